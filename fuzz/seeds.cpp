@@ -438,8 +438,62 @@ void BingoPicks(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The guestbook and like answers as the stand-in gives them (their msg): a sample room's
+// guestbook before and after an article is written to it, and two likes.
+void Guestbook(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const auto msg = [](const std::shared_ptr<engine::WebRequest>& request) {
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        boost::system::error_code error;
+        const boost::json::value body = boost::json::parse(request->Body(), error);
+        const boost::json::value* inner = !error && body.is_object() ? body.as_object().if_contains("msg")
+                                                                    : nullptr;
+        return inner != nullptr ? boost::json::serialize(*inner) : request->Body();
+    };
+    const std::vector<std::string> users = api.UserIds();
+    const std::string visitor = users.front();
+    const std::string session = api.OpenSession(visitor);
+    const auto post = [&](const std::string& path, boost::json::object body) {
+        body["session"] = session;
+        return msg(engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
+                                            "application/json"));
+    };
+    int n = 0;
+    for (const std::string& owner : users) {
+        if (owner == visitor) {
+            continue;
+        }
+        Seed("guestbook", "timeline-" + std::to_string(n),
+             msg(engine::WebRequest::Get(server.BaseUrl() + "/v2/myspace/timeline/" + owner +
+                                         "?session=" + session)));
+        Seed("guestbook", "like-" + std::to_string(n),
+             post("/v2/myspace/vote", {{"dest_user_id", std::stoll(owner)}}));
+        if (n == 0) {
+            Seed("guestbook", "written",
+                 post("/v2/myspace/timeline",
+                      {{"dest_userid", owner}, {"post_ridx", 0}, {"bodytext", "Lovely room!"},
+                       {"profile", boost::json::object{{"userid", visitor}, {"nickname", "Mina"},
+                                                       {"using_album", 0}, {"using_entitle_id", 1},
+                                                       {"using_name_tag", 0}}}}));
+        }
+        if (++n == 3) {
+            break;
+        }
+    }
+    server.Stop();
+}
+
 // The club answers as the stand-in gives them: its clubs found by a search (mode 0), a club's
-// members with a join request (mode 1) and its board with its record lines and a post (mode 2).
+// members with a join request (mode 1), its board with its record lines and a post (mode 2),
+// and its stamp tour ranking (mode 3).
 void ClubAnswers(devserver::GameApi& api) {
     devserver::Server server;
     api.Mount(server);
@@ -474,6 +528,7 @@ void ClubAnswers(devserver::GameApi& api) {
     Seed("club_answers", "search-name", Mode(0, get(users[1], "/v1/club/search?club_name=Rose&s_mode=S")));
     Seed("club_answers", "members", Mode(1, get(users[0], "/v1/club/member?club_id=3")));
     Seed("club_answers", "board", Mode(2, get(users[0], "/v1/club/board?club_id=3")));
+    Seed("club_answers", "stamp-rank", Mode(3, get(users[0], "/v1/club/stamp_tour/rank?club_id=3")));
     server.Stop();
 }
 
@@ -576,6 +631,39 @@ void DiceRolls(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own theatre answers, over loopback: the state, then digs through the sample's
+// garden until its prize replants it, and a dig refused for want of shovels.
+void TheatreGarden(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto send = [&](const std::shared_ptr<engine::WebRequest>& request) {
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    const auto dig = [&](int cell) {
+        boost::json::object body{{"session", session}, {"dig_id", cell}};
+        return send(engine::WebRequest::Post(server.BaseUrl() + "/v1/theatre/garden",
+                                             boost::json::serialize(body), "application/json"));
+    };
+    Seed("theatre_garden", "state", send(engine::WebRequest::Get(server.BaseUrl() + "/v1/theatre?session=" + session)));
+    for (int cell : {4, 6, 13, 5}) {
+        Seed("theatre_garden", "dig-" + std::to_string(cell), dig(cell));
+    }
+    for (int cell : {20, 21}) {
+        Seed("theatre_garden", "dig-late-" + std::to_string(cell), dig(cell));
+    }
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -590,8 +678,10 @@ int main(int argc, char** argv) {
     Answers(api);
     BingoPicks(api);
     DiceRolls(api);
+    TheatreGarden(api);
     ChatMail(api);
     ClubAnswers(api);
+    Guestbook(api);
     Tables(source);
     Formats();
     Archives(source);

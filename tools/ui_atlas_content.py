@@ -281,6 +281,15 @@ def hanger():
     return c
 
 
+def curtain():
+    c = Canvas(CELL, CELL)
+    c.rect(8, 8, 56, 14, INK)
+    c.rect(10, 14, 28, 56, WHITE)
+    c.rect(36, 14, 54, 56, WHITE)
+    c.ellipse(32, 44, 6, 6, SOFT)
+    return c
+
+
 def mirror():
     c = Canvas(CELL, CELL)
     c.ellipse(32, 26, 18, 22, WHITE)
@@ -563,6 +572,7 @@ DRAWINGS = {
     "common_minus_icon": sign(False),
     "icon_menu_interior": room_sofa,
     "icon_menu_propinventory": room_box,
+    "icon_menu_theatre": curtain,
 }
 # The room inventory's tabs, each with its lit "_on" twin.
 for _tab, _draw in (("bookmark", lambda: book("heart")), ("character", lambda: people(1)),

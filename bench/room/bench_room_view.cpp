@@ -15,6 +15,8 @@
 #include "engine/widgets/ui_root.h"
 #include "player/DataManager.h"
 #include "room/RoomTemplates.h"
+#include "engine/render/image.h"
+#include "ratio.h"
 #include "room/UIMyspaceSpaceWidget.h"
 #include "runway/content_dir.h"
 #include "tables/TableManager.h"
@@ -126,5 +128,31 @@ void RoomViewGlideFrame(benchmark::State& state) {
     state.counters["goal_ms"] = 1.0;
 }
 BENCHMARK(RoomViewGlideFrame)->Unit(benchmark::kMillisecond);
+
+// The capture of the whole room at its full size (2880 × 1600, as the capture page renders it)
+// with its PNG encoding, beside the render alone: the goal is the encoding costing no more than
+// the render (ratio ≤ 2).
+engine::Image RenderRoom(UIMyspaceSpaceWidget& view) {
+    engine::GameObject* props = view.props.Get();
+    const engine::Vec2 at = props->WorldPosition();
+    const engine::Vec2 room = UIMyspaceSpaceWidget::RoomSize();
+    return engine::Renderer::Subtree(*props, {at.x - room.x / 2.0f, at.y - room.y / 2.0f, room.x, room.y},
+                                     2880, 1600);
+}
+
+void RoomCaptureRenderAndEncode(benchmark::State& state) {
+    RoomView& room = Shared();
+    UIMyspaceSpaceWidget* view = room.BuildAndDraw();
+    bench::MeasureRatio(
+        state, bench::RatioOf::Time,
+        [view] {
+            const engine::Image picture = RenderRoom(*view);
+            const std::string png = picture.EncodePng(engine::Image::PngCompression::Fast);
+            return picture.Width() == 2880 && !png.empty();
+        },
+        [view] { return RenderRoom(*view).Width() == 2880; });
+    state.counters["goal_ratio"] = 2.0;
+}
+BENCHMARK(RoomCaptureRenderAndEncode)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

@@ -28,12 +28,17 @@ constexpr std::array kTargets = {
     Target{"log_secrets", &SetUpLogSecrets, &OneLogSecrets},
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
     Target{"room", &SetUpRoom, &OneRoom},
+    Target{"guestbook", &SetUpGuestbook, &OneGuestbook},
     Target{"settings", &SetUpSettings, &OneSettings},
     Target{"social", &SetUpSocial, &OneSocial},
     Target{"stage_rank", &SetUpStageRank, &OneStageRank},
     Target{"tables", &SetUpTables, &OneTables},
     Target{"text_converters", &SetUpTextConverters, &OneTextConverters},
     Target{"text_format", &SetUpTextFormat, &OneTextFormat},
+#ifdef RUNWAY_QA_TOOLS
+    Target{"qa_answers", &SetUpQaAnswers, &OneQaAnswers},
+#endif
+    Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
 };
 
 bool throwOnViolation = false;

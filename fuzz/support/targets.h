@@ -16,6 +16,8 @@ void OneArchive(Bytes input);
 void SetUpBingoPick();
 void OneBingoPick(Bytes input);
 void SetUpDiceRoll();
+void SetUpTheatreGarden();
+void OneTheatreGarden(Bytes input);
 void OneDiceRoll(Bytes input);
 void SetUpCompetitions();
 void OneCompetitions(Bytes input);
@@ -39,6 +41,8 @@ void SetUpLoginReply();
 void OneLoginReply(Bytes input);
 void SetUpRoom();
 void OneRoom(Bytes input);
+void SetUpGuestbook();
+void OneGuestbook(Bytes input);
 void SetUpSettings();
 void OneSettings(Bytes input);
 void SetUpTables();
@@ -49,5 +53,10 @@ void SetUpTextFormat();
 void OneTextFormat(Bytes input);
 void SetUpStageRank();
 void OneStageRank(Bytes input);
+
+#ifdef RUNWAY_QA_TOOLS
+void SetUpQaAnswers();
+void OneQaAnswers(Bytes input);
+#endif
 
 }  // namespace fuzz

@@ -1,6 +1,6 @@
 // What other players put in the club answers: a club list (its clubs, masters and hashtags), a
 // member list and a board, each read as its record and then put through what the club pages do
-// with it. The first byte picks the reader, the rest is the envelope's JSON text. Nothing may
+// with it, and the stamp tour's season ranking. The first byte picks the reader, the rest is the envelope's JSON text. Nothing may
 // throw; a merged list keeps one club per id, every sort is a total order that loses nobody, and
 // a board line's text is found for any kind.
 
@@ -10,8 +10,10 @@
 
 #include <boost/json.hpp>
 
+#include "club/ClubEventRecords.h"
 #include "club/ClubRecords.h"
 #include "club/ClubRules.h"
+#include "club/ClubTourRules.h"
 #include "club/ClubView.h"
 #include "engine/json_record.h"
 #include "fuzz_target.h"
@@ -85,6 +87,24 @@ void OneBoard(const boost::json::value& msg) {
     }
 }
 
+// The season ranking of the stamp tour: everyone ranked once, from 1, highest points first.
+void OneStampRank(const boost::json::value& msg) {
+    RecvStampTourRankData answer;
+    if (!engine::ReadRecord(msg, answer)) {
+        return;
+    }
+    const std::vector<ServerStampRankUserData> users = ServerStampRankUserData::Of(answer);
+    const std::vector<ClubTourRules::RankRow> ranked = ClubTourRules::SeasonRanking(users);
+    Require(ranked.size() == users.size(), "the ranking loses nobody");
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        Require(ranked[i].rank == static_cast<int>(i) + 1, "ranks count from 1");
+        Require(i == 0 || ranked[i - 1].user.rank_point >= ranked[i].user.rank_point ||
+                    ranked[i].user.rank_point != ranked[i].user.rank_point,
+                "highest points first");
+        (void)ClubView::PlainText(ranked[i].user.nickname);
+    }
+}
+
 }  // namespace
 
 void SetUpClubAnswers() {
@@ -99,10 +119,11 @@ void OneClubAnswers(Bytes input) {
     if (!msg) {
         return;
     }
-    switch (input[0] % 3) {
+    switch (input[0] % 4) {
         case 0: OneSearch(*msg); break;
         case 1: OneMembers(*msg); break;
-        default: OneBoard(*msg); break;
+        case 2: OneBoard(*msg); break;
+        default: OneStampRank(*msg); break;
     }
 }
 

@@ -31,6 +31,7 @@ void FirebaseLogManager::CheckInstantFinishPaid(eInstantFinish kind, int freeSap
                                                 int inappSapphire) {
     int beforeFree = 0;
     int beforeInapp = 0;
+    int targetWearId = 0;
     if (kind == eInstantFinish::Workshop) {
         const auto before = TakeBefore<TPJangsWorkshopImmediatelyFinishData>(*this);
         if (!before) {
@@ -45,10 +46,17 @@ void FirebaseLogManager::CheckInstantFinishPaid(eInstantFinish kind, int freeSap
         }
         beforeFree = before->beforeFreeSapphire;
         beforeInapp = before->beforeInappSapphire;
+        targetWearId = before->targetWearId;
     }
     const bool inappPaid = inappSapphire < beforeInapp && freeSapphire >= beforeFree;
     const bool freePaid = freeSapphire < beforeFree && inappSapphire >= beforeInapp;
     if (inappPaid || freePaid) {
+        const int amount = inappPaid ? beforeInapp - inappSapphire : beforeFree - freeSapphire;
+        if (kind == eInstantFinish::Workshop) {
+            OnJangsWorkshopImmediatelyFinish(inappPaid, amount);
+        } else {
+            OnDispatchImmediatelyFinish(targetWearId, inappPaid, amount);
+        }
         return;
     }
     const char* prefix = kind == eInstantFinish::Workshop ? "" : "[FBLog] ";

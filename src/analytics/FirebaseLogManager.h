@@ -35,6 +35,7 @@
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
 #include "tables/AcademyTables.h"
+#include "tables/CraftTables.h"
 #include "tables/TrainingTables.h"
 #include "tables/eItemType.h"
 #include "tables/ClubTables.h"
@@ -517,6 +518,59 @@ public:
                                     const ClubTables::ClubCraftDevMatData& materialData);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.
     void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
+    // ---- the workshop, dispatch and the theatre's garden and chats (FirebaseLogManagerTimed.cpp) ----
+    static constexpr const char* slug_dispatch = "파견";
+    static constexpr const char* slug_vehicle = "차량";
+    static constexpr const char* slug_teammate = "팀원";
+    static constexpr const char* slug_slot = "슬롯";
+    static constexpr const char* slug_dispatch_reduce_time = "파견 시간 감소";
+    static constexpr const char* slug_dispatch_extra_coin = "획득 코인 증가";
+    static constexpr const char* slug_dispatch_extra_wear = "획득 의상 증가";
+    static constexpr const char* slug_immediatly_finish = "즉시완료";
+    static std::string slug_dispatch_vehicle();
+    static std::string slug_dispatch_teammate();
+    static std::string token_slug_dispatch();
+    static constexpr int TPTheaterGarden_Shovel_ItemId = 22007;
+    static constexpr const char* TPTheaterGarden_Category_Slug = "환상의 꽃밭";
+    static constexpr const char* TPTheaterGarden_Slug = "환상의 꽃밭 뽑기";
+    static constexpr const char* TPTheaterGarden_Reset_Slug = "환상의 꽃밭 새로고침";
+    static constexpr const char* TPTheaterGarden_Shovel_Slug = "삽 구매";
+    static constexpr const char* TPTheaterGarden_Ticket_Slug = "아이템 충전";
+    static constexpr const char* TPTheaterChat_Slug = "창작극장 대화횟수";
+    static constexpr const char* TPTheaterChat_Reward_Slug = "대화 보상";
+    static constexpr const char* TPTheaterExchange_Category_Slug = "재봉";
+    // A workshop job started, before its costs leave the cache: the price, then each material
+    // and every catalyst chosen (item id and count, in the catalysts' order).
+    void OnGirlsWorkshopCraft_JangsWorkshopStart(const CraftTables::JangWorkshop& data,
+                                                 const std::vector<std::pair<int, int>>& catalyst,
+                                                 int price);
+    // A collected job: the wear made (success) or the fail items, already applied.
+    void OnGirlsWorkshopCraft_JangsWorkshopFinish(bool success, int targetItemId,
+                                                  const std::vector<RewardInfo>& rewards);
+    // A slot bought, before the price leaves the cache; `openedCount` the open slots after it.
+    void OnGirlsWorkshopCraft_JangsWorkshopBuySlot(bool useInAppSapphire, int price,
+                                                   int openedCount);
+    void OnJangsWorkshopImmediatelyFinish(bool useInAppSapphire, int useAmount);
+    // A trip sent: each stamp option as a token used and a skill equipped, the vehicle and the
+    // crew equipped, then the stage started for the wear.
+    void OnDispatchStart(int stageId, int vehicleId, const std::vector<int>& teammateList,
+                         int targetWearId, bool selectReduceTime, bool selectExtraCoin,
+                         bool selectExtraWear);
+    void OnDispatchFinish(int wearId, const std::vector<RewardInfo>& rewardList);
+    void OnDispatchImmediatelyFinish(int targetWearId, bool useInAppSapphire, int useAmount);
+    void OnDispatchBuySlot(bool useInAppSapphire, int price, int openedCount);
+    // A dig answered: the shovel, the garden's random box (quantity 0), then the dug item.
+    void OnEventTheaterGardenGetReward(const std::vector<RewardInfo>* rewardList);
+    void OnEventTheaterGardenUseShovelTicket(int itemId, int quantity, int buyCount);
+    // An answer judged: the charge, the progress when it advanced, the wears and items handed in
+    // and the rewards.
+    void OnEventTheaterSendChat(const std::string& designerName, bool isProgress,
+                                int previousProgress, int currentProgress,
+                                const std::vector<RewardInfo>* rewardList,
+                                const std::vector<CraftTables::TheatreConvDetail>* convDetailList);
+    void OnEventTheaterItemMissionComplete(bool isWear, int itemId, int itemCount);
+    void OnEventTheaterGetReward(const std::string& designerName,
+                                 const std::vector<RewardInfo>* rewardList);
 
     // A material given to a club development: its spending, and the design gained when the
     // answer says the development is complete.

@@ -6,6 +6,8 @@
 
 #include "analytics/FirebaseLogManager.h"
 
+#include "net/NetworkManager.h"
+
 void FirebaseLogManager::OnEventExchangeShop(int tokenItemId, int amount,
                                              const std::vector<RewardInfo>& rewards) {
     // The trade goes where its first reward goes; a trade without rewards is a bonus.
@@ -23,13 +25,16 @@ void FirebaseLogManager::OnEventExchangeShop(int tokenItemId, int amount,
 
 void FirebaseLogManager::OnEventTheaterSewingExchange(const tsl::ordered_map<int, int>& materials,
                                                       const RewardInfo& reward) {
-    const std::string category = TPGetString("theatre_sewing");
-    const std::string made = TPGetItemWearName(true, reward.Id);
+    const entity gained = TPGetEntity(eEntityCommonPrefix::Get, TPRewardIdToTentuType(reward.rewardType, reward.Id));
+    const std::string made = TPGetItemWearName(reward.rewardType == eRewardType::Wear, reward.Id);
     for (const auto& [itemId, amount] : materials) {
-        if (itemId != 0) {
-            TPStash_UseConsumable(TPGetItemWearName(false, itemId), amount, entity::GetToken,
-                                  category, made);
+        std::string name = TPGetItemWearName(false, itemId);
+        if (name.empty()) {
+            name = TPGetItemWearName(true, itemId);
         }
+        myStashEvent.UseToken(NetworkManager::Instance().strUserID, _DUMMY_CHARACTER_ID_, name,
+                              static_cast<float>(amount), gained, TPTheaterExchange_Category_Slug,
+                              made);
     }
-    TPStash_GetToken(made, reward.Count, entity::GetToken, category, made);
+    TPStash_GetReward(reward, gained, TPTheaterExchange_Category_Slug, made, true);
 }

@@ -13,6 +13,7 @@
 #include "room/RoomTemplates.h"
 #include "core/ResourceManager.h"
 #include "craft/CraftTemplates.h"
+#include "craft/TheatreTemplates.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -26,6 +27,7 @@
 #include "missions/MissionListeners.h"
 #include "missions/MissionTemplates.h"
 #include "net/NetworkListeners.h"
+#include "qatools/QaTemplates.h"
 #include "player/PlayerListeners.h"
 #include "shop/ShopListeners.h"
 #include "shop/ShopTemplates.h"
@@ -90,6 +92,8 @@ std::vector<UITemplateRow> TemplateRows() {
         &SocialTemplates::Rows,
         &RoomTemplates::Rows,
         &CraftTemplates::Rows,
+        &QaTemplates::Rows,
+        &TheatreTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {

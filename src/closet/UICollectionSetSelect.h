@@ -128,6 +128,12 @@ public:
     void OnClickCompleteShowBtn();
     void OnClickInComleteShowBtn();
     void OnClickContentsTab(int index);
+#ifdef RUNWAY_QA_TOOLS
+    // Testers' buttons: the fixed test gifts to the designer of the brand shown; a sent gift
+    // shows a notice, a refused one nothing.
+    void OnClickCharacter_Test();
+    void OnClickCharacter_Test2();
+#endif
     void ShowSearchPopup();
     void UnShowSearchPopup();
     void Search(const std::string& keyword);

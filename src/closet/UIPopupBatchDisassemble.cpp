@@ -2,6 +2,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "closet/ClosetUi.h"
+#include "closet/IStampTourGiftTarget.h"
 
 #include <algorithm>
 #include <array>
@@ -572,19 +573,28 @@ void UIPopupBatchDisassemble::GiftResult(const std::any& record) {
     for (const ServerWearData& wear : data->wear_info) {
         store.RefreshWearItem(wear);
     }
-    if (store.serverUserClubMember && data->club_member_info.is_object()) {
-        const auto& member = data->club_member_info.get_object();
-        auto read = [&member](const char* key, int& field) {
-            if (const auto* value = member.if_contains(key)) {
-                field = Utils::IntConvert(JsonScalarText(*value));
-            }
-        };
-        read("weekly_activity_point", store.serverUserClubMember->weekly_activity_point);
-        read("total_activity_point", store.serverUserClubMember->total_activity_point);
-        read("contribution_point", store.serverUserClubMember->contribution_point);
+    // The answer carries the member's and the club's whole records, as the server now holds them.
+    ServerUserClubMember member;
+    if (data->club_member_info.is_object() && ReadGameRecord(data->club_member_info, member)) {
+        store.serverUserClubMember = member;
+    }
+    ServerClubData club;
+    if (data->club_info.is_object() && ReadGameRecord(data->club_info, club)) {
+        store.serverClubData.detail = club;
     }
     const int missionId = popupData->tourMissionId;
     const std::vector<std::pair<int, int>> handedIn(wearCntDic.begin(), wearCntDic.end());
+    int wears = 0;
+    for (const auto& [wearId, count] : handedIn) {
+        wears += count;
+    }
+    const auto& missions = TableManager::Instance().clubStampTourMissionDic;
+    const auto mission = missions.find(missionId);
+    const int points = (mission != missions.end() ? mission->second.stamp_exp : 0) * wears;
+    const ServerStampTourData tour = ServerStampTourData::Of(data->club_stamp_tour_info);
     UIPopup::OnClose();
+    if (auto* page = UIManager::Instance().GetCurrentPageInstance<IStampTourGiftTarget>()) {
+        page->WearAddComplete(missionId, points, tour);
+    }
     FirebaseLogManager::Instance().OnEventStampTourMission(missionId, handedIn);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The club pages' template rows: the list, the home, the board and the members
 // (club/ClubPageTemplates.cpp, club/ClubMemberTemplates.cpp); the settings, its popups, the
-// mascot and the rankings (club/ClubPopupTemplates.cpp).
+// mascot and the rankings (club/ClubPopupTemplates.cpp); the reward rows and the ticket odds
+// (club/ClubRewardTemplates.cpp); the stamp tour (club/ClubTourTemplates.cpp).
 
 #include <vector>
 
@@ -12,5 +13,7 @@ namespace ClubPageTemplates {
 std::vector<UITemplateRow> Rows();
 std::vector<UITemplateRow> MemberRows();
 std::vector<UITemplateRow> PopupRows();
+std::vector<UITemplateRow> RewardRows();
+std::vector<UITemplateRow> TourRows();
 
 }  // namespace ClubPageTemplates

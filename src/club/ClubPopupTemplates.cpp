@@ -419,8 +419,8 @@ GameObject* BuildRankRewardPopup(GameObject* parent) {
     kit::CloseButton(window, size);
     popup->lbTitle = kit::PopupTitle(window, size);
     popup->lbDesc = Ink("lbDesc", window, {0.0f, 300.0f}, {520.0f, 40.0f}, 16);
-    popup->grid = kit::ReuseGrid(window, {0.0f, 0.0f}, {520.0f, 500.0f}, {100.0f, 100.0f}, kRewardCell, "grid");
-    popup->grid->m_Column = 5;
+    popup->grid = kit::ReuseGrid(window, {0.0f, 0.0f}, {520.0f, 500.0f}, {520.0f, 150.0f},
+                                 "UI/Components/AmbassadorRankRewardSlot", "grid");
     Button("btnConfirm", window, {0.0f, -330.0f}, {220.0f, 70.0f}, kGold, popup,
            &UIPopupClubRankRewardInfo::OnClickConfirm, &popup->lbConfirm);
     return kit::Finish(root);

@@ -83,7 +83,8 @@ std::vector<UITemplateRow> Rows() {
         rows.push_back({"Animation/club/clubranking_pet_" + std::to_string(mascot),
                         MascotModel("clubranking_pet_" + std::to_string(mascot), mascot, 1, 90.0f)});
     }
-    for (auto* more : {&ClubPageTemplates::Rows, &ClubPageTemplates::PopupRows}) {
+    for (auto* more : {&ClubPageTemplates::Rows, &ClubPageTemplates::PopupRows,
+                  &ClubPageTemplates::RewardRows, &ClubPageTemplates::TourRows}) {
         for (UITemplateRow& row : more()) {
             rows.push_back(std::move(row));
         }

@@ -8,6 +8,8 @@
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "engine/animator.h"
+#include "engine/engine.h"
+#include "engine/tween.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -75,9 +77,25 @@ void UIClubPet::SetData(const ParameterArray&) {
     for (size_t i = 0; i < growthSteps.size(); ++i) {
         Show(growthSteps[i], static_cast<int>(i) < grade);
     }
+    BobAttendanceMark();
     RefreshEmotionBloom();
     RefreshMoodStatus();
     RefreshButton();
+}
+
+void UIClubPet::BobAttendanceMark() {
+    if (!objAttendanceMark) {
+        return;
+    }
+    // Laid from where the mark rests, so a second SetData does not lift it further.
+    if (!markRest) {
+        markRest = objAttendanceMark->GetTransform().localPosition;
+    }
+    objAttendanceMark->GetTransform().localPosition = *markRest;
+    engine::TweenPosition* bob = engine::TweenPosition::Begin(
+        *objAttendanceMark, 1.0f, {markRest->x, markRest->y + 2.0f});
+    bob->SetStyle(engine::Tween::Style::PingPong);
+    bob->SetCurve(engine::Curve::EaseInOut());
 }
 
 void UIClubPet::RefreshEmotionBloom() {
@@ -216,10 +234,13 @@ void UIClubPet::OnClickedMascotModel() {
         return;
     }
     if (const engine::AnimationState* state = animator->CurrentState();
-        state != nullptr && state->name == "Action") {
+        state != nullptr && state->name == "Action" && animator->IsPlaying()) {
         return;
     }
+    engine::Log::Info(kTag, "Ani Start : " +
+                                std::to_string(engine::Engine::Get().Time().realtimeSinceStartup));
     animator->Play("Action");
+    animator->Queue("Idle");
 }
 
 void UIClubPet::OnClickedRewardInfo() {

@@ -7,6 +7,7 @@
 // Template: "UI/Page/UIClubPet" (club/ClubTemplates.h).
 
 #include <array>
+#include <optional>
 
 #include "engine/animator.h"
 #include "engine/widgets/label.h"
@@ -42,6 +43,8 @@ public:
     engine::Ref<engine::GameObject> mascotModel;
     engine::Ref<engine::Animator> aniModel;
     engine::Ref<engine::GameObject> toyModel;
+    // Where the attendance marker rests; it bobs 2 units above it.
+    std::optional<engine::Vec2> markRest;
 
     void OnAwake() override;
     void SetData(const ParameterArray& param) override;
@@ -56,5 +59,6 @@ public:
 
 private:
     void OnCared(bool isGift, int cost);
+    void BobAttendanceMark();
     void PlayToy();
 };

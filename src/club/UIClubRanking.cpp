@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/FirebaseLogManager.h"
+#include "brandzone/AmbassadorRankRewardSlot.h"
 #include "club/ClubRules.h"
 #include "club/ClubView.h"
 #include "core/ResourceManager.h"
@@ -109,6 +110,18 @@ void ClubActivityTopRankSlot::UpdateData(const std::shared_ptr<IReuseCellData>& 
     Say(lbScore, ActivityScoreToString(cell->score));
     if (nationalFlag) {
         nationalFlag->Set(cell->country);
+    }
+}
+
+void ClubActivityScoreSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    cell = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!cell) {
+        return;
+    }
+    Say(lbCount, cell->uIData.count);
+    if (texIcon) {
+        texIcon->SetImage(cell->uIData.texture);
+        texIcon->MakePixelPerfect();
     }
 }
 
@@ -427,13 +440,20 @@ void UIPopupClubRankRewardInfo::SetData(const ParameterArray&) {
     Say(lbTitle, Text("club_ranking_reward_notice"));
     Say(lbDesc, Text("club_ranking_notice"));
     Say(lbConfirm, Text("common_confirm"));
-    std::vector<RewardInfo> rewards;
-    for (const auto& [id, row] : TableManager::Instance().clubRankRewardDic) {
-        for (const RewardInfo& reward : RewardInfo::CreateRewardList(row.reward_id)) {
-            rewards.push_back(reward);
-        }
+    if (!grid) {
+        return;
     }
-    FillRewardGrid(grid.Get(), rewards, true);
+    grid->ClearItem(false);
+    for (const auto& [id, row] : TableManager::Instance().clubRankRewardDic) {
+        auto cell = std::make_shared<AmbassadorRankRewardSlot::Cell>();
+        cell->cellState = 1;
+        cell->clubRankRewardData = row;
+        grid->AddItem(cell, false);
+    }
+    if (!grid->IsInit()) {
+        grid->InitData();
+    }
+    grid->UpdateAllCellData(true);
 }
 
 void UIPopupClubRankRewardInfo::OnClickConfirm() {

@@ -6,7 +6,8 @@
 //
 // Templates: "UI/Page/UIClubRanking", "UI/Popup/UIPopupClubActivityScore",
 // "UI/Popup/UIPopupClubRankRewardInfo", rows "UI/Components/ClubRankListSlot",
-// "UI/Components/ClubActivityTopRankSlot" (club/ClubTemplates.h).
+// "UI/Components/ClubActivityTopRankSlot", "UI/Components/ClubActivityScoreSlot"
+// (club/ClubTemplates.h).
 
 #include <array>
 #include <memory>
@@ -18,6 +19,8 @@
 #include "core/DateTime.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/texture.h"
+#include "player/RewardInfo.h"
 #include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIPage.h"
@@ -87,6 +90,22 @@ public:
     int Index() const override { return cell ? cell->m_Index : 0; }
     void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;
     static std::string ActivityScoreToString(unsigned long long score);
+};
+
+// A reward icon: the reward's texture at its own pixel size and its count text.
+class ClubActivityScoreSlot : public UIReuseScrollViewCell {
+public:
+    class Cell : public ItemCellData {
+    public:
+        RewardInfo::UIData uIData;
+    };
+
+    engine::Ref<engine::Texture> texIcon;
+    engine::Ref<engine::Label> lbCount;
+    std::shared_ptr<Cell> cell;
+
+    int Index() const override { return cell ? cell->m_Index : 0; }
+    void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;
 };
 
 // The rewards of one rank: an item ticket shows as one of its items with its count range.

@@ -63,10 +63,22 @@ bool Animator::Play(std::string_view stateName) {
             startFrame_ = Engine::Exists() ? Engine::Get().Time().frameCount : 0;
             // An event at time 0 belongs to the first advance, so it fires once per start.
             firedStart_ = false;
+            queued_.clear();
             return true;
         }
     }
     return false;
+}
+
+bool Animator::Queue(std::string_view stateName) {
+    if (!HasState(stateName)) {
+        return false;
+    }
+    if (!playing_ || CurrentState() == nullptr) {
+        return Play(stateName);
+    }
+    queued_ = std::string(stateName);
+    return true;
 }
 
 const AnimationState* Animator::CurrentState() const {
@@ -98,6 +110,12 @@ void Animator::Update() {
     }
     time_ = to;
     FireEvents(from, to);
+    if (!playing_ && !queued_.empty()) {
+        const std::string next = std::move(queued_);
+        queued_.clear();
+        Play(next);
+        return;
+    }
     if (state.looping && state.length > 0.0f && time_ >= state.length) {
         // Events of the next lap that the same advance passed fire in the next Update.
         time_ -= state.length;

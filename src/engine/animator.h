@@ -71,7 +71,13 @@ public:
     std::string ClipName(std::string_view stateName) const;
 
     // Starts the named state from its beginning; false (and nothing changes) for an unknown name.
+    // A state queued before is forgotten.
     bool Play(std::string_view stateName);
+    // Starts the named state in the Update in which the current state reaches its end (after that
+    // state's events), as a skeleton's track plays its next entry; when nothing plays it starts
+    // now. One state waits at a time: queueing again replaces it. False for an unknown name.
+    bool Queue(std::string_view stateName);
+    const std::string& Queued() const { return queued_; }
     void Stop() { playing_ = false; }
 
     // A named trigger, as a controller with transitions takes it: the trigger is kept in the
@@ -95,6 +101,7 @@ private:
 
     std::vector<AnimationState> states_;
     std::vector<std::string> triggers_;
+    std::string queued_;
     // Per state, in the order of states_: the clip it was added with and the clip it plays.
     struct ClipSlot {
         std::string authored;

@@ -25,6 +25,7 @@
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "qatools/TestToolManager.h"
 #include "shop/eShopState.h"
 #include "social/DiaryHubData.h"
 #include "social/eChatType.h"
@@ -706,7 +707,7 @@ void ContentsMoveManager::MoveEventQuiz(const MoveParam&) {
             season = row.season;  // the last one met
         }
     }
-    if (season == 0) {
+    if (season == 0 || TestToolManager::testBool) {
         Toast("event_exchange_expired");
         return;
     }

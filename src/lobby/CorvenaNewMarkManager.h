@@ -124,7 +124,7 @@ public:
     // "style_arena_event_newmark": with true the season number of the first style-arena event
     // season in play (nothing is written while none is), with false 0.
     void SetStypeArenaEvent(bool enable) override;
-    void SetTheatreNewmark();
+    void SetTheatreNewmark() override;
     void ReleaseLayoutNewMark();
     void ReleaseStyleNewMark();
 
@@ -237,5 +237,5 @@ public:
     // ---- checks: workshop and theatre ----
     bool CheckJangWorkShop() const;
     bool CheckTheatre() const;
-    bool CheckTheatreGarden() const;
+    bool CheckTheatreGarden() const override;
 };

@@ -171,6 +171,18 @@ public:
     void OnClickPersonalOfferForNewbbie();
     void OnClickPersonalOffer();
     void OnClickGoToLuckyShop();
+#ifdef RUNWAY_QA_TOOLS
+    // Testers' buttons. 2: `pick` draws of vending machine 2 paid as the player can; 3 and 4: the
+    // machine's probability and pity tables; 5: the vending shop (the argument is not used); 6:
+    // the machine's reward list.
+    void OnClickTestBtn2(int pick);
+    void OnClickTestBtn3(int vending_id);
+    void OnClickTestBtn4(int vending_id);
+    void OnClickTestBtn5(int vending_id);
+    void OnClickTestBtn6(int vending_id);
+    // The brand-zone test page.
+    void OnClickGoToDesignerFavorTestPage();
+#endif
     // The brand zone's shortcut: its main list, without parameters.
     void GoToBrandZoneMain();
 

@@ -14,6 +14,7 @@
 #include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "qatools/TestToolManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -170,7 +171,13 @@ void UIPopupNoticeContents::TouchRoute(const NoticeData& notice) {
         case Route::EventRecharge: hub.MoveContents(Move::EventRecharge, {}); break;
         case Route::EventCraft: hub.MoveContents(Move::EventCraft, {}); break;
         case Route::Attendance: hub.MoveContents(Move::Attendance, {}); break;
-        case Route::EventQuiz: hub.MoveContents(Move::EventQuiz, {}); break;
+        case Route::EventQuiz:
+            if (TestToolManager::testBool) {
+                UIManager::Instance().SetToastPopup(TableText::GetString("event_exchange_expired"));
+                break;
+            }
+            hub.MoveContents(Move::EventQuiz, {});
+            break;
         case Route::EventDice: hub.MoveContents(Move::EventDice, {}); break;
         case Route::Journey:
             hub.MoveContents(Move::Journey,

@@ -12,6 +12,7 @@
 #include "login/UIPopupNationSelect.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "login/UIPopupSelectLogin.h"
+#include "login/UIPopupQaUserIdSetting.h"
 #include "login/UIPopupSelectServer.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupAssetBundleDownload.h"
@@ -120,6 +121,7 @@ void BuildLogin() {
     scene->uiPopupGuestConfirm = UIPopupGuestConfirm::Create(popups);
 #ifdef RUNWAY_QA_TOOLS
     scene->uiPopupSelectServer = UIPopupSelectServer::Create(popups);
+    scene->uiPopupQaUserIdSetting = UIPopupQaUserIdSetting::Create(popups);
 #endif
     scene->uiPopupNicknameSetting = UIPopupNicknameSetting::Create(popups);
     if (engine::GameObject* download =

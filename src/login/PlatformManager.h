@@ -67,6 +67,13 @@ public:
     // Links the current account with Facebook, Apple or Google; any other value does nothing.
     void LoginWithPlatform(EPlatform p);
     void OnSelectedTargetAccount(const std::string& id);
+#ifdef RUNWAY_QA_TOOLS
+    // Testers' sign-ins posing as the test build's Google or Facebook test account (the build
+    // settings "qa_google_test_id" and "qa_facebook_test_id"): the link check runs as after a
+    // real sign-in. Without the setting nothing is asked.
+    void TestSyncGoogle();
+    void TestSyncFacebook();
+#endif
     void ReloginFacebook();
     void GetFriendsInFacebook(
         std::function<void(eFBFriendResult, const std::vector<std::string>&)> callback);
@@ -143,7 +150,7 @@ protected:
 private:
     void SignInWith(int provider, SignInCallback callback);
     void OnLinkSignIn(bool success, const std::string& id);
-    void OnLinkSyncAnswer(const std::vector<std::any>& results);
+    void OnCheckedConnectedAccount(const std::vector<std::any>& results);
     void LinkCurrentAccount();
     void SwitchDeviceAccount(const std::string& targetUserId);
     engine::Routine WaitForToken(std::function<void(bool)> callback);

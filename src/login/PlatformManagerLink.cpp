@@ -94,14 +94,14 @@ void PlatformManager::OnLinkSignIn(bool success, const std::string& id) {
     NetworkManager::Instance().RequestGetSync(
         platformId, static_cast<int>(platform), [weak](const ParameterArray& results) {
             if (PlatformManager* live = weak.Get()) {
-                live->OnLinkSyncAnswer(results);
+                live->OnCheckedConnectedAccount(results);
             }
         });
 }
 
 // An account already linked to the platform account is offered to switch to; otherwise linking
 // the current account is offered.
-void PlatformManager::OnLinkSyncAnswer(const ParameterArray& results) {
+void PlatformManager::OnCheckedConnectedAccount(const ParameterArray& results) {
     UIManager& ui = UIManager::Instance();
     prevPage = ui.GetCurrentPageInstance<UIPage>();
     prevPopup = ui.GetCurrentPopupInstance<UIPopup>();

@@ -44,6 +44,7 @@ class UIPopupNationSelectListLogin;
 class UIPopupNationSelect;
 class UIPopupCardMinigame;
 class UIPopupSelectServer;
+class UIPopupQaUserIdSetting;
 
 class SceneLogin : public SceneBase, public IServerErrorNotice, public ITableStepProgress {
 public:
@@ -66,6 +67,8 @@ public:
 #ifdef RUNWAY_QA_TOOLS
     // The server choice of test builds; no step of the login shows it.
     engine::Ref<UIPopupSelectServer> uiPopupSelectServer;
+    // The QA user-id popup of test builds; no step of the login opens it.
+    engine::Ref<UIPopupQaUserIdSetting> uiPopupQaUserIdSetting;
 #endif
     // The server choice's flags; nothing reads them, the login always starts on LIVE.
     static inline bool qaBuildConnectGS = false;

@@ -108,6 +108,17 @@ bool HoldsEveryKind(const boost::json::value& answer,
     return true;
 }
 
+// The same for the login's user tables: a table left out would be read as one the player holds
+// nothing of, and the lobby would open on an account with no temple girls, sets or missions.
+bool HoldsEveryUserTable(const boost::json::value& answer) {
+    for (const char* name : kUserTables) {
+        if (!MsgMember(answer, name).is_array()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The welcome-mission period: its start plus eight days less a second, against the server time.
 bool WelcomeMissionRunning(const DateTime& start) {
     const DateTime end = start.AddSeconds(8 * 24 * 3600 - 1);
@@ -273,6 +284,12 @@ void SceneLogin::EnqueueUserDataSteps() {
             SceneLogin* live = weak.Get();
             const boost::json::value* answer = AnswerOf(results);
             if (live == nullptr || answer == nullptr) {
+                return;
+            }
+            if (!HoldsEveryUserTable(*answer)) {
+                // The notice's confirm starts the login again; nothing of the answer is kept.
+                engine::Log::Error(kTag, "RequestUserTable : the user tables do not read");
+                Network().CommonErrorPopup(NetworkManager::kClientErrorCode, "");
                 return;
             }
             live->OnUserTable(*answer);

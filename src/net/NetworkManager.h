@@ -1050,6 +1050,27 @@ public:
     // GET /v1/favor/getUserFavor, for the brand-zone test page: [0, list of
     // ServerDesignerFavor] on code 0; another code calls back [code] with no popup.
     void RequestGetDesignerFavorAll(ParamCallBack callback);
+    // GET /v1/favor/getUserFavor for one designer: [0, its ServerDesignerFavor]; [code] without
+    // a popup; an empty list reaches nobody.
+    void RequestGetDesignerFavor(int designer_id, ParamCallBack callback);
+    // POST /v1/favor/givePresent (the favour page's gift): [0]; [code] without a popup.
+    void RequestDesignerFavorGivePresent(int designer_id, int item_id, int cnt,
+                                         ParamCallBack callback);
+    // POST /v1/favor/clickFavoriteUp, type 1 (the character) / 2 (the link): [0]; [code].
+    void RequestDesignerFavorClickChara(int designer_id, ParamCallBack callback);
+    void RequestDesignerFavorClickLink(int designer_id, ParamCallBack callback);
+    // POST /v1/favor_designer/givePresent, the fixed test gifts 99000 / 99002 in a count drawn
+    // anew from 1 to 9: [true, 0]; a refusal shows and calls nothing.
+    void RequestTestApi(int designer_id, ParamCallBack callback);
+    void RequestTestApi2(int designer_id, ParamCallBack callback);
+    // Grants on a test server: PUT /v1/user/<user id> with one currency key set to the text
+    // `count`; POST /v1/item with item_id and cnt as texts; POST /v1/wear with wear_id alone.
+    void RequestChargeSapphire(const std::string& type, const std::string& count,
+                               NormalCallBack callback);
+    void RequestChargeItem(const std::string& type, const std::string& count,
+                           NormalCallBack callback);
+    void RequestChargeWear(const std::string& type, const std::string& count,
+                           NormalCallBack callback);
 #endif
 
     // ---- settings ----

@@ -13,6 +13,17 @@ struct ServerDesignerFavor {
     std::string today_click;  // "Y" once the designer's character was clicked today
     std::string today_link;   // "Y" once the designer's link was clicked today
 
+    // favor_point read as a real number; 0 when it does not read as one.
+    double FavorPoint() const {
+        try {
+            size_t used = 0;
+            const double value = std::stod(favor_point, &used);
+            return used == favor_point.size() ? value : 0.0;
+        } catch (...) {
+            return 0.0;
+        }
+    }
+
     bool operator==(const ServerDesignerFavor&) const = default;
 };
 

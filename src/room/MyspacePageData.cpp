@@ -1,5 +1,7 @@
 #include "room/MyspacePageData.h"
 
+#include "room/MyspaceVisitData.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -317,4 +319,15 @@ bool PageDataFromJson(const boost::json::value& json,
         }
     }
     return true;
+}
+
+std::shared_ptr<UIMyspacePageData::InteriorData> InteriorDataForVisitRoom(
+    const ServerResponseVisitRoomSpace& visit) {
+    auto data = std::make_shared<UIMyspacePageData::InteriorData>();
+    data->owner_id = visit.user_id;
+    data->nick = visit.nick;
+    data->is_friend = visit.isFriend;
+    data->score = visit.score;
+    data->placed_prop_list = visit.placed_prop_list;
+    return data;
 }

@@ -91,8 +91,13 @@ std::vector<std::string> ServerMyspaceInteriorData::GetVoteDestArr() const {
         return ids;
     }
     for (const boost::json::value& id : parsed.as_array()) {
+        // The client writes the ids it adds as bare numbers, the server as texts.
         if (id.is_string()) {
             ids.emplace_back(id.as_string());
+        } else if (id.is_int64()) {
+            ids.push_back(std::to_string(id.get_int64()));
+        } else if (id.is_uint64()) {
+            ids.push_back(std::to_string(id.get_uint64()));
         }
     }
     return ids;

@@ -288,7 +288,7 @@ GameObject* BuildPreview(GameObject* parent) {
     return kit::Finish(root);
 }
 
-UIMyspacePlacedPropListWidget* BuildPlacedList(GameObject* parent) {
+UIMyspacePlacedPropListWidget* PlacedList(GameObject* parent) {
     GameObject* root = kit::Object("placedPropListWidget", parent, {290.0f, 120.0f});
     auto* list = root->AddComponent<UIMyspacePlacedPropListWidget>();
     auto* layer = root->AddComponent<engine::Panel>();
@@ -365,7 +365,7 @@ GameObject* BuildInterior(GameObject* parent) {
     CustomButton* save = TopButton(root, "btnSave", {250.0f, 590.0f}, "");
     page->saveBtnLabel = kit::Caption(save, "btnSaveLabel");
     kit::Bind(save, page, &UIMyspaceInterior::OnClickSave);
-    page->placedPropListWidget = BuildPlacedList(root);
+    page->placedPropListWidget = PlacedList(root);
     GameObject* frame = kit::Object("invenWidgetFrame", root, {0.0f, -440.0f}, {720.0f, 400.0f});
     page->invenWidgetFrame = frame->AddComponent<engine::Widget>();
     page->invenWidgetFrame->SetSize({720.0f, 400.0f});
@@ -392,6 +392,35 @@ GameObject* BuildInventory(GameObject* parent) {
 }  // namespace
 
 namespace RoomTemplates {
+
+UIMyspacePlacedPropListWidget* BuildPlacedList(engine::GameObject* parent) {
+    return PlacedList(parent);
+}
+
+// The strip of figure slots along the bottom, with its slide button.
+UIMyspaceCharacterListWidget* BuildCharacterList(engine::GameObject* parent) {
+    GameObject* root = kit::Object("characterListWidget", parent, {0.0f, -535.0f}, {720.0f, 170.0f});
+    auto* list = root->AddComponent<UIMyspaceCharacterListWidget>();
+    UICommonScrollView* view = nullptr;
+    GameObject* scroll = ScrollArea("sv", root, {0.0f, 0.0f}, {640.0f, 170.0f},
+                                    UICommonScrollView::Movement::Horizontal, view);
+    kit::Sprite("listBg", scroll, {}, {640.0f, 170.0f}, kPaper);
+    list->sv = scroll;
+    GameObject* gridObject = kit::Object("grid", scroll, {-250.0f, 0.0f});
+    gridObject->AddComponent<engine::Widget>();
+    auto* grid = gridObject->AddComponent<UICommonGrid>();
+    grid->cellPrefab = engine::Templates::Get("UI/Components/UIMyspaceCharacterListWidgetSlot");
+    grid->arrangement = eArrangement::Horizontal;
+    grid->cellWidth = 130.0f;
+    grid->cellHeight = 160.0f;
+    list->grid = grid;
+    CustomButton* toggle = kit::Button("btnToggle", root, {300.0f, 105.0f}, {90.0f, 40.0f}, "arrow");
+    toggle->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    kit::Caption(toggle, "arrow")->SetText("v");
+    list->toggleBtnTr = toggle->Owner();
+    kit::Bind(toggle, list, &UIMyspaceCharacterListWidget::OnClickToggleBtn);
+    return list;
+}
 
 std::vector<UITemplateRow> PageRows() {
     return {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/turn.h"
+
 #include "engine/widgets/widget.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/touch_listener.h"
@@ -94,7 +96,10 @@ GameObject* BuildCharacterSlot(GameObject* parent) {
     slot->dragView = face->Owner();
     GameObject* figure = kit::Object("charaRoot", root, {0.0f, 10.0f}, {110.0f, 130.0f});
     slot->charaRoot = figure;
-    slot->chara = kit::Object("chara", figure)->AddComponent<UIMultiRoleCharacter>();
+    GameObject* chara = kit::Object("chara", figure, {0.0f, -60.0f});
+    // A whole figure stands in the slot's frame.
+    engine::Turn::SetUniformScale(*chara, 0.1f);
+    slot->chara = chara->AddComponent<UIMultiRoleCharacter>();
     slot->charaNameLabel = kit::Label("charaNameLabel", root, {0.0f, -66.0f}, {116.0f, 26.0f}, 18);
     slot->emptyCharaRoot =
         kit::Sprite("emptyCharaRoot", root, {}, {90.0f, 120.0f}, engine::Color{0.85f, 0.85f, 0.9f, 1.0f})
@@ -186,7 +191,7 @@ std::vector<UITemplateRow> Rows() {
         {UIPopupMyspaceInventorySearch::kChipTemplate, BuildSearchChip},
         {"UI/Components/UIMyspaceCharacterListWidgetSlot", BuildCharacterSlot},
     };
-    for (auto* more : {&ViewRows, &PageRows}) {
+    for (auto* more : {&ViewRows, &PageRows, &VisitRows}) {
         for (UITemplateRow& row : more()) {
             rows.push_back(std::move(row));
         }

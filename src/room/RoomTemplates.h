@@ -5,6 +5,12 @@
 
 #include "ui/UITemplateList.h"
 
+class UIMyspacePlacedPropListWidget;
+class UIMyspaceCharacterListWidget;
+namespace engine {
+class GameObject;
+}
+
 namespace RoomTemplates {
 
 // Every template of the personal room, under its resource path; the game's list takes them in.
@@ -13,5 +19,10 @@ std::vector<UITemplateRow> Rows();
 // (RoomPageTemplates.cpp); Rows gathers them.
 std::vector<UITemplateRow> ViewRows();
 std::vector<UITemplateRow> PageRows();
+// The visit, guestbook and capture pages (RoomVisitTemplates.cpp).
+std::vector<UITemplateRow> VisitRows();
+// The widgets the editor and the capture page share, built under a page's root.
+UIMyspacePlacedPropListWidget* BuildPlacedList(engine::GameObject* parent);
+UIMyspaceCharacterListWidget* BuildCharacterList(engine::GameObject* parent);
 
 }  // namespace RoomTemplates

@@ -14,7 +14,12 @@
 #include "room/MyspacePageData.h"
 #include "ui/UIPage.h"
 
+struct MyspaceCapturePageData;
+
 namespace snapshot_detail {
+
+// The capture page's data: the room copied record by record, the owner's profile by value.
+std::shared_ptr<MyspaceCapturePageData> Copy(const MyspaceCapturePageData& value);
 
 inline std::shared_ptr<UIMyspacePageData::InteriorData::OwnSpace> Copy(
     const UIMyspacePageData::InteriorData::OwnSpace& value) {

@@ -50,6 +50,8 @@ void UIMyspaceInventory::OnPropSellClicked(const MyspaceInventoryPropData& entry
     });
 }
 
+// The inventory works on its own copy and offers no undo, so restoring a snapshot into it has no
+// meaning: a caller that asks is wrong, and is told so loudly rather than ignored.
 void UIMyspaceInventory::ApplySnapshot(const Snapshot<OwnSpace>&) {
     throw std::logic_error("UIMyspaceInventory::ApplySnapshot is not implemented");
 }

@@ -77,7 +77,8 @@ void UIMyspaceSpaceWidget::BuildParts() {
     area->SetAlpha(0.0f);
     scrollzone = area;
     _scrollzoneEventLitsener = engine::TouchListener::Get(*zone);
-    props = engine::GameObject::Create("props", owner);
+    // "lprops": the capture aims its camera at the container of that name.
+    props = engine::GameObject::Create("lprops", owner);
     propPrefab = engine::Templates::Get(UIProp::kTemplate);
     if (engine::Template tool = engine::Templates::Get("UI/Components/UIMyspacePropEditTool")) {
         if (engine::GameObject* made = tool.Instantiate(owner)) {

@@ -10,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "room/MyspacePageData.h"
+#include "room/MyspaceVisitData.h"
 #include "social/FriendUserSlot.h"
 #include "social/UIFriend.h"
 #include "tables/TableText.h"
@@ -397,12 +398,7 @@ void UIFriend::OpenRoom(const std::string& ownerId, bool random, const Parameter
     if (succeeded == nullptr || !*succeeded || visit == nullptr) {
         return;
     }
-    auto visited = std::make_shared<UIMyspacePageData::InteriorData>();
-    visited->owner_id = visit->user_id;
-    visited->nick = visit->nick;
-    visited->is_friend = visit->isFriend;
-    visited->score = visit->score;
-    visited->placed_prop_list = visit->placed_prop_list;
+    auto visited = InteriorDataForVisitRoom(*visit);
     const std::string owner = random ? visit->user_id : ownerId;
     const CancellationToken token = visitCancel_.Token();
     NetworkManager::Instance().RequestMyspaceOwnPageData(token).Then(

@@ -459,8 +459,14 @@ void UIPopupStageCountCharge::TheatreGardenCharge() {
     };
     if (AdWatched()) {
         const int cost = Tables().theatreSetting ? Tables().theatreSetting->garden_reset_cost : 0;
-        Data().CheckSapphireUse(cost, [done] {
-            NetworkManager::Instance().RequestPutTheatreGarden(done);
+        Data().CheckSapphireUse(cost, [done, cost] {
+            // The pool that pays, as the cache holds it before the answer takes the price.
+            const int currencyType = Data().m_cMyInfo->free_sapphire >= cost ? 1 : 0;
+            NetworkManager::Instance().RequestPutTheatreGarden(
+                [done, currencyType, cost](const ParameterArray& answer) {
+                    done(answer);
+                    FirebaseLogManager::Instance().OnEventTheaterGardenReset(currencyType, cost);
+                });
         });
         return;
     }

@@ -130,6 +130,23 @@ public:
     // Runs a step's routine on the manager, so that Clear stops it with the tutorial.
     void RunActionRoutine(engine::Routine routine) { Run(std::move(routine)); }
 
+#ifdef RUNWAY_QA_TOOLS
+    // ---- testers' hooks ----
+    // A switch a tester flips; nothing reads it but the getter.
+    bool GetRealSimulationOnoff() const { return _liveMode; }
+    void SetRealSimulationOnoff(bool on) { _liveMode = on; }
+    // Poses as the tutorial pages think is running.
+    void SetTestTutorialStep(int tutorialId) { TutorialAction::sTutorialId = tutorialId; }
+    int GetTestTutorialStep() const { return TutorialAction::sTutorialId; }
+    // Plays one tutorial from its rows without telling the server or running the regular finish;
+    // it ends when the steps end or are cancelled. What it changed to let the steps run (the
+    // touch block, the idle hide, the account's tutorial in progress, the runner, the running id)
+    // is put back at its end, so a test leaves the account as the tester found it.
+    engine::Routine StartTestTutorial(int tutorialId);
+    // Cancels the tutorial being played; nothing when none plays.
+    void FinishTestTutorial();
+
+#endif
     // ---- progress ----
     // Sends the finish-all request once every tutorial of the table has a record reading "Y"
     // ignoring case.
@@ -144,6 +161,9 @@ private:
     static bool IsAccountTutorialDone();
 
     bool m_heldPlaying = false;
+#ifdef RUNWAY_QA_TOOLS
+    bool _liveMode = false;
+#endif
     engine::Ref<TutorialGuideObj> tutorialGuideObj;
     std::vector<engine::RoutineHandle> m_routines;
 };

@@ -54,6 +54,8 @@ public:
     void SetClubChat(const std::string&) override {}
     void ReleaseClubChat() override {}
     void ReleaseInappMailNewMark() override {}
+    void SetTheatreNewmark() override {}
+    bool CheckTheatreGarden() const override { return false; }
 };
 
 using Slot = RegisteredInstance<INewMarks, NoNewMarks>;

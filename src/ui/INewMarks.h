@@ -81,6 +81,10 @@ public:
     virtual void ReleaseClubChat() = 0;
     virtual void ReleaseInappMailNewMark() = 0;
 
+    // The theatre's: today's lobby mark released on its main page, and shovels held.
+    virtual void SetTheatreNewmark() = 0;
+    virtual bool CheckTheatreGarden() const = 0;
+
     static INewMarks& Get();
     static void Register(INewMarks& (*instance)());
 };

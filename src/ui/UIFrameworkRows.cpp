@@ -47,7 +47,6 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupCommonItemDetail, reward::BuildItemDetail),
         {Component(UIPopupCommonRewardList::kRankCell), reward::BuildRankCell},
         {Component(UIPopupCommonRewardList::kDiaryCell), reward::BuildDiaryCell},
-        {Component(UIPopupCommonRewardList::kClubCell), reward::BuildClubCell},
         {Component(UIPopupCompactRewardList::kCell), reward::BuildCompactCell},
         UITemplateRow::Popup(eUIPopup::UIPopupCommonRewardList, reward::BuildRewardList),
         UITemplateRow::Popup(eUIPopup::UIPopupCompactRewardList, reward::BuildCompactList),

@@ -28,7 +28,8 @@ public:
     // The competitions' rank and tier rows: the academy's own row template.
     static constexpr const char* kCompetitionCell = "UIFashionWeekRewardSlot";
     static constexpr const char* kDiaryCell = "UIRewardListDiarySlot";
-    static constexpr const char* kClubCell = "UIRewardListClubSlot";
+    // The club's own row (its mood-level rewards with the ticket odds), laid out by the club.
+    static constexpr const char* kClubCell = "UIClubRewardSlot";
 
     engine::Ref<engine::Label> lbTitle;
     engine::Ref<engine::Label> lbDesc;

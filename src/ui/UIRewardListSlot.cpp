@@ -36,9 +36,6 @@ void UIRewardListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellDat
             shownValue = row->second.condition_cnt;
             rewardId_ = row->second.reward_id;
         }
-    } else if (auto club = std::dynamic_pointer_cast<ClubRewardCellData>(cellData)) {
-        shownValue = club->moodLevel;
-        rewardId_ = club->rewardId;
     }
     if (lbValue) {
         lbValue->SetText(std::to_string(shownValue));

@@ -242,10 +242,6 @@ GameObject* UIRewardPopupTemplates::BuildDiaryCell(GameObject* parent) {
     return RewardListCell(UIPopupCommonRewardList::kDiaryCell, {550.0f, 180.0f}, parent);
 }
 
-GameObject* UIRewardPopupTemplates::BuildClubCell(GameObject* parent) {
-    return RewardListCell(UIPopupCommonRewardList::kClubCell, {600.0f, 210.0f}, parent);
-}
-
 GameObject* UIRewardPopupTemplates::BuildCompactCell(GameObject* parent) {
     const Vec2 size{560.0f, 120.0f};
     GameObject* root = CellRoot("CommonCompactWearSlot", parent, size);

@@ -3,8 +3,8 @@
 // (ui/UIFrameworkRows.cpp) list each under its resource path:
 //   UI/Popup/UIPopupCommonReward, UIPopupCommonItemDetail, UIPopupCommonRewardList,
 //     UIPopupCompactRewardList
-//   UI/Components/UIRewardListRankSlot, UIRewardListDiarySlot, UIRewardListClubSlot (the reward
-//     list's cells), CommonCompactWearSlot (the compact list's cell), ChatAppellationSlot
+//   UI/Components/UIRewardListRankSlot, UIRewardListDiarySlot (the reward list's cells; its club
+//     row is the club's UIClubRewardSlot), CommonCompactWearSlot (the compact list's cell), ChatAppellationSlot
 //   Fx/Fx_WearInfoPopup, Fx_WearInfoPopup_Back (the reward popup's effects)
 // A list takes its cell's template when it is built, so the cells need only be registered by then.
 
@@ -18,7 +18,6 @@ engine::GameObject* BuildReward(engine::GameObject* parent);
 engine::GameObject* BuildItemDetail(engine::GameObject* parent);
 engine::GameObject* BuildRankCell(engine::GameObject* parent);
 engine::GameObject* BuildDiaryCell(engine::GameObject* parent);
-engine::GameObject* BuildClubCell(engine::GameObject* parent);
 engine::GameObject* BuildCompactCell(engine::GameObject* parent);
 engine::GameObject* BuildRewardList(engine::GameObject* parent);
 engine::GameObject* BuildCompactList(engine::GameObject* parent);

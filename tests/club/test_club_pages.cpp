@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "club/UIClubMember.h"
 #include "club/UIClubPet.h"
 #include "club/UIClubRanking.h"
 #include "club/UIClubSetting.h"
 #include "club/UIClubSettingPopups.h"
 #include "club/club_fixture.h"
+#include "engine/input.h"
 #include "net/NetworkManager.h"
 
 namespace clubtest {
@@ -274,6 +277,32 @@ TEST_F(ClubPages, TheMascotIsCaredForOnceAndGivenGiftsAtRisingCost) {
     EXPECT_EQ(pet->lbGiftCost->Text(), "");
     EXPECT_EQ(Received("/v1/club/mascot").size(), 4u);
     EXPECT_EQ(Data().serverClubData.detail.mood_level, 1) << "3 mood points reach level 1";
+
+    // The attendance marker bobs 2 units up and back, slowly at both ends.
+    const engine::Vec2 rest = pet->markRest.value_or(engine::Vec2{});
+    float low = 1e9f;
+    float high = -1e9f;
+    for (int i = 0; i < 150; ++i) {
+        engine.RunFrames(1);
+        const float y = pet->objAttendanceMark->GetTransform().localPosition.y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    EXPECT_NEAR(high - rest.y, 2.0f, 0.05f);
+    EXPECT_NEAR(low - rest.y, 0.0f, 0.05f);
+
+    // A tap plays "Action" once, then "Idle" loops; a tap during "Action" does not restart it.
+    ASSERT_TRUE(pet->aniModel);
+    ASSERT_TRUE(Tap("Page/UIClubPet/btnMascot"));
+    EXPECT_EQ(pet->aniModel->CurrentState()->name, "Action");
+    engine.AdvanceSeconds(0.1, 1.0 / 60.0);
+    const float played = pet->aniModel->Time();
+    ASSERT_TRUE(engine::Input::TapObject("UI Root/Page/UIClubPet/btnMascot"));
+    engine.RunFrames(1);
+    EXPECT_GT(pet->aniModel->Time(), played) << "not started over";
+    engine.AdvanceSeconds(0.5, 1.0 / 60.0);
+    EXPECT_EQ(pet->aniModel->CurrentState()->name, "Idle");
+    EXPECT_TRUE(pet->aniModel->IsPlaying());
 }
 
 TEST_F(ClubPages, TheWeeklyRewardNeedsAQualifyingWeekAndIsTakenOnce) {

@@ -49,4 +49,28 @@ TEST_F(AnimatorOverrideTest, APlayingStateGoesOnWithTheNewLength) {
     EXPECT_EQ(animator->CurrentState()->name, "Idle");
 }
 
+TEST_F(AnimatorOverrideTest, AQueuedStateStartsWhereTheCurrentOneEnds) {
+    animator->AddState({"Loop", 2.0f, true, {}});
+    EXPECT_FALSE(animator->Queue("Missing"));
+    ASSERT_TRUE(animator->Play("Jump"));
+    ASSERT_TRUE(animator->Queue("Loop"));
+    engine.AdvanceSeconds(0.3, 0.1);
+    EXPECT_EQ(animator->CurrentState()->name, "Jump") << "the queued state waits for the end";
+    engine.AdvanceSeconds(0.5, 0.1);
+    EXPECT_EQ(animator->CurrentState()->name, "Loop");
+    EXPECT_TRUE(animator->IsPlaying());
+    EXPECT_TRUE(animator->Queued().empty());
+
+    ASSERT_TRUE(animator->Play("Jump"));
+    animator->Queue("Idle");
+    ASSERT_TRUE(animator->Play("Jump"));
+    EXPECT_TRUE(animator->Queued().empty()) << "a new play forgets the queue";
+    engine.AdvanceSeconds(1.0, 0.1);
+    EXPECT_EQ(animator->CurrentState()->name, "Jump");
+    EXPECT_FALSE(animator->IsPlaying());
+
+    ASSERT_TRUE(animator->Queue("Idle")) << "nothing plays: it starts now";
+    EXPECT_EQ(animator->CurrentState()->name, "Idle");
+}
+
 }  // namespace

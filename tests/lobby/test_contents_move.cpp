@@ -19,6 +19,7 @@
 #include "lobby_net_fixture.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
+#include "qatools/TestToolManager.h"
 #include "shop/UIShop.h"
 #include "social/UIChat.h"
 #include "social/UIDiaryMain.h"
@@ -234,7 +235,8 @@ TEST_F(ContentsMoveTest, EveryMoveSendsItsRequestsInOrderAndAsksForItsPage) {
         {"daily mission", Enter(Menu::DailyMission), {"GET /v1/daily_mission"},
          eUIPage::UIMainLobby, eUIPopup::UIPopupDailyMission},
         {"own guestbook", Enter(Menu::MyspaceGuestbook),
-         {std::string("GET /v2/myspace/timeline/") + kMina}, eUIPage::UIMyspaceGuestbook},
+         {std::string("GET /v2/myspace/timeline/") + kMina, "GET /v1/profile"},
+         eUIPage::UIMyspaceGuestbook},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,6 +404,17 @@ TEST_F(ContentsMoveTest, EventsOutOfSeasonToastAndSendNothing) {
     // In season the same moves go ahead.
     tables.eventQuizSeasonDic[1].end_date = "2025-07-01 00:00:00";
     tables.rechargeEventSeasonDataList[0].end_date = "2025-07-01 00:00:00";
+#ifdef RUNWAY_QA_TOOLS
+    // The testers' flag shows the quiz as if its season had ended.
+    TestToolManager::testBool = true;
+    ui().SetToastPopup("");
+    received_ = server.Received().size();
+    hub().MoveContents(Move::EventQuiz);
+    TestToolManager::testBool = false;
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Toast(), "The event has ended.");
+#endif
     received_ = server.Received().size();
     hub().MoveContents(Move::EventQuiz);
     ASSERT_TRUE(Settle());

@@ -224,6 +224,7 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
         {Menu::VendingShop, {OpensPage(eUIPage::UIVendingShop)}},
         {Menu::StyleArena, {OpensPage(eUIPage::UIFashionAcademyReady)}},
         {Menu::FashionWeek, {OpensPage(eUIPage::UIFashionWeekReady)}},
+        {Menu::CreationTheatre, {OpensPage(eUIPage::UICreationTheaterMain)}},
     };
     for (const auto& [type, row] : TableManager::Instance().bottomMenuDic_Contents) {
         const Menu menu = static_cast<Menu>(type);
@@ -300,11 +301,11 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::AmbassadorTopRankDetail, {MissesTemplate(eUIPage::UIAmbassadorTopRankDetail)}},
         {Move::Training, {OpensPage(eUIPage::UITraining)}},
         {Move::StyleArenaEvent, {Toasts("route_type_msg_type1_2"), "can not found season"}},
-        {Move::Theatre, {MissesTemplate(eUIPage::UICreationTheaterMain)}},
-        {Move::TheatreGarden, {MissesTemplate(eUIPage::UICreationTheaterField)}},
+        {Move::Theatre, {OpensPage(eUIPage::UICreationTheaterMain)}},
+        {Move::TheatreGarden, {OpensPage(eUIPage::UICreationTheaterField)}},
         {Move::MyspaceInterior, {OpensPage(eUIPage::UIMyspaceInterior)}},
         {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
-        {Move::MyspaceVisitRoom, {MissesTemplate(eUIPage::UIMyspaceVisitRoom)}},
+        {Move::MyspaceVisitRoom, {OpensPage(eUIPage::UIMyspaceVisitRoom)}},
     };
     // The chat's notice of the day has been seen: it is no error.
     engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -70,6 +71,7 @@ const std::vector<std::string> kGameTemplates{
     "JourneyMap/JourneyMap_Korea_2",
     "JourneyMap/JourneyMap_Korea_Common",
     "JourneyMap/JourneyMap_Labyrinth_1",
+    "UI/Components/AmbassadorRankRewardSlot",
     "UI/Components/AnniversaryItemSlot",
     "UI/Components/ArenaScoreMarker",
     "UI/Components/BingoRewardPercentageSlot",
@@ -84,6 +86,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/ChatSlot",
     "UI/Components/ClosetBaseSlot",
     "UI/Components/ClosetWearSlot",
+    "UI/Components/ClubActivityScoreSlot",
     "UI/Components/ClubActivityTopRankSlot",
     "UI/Components/ClubBoardSlot",
     "UI/Components/ClubFrameSlot",
@@ -93,10 +96,15 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/ClubMakerListSlot",
     "UI/Components/ClubMemberSlot",
     "UI/Components/ClubRankListSlot",
+    "UI/Components/ClubRewardPercentageSlot",
+    "UI/Components/ClubStamptourRewardSlot",
     "UI/Components/CommonCompactWearSlot",
     "UI/Components/CommonMiniWearSlot",
     "UI/Components/CommonTagSlot",
     "UI/Components/CommonWearSlot",
+    "UI/Components/CreationTheaterDesignerListSlot",
+    "UI/Components/CreationTheaterMagazineListSlot",
+    "UI/Components/CreationTheaterMagazineSlot",
     "UI/Components/DailyMissionitemSlot",
     "UI/Components/DecoBrandSearchSlot",
     "UI/Components/DecoFriendLoadSlot",
@@ -145,6 +153,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/UIBrandZoneWearSlot",
     "UI/Components/UIBrandZoneWearTabSlot",
     "UI/Components/UICircularLayoutCell",
+    "UI/Components/UIClubRewardSlot",
     "UI/Components/UICollectionBrandSlot",
     "UI/Components/UICollectionSetItemSlot",
     "UI/Components/UICountrySearchSlot",
@@ -169,6 +178,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/UIMailBoxItemSlot",
     "UI/Components/UIMultiRoleCharacter",
     "UI/Components/UIMyspaceCharacterListWidgetSlot",
+    "UI/Components/UIMyspaceGuestbookSlot",
     "UI/Components/UIMyspaceInventoryMaincategoryBarSlot",
     "UI/Components/UIMyspaceInventorySlot2",
     "UI/Components/UIMyspaceInventorySubcategoryBarSlot",
@@ -181,7 +191,6 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/UIProbNodeCell",
     "UI/Components/UIProp",
     "UI/Components/UIRankUserSlot",
-    "UI/Components/UIRewardListClubSlot",
     "UI/Components/UIRewardListDiarySlot",
     "UI/Components/UIRewardListRankSlot",
     "UI/Components/UISeasonPassCompactSlot",
@@ -211,6 +220,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Page/UIBrandZoneShopEntry",
     "UI/Page/UIBrandZoneStory",
     "UI/Page/UIBrandZoneStoryPlay",
+    "UI/Page/UICaptureMyspace",
     "UI/Page/UIChapter",
     "UI/Page/UIChat",
     "UI/Page/UICloset",
@@ -222,11 +232,14 @@ const std::vector<std::string> kGameTemplates{
     "UI/Page/UIClubPet",
     "UI/Page/UIClubRanking",
     "UI/Page/UIClubSetting",
+    "UI/Page/UIClubStamptour",
     "UI/Page/UICollectionBrandSelect",
     "UI/Page/UICollectionSetDetail",
     "UI/Page/UICollectionSetSelect",
     "UI/Page/UIContest",
     "UI/Page/UICountrySelect",
+    "UI/Page/UICreationTheaterField",
+    "UI/Page/UICreationTheaterMain",
     "UI/Page/UIDesign",
     "UI/Page/UIDressRoom",
     "UI/Page/UIDressRoomDeco",
@@ -244,8 +257,10 @@ const std::vector<std::string> kGameTemplates{
     "UI/Page/UIGirlTempleTower",
     "UI/Page/UIInAppShop",
     "UI/Page/UIMainLobby",
+    "UI/Page/UIMyspaceGuestbook",
     "UI/Page/UIMyspaceInterior",
     "UI/Page/UIMyspaceInventory",
+    "UI/Page/UIMyspaceVisitRoom",
     "UI/Page/UIRank",
     "UI/Page/UIResourceDownload",
     "UI/Page/UISeasonPass",
@@ -282,7 +297,11 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupClubHashtag",
     "UI/Popup/UIPopupClubNameSetting",
     "UI/Popup/UIPopupClubRankRewardInfo",
+    "UI/Popup/UIPopupClubRewardInfo",
     "UI/Popup/UIPopupClubSetting",
+    "UI/Popup/UIPopupClubStamptourRank",
+    "UI/Popup/UIPopupClubStamptourResult",
+    "UI/Popup/UIPopupClubStamptourRewardList",
     "UI/Popup/UIPopupCollectionEvent",
     "UI/Popup/UIPopupCollectionRewardInfo",
     "UI/Popup/UIPopupCollectionSearch",
@@ -301,6 +320,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupConfiguration",
     "UI/Popup/UIPopupContentUnlock",
     "UI/Popup/UIPopupCountrySelect",
+    "UI/Popup/UIPopupCreationTheaterMagazineList",
     "UI/Popup/UIPopupCutIn_GachaAction",
     "UI/Popup/UIPopupDailyMission",
     "UI/Popup/UIPopupDecoFriendLoad",
@@ -352,6 +372,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Popup/UIPopupMissionNotice",
     "UI/Popup/UIPopupMyspaceSearch",
     "UI/Popup/UIPopupMyspaceUpgradeCapacity",
+    "UI/Popup/UIPopupMyspaceWriteGuestbook",
     "UI/Popup/UIPopupNationSelectList",
     "UI/Popup/UIPopupNicknameSetting",
     "UI/Popup/UIPopupNoticeContents",
@@ -416,6 +437,25 @@ const std::vector<std::string> kGameTemplates{
     "UI/UIPrefabs/TextLoadingPrefab",
 };
 
+// The testers' pages and popups, which only a build with the QA tools holds.
+#ifdef RUNWAY_QA_TOOLS
+const std::vector<std::string> kQaTemplates{
+    "UI/Components/UIBrandZoneTestCell",
+    "UI/Page/UIBrandZoneTest",
+    "UI/Popup/UIPopupBrandZoneTestGift",
+    "UI/Popup/UIPopupShortage",
+};
+#else
+const std::vector<std::string> kQaTemplates;
+#endif
+
+std::vector<std::string> ExpectedTemplates() {
+    std::vector<std::string> names = kGameTemplates;
+    names.insert(names.end(), kQaTemplates.begin(), kQaTemplates.end());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class GameTemplatesTest : public support::EngineTest {};
 
 TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
@@ -428,7 +468,7 @@ TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
         EXPECT_EQ(listed.count(name), 1u) << name << " stands in more than one row";
     }
     EXPECT_TRUE(GameStartup::RegisterTemplates());
-    EXPECT_EQ(engine::Templates::Names(), kGameTemplates);
+    EXPECT_EQ(engine::Templates::Names(), ExpectedTemplates());
 }
 
 // Each row makes a tree of its own, named as its template, so a row cannot point at its

@@ -1,6 +1,7 @@
 // The club requests against the stand-in: membership and management, the raid, the club journey,
 // rankings, the stamp tour, club craft, and the club chat's channel.
 
+#include "club/ClubEventRecords.h"
 #include "club/UIClubList.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
@@ -285,7 +286,7 @@ TEST_F(Clubs, ARaidTryIsBoughtOnlyWhileTheChargeCountAllowsIt) {
     ASSERT_NE(raid.At<RecvGetClubBoss>(0), nullptr);
     ASSERT_TRUE(Data().serverClubBossPlayData);
     EXPECT_EQ(Data().serverClubBossPlayData->boss_try_recharge_cnt, 0);
-    EXPECT_EQ(Data().serverClubBossDic.size(), 1u);
+    EXPECT_EQ(Data().serverClubBossDic.size(), 6u) << "three referees for each of two tries";
     EXPECT_EQ(Data().serverClubData.detail.id, id);
     ASSERT_TRUE(Data().CanBuyClubBossTrial());
 
@@ -311,7 +312,14 @@ TEST_F(Clubs, ARaidTryIsBoughtOnlyWhileTheChargeCountAllowsIt) {
     const int trial = Data().serverClubBossPlayData->boss_try_recharge_cnt + 1;
     Results played = Call([&](auto cb) { network().RequestPostClubBossPlay(trial, cb); });
     ASSERT_NE(played.At<RecvClubBossPlay>(0), nullptr);
-    EXPECT_EQ(played.At<RecvClubBossPlay>(0)->all_total_point, 200);
+    // 200 points of outfit judged by moods 1.2, 1.5 and 0.8, the first referee's bonus a tenth,
+    // 50 training points each.
+    EXPECT_EQ(played.At<RecvClubBossPlay>(0)->all_total_point, 314 + 350 + 210);
+    const auto results = ServerClubBossContestData::Of(*played.At<RecvClubBossPlay>(0));
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].user_total_b_point, 24);
+    EXPECT_EQ(results[2].attr_res.at("1"), 16);
+    EXPECT_EQ(played.At<RecvClubBossPlay>(0)->boss_conditional_add.size(), 3u);
     EXPECT_EQ(KeysOf(BodyOf(Sent("POST", "/v1/club/boss")[0])),
               (std::vector<std::string>{"session", "trial", "hair", "top", "bottom"}));
 
@@ -409,9 +417,17 @@ TEST_F(Clubs, RankingsStampTourAndClubCraft) {
     ASSERT_EQ(given->wear_info.size(), 1u);
     EXPECT_EQ(given->wear_info[0].cnt, 1);
     Results tour = Call([&](auto cb) { network().RequestGetClubStampTour(id, cb); });
-    EXPECT_EQ(tour.At<RecvStampTourData>(0)->club_stamp_tour_info.at("4"), 1);
+    // Mission 4 has no row of its own: a stamp and a rank point a copy.
+    EXPECT_EQ(ServerStampTourData::Of(given->club_stamp_tour_info).stamp_exp, 1);
+    const ServerStampTourData held =
+        ServerStampTourData::Of(tour.At<RecvStampTourData>(0)->club_stamp_tour_info);
+    EXPECT_EQ(held.stamp_exp, 1);
+    EXPECT_EQ(held.club_id, std::to_string(id));
     Results ranks = Call([&](auto cb) { network().RequestGetClubStampRank(id, cb); });
-    EXPECT_TRUE(ranks.At<RecvStampTourRankData>(0)->rank_info.is_array());
+    ASSERT_TRUE(ranks.At<RecvStampTourRankData>(0));
+    const auto ranked = ServerStampRankUserData::Of(*ranks.At<RecvStampTourRankData>(0));
+    ASSERT_EQ(ranked.size(), 1u);
+    EXPECT_EQ(ranked[0].rank_point, 1.0);
 
     // The season's rank reward is taken once, and the server keeps that it was.
     game.SetUserTable(kMina, "club_stamp_tour_rank_info",

@@ -314,7 +314,7 @@ TEST_F(CraftRequests, AGardenResetSpendsWhatThePoolLostAndEmptiesTheDigHistory) 
     EXPECT_EQ(Info().free_sapphire, freeBefore - 30);
     EXPECT_EQ(Info().inapp_sapphire, inappBefore);
     EXPECT_TRUE(Data().serverTheatreData.dig_history.empty());
-    EXPECT_EQ(Data().serverTheatreData.garden_data.winning_position_id, 6);
+    EXPECT_EQ(Data().serverTheatreData.garden_data.winning_position_id, 12) << "the prize moved on by seven cells";
 }
 
 TEST_F(CraftRequests, ExchangesAndTheLabSendTheirKeys) {

@@ -229,7 +229,7 @@ TEST_F(Myspace, ALikeCallsBackOnceWhateverTheCodeAndNeverShowsAPopup) {
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(FirstIs(liked, true));
     EXPECT_EQ(liked.At<ResponseMyspaceVote>(1)->dest_vote_recv_total, 1);
-    EXPECT_EQ(liked.At<ResponseMyspaceVote>(1)->vote_dest_data, kTester);
+    EXPECT_EQ(liked.At<ResponseMyspaceVote>(1)->vote_dest_data, std::string("[\"") + kTester + "\"]");
     const json::object body = BodyOf(Received("/v2/myspace/vote")[0]);
     EXPECT_EQ(KeysOf(body), (std::vector<std::string>{"dest_user_id", "session"}));
     EXPECT_EQ(body.at("dest_user_id"), 2024030100002) << "the id as a number";

@@ -7,6 +7,7 @@
 #include "academy/UIRank.h"
 #include "app/GameStartup.h"
 #include "brandzone/mall/UIBrandZoneHome.h"
+#include "club/UIClubList.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
 #include "craft/UIDesign.h"
@@ -920,6 +921,127 @@ bool PlayMailBox(RoadPlayer& player) {
     return true;
 }
 
+// The accounts that dug the theatre's garden in this play.
+std::set<std::string>& GardenDugBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The theatre from the dial: its main page, then the garden, where one cell is dug with a shovel
+// and the dug item's reward confirmed. A refused load or dig shows its notice instead, which the
+// road confirms before it walks the leg again.
+bool PlayTheatre(RoadPlayer& player) {
+    const std::string cell = "UI Root/Page/UICreationTheaterField/field/slot12";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!EnterFromDial(player, "submenu_10", "UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
+        !player.Tap("UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
+        !player.RunUntil([&] { return Shown(cell); }, 15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(cell) ||
+        !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(reward);
+    GardenDugBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    player.Wait(0.5);
+    return true;
+}
+
+// The social category's club entry: without a club, the list, where the open sample club is
+// joined; with one (a join whose answer was lost, then a sign-in again), the club's home. The
+// home shown ends the leg. A refused load or join shows its notice instead, which the road
+// confirms before it walks the leg again.
+bool PlayClub(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string home = "UI Root/Page/UIClubMain/btnContents1";
+    const std::string list = "UI Root/Page/UIClubList/btnMake";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_2") ||
+        !player.RunUntil([&] { return Shown(home) || Shown(list) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    if (!Shown(home)) {
+        player.Wait(1.0);
+        std::string join;
+        if (const UIClubList* page = UIManager::Instance().GetCurrentPageInstance<UIClubList>()) {
+            for (const auto& cell : page->reuseList->CellListData()) {
+                const auto* slot = dynamic_cast<const ClubJoinSlot*>(cell.Get());
+                if (slot != nullptr && slot->lbName && slot->lbName->Text() == road::kClubToJoin &&
+                    slot->Owner()->ActiveInHierarchy()) {
+                    join = "UI Root/Page/UIClubList/objList/ScrollView/reuseList/" +
+                           slot->Owner()->Name() + "/body/objJoinAutoBtn";
+                }
+            }
+        }
+        if (join.empty() || !player.Tap(join) ||
+            !player.RunUntil([&] { return Shown(home) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+            return false;
+        }
+    }
+    player.Wait(0.5);
+    return RoadPlayer::ClubJoined();
+}
+
+// The personal room from the dial: the editor's furniture tab, a second sofa placed, the room
+// saved. A refused load or save shows its notice, confirmed by the road before the leg again.
+bool PlayRoom(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIMyspaceInterior/";
+    const std::string widget = page + "inventoryPropListWidget/";
+    const std::string tab = widget + "maincategoryScrollview/maincategoryBarGrid/tab_100";
+    const std::string sofa = widget + "contentRoot/inventoryScrollView/inventoryGrid/prop_30001";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonConfirm/UIPopupNormal/grid/btnConfirm";
+    if (!EnterFromDial(player, "submenu_8", tab)) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(tab)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(sofa, 10000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(page + "btnSave") || !player.Tap(confirm, 10000ms)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::RoomFurnished() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::RoomFurnished();
+}
+
+// A room visit from the friends page: its random visit opens another player's furnished room,
+// which is liked. (The guestbook stays out of the leg: every play's article would add a writer
+// whose profile the next play asks, so the road's requests would change from play to play.) A
+// refused request shows its notice, confirmed by the road before the leg again.
+bool PlayRoomVisit(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string room = "UI Root/Page/UIMyspaceVisitRoom/";
+    const std::string confirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_1") ||
+        !player.Tap("UI Root/Page/UIFriend/btnRandomVisit", 15000ms) || !player.Tap(confirm, 10000ms) ||
+        !player.RunUntil([&] { return Shown(room + "like") || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(room + "like/btnLike")) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::RoomLiked() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::RoomLiked();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -932,7 +1054,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 19> kLegs = {{
+constexpr std::array<Leg, 23> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -952,6 +1074,10 @@ constexpr std::array<Leg, 19> kLegs = {{
     {"dice board", &RoadPlayer::DiceRolled, &PlayDiceBoard},
     {"temple", &RoadPlayer::GiftSent, &PlayTemple},
     {"mail box", &RoadPlayer::MailReceived, &PlayMailBox},
+    {"theatre", &RoadPlayer::GardenDug, &PlayTheatre},
+    {"club", &RoadPlayer::ClubJoined, &PlayClub},
+    {"room", &RoadPlayer::RoomFurnished, &PlayRoom},
+    {"room visit", &RoadPlayer::RoomLiked, &PlayRoomVisit},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1022,6 +1148,16 @@ bool RoadPlayer::VendingPicked() {
            free != data.serverVendingFreePick.end() && !free->second.last_free_pick_time.empty();
 }
 
+bool RoadPlayer::GardenDug() {
+    return GardenDugBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::ClubJoined() {
+    const auto& member = DataManager::Instance().serverUserClubMember;
+    return member && member->club_id != 0 && member->member_type != 4 &&
+           DataManager::Instance().serverClubData.detail.id == member->club_id;
+}
+
 bool RoadPlayer::MailReceived() {
     return MailReceivedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
 }
@@ -1065,6 +1201,20 @@ bool RoadPlayer::DesignCrafted() {
 
 bool RoadPlayer::VipRaised() {
     return DataManager::Instance().serverVipData.total_exp >= road::kMonthlyVipPoints;
+}
+
+bool RoadPlayer::RoomFurnished() {
+    const auto& stored = DataManager::Instance().serverMyspaceInteriorData;
+    if (!stored) {
+        return false;
+    }
+    return std::count_if(stored->placed_prop_list.begin(), stored->placed_prop_list.end(),
+                         [](const MyspacePlacedPropData& prop) { return prop.prop_id == 30001; }) >= 2;
+}
+
+bool RoadPlayer::RoomLiked() {
+    const auto& mine = DataManager::Instance().serverMyspaceInteriorData;
+    return mine && mine->vote_daily_cnt > 0;
 }
 
 bool RoadPlayer::BrandRewardTaken() {

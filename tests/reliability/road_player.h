@@ -67,6 +67,8 @@ inline constexpr int kShopWear = 501;
 // The design the design hub leg crafts from the starter materials, and its wear.
 inline constexpr int kDesignRecipe = 9001;
 inline constexpr int kDesignWear = 601;
+// The stand-in's sample club that anyone joins, which the club leg joins.
+inline constexpr const char* kClubToJoin = "Petal Parade";
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -137,6 +139,10 @@ public:
     // The closet and collection leg's mark on the client: the sample set reported complete.
     static bool SetCollected();
     static bool BrandRewardTaken();
+    // The room leg's mark on the client: the stored layout holds the second sofa.
+    static bool RoomFurnished();
+    // The room visit leg's mark: a like given today.
+    static bool RoomLiked();
     // The in-app shop leg's mark on the client: the monthly package's VIP points.
     static bool VipRaised();
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the
@@ -167,6 +173,11 @@ public:
     static bool DesignCrafted();
     // The mail box leg's mark: the welcome mail received on this account in this process.
     static bool MailReceived();
+    // The theatre leg's mark: the garden dug on this account in this process.
+    static bool GardenDug();
+    // The club leg's mark on the client: a member (no longer asking) of a club whose record is
+    // held.
+    static bool ClubJoined();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

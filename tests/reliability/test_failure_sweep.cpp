@@ -170,6 +170,32 @@ const std::vector<RoadRequest> kRoad = {
     // popup asks nothing more.
     {"GET", "/v1/mailbox", 0, "mail box"},
     {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
+    // The theatre from the dial: its state, a garden cell dug, then the lobby's missions.
+    {"GET", "/v1/theatre", 0, "theatre"},
+    {"POST", "/v1/theatre/garden", 0, "theatre"},
+    {"GET", "/v1/achievement", 20, "theatre"},
+    {"GET", "/v1/daily_mission", 22, "theatre"},
+    // The club from the social category: the membership checked, the list, the open sample club
+    // joined, the membership loaded again and the club's home; then the lobby's missions.
+    {"GET", "/v1/data", 2, "club"},
+    {"GET", "/v1/club/search", 0, "club"},
+    {"POST", "/v1/club/join", 0, "club"},
+    {"GET", "/v1/data", 3, "club"},
+    {"GET", "/v1/club", 0, "club"},
+    {"GET", "/v1/achievement", 21, "club"},
+    {"GET", "/v1/daily_mission", 23, "club"},
+    // The personal room: a second sofa placed in the editor and the room saved, then the lobby's
+    // missions on the way back.
+    {"POST", "/v2/myspace/interior", 0, "room"},
+    {"GET", "/v1/achievement", 22, "room"},
+    {"GET", "/v1/daily_mission", 24, "room"},
+    // A room visit from the friends page: its list, the random visit and a like; the lobby's
+    // missions on the way back.
+    {"GET", "/v1/friend", 1, "room visit"},
+    {"GET", "/v2/myspace/visit/random", 0, "room visit"},
+    {"POST", "/v2/myspace/vote", 0, "room visit"},
+    {"GET", "/v1/achievement", 23, "room visit"},
+    {"GET", "/v1/daily_mission", 25, "room visit"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

@@ -23,7 +23,7 @@ using nettest::BodyOf;
 
 constexpr const char* kAddWealth = "Popup/UIPopupCharge/UIPopupNormal/btnAddWealth";
 // The stand-in's shovel ticket item.
-constexpr int kShovelTicket = 8101;
+constexpr int kShovelTicket = 22008;
 
 class TopUps : public ShopTest {
 protected:

@@ -185,6 +185,10 @@ void GameApi::SetQaTools(bool enabled) {
     impl_->worker.Run([&] { impl_->game->settings.qaTools = enabled; });
 }
 
+void GameApi::SetNewAccountLuckySeed(std::uint64_t seed) {
+    impl_->worker.Run([&] { impl_->game->settings.newAccountLuckySeed = seed; });
+}
+
 void GameApi::SetNewAccountTutorialsDone(bool done) {
     impl_->worker.Run([&] { impl_->game->settings.newAccountTutorialsDone = done; });
 }

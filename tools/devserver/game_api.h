@@ -81,6 +81,8 @@ public:
     // ---- testers' requests, per-player values ----
     // Whether the testers' requests are answered (the program's --qa).
     void SetQaTools(bool enabled);
+    // Seeds the draw generator of every account made from now on (0 ends it).
+    void SetNewAccountLuckySeed(std::uint64_t seed);
     // ---- lobby-page ----
     // New accounts start with every tutorial complete.
     void SetNewAccountTutorialsDone(bool done);

@@ -122,6 +122,10 @@ struct ServerSettings {
     // The testers' requests (a client raising its own currencies) are answered only when the
     // stand-in was started with --qa.
     bool qaTools = false;
+    // The draw generator of each new account starts from this seed mixed with the account's id
+    // (0: every account starts from the same state, as before), so a draw-odds check over many
+    // fresh accounts sees independent draws that a test can still replay.
+    std::uint64_t newAccountLuckySeed = 0;
     // ---- lobby-page ----
     // New accounts start with every tutorial complete (--tutorials-done): the lobby can be
     // played while the tutorials themselves are not built.
@@ -182,6 +186,11 @@ struct ServerSettings {
     json::array clubLevelRows;
     json::array clubMoodRows;
     json::array clubRankDetailRows;
+    // The stamp tour's seasons, missions and steps: a gift earns its mission's stamps and rank
+    // points, the club's stamps its step.
+    json::array clubStampSeasonRows;
+    json::array clubStampMissionRows;
+    json::array clubStampStepRows;
     json::array secretLabRecipeRows;
     json::array secretLabMaterialRows;
     json::array secretLabPotionRows;
@@ -190,6 +199,13 @@ struct ServerSettings {
     json::array diceSeasonRows;
     json::array diceTileRows;
     json::array diceGoalRows;
+    // ---- the theatre ----
+    // The garden's picks (garden_detail.json: pick_type 1 the grand prize's item ticket, 2 the
+    // common picks'), the item tickets' rows and the theatre's settings row (the reset's and a
+    // shovel's prices, the refill interval). Without them the garden hides nothing.
+    json::array gardenDetailRows;
+    json::array itemTicketRows;
+    json::array theatreSettingRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -133,12 +133,18 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"club_level.json", &settings.clubLevelRows},
         {"club_mood_level.json", &settings.clubMoodRows},
         {"club_weekly_rank_detail.json", &settings.clubRankDetailRows},
+        {"club_stamp_tour_season.json", &settings.clubStampSeasonRows},
+        {"club_stamp_tour_mission.json", &settings.clubStampMissionRows},
+        {"club_stamp_tour_step_reward.json", &settings.clubStampStepRows},
         {"secret_lab_recipe.json", &settings.secretLabRecipeRows},
         {"secret_lab_material.json", &settings.secretLabMaterialRows},
         {"secret_lab_potion.json", &settings.secretLabPotionRows},
         {"event_marble_season.json", &settings.diceSeasonRows},
         {"event_marble_slot_reward.json", &settings.diceTileRows},
-        {"event_marble_complete_reward.json", &settings.diceGoalRows}};
+        {"event_marble_complete_reward.json", &settings.diceGoalRows},
+        {"garden_detail.json", &settings.gardenDetailRows},
+        {"item_ticket_table.json", &settings.itemTicketRows},
+        {"theatre_setting.json", &settings.theatreSettingRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
@@ -297,7 +303,8 @@ void PlantSeed(GameState& game, const Seed& seed) {
             }
         }
         for (const std::string_view name :
-             {"new_mark", "user_chapter_data", "locked_contents", "restore_code"}) {
+             {"new_mark", "user_chapter_data", "locked_contents", "restore_code", "myspace_interior",
+              "myspace_timeline"}) {
             if (const json::value* value = from.if_contains(name)) {
                 account->Value(name) = *value;
             }

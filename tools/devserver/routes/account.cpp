@@ -77,6 +77,10 @@ Account& FindOrCreateByPlatform(Call& call) {
         }
     }
     Account& account = call.CreateAccount(userId, std::move(record));
+    if (const std::uint64_t seed = call.game.settings.newAccountLuckySeed; seed != 0) {
+        account.Value("lucky_seed") = static_cast<std::int64_t>(
+            (seed ^ std::hash<std::string>{}(userId)) & 0x7fffffffffffffffULL);
+    }
     feature::StartNewPlayer(account, call.Now());
     if (!call.game.settings.newAccountTutorialsDone) {
         feature::StartTutorials(account, call.game.settings.tutorialsDoneAtStart);

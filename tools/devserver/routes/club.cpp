@@ -388,13 +388,65 @@ json::value& Raid(Account& player) {
     return raid;
 }
 
-// Every worn wear scores 100; the referee of the first boss is in mood 2.
+// Every worn wear scores 100.
 std::int64_t OutfitScore(const json::object& body) {
     std::int64_t worn = 0;
     for (const char* name : feature::kWearKeys) {
         worn += Number(body, name) != 0 ? 1 : 0;
     }
     return worn * 100;
+}
+
+// The day's referees: three for each of the day's two tries (the first free, the second
+// bought), each judging attribute list 1..3 with bonus list 1..3, in moods normal, smile and
+// upset.
+constexpr int kRaidSequences = 2;
+constexpr int kRaidFeelings[3] = {2, 3, 1};
+
+json::array RaidReferees() {
+    json::array referees;
+    for (int sequence = 1; sequence <= kRaidSequences; ++sequence) {
+        for (int i = 0; i < 3; ++i) {
+            referees.push_back(json::object{{"id", sequence * 10 + i},
+                                            {"add_on_id", i + 1},
+                                            {"attr_type_id", i + 1},
+                                            {"boss_id", i + 1},
+                                            {"condition", kRaidFeelings[i]},
+                                            {"trial_sequence", sequence}});
+        }
+    }
+    return referees;
+}
+
+// A try judged by its three referees: each gives every attribute a share of the outfit's score
+// (attribute ids 1 to 10 as decimal text), scaled by its mood; the first referee's first bonus
+// condition adds a tenth of its score, and 50 training points join each total.
+json::object JudgeTry(std::int64_t outfitScore) {
+    constexpr double kMoods[5] = {1.0, 0.8, 1.2, 1.5, 2.0};
+    json::array results;
+    json::array bonuses;
+    std::int64_t all = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double mood = kMoods[kRaidFeelings[i]];
+        json::object points;
+        std::int64_t judged = 0;
+        for (int attr = 1; attr <= 10; ++attr) {
+            const auto share = static_cast<std::int64_t>(outfitScore / 10 * mood);
+            points[std::to_string(attr)] = share;
+            judged += share;
+        }
+        const std::int64_t bonus = i == 0 ? judged / 10 : 0;
+        const std::int64_t training = 50;
+        results.push_back(json::object{{"user_total_point", judged + bonus + training},
+                                       {"user_total_t_point", training},
+                                       {"user_total_b_point", bonus},
+                                       {"attr_res", std::move(points)}});
+        bonuses.push_back(json::array{bonus, 0});
+        all += judged + bonus + training;
+    }
+    return json::object{{"boss_result", std::move(results)},
+                        {"boss_conditional_add", std::move(bonuses)},
+                        {"all_total_point", all}};
 }
 
 // A change of PUT /v1/club/member: the club, and the player's place in it.
@@ -985,8 +1037,9 @@ void AddGetClubBoss(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/boss",
                 .about = "{user_club_boss_data: {boss_try_cnt, boss_try_recharge_cnt, "
-                         "club_boss_point}, club_boss_data: [{id, boss_id, feeling}], "
-                         "user_club_data}"},
+                         "club_boss_point}, club_boss_data: [{id, add_on_id, attr_type_id, "
+                         "boss_id, condition, trial_sequence}], user_club_data}: three referees "
+                         "for each of the day's two tries"},
                [](Call& call) {
                    Clubs clubs(call);
                    json::object* club = PlayerClub(call, clubs);
@@ -995,8 +1048,7 @@ void AddGetClubBoss(RouteRegistry& routes) {
                    }
                    return Ok(json::object{
                        {"user_club_boss_data", Raid(call.Player())},
-                       {"club_boss_data",
-                        json::array{json::object{{"id", 1}, {"boss_id", 1}, {"feeling", 2}}}},
+                       {"club_boss_data", RaidReferees()},
                        {"user_club_data", DataOf(*club)}});
                });
 }
@@ -1025,22 +1077,22 @@ void AddPostClubBoss(RouteRegistry& routes) {
                 .path = "/v1/club/boss",
                 .body = {{"trial", Json::Int}},
                 .optional = OutfitKeys(),
-                .about = "{boss_result: [{boss_id, point}], boss_conditional_add: [[]], "
-                         "all_total_point}: 100 points a worn wear; 35011 without a try or for "
-                         "a trial that is not the bought tries + 1"},
+                .about = "{boss_result: [{user_total_point, user_total_t_point, "
+                         "user_total_b_point, attr_res: {attr id: points}}] x3, "
+                         "boss_conditional_add: [[points]] x3, all_total_point}: judged from "
+                         "100 points a worn wear; 35011 without a try or for a trial that is not "
+                         "the bought tries + 1"},
                [](Call& call) {
                    json::object& raid = Raid(call.Player()).as_object();
                    if (Number(raid, "boss_try_cnt") <= 0 ||
                        call.Int("trial") != Number(raid, "boss_try_recharge_cnt") + 1) {
                        return Fail(kNoTry);
                    }
-                   const std::int64_t point = OutfitScore(call.body);
+                   json::object judged = JudgeTry(OutfitScore(call.body));
                    raid["boss_try_cnt"] = Number(raid, "boss_try_cnt") - 1;
-                   raid["club_boss_point"] = Number(raid, "club_boss_point") + point;
-                   return Ok(json::object{
-                       {"boss_result", json::array{json::object{{"boss_id", 1}, {"point", point}}}},
-                       {"boss_conditional_add", json::array{json::array{}}},
-                       {"all_total_point", point}});
+                   raid["club_boss_point"] =
+                       Number(raid, "club_boss_point") + Number(judged, "all_total_point");
+                   return Ok(std::move(judged));
                });
 }
 
@@ -1218,13 +1270,63 @@ void AddRaidRoutes(RouteRegistry& routes) {
     AddPostClubStageExchange(routes);
 }
 
-// The club's stamp tour: mission id -> copies given, per mission.
+// The club's stamp tour: its season's stamps ("stamp_exp") and the copies given per mission.
 json::object& StampTour(json::object& club) {
     json::value& tour = club["stamp_tour"];
     if (!tour.is_object()) {
         tour = json::object();
     }
     return tour.as_object();
+}
+
+// The season running now (the first whose dates hold the stand-in's clock); 0 for none.
+std::int64_t StampSeason(Call& call) {
+    const std::string now = call.Now();
+    for (const json::value& row : call.game.settings.clubStampSeasonRows) {
+        const json::object& season = row.as_object();
+        if (TextOnly(season, "start_time") <= now && now < TextOnly(season, "end_time")) {
+            return Number(season, "id");
+        }
+    }
+    return 0;
+}
+
+// The club's record of the season: its step is the highest whose starting stamps it holds; past
+// the last step the stamps beyond it count toward the repeating reward, starting over at each.
+json::object StampTourInfo(Call& call, json::object& club) {
+    const std::int64_t season = StampSeason(call);
+    json::object& tour = StampTour(club);
+    if (Number(tour, "season_id") != season) {
+        tour = json::object{{"season_id", season}, {"stamp_exp", 0}};
+    }
+    const std::int64_t stamps = Number(tour, "stamp_exp");
+    std::int64_t level = 0;
+    std::int64_t lastStep = 0;
+    std::int64_t lastTotal = 0;
+    std::int64_t repeat = 0;
+    for (const json::value& row : call.game.settings.clubStampStepRows) {
+        const json::object& step = row.as_object();
+        if (Number(step, "season_id") != season) {
+            continue;
+        }
+        if (Number(step, "type") == 2) {
+            repeat = Number(step, "req_exp");
+            continue;
+        }
+        if (Number(step, "step_level") > lastStep) {
+            lastStep = Number(step, "step_level");
+            lastTotal = Number(step, "total_exp");
+        }
+        if (Number(step, "total_exp") <= stamps) {
+            level = std::max(level, Number(step, "step_level"));
+        }
+    }
+    const std::int64_t beyond = level == lastStep && lastStep > 0 ? stamps - lastTotal : 0;
+    return json::object{{"season_id", season},
+                        {"club_id", std::to_string(IdOf(club))},
+                        {"stamp_exp", stamps},
+                        {"exceed_exp", repeat > 0 ? beyond % repeat : beyond},
+                        {"level", level}};
 }
 
 json::array& Likes(Account& player) {
@@ -1412,11 +1514,14 @@ void AddGetClubStampTour(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/stamp_tour",
                 .query = {{"club_id", Json::Int}},
-                .about = "{club_stamp_tour_info: {mission id: copies given}}"},
+                .about = "{club_stamp_tour_info: {season_id, club_id, stamp_exp, exceed_exp, "
+                         "level}}: the club's stamps of the season running now"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
-                       return Ok(json::object{{"club_stamp_tour_info", StampTour(club)}});
+                       json::object info = StampTourInfo(call, club);
+                       clubs.Save();
+                       return Ok(json::object{{"club_stamp_tour_info", std::move(info)}});
                    });
                });
 }
@@ -1452,13 +1557,28 @@ void AddPostClubStampTour(RouteRegistry& routes) {
                 given.push_back(std::move(*owned));
                 copies += count;
             }
+            // A mission without a row earns a stamp and a rank point a copy.
+            const json::object* mission =
+                rows::Find(call.game.settings.clubStampMissionRows, "id", call.Int("mission_id"));
+            const auto per = [mission](const char* key) {
+                return mission != nullptr ? Number(*mission, key) : 1;
+            };
+            StampTourInfo(call, *club);
             json::object& tour = StampTour(*club);
-            const std::string mission = std::to_string(call.Int("mission_id"));
-            tour[mission] = NumberOf(tour.if_contains(mission)) + copies;
+            tour["stamp_exp"] = Number(tour, "stamp_exp") + copies * per("stamp_exp");
             json::object* membership = Membership(player);
             (*membership)["contribution_point"] =
-                Number(*membership, "contribution_point") + copies;
-            json::object answer{{"club_stamp_tour_info", tour},
+                Number(*membership, "contribution_point") + copies * per("contribution_point");
+            if (json::object* member = MemberOf(*club, player.Id())) {
+                const json::value* held = member->if_contains("stamp_rank_point");
+                const double points = held != nullptr && held->is_number() ? held->to_number<double>() : 0.0;
+                (*member)["stamp_rank_point"] =
+                    points + static_cast<double>(copies) *
+                                 (mission != nullptr && mission->contains("rank_point")
+                                      ? mission->at("rank_point").to_number<double>()
+                                      : 1.0);
+            }
+            json::object answer{{"club_stamp_tour_info", StampTourInfo(call, *club)},
                                 {"club_member_info", *membership},
                                 {"club_info", DataOf(*club)},
                                 {"wear_info", std::move(given)}};
@@ -1471,19 +1591,28 @@ void AddGetClubStampTourRank(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/stamp_tour/rank",
                 .query = {{"club_id", Json::Int}},
-                .about = "{rank_info: [{club_id, copies}]}: the clubs by copies given"},
+                .about = "{rank_info: [{country_code, nickname, rank_point, user_id}]}: the "
+                         "club's members and the rank points their gifts earned this season"},
                [](Call& call) {
                    Clubs clubs(call);
-                   json::array ranking;
-                   for (auto& [key, value] : clubs.All()) {
-                       std::int64_t copies = 0;
-                       for (const auto& mission : StampTour(value.as_object())) {
-                           copies += NumberOf(&mission.value());
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       json::array ranking;
+                       for (const json::value& entry : club["members"].as_array()) {
+                           const json::object& member = entry.as_object();
+                           if (Number(member, "member_type") == kMemberWaiting) {
+                               continue;
+                           }
+                           const json::value* points = member.if_contains("stamp_rank_point");
+                           ranking.push_back(json::object{
+                               {"country_code", TextOnly(member, "profile_country_code")},
+                               {"nickname", TextOnly(member, "nickname")},
+                               {"rank_point", points != nullptr && points->is_number()
+                                                  ? points->to_number<double>()
+                                                  : 0.0},
+                               {"user_id", TextOnly(member, "user_id")}});
                        }
-                       ranking.push_back(
-                           json::object{{"club_id", IdOf(value.as_object())}, {"copies", copies}});
-                   }
-                   return Ok(json::object{{"rank_info", std::move(ranking)}});
+                       return Ok(json::object{{"rank_info", std::move(ranking)}});
+                   });
                });
 }
 

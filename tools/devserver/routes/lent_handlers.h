@@ -17,11 +17,12 @@ std::optional<Reply> ClaimCatalogueFreePackage(Call& call);
 inline constexpr int kQaToolsOff = 9900;
 
 // PUT /v1/user/{user_id} without a profile key (the profile's route): one currency key of the
-// own account set to its number, answered only when the stand-in runs with --qa
-// (ServerSettings::qaTools). The shop's (shop.cpp), beside the other currency changes.
+// own account set to its number (or its decimal text), answered only when the stand-in runs with
+// --qa (ServerSettings::qaTools). The shop's (shop.cpp), beside the other currency changes.
 Reply ChangeWealthForTesters(Call& call);
 inline constexpr const char* kChangeWealthAbout =
-    "testers only (--qa): one currency key of the own account set to its number, \"sapphire\" "
-    "through the free pool: {that key: the value}; 9900 without --qa, 25005 for another account";
+    "testers only (--qa): one currency key of the own account set to its number or its decimal "
+    "text, \"sapphire\" through the free pool: {that key: the value}; 9900 without --qa, 25005 "
+    "for another account";
 
 }  // namespace devserver

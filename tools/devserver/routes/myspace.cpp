@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
 
@@ -22,7 +25,8 @@ enum RoomCode : int {
     kHighestLevel = 40008,
 };
 
-constexpr std::int64_t kDailyLikes = 3;
+// The sample constants' max_like_cnt.
+constexpr std::int64_t kDailyLikes = 10;
 constexpr std::int64_t kLevelUpCoin = 1000;
 constexpr std::int64_t kPropSellCoin = 10;
 
@@ -63,15 +67,28 @@ json::array& Timeline(Account& account) {
     return timeline.as_array();
 }
 
-// The owner a path names: a user id, or "random" for the first other player with an account.
+// The owner a path names: a user id, or "random" for the first other player whose room holds a
+// prop (the first other player at all when no room does).
 Account* Owner(Call& call, const std::string& owner) {
     if (owner == "random") {
+        Account* anyone = nullptr;
         for (const std::string& id : call.game.store.UserIds()) {
-            if (id != call.Player().Id()) {
-                return call.FindAccount(id);
+            if (id == call.Player().Id()) {
+                continue;
             }
+            Account* other = call.FindAccount(id);
+            if (other == nullptr) {
+                continue;
+            }
+            const json::value& room = other->Value("myspace_interior");
+            const json::value* props = room.is_object() ? room.as_object().if_contains("placed_prop_list")
+                                                        : nullptr;
+            if (props != nullptr && props->is_array() && !props->as_array().empty()) {
+                return other;
+            }
+            anyone = anyone != nullptr ? anyone : other;
         }
-        return nullptr;
+        return anyone;
     }
     return call.FindAccount(owner);
 }
@@ -245,7 +262,8 @@ void AddGetV2MyspaceVisitOwner(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v2/myspace/visit/{owner}",
                 .about = "{user_id, nick, isFriend, score, placed_prop_list}: the room of a user id "
-                         "or of \"random\" (the first other player); 40001 for no such room"},
+                         "or of \"random\" (the first other player with a furnished room); 40001 "
+                         "for no such room"},
                [](Call& call) {
                    Account* owner = Owner(call, call.Param("owner"));
                    if (owner == nullptr) {
@@ -281,20 +299,40 @@ void AddPostV2MyspaceTimeline(RouteRegistry& routes) {
                          {"profile", Json::Object},
                          {"bodytext", Json::String},
                          {"post_ridx", Json::Int}},
-                .about = "{user_id, post_ridx, articlelist}: the article added to the owner's "
-                         "guestbook under a new ridx"},
+                .about = "{user_id, post_ridx, articlelist}: the article added first to the "
+                         "owner's guestbook under a new ridx, or, with a post_ridx, the player's "
+                         "article of that ridx rewritten; 40004 for no such article"},
                [](Call& call) {
                    Account* owner = call.FindAccount(call.Text("dest_userid"));
                    if (owner == nullptr) {
                        return Fail(kNoRoom);
                    }
+                   // An edit: the player's own article of that ridx takes the new text.
+                   if (const std::int64_t edited = call.Int("post_ridx"); edited != 0) {
+                       json::array& timeline = Timeline(*owner);
+                       const auto found = std::find_if(
+                           timeline.begin(), timeline.end(), [&](const json::value& article) {
+                               const json::object& entry = article.as_object();
+                               return Number(entry, "ridx") == edited &&
+                                      TextOnly(entry, "userid") == call.Player().Id();
+                           });
+                       if (found == timeline.end()) {
+                           return Fail(kNoArticle);
+                       }
+                       found->as_object()["bodytext"] = call.Text("bodytext");
+                       return Ok(json::object{{"user_id", owner->Id()},
+                                              {"post_ridx", edited},
+                                              {"articlelist", timeline}});
+                   }
                    json::value next = call.game.store.SharedValue("next_ridx");
                    const std::int64_t ridx = next.is_int64() ? next.get_int64() : 1;
                    call.game.store.SetSharedValue("next_ridx", ridx + 1);
                    json::array& timeline = Timeline(*owner);
-                   timeline.push_back(Article(ridx, call.Player().Id(),
-                                              call.body.at("profile").as_object(),
-                                              call.Text("bodytext"), call.Now()));
+                   // The newest article first, as the guestbook lists them.
+                   timeline.insert(timeline.begin(),
+                                   Article(ridx, call.Player().Id(),
+                                           call.body.at("profile").as_object(),
+                                           call.Text("bodytext"), call.Now()));
                    return Ok(json::object{{"user_id", owner->Id()},
                                           {"post_ridx", ridx},
                                           {"articlelist", timeline}});
@@ -366,9 +404,17 @@ void AddPostV2MyspaceVote(RouteRegistry& routes) {
                        mine["vote_daily_cnt"] = 0;
                        mine["vote_dest_data"] = "";
                    }
-                   const std::string liked = TextOnly(mine, "vote_dest_data");
-                   const bool already = ("," + liked + ",").find("," + target + ",") !=
-                                        std::string::npos;
+                   // The ids liked today, kept as the JSON array text the client reads.
+                   json::array liked;
+                   const std::string stored = TextOnly(mine, "vote_dest_data");
+                   boost::system::error_code error;
+                   if (json::value parsed = json::parse(stored, error); !error && parsed.is_array()) {
+                       liked = parsed.as_array();
+                   }
+                   const bool already =
+                       std::any_of(liked.begin(), liked.end(), [&](const json::value& id) {
+                           return id.is_string() && id.get_string() == target;
+                       });
                    if (already || Number(mine, "vote_daily_cnt") >= kDailyLikes) {
                        return Fail(kAlreadyLiked);
                    }
@@ -376,7 +422,8 @@ void AddPostV2MyspaceVote(RouteRegistry& routes) {
                    theirs["vote_recv_total"] = Number(theirs, "vote_recv_total") + 1;
                    mine["vote_daily_cnt"] = Number(mine, "vote_daily_cnt") + 1;
                    mine["vote_daily_recent"] = call.Now();
-                   mine["vote_dest_data"] = liked.empty() ? target : liked + "," + target;
+                   liked.emplace_back(target);
+                   mine["vote_dest_data"] = json::serialize(liked);
                    return Ok(json::object{{"dest_vote_recv_total", theirs["vote_recv_total"]},
                                           {"vote_daily_cnt", mine["vote_daily_cnt"]},
                                           {"vote_daily_recent", mine["vote_daily_recent"]},

@@ -73,6 +73,8 @@ void AddVendingMachineRoutes(RouteRegistry& routes);
 void AddMiniGameRoutes(RouteRegistry& routes);
 // ---- designer favour (test tools) ----
 void AddDesignerFavorRoutes(RouteRegistry& routes);
+// ---- the operators' admin requests the QA tools make (test mode only) ----
+void AddQaAdminRoutes(RouteRegistry& routes);
 inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefix) {
     AddStatusRoutes(routes, content_prefix);
     AddAccountRoutes(routes);
@@ -109,6 +111,8 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddMiniGameRoutes(routes);
     // ---- designer favour (test tools) ----
     AddDesignerFavorRoutes(routes);
+    // ---- the operators' admin requests the QA tools make (test mode only) ----
+    AddQaAdminRoutes(routes);
 }
 
 }  // namespace devserver

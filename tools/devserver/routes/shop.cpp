@@ -21,7 +21,10 @@
 // value "lucky_seed" (1 without one), so a test that sets the seed knows every draw. A ten-pick
 // draw of wears adds one bonus wear. The answer carries the new totals, as the real server's.
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "devserver/routes/lent_handlers.h"
@@ -401,11 +404,22 @@ Reply ChangeWealthForTesters(Call& call) {
         if (value == nullptr) {
             continue;
         }
-        if (!value->is_int64() || value->get_int64() < 0) {
-            return Reply{kBadRequest, json::string(std::string("body key \"") + key +
-                                                   "\" must be a whole number of 0 or more")};
+        // The wealth change sends a number, the sapphire grant the same count as decimal text.
+        std::optional<std::int64_t> count;
+        if (value->is_int64()) {
+            count = value->get_int64();
+        } else if (const json::string* text = value->if_string();
+                   text != nullptr && !text->empty() && text->size() <= 18 &&
+                   std::all_of(text->begin(), text->end(),
+                               [](char c) { return c >= '0' && c <= '9'; })) {
+            count = std::stoll(std::string(*text));
         }
-        purse::Set(me, key, value->get_int64());
+        if (!count || *count < 0) {
+            return Reply{kBadRequest, json::string(std::string("body key \"") + key +
+                                                   "\" must be a whole number of 0 or more, "
+                                                   "or its decimal text")};
+        }
+        purse::Set(me, key, *count);
         return Ok(json::object{{key, *value}});
     }
     return Reply{kBadRequest, "no currency key in the body"};

@@ -2,8 +2,10 @@
 // sewing), the secret lab, and the soul and desire exchanges.
 //
 // The theatre is one state object per player. An answer outside the conversation's three
-// choices is to be replayed (57002). The garden hides its prize under one of nine cells; digging
-// takes a shovel, and a reset moves the prize for 30 sapphires.
+// choices is to be replayed (57002). The garden hides the sample's prize (garden_detail.json's
+// pick_type 1 item ticket) under one of 32 cells, and the common picks' items (pick_type 2) in
+// turn under the others; digging takes a shovel, the prize's cell starts a new garden with the
+// prize moved, and a reset moves it for the theatre setting's garden_reset_cost sapphires.
 
 #include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
@@ -20,13 +22,49 @@ constexpr int kReplayConversation = 57002;
 constexpr int kNoShovel = 57003;
 constexpr int kNotEnough = 57004;
 constexpr int kDugAlready = 57005;
-constexpr std::int64_t kGardenCells = 9;
-constexpr std::int64_t kGardenResetCost = 30;
+constexpr std::int64_t kGardenCells = 32;
+constexpr std::int64_t kGardenResetCost = 30;  // without a theatre setting row
 constexpr std::int64_t kShovelCost = 10;
-constexpr std::int64_t kShovelTicket = 8101;
+constexpr std::int64_t kShovelTicket = 22008;
+
+// The first item ticket of a garden pick kind (1 the prize, 2 the common picks); 0 for none.
+std::int64_t GardenTicket(Call& call, std::int64_t pickType) {
+    const json::object* pick = rows::Find(call.game.settings.gardenDetailRows, "pick_type", pickType);
+    return pick != nullptr ? Number(*pick, "item_ticket_id") : 0;
+}
 
 json::object& Theatre(Call& call) {
-    return feature::Theatre(call.Player(), call.Now());
+    json::object& theatre = feature::Theatre(call.Player(), call.Now());
+    // A garden planted before the sample named its prize takes the sample's.
+    json::object& garden = theatre["garden_data"].as_object();
+    const std::int64_t prize = GardenTicket(call, 1);
+    if (prize != 0 && Number(garden, "winning_reward_ticket") != prize) {
+        garden["winning_reward_ticket"] = prize;
+    }
+    return theatre;
+}
+
+// The items of an item ticket, in the table's order.
+std::vector<std::int64_t> TicketItems(Call& call, std::int64_t ticket) {
+    std::vector<std::int64_t> items;
+    for (const json::value& row : call.game.settings.itemTicketRows) {
+        if (Number(row.as_object(), "item_ticket_id") == ticket) {
+            items.push_back(Number(row.as_object(), "item_id"));
+        }
+    }
+    return items;
+}
+
+std::int64_t GardenResetCost(Call& call) {
+    const json::array& setting = call.game.settings.theatreSettingRows;
+    return setting.empty() ? kGardenResetCost : Number(setting.back().as_object(), "garden_reset_cost");
+}
+
+// A new garden: the prize moves on by seven cells, so two gardens in a row differ.
+void Replant(json::object& theatre) {
+    json::object& garden = theatre["garden_data"].as_object();
+    garden["winning_position_id"] = (Number(garden, "winning_position_id") + 6) % kGardenCells + 1;
+    theatre["dig_history"] = json::array();
 }
 
 json::object CoinReward(std::int64_t coin) {
@@ -252,8 +290,9 @@ void AddPostTheatreGarden(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/theatre/garden",
                 .body = {{"dig_id", Json::Int}},
-                .about = "{user_garden_data, user_dig_data, reward_data}: a garden cell (1 to 9) "
-                         "dug with a shovel; the prize cell gives the reward ticket"},
+                .about = "{user_garden_data, user_dig_data, reward_data: the dug item with its new "
+                         "total {item_id, cnt, user_id}}: a garden cell (1 to 32) dug with a "
+                         "shovel; the prize's cell replants the garden (user_dig_data empty)"},
                [](Call& call) {
                    const std::int64_t cell = call.Int("dig_id");
                    if (cell < 1 || cell > kGardenCells) {
@@ -268,36 +307,41 @@ void AddPostTheatreGarden(RouteRegistry& routes) {
                    if (rows::Find(dug, "digging_part_id", cell) != nullptr) {
                        return Fail(kDugAlready);
                    }
-                   shovels["cnt"] = Number(shovels, "cnt") - 1;
-                   dug.push_back(json::object{{"digging_part_id", cell}});
                    const json::object& garden = theatre["garden_data"].as_object();
                    const bool won = Number(garden, "winning_position_id") == cell;
-                   return Ok(json::object{
-                       {"user_garden_data", garden},
-                       {"user_dig_data", dug},
-                       {"reward_data",
-                        won ? json::object{{"item_ticket", Number(garden, "winning_reward_ticket")}}
-                            : json::object()}});
+                   const std::vector<std::int64_t> items =
+                       TicketItems(call, won ? Number(garden, "winning_reward_ticket") : GardenTicket(call, 2));
+                   if (items.empty()) {
+                       return Fail(kNotEnough);
+                   }
+                   shovels["cnt"] = Number(shovels, "cnt") - 1;
+                   const std::int64_t item = items[dug.size() % items.size()];
+                   if (won) {
+                       Replant(theatre);
+                   } else {
+                       dug.push_back(json::object{{"digging_part_id", cell}});
+                   }
+                   return Ok(json::object{{"user_garden_data", theatre["garden_data"]},
+                                          {"user_dig_data", theatre["dig_history"]},
+                                          {"reward_data", purse::AddItem(call.Player(), item, 1)}});
                });
 }
 
 void AddPutTheatreGarden(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/theatre/garden",
-                .about = "{user_garden_data, user_sapphire_data}: the garden reset for 30 "
-                         "sapphires: the prize moves and every cell is closed again"},
+                .about = "{user_garden_data, user_sapphire_data}: the garden reset for the theatre "
+                         "setting's garden_reset_cost sapphires: the prize moves and every cell "
+                         "is closed again"},
                [](Call& call) {
                    json::object& user = call.Player().Record();
-                   if (!purse::PaySapphires(call.Player(), kGardenResetCost)) {
+                   if (!purse::PaySapphires(call.Player(), GardenResetCost(call))) {
                        return Fail(kNotEnough);
                    }
                    json::object& theatre = Theatre(call);
-                   json::object& garden = theatre["garden_data"].as_object();
-                   garden["winning_position_id"] =
-                       Number(garden, "winning_position_id") % kGardenCells + 1;
-                   theatre["dig_history"] = json::array();
+                   Replant(theatre);
                    return Ok(json::object{
-                       {"user_garden_data", garden},
+                       {"user_garden_data", theatre["garden_data"]},
                        {"user_sapphire_data", json::object{{"free_sapphire", user["free_sapphire"]},
                                                            {"inapp_sapphire", user["inapp_sapphire"]}}}});
                });
@@ -308,7 +352,7 @@ void AddPostTheatreShovel(RouteRegistry& routes) {
                 .path = "/v1/theatre/shovel",
                 .body = {{"recharge_type", Json::Int}, {"cnt", Json::Int}},
                 .about = "{shovel_data, free_sapphire, inapp_sapphire}: shovels bought with "
-                         "in-app (0) or free (1) sapphires, 10 each, or one with a ticket (2)"},
+                         "in-app (0) or free (1) sapphires, 10 each, or one with a ticket 22008 (2)"},
                [](Call& call) {
                    const std::int64_t kind = call.Int("recharge_type");
                    const std::int64_t count = call.Int("cnt");

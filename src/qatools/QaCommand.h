@@ -1,0 +1,27 @@
+#pragma once
+// The QA command (runway-qa): runs one bulk-client tool by name against the servers of a test
+// configuration, prints its progress as it goes and leaves its result files in a folder.
+//
+//   runway-qa --config FILE --out DIR TOOL [ARG] [--seconds S] [--slots N] [--draws N]
+//
+// Tools: make-accounts [N], load-user-ids, login-loop WORKERS, draw-check, draw-load, data-get,
+// qa-test [N], club-join, ban-nicknames. The loops run for --seconds (10 by default); every other
+// tool runs until its workers are done, at most --seconds × 30.
+
+#ifdef RUNWAY_QA_TOOLS
+
+#include <functional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qatools {
+
+// Runs the command in this process; `args` excludes the program name. Returns the exit code: 0
+// when the tool ended with no failed request, 1 when some failed, 2 for a usage error.
+int RunQaCommand(std::span<const std::string_view> args, std::ostream& out);
+
+}  // namespace qatools
+
+#endif

@@ -1,0 +1,153 @@
+#pragma once
+// A room's guestbook: the articles players wrote to the room's owner, in the order the server
+// sends them, each in a cell with the writer's nickname, title, body and age. From a cell the
+// player visits the writer's room, sends a friend request, opens the writer's profile, has the
+// body translated, and edits, deletes or reports the article as their part allows. The write
+// popup writes a new article or edits one; every change to the list goes through RefreshAction.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AsyncTask.h"
+#include "engine/object.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
+#include "room/MyspaceRecords.h"
+#include "social/RecvGetProfile.h"
+#include "ui/UICommonGrid2.h"
+#include "ui/UICommonGridCell2.h"
+#include "ui/UICommonScrollView.h"
+#include "ui/UIPage.h"
+#include "ui/UIPopup.h"
+
+// The keys of the write request besides the session.
+struct RequestWriteTimeline {
+    std::string dest_userid;
+    std::int64_t post_ridx = 0;
+    ProfileShort profile;
+    std::string bodytext;
+};
+
+struct UIMyspaceGuestbookPageData {
+    ResponseGetTimeLine timeline;
+};
+
+class UIMyspaceGuestbook : public UIPage {
+public:
+    enum class eArticleChangeType { Create = 0, Edit = 1, Delete = 2 };
+    using ChangeAction =
+        std::function<void(eArticleChangeType, std::int64_t, const ProfileShort::TimelineArticle&)>;
+    static constexpr const char* kCellTemplate = "UI/Components/UIMyspaceGuestbookSlot";
+
+    UIMyspaceGuestbookPageData _pageData;
+    // Writers' profiles by user id; an entry is empty while its request is out.
+    std::map<std::string, std::shared_ptr<RecvGetProfile>> profileDic;
+    RecvGetProfile ownerProfile;
+    engine::Ref<UICommonGrid2> grid;
+    engine::Ref<UICommonScrollView> scrollView;
+    engine::Ref<engine::Label> titleLabel;
+    engine::Ref<engine::Label> emptyLabel;
+
+    void SetData(const ParameterArray& param) override;
+    void RefreshAction(eArticleChangeType type, std::int64_t ridx,
+                       const ProfileShort::TimelineArticle& article);
+    // The user's profile, asked of the server at most once while the page lives; a failed
+    // request gives a profile holding only the id.
+    AsyncTask<std::shared_ptr<RecvGetProfile>> LoadProfile(const std::string& userId);
+    void OnClickWrite();
+    void OnDestroying() override { _cancel.Cancel(); }
+
+    // The age of an article written at `written`, seen at `now`: days past a day, hours past an
+    // hour, else minutes, each cut toward zero; and as its cell shows it.
+    struct Age {
+        const char* key;
+        std::int64_t count;
+    };
+    static Age AgeOf(const DateTime& now, const DateTime& written);
+    static std::string AgeText(const DateTime& now, const DateTime& written);
+
+private:
+    CancellationTokenSource _cancel;
+    std::map<std::string, std::vector<TaskCompletionSource<std::shared_ptr<RecvGetProfile>>>> _waiting;
+    void ShowList();
+    void UpdateEmptyLabel();
+};
+
+class UIMyspaceGuestbookSlot : public UICommonGridCell2 {
+public:
+    class Data : public UICommonGridCell2::Data {
+    public:
+        ProfileShort::TimelineArticle article;
+        std::shared_ptr<RecvGetProfile> profile;
+        std::string ownerId;
+        UIMyspaceGuestbook::ChangeAction refreshAction;
+        engine::Ref<UICommonScrollView> scrollView;
+        bool dirty = true;
+        bool amIWriter() const;
+        std::string writerId() const { return article.userid; }
+        bool amIOwner() const;
+    };
+
+    engine::Ref<engine::Label> nicknameLabel;
+    engine::Ref<engine::Label> bodyLabel;
+    engine::Ref<engine::Label> ageLabel;
+    engine::Ref<engine::Label> titleBadgeLabel;
+    engine::Ref<engine::GameObject> titleBadge;
+    engine::Ref<engine::GameObject> menuBtn;
+    engine::Ref<engine::GameObject> menuRoot;
+    engine::Ref<engine::GameObject> profilePopupRoot;
+    engine::Ref<engine::GameObject> translatedIcon;
+    engine::Ref<engine::GameObject> untranslatedIcon;
+    // The entries of the two lists, each a button with its caption, shown as the rules allow.
+    engine::Ref<engine::GameObject> visitEntry;
+    engine::Ref<engine::GameObject> addFriendEntry;
+    engine::Ref<engine::GameObject> profileEntry;
+    engine::Ref<engine::GameObject> editEntry;
+    engine::Ref<engine::GameObject> deleteEntry;
+    engine::Ref<engine::GameObject> reportEntry;
+
+    void UpdateCell(const UICommonGridCell2::Data& record) override;
+    void OnClickProfile();
+    void OnClickMenu();
+    void OnClickTranslate();
+    void OnClickVisit();
+    void OnClickAddFriend();
+    void OnClickWriterProfile();
+    void OnClickEdit();
+    void OnClickDelete();
+    void OnClickReport();
+    // An entry pressed closes both lists.
+    void CloseLists();
+    void OnDestroy() override { _cancel.Cancel(); }
+
+private:
+    CancellationTokenSource _cancel;
+    std::weak_ptr<Data> _shown;
+    std::shared_ptr<Data> Mine() const { return std::dynamic_pointer_cast<Data>(_data); }
+};
+
+class UIPopupMyspaceWriteGuestbook : public UIPopup {
+public:
+    static constexpr int MAX_WORD_COUNT = 160;
+
+    engine::Ref<engine::Label> toLabel;
+    engine::Ref<engine::Label> ownerNameLabel;
+    engine::Ref<engine::InputField> bodyInput;
+    engine::Ref<engine::Label> okLabel;
+    engine::Ref<engine::Label> countLabel;
+    std::string ownerId;
+    UserProfile ownerProfile;
+    ProfileShort::TimelineArticle article;
+    std::int64_t ridx = 0;
+    UIMyspaceGuestbook::ChangeAction changeAction;
+
+    void SetData(const ParameterArray& param) override;
+    void OnChangeBodytext();
+    void OnClickOkBtn();
+};
+
+BOOST_DESCRIBE_STRUCT(RequestWriteTimeline, (), (dest_userid, post_ridx, profile, bodytext))

@@ -1,0 +1,381 @@
+// Other players' rooms over the stand-in, as a player reaches and taps them: a friend's room
+// visited and liked within the day's limit, its owner asked as a friend, a random visit; the
+// guestbook written, edited, translated, deleted and reported; the capture page's picture.
+
+#include <filesystem>
+
+#include "dressroom/WearTemplates.h"
+#include "engine/input.h"
+#include "engine/platform/platform.h"
+#include "room/UICaptureMyspace.h"
+#include "room/MyspaceVisitData.h"
+#include "room/UIMyspaceGuestbook.h"
+#include "room/UIMyspaceVisitRoom.h"
+#include "room_fixture.h"
+#include "tables/CommonConstants.h"
+#include "ui/IContentsMove.h"
+#include "ui/UIManager.h"
+
+namespace roomtest {
+namespace {
+
+using engine::Input;
+
+constexpr const char* kRosa = "2024030100005";  // a sample room with a guestbook article
+constexpr const char* kJuno = "2024030100006";  // the article's writer
+
+class VisitPages : public RoomTest {
+protected:
+    void SetUp() override {
+        RoomTest::SetUp();
+        Prop(kFigure + 1, ePropType::OtherCharacter, 0, 2, 0, 2);
+        // The sample pictures and templates, under the sample prefab names.
+        const std::pair<int, const char*> prefabs[] = {
+            {kSofa, "prop_sofa_01"}, {kLamp, "prop_lamp_01"}, {kBg, "prop_bg_01"},
+            {kWall, "prop_wall_01"}, {kFloor, "prop_floor_01"}, {kJukebox, "prop_jukebox_01"},
+            {kFigure, "prop_figure_01"}, {kFigure + 1, "prop_figure_01"}};
+        for (const auto& [id, prefab] : prefabs) {
+            Client(id, true, false, 80, 120).prop_prefab = prefab;
+        }
+        Client(UIMyspaceSpaceWidget::kDefaultBgPropId, false, false, 100, 100).prop_prefab =
+            "prop_bg_default";
+        WearTemplates::Register("Templates/room_templates");
+        SetTexts({{"txt_btn_like", "Like"},
+                  {"txt_addfriend", "Asked {0}"},
+                  {"txt_liketospace_duplicated", "Liked already"},
+                  {"msg_liketospacenotenoughtoday", "No likes left"},
+                  {"txt_send_report_done", "Reported"},
+                  {"txt_common_error", "Error"},
+                  {"btn_common_confirm", "OK"},
+                  {"txt_msg_guestbook_report_failed", "The report failed"},
+                  {"txt_msg_guestbook_delete_failed", "The delete failed"},
+                  {"msg_writeguestbook_empty", "Write something"},
+                  {"txt_guestbook_empty", "Empty"},
+                  {"txt_schedule1", "{0} min"},
+                  {"txt_schedule2", "{0} h"},
+                  {"txt_schedule3", "{0} d"}});
+        CommonConstants::max_like_cnt = 10;
+        SignIn(kMina);
+        DataManager::Instance().m_cMyInfo->user_id = kMina;
+        DataManager::Instance().m_cMyInfo->nickname = "Mina";
+        engine::Platform::Locals().permissions.SetState(engine::Permission::GalleryWrite,
+                                                        engine::PermissionState::Granted);
+    }
+
+    static std::string ToastText() {
+        engine::GameObject* label = engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
+        auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+        return text != nullptr ? text->Text() : "";
+    }
+
+    bool TapAt(const engine::GameObject* object) {
+        if (object == nullptr || !object->ActiveInHierarchy()) {
+            return false;
+        }
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+        Input::Tap(Input::ScreenPointOf(*object));
+        engine.RunFrames(3);
+        return true;
+    }
+    bool TapChild(const engine::Component* page, const std::string& path) {
+        return page != nullptr && TapAt(page->Owner()->FindChild(path));
+    }
+    void SettleFrames() {
+        Settle();
+        engine.RunFrames(5);
+    }
+
+    // A room opened as the friend page opens it: the visit answer, the own room, the load.
+    UIMyspaceVisitRoom* Visit(const std::string& owner) {
+        bool asked = false;
+        network().RequestMyspaceVisitRoom(owner, [&](const ParameterArray& reply) {
+            asked = true;
+            const auto* visit = UIParam::Get<ServerResponseVisitRoomSpace>(reply, 1);
+            if (visit == nullptr) {
+                return;
+            }
+            auto visited = InteriorDataForVisitRoom(*visit);
+            network().RequestMyspaceOwnPageData({}).Then([visited](const auto& own) {
+                if (own.IsCompleted()) {
+                    IContentsMove::Get().EnterContents(
+                        eContentsType::MyspaceVisitRoom,
+                        Utils::ToParameter(visited->owner_id, own.Result(), visited));
+                }
+            });
+        });
+        RunUntil([&] { return UIManager::Instance().GetCurrentPageInstance<UIMyspaceVisitRoom>() != nullptr; });
+        SettleFrames();
+        EXPECT_TRUE(asked);
+        return UIManager::Instance().GetCurrentPageInstance<UIMyspaceVisitRoom>();
+    }
+
+    UIMyspaceGuestbook* OpenGuestbook(UIMyspaceVisitRoom* room) {
+        EXPECT_TRUE(TapChild(room, "closedMenuRoot/btnMenu"));
+        EXPECT_TRUE(TapChild(room, "openedMenuRoot/otherMenuRoot/btnGuestbook"));
+        RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>() != nullptr; });
+        SettleFrames();
+        return UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>();
+    }
+    static UIMyspaceGuestbookSlot* Cell(UIMyspaceGuestbook& page, std::int64_t ridx) {
+        for (const auto& ref : page.grid->cellList) {
+            auto* cell = dynamic_cast<UIMyspaceGuestbookSlot*>(ref.Get());
+            const auto data = cell != nullptr ? std::dynamic_pointer_cast<UIMyspaceGuestbookSlot::Data>(cell->data())
+                                              : nullptr;
+            if (data && data->article.ridx == ridx && cell->Owner()->ActiveInHierarchy()) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    static UIPopupMyspaceWriteGuestbook* WritePopup() {
+        engine::GameObject* layer = engine::GameObject::Find(UIManager::kPopupLayer);
+        return layer != nullptr ? layer->GetComponentInChildren<UIPopupMyspaceWriteGuestbook>() : nullptr;
+    }
+    static size_t Articles(const UIMyspaceGuestbook& page) { return page.grid->dataList.size(); }
+};
+
+TEST_F(VisitPages, AFriendsRoomIsLikedOnceWithinTheLimitAndItsOwnerAskedAsAFriend) {
+    UIMyspaceVisitRoom* room = Visit(kRosa);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->nicknameLabel->Text(), "Rosa");
+    EXPECT_EQ(room->scoreLabel->Text(), "4");
+    EXPECT_FALSE(room->space->_placedLayablePropList.empty()) << "her props are drawn";
+    EXPECT_EQ(room->likeCountLabels.front()->Text(), "0/10");
+    ASSERT_TRUE(TapChild(room, "like/btnLike"));
+    SettleFrames();
+    EXPECT_EQ(room->likeCountLabels.front()->Text(), "1/10");
+    EXPECT_FALSE(room->likeActiveRoot->ActiveSelf()) << "liked: the button is used up";
+    const auto& mine = *DataManager::Instance().serverMyspaceInteriorData;
+    EXPECT_EQ(mine.vote_dest_data, std::string("[") + kRosa + "]");
+    EXPECT_EQ(game.UserValue(kRosa, "myspace_interior").as_object().at("vote_recv_total").as_int64(), 5);
+
+    // The owner asked as a friend from the menu.
+    ASSERT_TRUE(TapChild(room, "closedMenuRoot/btnMenu"));
+    ASSERT_TRUE(TapChild(room, "openedMenuRoot/otherMenuRoot/addFriend/btnAddFriend"));
+    SettleFrames();
+    EXPECT_EQ(ToastText(), "Asked Rosa");
+    EXPECT_TRUE(room->addFriendInactiveRoot->ActiveSelf());
+    EXPECT_TRUE(DataManager::Instance().serverFriendData.contains(std::stoll(kRosa)));
+}
+
+TEST_F(VisitPages, TheDaysLimitIsTheConfiguredMaximumBeforeAndAfterTheLoadAndPastItTheServerRefuses) {
+    CommonConstants::max_like_cnt = 2;
+    // Two likes used today, on other rooms: the room opens with its like used up, and stays so.
+    ASSERT_TRUE(game.SetUserValue(kMina, "myspace_interior",
+                                  boost::json::object{{"placed_prop_list", boost::json::array()},
+                                                      {"space_lv", 1}, {"vote_daily_cnt", 2},
+                                                      {"vote_daily_recent", "2099-01-01 00:00:00"},
+                                                      {"vote_dest_data", "[\"1\",\"2\"]"}}));
+    UIMyspaceVisitRoom* room = Visit(kRosa);
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->likeCountLabels.front()->Text(), "2/2");
+    EXPECT_FALSE(room->likeActiveRoot->ActiveSelf());
+    EXPECT_TRUE(room->likeInactiveRoot->ActiveSelf());
+
+    // Liked once on the server; a client that forgot it (its list emptied) is refused: the
+    // server's 40006 is told, and nothing else changes.
+    CommonConstants::max_like_cnt = 10;
+    room->OnClose();
+    engine.RunFrames(3);
+    ASSERT_TRUE(game.SetUserValue(kMina, "myspace_interior", boost::json::value()));
+    DataManager::Instance().serverMyspaceInteriorData.reset();
+    DataManager::Instance().myspacePageDataCache.reset();
+    room = Visit(kRosa);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(TapChild(room, "like/btnLike"));
+    SettleFrames();
+    ASSERT_EQ(DataManager::Instance().serverMyspaceInteriorData->vote_daily_cnt, 1);
+    DataManager::Instance().serverMyspaceInteriorData->vote_dest_data = "";
+    room->SetData(Utils::ToParameter(room->ownerId, room->_mydata, room->_ownerPageData));
+    SettleFrames();
+    const int before = DataManager::Instance().serverMyspaceInteriorData->vote_daily_cnt;
+    ASSERT_TRUE(TapChild(room, "like/btnLike"));
+    SettleFrames();
+    EXPECT_EQ(ToastText(), "No likes left");
+    EXPECT_EQ(DataManager::Instance().serverMyspaceInteriorData->vote_daily_cnt, before);
+}
+
+TEST_F(VisitPages, ARandomVisitOpensAnotherPlayersRoom) {
+    UIMyspaceVisitRoom* room = Visit("random");
+    ASSERT_NE(room, nullptr);
+    EXPECT_NE(room->ownerId, kMina);
+    EXPECT_FALSE(room->ownerId.empty());
+    EXPECT_TRUE(room->otherMenuRoot->ActiveSelf());
+    EXPECT_FALSE(room->myMenuRoot->ActiveSelf());
+}
+
+TEST_F(VisitPages, TheLikedTodayTextKeepsEveryIdAndAddsTheNewOneBare) {
+    EXPECT_EQ(UIMyspaceVisitRoom::AppendVoteDest("[\"11\"]", "22"), "[11,22]");
+    EXPECT_EQ(UIMyspaceVisitRoom::AppendVoteDest("", "7"), "[7]");
+    ServerMyspaceInteriorData record;
+    record.vote_dest_data = "[11,\"22\"]";
+    EXPECT_EQ(record.GetVoteDestArr(), (std::vector<std::string>{"11", "22"}));
+}
+
+TEST_F(VisitPages, AGuestbookIsWrittenEditedAndDeletedAndItsProfilesAskedOncePerWriter) {
+    UIMyspaceVisitRoom* room = Visit(kRosa);
+    const size_t profilesBefore = Received("/v1/profile").size();
+    UIMyspaceGuestbook* book = OpenGuestbook(room);
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(Articles(*book), 1u) << "Juno's article";
+    EXPECT_EQ(Received("/v1/profile").size() - profilesBefore, 2u) << "the owner and one writer";
+    EXPECT_FALSE(book->emptyLabel->Owner()->ActiveSelf());
+    UIMyspaceGuestbookSlot* juno = Cell(*book, 900001);
+    ASSERT_NE(juno, nullptr);
+    EXPECT_FALSE(juno->menuBtn->ActiveSelf()) << "a visitor has no menu on another's article";
+
+    // Spaces only are refused; then an article is written and comes first.
+    ASSERT_TRUE(TapChild(book, "btnWrite"));
+    SettleFrames();
+    auto* popup = WritePopup();
+    ASSERT_NE(popup, nullptr);
+    popup->bodyInput->SetText("   ");
+    ASSERT_TRUE(TapChild(popup, "UIPopupNormal/btnOk"));
+    EXPECT_EQ(ToastText(), "Write something");
+    popup->bodyInput->SetText("  Lovely lamp!");
+    popup->OnChangeBodytext();
+    EXPECT_EQ(popup->countLabel->Text(), "14/160");
+    ASSERT_TRUE(TapChild(popup, "UIPopupNormal/btnOk"));
+    SettleFrames();
+    ASSERT_EQ(Articles(*book), 2u);
+    const auto first = book->grid->GetItem<UIMyspaceGuestbookSlot::Data>(0);
+    EXPECT_EQ(first->article.bodytext, "  Lovely lamp!") << "sent as typed";
+    EXPECT_EQ(first->article.userid, kMina);
+    const std::int64_t mine = first->article.ridx;
+    const auto stored = game.UserValue(kRosa, "myspace_timeline").as_array();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.front().as_object().at("ridx").as_int64(), mine);
+
+    // The writer's own cell: edit and delete in its menu.
+    UIMyspaceGuestbookSlot* cell = Cell(*book, mine);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->editEntry->ActiveSelf());
+    EXPECT_TRUE(cell->deleteEntry->ActiveSelf());
+    EXPECT_FALSE(cell->reportEntry->ActiveSelf());
+    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
+    ASSERT_TRUE(TapAt(cell->editEntry.Get()));
+    SettleFrames();
+    popup = WritePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->bodyInput->Text(), "  Lovely lamp!");
+    popup->bodyInput->SetText("Lovely lamp and sofa!");
+    ASSERT_TRUE(TapChild(popup, "UIPopupNormal/btnOk"));
+    SettleFrames();
+    ASSERT_EQ(Articles(*book), 2u) << "edited, not added";
+    EXPECT_EQ(book->grid->GetItem<UIMyspaceGuestbookSlot::Data>(0)->article.bodytext, "Lovely lamp and sofa!");
+
+    // A refused delete is told and leaves the list; then the delete goes through.
+    cell = Cell(*book, mine);
+    ASSERT_NE(cell, nullptr);
+    game.Faults().FailNext("DELETE", "/v2/myspace/timeline", devserver::Fault::ErrorCode);
+    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
+    ASSERT_TRUE(TapAt(cell->deleteEntry.Get()));
+    SettleFrames();
+    EXPECT_EQ(NoticeText(), "The delete failed");
+    ConfirmNotice();
+    EXPECT_EQ(Articles(*book), 2u);
+    cell = Cell(*book, mine);
+    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
+    ASSERT_TRUE(TapAt(cell->deleteEntry.Get()));
+    SettleFrames();
+    EXPECT_EQ(Articles(*book), 1u);
+    EXPECT_EQ(game.UserValue(kRosa, "myspace_timeline").as_array().size(), 1u);
+}
+
+TEST_F(VisitPages, TheOwnerReportsAnArticleAndAFailedReportIsNotConfirmed) {
+    // Rosa reads her own guestbook.
+    SignIn(kRosa);
+    DataManager::Instance().m_cMyInfo->user_id = kRosa;
+    bool opened = false;
+    network().RequestMyspaceGuestbook(kRosa, [&](const ParameterArray& reply) {
+        opened = true;
+        IContentsMove::Get().EnterContents(eContentsType::MyspaceGuestbook, ParameterArray{reply[1]});
+    });
+    RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>() != nullptr; });
+    SettleFrames();
+    UIMyspaceGuestbook* book = UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>();
+    ASSERT_TRUE(opened);
+    ASSERT_NE(book, nullptr);
+    UIMyspaceGuestbookSlot* cell = Cell(*book, 900001);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->editEntry->ActiveSelf());
+    EXPECT_TRUE(cell->deleteEntry->ActiveSelf());
+    EXPECT_TRUE(cell->reportEntry->ActiveSelf()) << "the owner reports another's article";
+
+    game.Faults().FailNext("POST", "/v2/myspace/timeline/report", devserver::Fault::ErrorCode);
+    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
+    ASSERT_TRUE(TapAt(cell->reportEntry.Get()));
+    SettleFrames();
+    EXPECT_NE(ToastText(), "Reported");
+    EXPECT_EQ(NoticeText(), "The report failed");
+    ConfirmNotice();
+    EXPECT_TRUE(game.UserValue(kRosa, "myspace_reports").is_null());
+
+    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
+    ASSERT_TRUE(TapAt(cell->reportEntry.Get()));
+    SettleFrames();
+    EXPECT_EQ(ToastText(), "Reported");
+    EXPECT_EQ(game.UserValue(kRosa, "myspace_reports").as_array().size(), 1u);
+}
+
+TEST_F(VisitPages, AnArticleShowsItsAgeInWholeUnits) {
+    const DateTime now = *DateTime::ParseExact("2026-06-01 12:00:00");
+    struct Case {
+        double seconds;
+        const char* shown;
+    };
+    for (const Case c : {Case{59 * 60, "59 min"}, Case{3601, "1 h"}, Case{86400, "24 h"}, Case{86401, "1 d"}}) {
+        EXPECT_EQ(UIMyspaceGuestbook::AgeText(now, now.AddSeconds(-c.seconds)), c.shown) << c.seconds;
+    }
+}
+
+TEST_F(VisitPages, TheCaptureOfAVisitedRoomIsAPngOfTheRoomsFullSizeAndTheSharedFileIsRemoved) {
+    UIMyspaceVisitRoom* room = Visit(kJuno);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(TapChild(room, "btnCapture"));
+    ASSERT_TRUE(TapAt(engine::GameObject::Find("UI Root/Popup/UIPopupCommonConfirm/UIPopupNormal/grid/btnConfirm")));
+    RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UICaptureMyspace>() != nullptr; });
+    SettleFrames();
+    UICaptureMyspace* page = UIManager::Instance().GetCurrentPageInstance<UICaptureMyspace>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->IsMySpace());
+    // Two figures: the owner's slot and the player's, the player's posed on top of the room.
+    const auto& copy = *page->_pageData->spaceData;
+    ASSERT_FALSE(copy.layablePropList.empty());
+    EXPECT_EQ(copy.layablePropList.front().owner_user_id, kMina);
+    EXPECT_TRUE(UICaptureMyspace::CanEdit(copy.layablePropList.front(), kJuno));
+    EXPECT_FALSE(UICaptureMyspace::CanEdit(copy.layablePropList.back(), kJuno)) << "her furniture";
+
+    ASSERT_TRUE(TapChild(page, "btnCapture"));
+    RunUntil([&] { return page->lastCapture.has_value(); });
+    ASSERT_TRUE(page->lastCapture.has_value());
+    EXPECT_EQ(page->lastCapture->Width(), 2880);
+    EXPECT_EQ(page->lastCapture->Height(), 1600);
+    EXPECT_GT(page->lastCapture->CountDifferent(page->lastCapture->At(0, 0)), 1000) << "the room is drawn";
+    ASSERT_TRUE(page->previewRoot->ActiveSelf());
+
+    auto& gallery = engine::Platform::Gallery();
+    const size_t saved = gallery.List(UICaptureMyspace::kAlbum).size();
+    ASSERT_TRUE(TapChild(page, "previewRoot/btnSave"));
+    RunUntil([&] { return gallery.List(UICaptureMyspace::kAlbum).size() > saved; });
+    const auto pictures = gallery.List(UICaptureMyspace::kAlbum);
+    ASSERT_GT(pictures.size(), saved);
+    const engine::Image png = engine::Image::ReadPng(pictures.back().path);
+    EXPECT_EQ(png.Width(), 2880);
+    EXPECT_EQ(png.Height(), 1600);
+    EXPECT_TRUE(pictures.back().name.starts_with("Corvena_"));
+    EXPECT_TRUE(pictures.back().name.ends_with(".png"));
+    EXPECT_EQ(pictures.back().name.find(".png"), pictures.back().name.size() - 4) << "one extension";
+
+    auto* share = dynamic_cast<engine::LocalShareSheet*>(&engine::Platform::Share());
+    ASSERT_NE(share, nullptr);
+    const size_t shares = share->Shares().size();
+    ASSERT_TRUE(TapChild(page, "previewRoot/btnShare"));
+    RunUntil([&] { return share->Shares().size() > shares; });
+    ASSERT_GT(share->Shares().size(), shares);
+    const auto& file = share->Shares().back().files.front();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the shared copy is not kept";
+}
+
+}  // namespace
+}  // namespace roomtest
