@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the clubs' sample pictures: the nation list's missing flags, the emblem frames (Icon_Other/Icon_Club/
 club_emblem_frame_<id>) and the mascots' emblem icons, one per growth grade
-(club_emblem_icon_<mascot>_<grade>). The club tables and texts live with the sample tables.
+(club_emblem_icon_<mascot>_<grade>) on their ground (club_emblem_bg). The club tables and texts live with the sample tables.
 
 Run from anywhere: python3 tools/club_content.py
 """
@@ -41,6 +41,14 @@ FLAGS = {"cn": ("de2910", "ffde00"), "gb": ("012169", "c8102e"), "jp": ("ffffff"
          "th": ("a51931", "2d2a4a"), "tw": ("fe0000", "000095"), "us": ("b22234", "3c3b6e")}
 
 
+# The emblem's ground, which the frame and the mascot stand on.
+def emblem_ground():
+    c = Canvas(96, 96)
+    c.ellipse(48, 48, 44, 44, rgb("fdf1f6"))
+    c.ellipse(48, 48, 38, 38, rgb("f6dbe8"))
+    c.save("Icon_Other/Icon_Club/club_emblem_bg")
+
+
 def flag(code, colours):
     c = Canvas(60, 40)
     c.rect(0, 0, 60, 40, rgb(colours[0]))
@@ -51,6 +59,7 @@ def flag(code, colours):
 def main():
     for code, colours in FLAGS.items():
         flag(code, colours)
+    emblem_ground()
     for emblem_id, colour in FRAMES.items():
         frame(emblem_id, colour)
     for mascot_id, colour in MASCOTS.items():

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the controls' atlas: the pictures of the small buttons that say what they do by a
 sign rather than a word (add, help, search, arrows, share, swap, remove, hint, screenshot, the
-side menu, a reward, cancel, a stage spot, a bookmark).
+side menu, a reward, cancel, a stage spot, a bookmark, an emoticon, settings).
 
 One picture (content/UI/Atlas/Controls.png) and its sprite list (Controls.atlas.json). Each sign
 is white on a round dark-pink plate in a 64-pixel cell, so it reads on any button's colour. The
@@ -155,6 +155,26 @@ def bookmark():
     return c
 
 
+def emoticon():
+    c = plate()
+    c.ellipse(32, 32, 20, 20, WHITE)
+    c.ellipse(25, 27, 3, 4, PLATE)
+    c.ellipse(39, 27, 3, 4, PLATE)
+    c.ellipse(32, 38, 9, 6, PLATE)
+    c.rect(22, 32, 43, 37, WHITE)
+    return c
+
+
+def settings():
+    c = plate()
+    for step in range(8):
+        angle = step * math.pi / 4
+        line(c, 32, 32, 32 + 20 * math.cos(angle), 32 + 20 * math.sin(angle), 7, WHITE)
+    c.ellipse(32, 32, 14, 14, WHITE)
+    c.ellipse(32, 32, 6, 6, PLATE)
+    return c
+
+
 DRAWINGS = {
     "icon_plus": plus,
     "icon_remove": remove,
@@ -172,6 +192,8 @@ DRAWINGS = {
     "icon_stage_spot": stage_spot,
     "icon_crown": crown,
     "icon_bookmark": bookmark,
+    "icon_emoticon": emoticon,
+    "icon_settings": settings,
 }
 
 

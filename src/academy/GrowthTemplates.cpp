@@ -154,6 +154,9 @@ GameObject* BuildGirlTemple(GameObject* parent) {
     GameObject* scroll = kit::Object("uiPanel", root, {0.0f, -40.0f}, {600.0f, 900.0f});
     auto* panel = scroll->AddComponent<engine::Panel>();
     panel->SetDepth(1);
+    // One girl at a time: the page slides the panel and keeps its clip where it stands.
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({}, {600.0f, 900.0f});
     page->uiPanel = panel;
     page->grid = kit::Object("grid", scroll);
     CustomButton* prev = ColouredButton("btnPrev", root, {-320.0f, -40.0f}, {70.0f, 120.0f}, kMint);

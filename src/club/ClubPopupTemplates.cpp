@@ -306,11 +306,14 @@ void RankingWeekly(UIClubRanking* page, GameObject* root) {
     }
     page->lbMyRank = Ink("lbMyRank", weekly, {0.0f, -150.0f}, {560.0f, 80.0f}, 22);
     page->lbMemberMin = Ink("lbMemberMin", weekly, {0.0f, -220.0f}, {560.0f, 26.0f}, 16, kRose);
-    CustomButton* claim = Button("btnWeeklyReward", weekly, {-120.0f, -330.0f}, {220.0f, 70.0f}, kGold, page,
-                                 &UIClubRanking::OnClickWeeklyReward);
-    page->objRewardBtnOn = claim->Owner()->FindChild("lbCaption");
-    page->objRewardBtnOff = Mark("objRewardBtnOff", claim->Owner(), {}, {220.0f, 70.0f}, Color{0.5f, 0.5f, 0.55f, 0.6f});
-    page->objRewardBtnOff->GetComponent<engine::Sprite>()->SetDepth(3);
+    CustomButton* claim = Says(Button("btnWeeklyReward", weekly, {-120.0f, -330.0f}, {220.0f, 70.0f}, kGold,
+                                      page, &UIClubRanking::OnClickWeeklyReward),
+                               "common_receive");
+    // The two looks lie under the caption: a reward not yet claimable still says what the button
+    // is for.
+    page->objRewardBtnOn = Mark("objRewardBtnOn", claim->Owner(), {}, {220.0f, 70.0f}, kGold);
+    page->objRewardBtnOff = Mark("objRewardBtnOff", claim->Owner(), {}, {220.0f, 70.0f}, kGrey);
+    claim->Owner()->FindChild("lbCaption")->GetComponent<engine::Label>()->SetDepth(3);
     page->objRewardNewMark = Mark("objRewardNewMark", claim->Owner(), {100.0f, 28.0f}, {20.0f, 20.0f}, kRose);
     Button("btnRewardInfo", weekly, {130.0f, -330.0f}, {220.0f, 70.0f}, kLilac, page,
            &UIClubRanking::OnClickWeeklyRewardInfo, &page->lbRewardInfo);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "club/ClubWidgets.h"
+#include "core/ResourceManager.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget.h"
@@ -104,6 +105,8 @@ inline ClubIconCmp* Emblem(const std::string& name, GameObject* parent, Vec2 at,
     GameObject* holder = kit::Object(name, parent, at, {size, size});
     auto* icon = holder->AddComponent<ClubIconCmp>();
     icon->texBg = kit::Texture("texBg", holder, {}, {size, size});
+    // The ground is the template's own: the emblem's parts change, never it.
+    icon->texBg->SetImage(ResourceManager::Instance().GetClubIconTexure("club_emblem_bg"));
     icon->texCharacter = kit::Texture("texCharacter", holder, {}, {size * 0.8f, size * 0.8f});
     icon->texCharacter->SetDepth(1);
     icon->texFrame = kit::Texture("texFrame", holder, {}, {size, size});

@@ -204,7 +204,8 @@ UIMyspaceInvenWidget* BuildInvenWidget(GameObject* parent, float top, float heig
                                           {112.0f, 52.0f}, 700.0f, -32.0f);
     GameObject* content = kit::Object("contentRoot", root);
     widget->contentRoot = content;
-    GameObject* subs = ScrollArea("subcategoryScrollview", content, {0.0f, -84.0f}, {700.0f, 42.0f},
+    // Between the two arrows: a tab scrolled aside is cut where an arrow starts, never under it.
+    GameObject* subs = ScrollArea("subcategoryScrollview", content, {0.0f, -84.0f}, {616.0f, 42.0f},
                                   UICommonScrollView::Movement::Horizontal, view);
     widget->subcategoryScrollview = view;
     widget->subcategoryBarGrid =

@@ -109,6 +109,7 @@ GameObject* BuildCharacterSlot(GameObject* parent) {
     slot->lockRoot =
         kit::Sprite("lockRoot", root, {}, {50.0f, 50.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.8f})->Owner();
     CustomButton* remove = kit::Button("deleteBtnRoot", root, {48.0f, 66.0f}, {36.0f, 36.0f});
+    kit::Sign(remove, "icon_remove");
     kit::Bind(remove, slot, &UIMyspaceCharacterListWidgetSlot::OnClickDelete);
     slot->deleteBtnRoot = remove->Owner();
     return kit::Finish(root);

@@ -578,9 +578,10 @@ void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
     popup->friendRankingReuseGrid = kit::ReuseGrid(popup->objFriendRankComponent.Get(), {0.0f, -70.0f},
                                                    {StageInfoRankSlot::kWidth, 170.0f}, rankCell,
                                                    StageInfoRankSlot::kTemplate, "friendRankingReuseGrid");
-    if (GameObject* mine = engine::Templates::Instantiate(StageInfoRankSlot::kTemplate, window)) {
+    // The player's own place belongs to the ranking: a stage without one shows neither.
+    if (GameObject* mine = engine::Templates::Instantiate(StageInfoRankSlot::kTemplate, ranks)) {
         mine->SetName("myInfoRankSlot");
-        mine->GetTransform().localPosition = {-StageInfoRankSlot::kWidth * 0.5f, -300.0f};
+        mine->GetTransform().localPosition = {-StageInfoRankSlot::kWidth * 0.5f, -160.0f};
         popup->myInfoRankSlot = mine->GetComponent<StageInfoRankSlot>();
     }
     popup->objClubStage = kit::Object("objClubStage", window, {0.0f, -140.0f});

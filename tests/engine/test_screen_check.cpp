@@ -10,11 +10,14 @@
 
 #include "engine/render/image.h"
 #include "engine/render/screen_check.h"
+#include "engine/widgets/drag_surface.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/scene_piece.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
+#include "engine/widgets/touch_handler.h"
 #include "test_widget_fixture.h"
 
 namespace enginetest {
@@ -64,6 +67,16 @@ public:
 
     int clicks = 0;
 };
+
+// What an empty list leaves: the surface its cells are dragged by, with nothing on it.
+class DragSurface : public engine::Component,
+                    public engine::TouchHandler,
+                    public engine::DragSurface {};
+
+// A prop of a room the player furnishes: another may stand over it.
+class Piece : public engine::Component,
+              public engine::TouchHandler,
+              public engine::ScenePiece {};
 
 struct Planted {
     const char* what;
@@ -146,6 +159,22 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
           {"btnWear/lbl", ScreenCheck::kRawLabel},
           {"btnTab", ScreenCheck::kBlankControl},
           {"lbTitle", ScreenCheck::kEmptyText}}},
+        {"an empty list's drag surface is no control, a bare button beside it is",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Box(root, "Touch_Panel", {0, 200}, {600, 400})->AddComponent<DragSurface>();
+             t.Bare(root, "btnBare", {0, -300});
+         },
+         {{"btnBare", ScreenCheck::kBlankControl}}},
+        {"a prop under the one placed over it is the room's arrangement, a button is covered",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             engine::GameObject* sofa = t.Box(root, "sofa", {0, 300}, {300, 200});
+             sofa->AddComponent<Piece>();
+             t.Text(sofa, "lbl", {}, {280, 180}, "Sofa");
+             t.Control(root, "jukebox", {60, 300}, {200, 150}, 5, "Music");
+             t.Control(root, "btnShop", {0, -300});
+             t.Control(root, "btnOver", {30, -300}, {100, 100}, 5);
+         },
+         {{"btnShop", ScreenCheck::kCovered}}},
         {"pictures that do not draw",
          [](ScreenCheckTest& t, engine::GameObject* root) {
              t.Icon(root, "iconLost", "UI/Atlas/Common", "no_such_sprite");

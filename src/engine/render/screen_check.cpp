@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "engine/widgets/drag_surface.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/scene_piece.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
@@ -60,6 +62,12 @@ bool IsControl(const Widget& widget) {
         return false;
     }
     const GameObject& object = *widget.Owner();
+    // A drag surface takes its touches through a collider of its own, and is still no control.
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (dynamic_cast<const DragSurface*>(object.ComponentAt(i)) != nullptr) {
+            return false;
+        }
+    }
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
         const auto* handler = dynamic_cast<const TouchHandler*>(c);
@@ -146,11 +154,21 @@ Rect TextExtent(const Label& label) {
     return {left, top - height, width, height};
 }
 
+bool IsScenePiece(const Widget& widget) {
+    const GameObject& object = *widget.Owner();
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (dynamic_cast<const ScenePiece*>(object.ComponentAt(i)) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CheckCovered(Screen& screen) {
     const std::vector<Widget*> order = WidgetTree::HitOrder();
     for (size_t i = 0; i < order.size(); ++i) {
         const Widget& control = *order[i];
-        if (!IsControl(control) || ScreenSized(control, screen.rect)) {
+        if (!IsControl(control) || ScreenSized(control, screen.rect) || IsScenePiece(control)) {
             continue;
         }
         const Vec2 centre = Centre(control.WorldRect());

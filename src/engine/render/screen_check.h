@@ -8,6 +8,7 @@
 //                      area or a drag surface) whose centre another widget takes: a tap there
 //                      reaches the other one. Not when a widget as large as the screen lies
 //                      between them (a popup's backdrop, a touch block): that one is meant to.
+//                      Nor a piece of a scene the player arranges (a room's prop under another).
 //   past the screen    a control or a label's text that shows in part, running past the screen's
 //                      edge; wholly outside counts as not shown.
 //   past its clip      the same against the clip of a panel that does not scroll (what a scroll

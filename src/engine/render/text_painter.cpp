@@ -379,8 +379,10 @@ public:
             return lines;
         }
         const int maxLines = label_.MaxLineCount();
+        // A word the real glyphs cut in two shrinks the text too, as one the estimate cut does.
         while (size > 1 && (BlockHeight(lines.count, lines.fontPx) > box_.height + kFitSlack ||
-                            (maxLines > 0 && lines.count > maxLines))) {
+                            (maxLines > 0 && lines.count > maxLines) ||
+                            !WrapBreak(lines, lines.count).empty())) {
             lines = Set(--size);
         }
         return lines;
@@ -397,7 +399,13 @@ public:
             !found.empty()) {
             return found;
         }
-        for (int i = 1; i < drawn; ++i) {
+        return WrapBreak(lines, drawn);
+    }
+
+private:
+    // The first word Pango's wrapping cut in two among the first `count` lines.
+    std::string WrapBreak(const Lines& lines, int count) const {
+        for (int i = 1; i < count; ++i) {
             PangoLayoutLine* line = pango_layout_get_line_readonly(lines.layout.get(), i);
             const size_t at = static_cast<size_t>(line->start_index);
             if (at > 0 && at < text_.size() && text_[at - 1] != '\n') {
@@ -409,7 +417,6 @@ public:
         return {};
     }
 
-private:
     void AddSpanAttributes(PangoAttrList* attrs) const {
         const auto add = [attrs](PangoAttribute* attr, const MarkupSpan& span) {
             attr->start_index = static_cast<guint>(span.begin);
