@@ -397,6 +397,12 @@ bool NetworkManager::OfferRetry(const std::string& errorText) {
         !(path.starts_with("/v1/chapter?") || path.starts_with("/v1/chapter/list?"))) {
         return false;
     }
+    // The sign-in's own notice starts the sign-in again, which asks for the chapters again: a
+    // question of its own there would only stand in that notice's way.
+    const SceneBase* scene = GameManager::Instance().GetCurScene();
+    if (scene != nullptr && scene->GetCurSceneType() == eSceneType::Login) {
+        return false;
+    }
     const std::string text = WithoutSecrets(errorText);
     engine::Log::Error(kTag, text);
     // The flag stays set while the player decides: nothing else may go out before the request
