@@ -150,7 +150,7 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     EXPECT_TRUE(Shown("UI Root/HUD/UIHUD/charInfo"));
     // The player stands in the room, and the thumbnail's figure draws over its button's face.
     const auto* figure = engine::GameObject::Find(
-        "UI Root/Page/UIMainLobby/space/props/prop_36001/charaRoot/chara");
+        "UI Root/Page/UIMainLobby/space/lprops/prop_36001/charaRoot/chara");
     ASSERT_NE(figure, nullptr) << "the first furnishing of the room places the player's figure";
     EXPECT_TRUE(figure->ActiveInHierarchy());
     EXPECT_NE(figure->GetComponent<UIMultiRoleCharacter>()->WornObject(eWearType::hair), nullptr);
