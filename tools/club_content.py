@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Generates the clubs' sample pictures: the nation list's missing flags, the emblem frames (Icon_Other/Icon_Club/
 club_emblem_frame_<id>) and the mascots' emblem icons, one per growth grade
-(club_emblem_icon_<mascot>_<grade>), the raid's three judges (Icon_Club/club_raid_referee_<id>) and its
-four score tiers' badges (club_star_audition_rank_<c|b|a|s>_middle). The club tables and texts live with the sample tables.
+(club_emblem_icon_<mascot>_<grade>) on their ground (club_emblem_bg), the raid's three judges
+(Icon_Club/club_raid_referee_<id>) and its four score tiers' badges
+(club_star_audition_rank_<c|b|a|s>_middle). The club tables and texts live with the sample tables.
 
 Run from anywhere: python3 tools/club_content.py
 """
@@ -40,6 +41,14 @@ def mascot(mascot_id, colour, grade):
 # The nation list's flags the sample lacks: simple bands of colour.
 FLAGS = {"cn": ("de2910", "ffde00"), "gb": ("012169", "c8102e"), "jp": ("ffffff", "bc002d"),
          "th": ("a51931", "2d2a4a"), "tw": ("fe0000", "000095"), "us": ("b22234", "3c3b6e")}
+
+
+# The emblem's ground, which the frame and the mascot stand on.
+def emblem_ground():
+    c = Canvas(96, 96)
+    c.ellipse(48, 48, 44, 44, rgb("fdf1f6"))
+    c.ellipse(48, 48, 38, 38, rgb("f6dbe8"))
+    c.save("Icon_Other/Icon_Club/club_emblem_bg")
 
 
 def flag(code, colours):
@@ -81,6 +90,7 @@ def main():
         tier(letter, colour)
     for code, colours in FLAGS.items():
         flag(code, colours)
+    emblem_ground()
     for emblem_id, colour in FRAMES.items():
         frame(emblem_id, colour)
     for mascot_id, colour in MASCOTS.items():

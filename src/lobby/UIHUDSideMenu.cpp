@@ -475,13 +475,15 @@ engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
     });
 
     CustomButton* button = kit::Button("menuBtn", root, {0.0f, 0.0f}, {90.0f, 90.0f});
+    kit::Sign(button, "icon_sidemenu");
     kit::Bind(button, menu, &UIHUDSideMenu::OnClickSidemenuBtn);
     menu->menubtnNewmark =
         kit::Sprite("menubtnNewmark", button->Owner(), {35.0f, 35.0f}, {24.0f, 24.0f})->Owner();
     menu->menubtnNewmark->SetActive(false);
 
     menu->closedRoot = kit::Object("closedRoot", root);
-    engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -70.0f});
+    // The list hangs below the button, whose lower half its first entry would otherwise cover.
+    engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -115.0f});
     menu->openedRoot = opened;
     engine::GameObject* viewObject =
         kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});

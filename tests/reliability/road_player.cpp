@@ -1614,9 +1614,26 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
 
 bool RoadPlayer::Move() {
     if (road_ == Road::Tutorials) {
-        return ConfirmNotices() || PlayLogin() || PlayTutorialStep() || PlayLobby();
+        return ConfirmNotices() || TakeChapterRetry() || PlayLogin() || PlayTutorialStep() ||
+               PlayLobby();
     }
-    return ConfirmNotices() || PlayLogin() || PlayLobby();
+    return ConfirmNotices() || TakeChapterRetry() || PlayLogin() || PlayLobby();
+}
+
+bool RoadPlayer::TakeChapterRetry() {
+    const UIPopup* select = UIManager::Instance().commonSelectPopup.Get();
+    if (select == nullptr || !select->Owner()->ActiveInHierarchy() ||
+        select->Owner()->Name() != "UIPopupCommonSelect") {
+        return false;
+    }
+    const engine::GameObject* body = FindShown(select->Owner(), "lbDesc");
+    const auto* label = body != nullptr ? body->GetComponent<engine::Label>() : nullptr;
+    if (label == nullptr ||
+        label->Text() != TableManager::Instance().GetString("txt_chapter_retry")) {
+        return false;
+    }
+    Note("retry: " + label->Text());
+    return Tap(kSelectConfirm);
 }
 
 bool RoadPlayer::PlayTutorialStep() {

@@ -204,6 +204,8 @@ public:
     void PressBack();
     // Confirms the error notice on top, if one shows; false when none does.
     bool ConfirmNotices();
+    // A failed chapter read asks whether to try again: a person says yes.
+    bool TakeChapterRetry();
     // Runs `seconds` of game time.
     void Wait(double seconds);
     void Note(std::string line);

@@ -64,6 +64,8 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/maintenance_status", 0, "lobby"},
     {"GET", "/v2/myspace/inventory", 0, "lobby"},
     {"GET", "/v2/myspace/interior", 0, "lobby"},
+    // The room's figure wears its owner's look, read from the owner's profile.
+    {"GET", "/v1/profile", 0, "lobby"},
     {"GET", "/v1/attendance", 0, "lobby"},
     {"GET", "/v1/achievement", 0, "lobby"},
     {"GET", "/v1/daily_mission", 0, "lobby"},
@@ -184,13 +186,17 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/daily_mission", 23, "club"},
     // The personal room: a second sofa placed in the editor and the room saved, then the lobby's
     // missions on the way back.
+    // Each room the view lays out dresses its owner's figure from the owner's profile.
+    {"GET", "/v1/profile", 1, "room"},
     {"POST", "/v2/myspace/interior", 0, "room"},
+    {"GET", "/v1/profile", 2, "room"},
     {"GET", "/v1/achievement", 22, "room"},
     {"GET", "/v1/daily_mission", 24, "room"},
     // A room visit from the friends page: its list, the random visit and a like; the lobby's
     // missions on the way back.
     {"GET", "/v1/friend", 1, "room visit"},
     {"GET", "/v2/myspace/visit/random", 0, "room visit"},
+    {"GET", "/v1/profile", 3, "room visit"},
     {"POST", "/v2/myspace/vote", 0, "room visit"},
     {"GET", "/v1/achievement", 23, "room visit"},
     {"GET", "/v1/daily_mission", 25, "room visit"},
@@ -273,6 +279,7 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     // Back in the lobby, its entry queue.
     {"GET", "/v2/myspace/inventory", 0, "lobby", kTut},
     {"GET", "/v2/myspace/interior", 0, "lobby", kTut},
+    {"GET", "/v1/profile", 0, "lobby", kTut},
     {"GET", "/v1/attendance", 0, "lobby", kTut},
     {"GET", "/v1/achievement", 0, "lobby", kTut},
     {"GET", "/v1/daily_mission", 0, "lobby", kTut},

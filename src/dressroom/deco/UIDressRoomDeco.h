@@ -28,6 +28,7 @@
 #include "dressroom/deco/DressRoomDecoListSlot.h"
 #include "dressroom/deco/UIDecoCard.h"
 #include "engine/math.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
@@ -80,6 +81,9 @@ public:
     engine::Ref<engine::Texture> outBgTexture;
     engine::Ref<engine::Texture> preViewBgTexture;
     engine::Ref<engine::Texture> previewDecoTexture;
+    // Renders the "DecoUI" layer (the picture: background, placed objects, frame) into the
+    // preview's texture once frame selection begins.
+    engine::Ref<engine::Camera> decoCamera;
     engine::Ref<UIReuseGrid> reuseGrid;
     engine::Ref<UIReuseGrid> frameReuseGrid;
     engine::Color inActiveColor{0.6666667f, 0.6666667f, 0.6666667f, 1.0f};
