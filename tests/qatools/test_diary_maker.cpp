@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/data_folder.h"
@@ -135,7 +136,10 @@ TEST_F(DiaryMakerTest, OnStartThreeHundredStylePagesGoOutOneAfterAnother) {
     TableManager::Instance().diaryPageLayoutDic[104].pageDataIDList = {2};
     DataManager::Instance().wearCurrentDic[eWearType::hair] = 705;
     auto* maker = engine::GameObject::Create("diary")->AddComponent<DiaryMaker>();
-    ASSERT_TRUE(RunUntil([&] { return maker->createdCnt == 300 || maker->failed; }));
+    // Three hundred answers from the stand-in's thread, one after another: a real-time wait, long
+    // enough for a sanitized build on a busy machine.
+    ASSERT_TRUE(RunUntil([&] { return maker->createdCnt == 300 || maker->failed; },
+                         std::chrono::seconds(180)));
     EXPECT_FALSE(maker->failed);
     const auto pages = Pages();
     ASSERT_EQ(pages.size(), 300u);
