@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from missions_content import ROOT, STATIC, add_texts  # noqa: E402
+from missions_content import CLIENT, ROOT, STATIC, add_texts  # noqa: E402
 
 ACCOUNTS = os.path.join(ROOT, "Server", "accounts.json")
 
@@ -73,7 +73,34 @@ TEXTS = {
     "diary_answer_1_2": ("A party", "파티", "パーティー", "派对", "派對"),
     "diary_style_1": ("Today's look", "오늘의 코디", "今日のコーデ", "今日穿搭", "今日穿搭"),
     "diary_layout_1": ("A day in a look", "하루의 코디", "一日のコーデ", "一日穿搭", "一日穿搭"),
+    "diary_layout_2": ("My colour", "나의 컬러", "私のカラー", "我的颜色", "我的顏色"),
+    "diary_question_2": ("Which colour suits today?", "오늘 어울리는 색은?", "今日の色は?", "今天适合什么颜色?",
+                         "今天適合什麼顏色?"),
+    "diary_wear_2": ("The piece of the day", "오늘의 아이템", "今日のアイテム", "今日单品", "今日單品"),
+    "Layout_Color_Pink": ("Pink", "핑크", "ピンク", "粉色", "粉色"),
+    "Layout_Color_Blue": ("Blue", "블루", "ブルー", "蓝色", "藍色"),
+    "Layout_Color_Gold": ("Gold", "골드", "ゴールド", "金色", "金色"),
+    "txt_diary_edit_complete": ("Done", "완료", "完了", "完成", "完成"),
+    "txt_diary_answer_typing": ("Type your answer.", "답을 입력하세요.", "答えを入力してね。", "请输入答案。",
+                                "請輸入答案。"),
+    "txt_answer_select": ("Choose an answer.", "답을 선택하세요.", "答えを選んでね。", "请选择答案。", "請選擇答案。"),
+    "txt_diary_layout_select": ("Choose a layout", "레이아웃 선택", "レイアウト選択", "选择版式", "選擇版式"),
+    "txt_diary_style_select": ("Choose a title", "타이틀 선택", "タイトル選択", "选择标题", "選擇標題"),
+    "txt_diary_layout_select_popup": ("Choose one first.", "먼저 선택하세요.", "先に選んでね。", "请先选择。",
+                                      "請先選擇。"),
+    "txt_diary_page": ("Diary", "다이어리", "ダイアリー", "日记", "日記"),
+    "txt_diary_style": ("Style", "스타일", "スタイル", "风格", "風格"),
+    "diary_edit": ("Edit", "편집", "編集", "编辑", "編輯"),
+    "txt_diary_page_delete": ("Delete this page?", "이 페이지를 삭제할까요?", "このページを削除しますか?",
+                              "删除这一页吗?", "刪除這一頁嗎?"),
+    "txt_diary_create": ("New page", "새 페이지", "新しいページ", "新页面", "新頁面"),
 }
+
+# layout_id, text, picture, steps
+LAYOUTS = [(2, "diary_layout_2", "diary_layout_02", [3, 4, 1])]
+# id, page_type, type_value, question_key, answers
+STEPS = [(3, 1, 2, "diary_question_2", ["Layout_Color_Pink", "Layout_Color_Blue", "Layout_Color_Gold"]),
+         (4, 2, 1, "diary_wear_2", [])]
 
 ROSA = "2024030100005"
 JUNO = "2024030100006"
@@ -138,6 +165,35 @@ def tables():
         json.dump(rows, out, ensure_ascii=False, indent=1)
 
 
+def layouts():
+    path = os.path.join(CLIENT, "diary_page_layout_client.json")
+    with open(path, encoding="utf-8") as source:
+        rows = json.load(source)
+    held = {row["layout_id"] for row in rows}
+    for layout_id, text, picture, steps in LAYOUTS:
+        if layout_id in held:
+            continue
+        row = {"layout_id": layout_id, "page_step_count": len(steps), "layout_txt": text,
+               "layout_image": picture}
+        row.update({"step_%d" % (k + 1): (steps[k] if k < len(steps) else 0) for k in range(10)})
+        rows.append(row)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(rows, out, ensure_ascii=False, indent=1)
+    path = os.path.join(CLIENT, "diary_page_data_client.json")
+    with open(path, encoding="utf-8") as source:
+        rows = json.load(source)
+    held = {row["id"] for row in rows}
+    for step_id, page_type, type_value, question, answers in STEPS:
+        if step_id in held:
+            continue
+        row = {"id": step_id, "page_type": page_type, "type_value": type_value,
+               "question_key": question, "answer_count": len(answers)}
+        row.update({"answer_%d" % (k + 1): answer for k, answer in enumerate(answers)})
+        rows.append(row)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(rows, out, ensure_ascii=False, indent=1)
+
+
 def pages():
     """Puts each sample player's pages at the head of the player's account, one page a line, so
     the hand-laid accounts file keeps its layout."""
@@ -157,5 +213,6 @@ def pages():
 
 if __name__ == "__main__":
     tables()
+    layouts()
     pages()
     add_texts(TEXTS)

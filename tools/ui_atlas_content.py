@@ -630,6 +630,9 @@ for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
     DRAWINGS[_prefix + "_1"] = lambda: grade_star(1)
     DRAWINGS[_prefix + "_1_2"] = lambda: grade_star(2)
     DRAWINGS[_prefix + "_1_3"] = lambda: grade_star(3)
+# The diary's page layouts, by their pictures' names.
+DRAWINGS["diary_layout_01"] = lambda: book("heart")
+DRAWINGS["diary_layout_02"] = lambda: book()
 
 # The tables whose rows name icons of this atlas.
 ICON_TABLES = ("sidemenu.json", "bottom_menu.json", "dressroom_category_data.json",

@@ -5,6 +5,7 @@
 
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
+#include "social/diary/DiaryPageSlot.h"
 
 void CaptureDiary::CaptureStory(UIAction finished, const DiaryPageDetailData& page) {
     engine::GameObject* slot = Owner()->FindChild("DiaryPageSlot");
@@ -17,6 +18,9 @@ void CaptureDiary::CaptureStory(UIAction finished, const DiaryPageDetailData& pa
         return;
     }
     capturedPageID = page.pageID;
+    if (auto* shown = slot->GetComponent<DiaryPageSlot>()) {
+        shown->SetData(page, false, false);
+    }
     std::vector<UIMultiRoleCharacter*> characters;
     slot->GetComponentsInChildren(characters, true);
     for (UIMultiRoleCharacter* character : characters) {

@@ -1,6 +1,7 @@
 #include "social/diary/DiaryCells.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
@@ -9,6 +10,7 @@
 #include "engine/templates.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "social/diary/DiaryPageSlot.h"
 #include "social/diary/DiaryRules.h"
 #include "social/diary/UIDiaryMain.h"
 #include "tables/TableManager.h"
@@ -133,36 +135,42 @@ void DiaryThumbnailControllSlot::ShowStylePage() {
 void DiaryThumbnailControllSlot::ShowQuestionPage() {
     Show(pageThumbnailObj, true);
     Show(styleThumbnailObj, false);
-    ClearChildren(createPos.Get());
-    SetText(pageLayoutLabel, "");
-    SetText(pageAnswerLabel, "");
-    const TableManager& tables = TableManager::Instance();
-    const auto layout = tables.diaryPageLayoutDic.find(slotData.frameID);
-    if (slotData.frameID == 0 || layout == tables.diaryPageLayoutDic.end()) {
+    if (slotData.frameID == 0) {
         return;
     }
-    SetText(pageLayoutLabel, TableText::GetString(layout->second.layout_txt));
-    // The first whole-look step shows its look; objective answers show their text, essays
-    // (other players' own words) only on the page itself.
-    size_t look = 0;
-    size_t answer = 0;
-    for (int id : layout->second.pageDataIDList) {
-        const auto step = tables.diaryPageDataDic.find(id);
-        if (step == tables.diaryPageDataDic.end()) continue;
-        if (step->second.page_type == 2) {
-            if (look < slotData.wearDicList.size() && look == 0) {
-                DressedFigure(createPos.Get(), slotData.wearDicList[look], {0.0f, -150.0f}, 0.45f);
-            }
-            ++look;
-        } else if (step->second.page_type == 1) {
-            if (step->second.type_value != 1 && answer < slotData.answerList.size() &&
-                pageAnswerLabel && pageAnswerLabel->Text().empty()) {
-                SetText(pageAnswerLabel, TableText::GetString(slotData.answerList[answer]));
-            }
-            ++answer;
+    try {
+        const TableManager& tables = TableManager::Instance();
+        const auto layout = tables.diaryPageLayoutDic.find(slotData.frameID);
+        if (layout == tables.diaryPageLayoutDic.end()) {
+            throw std::runtime_error("no diary layout " + std::to_string(slotData.frameID));
+        }
+        const std::string wanted = layout->second.layout_image + "_s";
+        const auto named = std::find(pagePrefabList.begin(), pagePrefabList.end(), wanted);
+        if (named != pagePrefabList.end()) {
+            selectedLayoutIndex = static_cast<int>(named - pagePrefabList.begin());
+        }
+        ClearChildren(createPos.Get());
+        if (selectedLayoutIndex >= static_cast<int>(pagePrefabList.size())) {
+            throw std::runtime_error("no small page template " + wanted);
+        }
+        engine::GameObject* made = engine::Templates::Instantiate(
+            "UI/Components/" + pagePrefabList[static_cast<size_t>(selectedLayoutIndex)], createPos.Get());
+        if (made == nullptr) {
+            throw std::runtime_error("template not built " + wanted);
+        }
+        made->GetTransform().localPosition = {0.0f, 0.0f};
+        made->SetActive(true);
+        if (auto* page = made->GetComponentInChildren<DiaryPageSlot>(true)) {
+            page->SetData(slotData, true, false);
+        }
+        AuthorLine(slotData, pageLevelLabel, pageNickNameLabel, pageLikeCountLabel, pagenationalFlag);
+    } catch (const std::exception& failure) {
+        engine::Log::Error("DiaryThumbnailControllSlot", failure.what());
+        engine::Log::Error("DiaryThumbnailControllSlot", "pagePrefabList " + std::to_string(pagePrefabList.size()));
+        for (const std::string& name : pagePrefabList) {
+            engine::Log::Error("DiaryThumbnailControllSlot", name);
         }
     }
-    AuthorLine(slotData, pageLevelLabel, pageNickNameLabel, pageLikeCountLabel, pagenationalFlag);
 }
 
 void DiaryThumbnailControllSlot::OnClickSlot() {

@@ -4,6 +4,8 @@
 // follow buttons.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
@@ -27,9 +29,9 @@ class DiaryThumbnailControllSlot : public UIReuseScrollViewCell {
 public:
     engine::Ref<engine::GameObject> pageThumbnailObj;
     engine::Ref<engine::GameObject> styleThumbnailObj;
+    // The small page templates, one per layout, named after the layout's picture with "_s".
+    std::vector<std::string> pagePrefabList;
     engine::Ref<engine::GameObject> createPos;
-    engine::Ref<engine::Label> pageLayoutLabel;
-    engine::Ref<engine::Label> pageAnswerLabel;
     engine::Ref<engine::Label> pageLevelLabel;
     engine::Ref<engine::Label> pageNickNameLabel;
     engine::Ref<engine::Label> pageLikeCountLabel;
@@ -44,6 +46,7 @@ public:
 
     std::shared_ptr<DiaryThumbnailCellData> cellData;
     DiaryPageDetailData slotData;
+    int selectedLayoutIndex = 0;
 
     int Index() const override { return cellData ? cellData->m_Index : 0; }
     void UpdateData(const std::shared_ptr<IReuseCellData>& data) override;

@@ -8,6 +8,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/widget.h"
 #include "social/diary/DiaryCells.h"
+#include "social/diary/DiaryPageTemplates.h"
 #include "social/diary/UIDiaryMain.h"
 #include "tables/TableText.h"
 #include "ui/CustomButton.h"
@@ -223,9 +224,8 @@ GameObject* BuildThumbnail(GameObject* parent) {
     kit::Bind(face, slot, &DiaryThumbnailControllSlot::OnClickSlot);
     GameObject* qna = kit::Object("pageThumbnailObj", body);
     slot->pageThumbnailObj = qna;
-    slot->pageLayoutLabel = Ink("lbLayout", qna, {0.0f, 270.0f}, {320.0f, 32.0f}, 22);
+    slot->pagePrefabList = {"diary_layout_01_s", "diary_layout_02_s"};
     slot->createPos = kit::Object("createPos", qna, {0.0f, 20.0f});
-    slot->pageAnswerLabel = Ink("lbAnswer", qna, {0.0f, 230.0f}, {320.0f, 28.0f}, 18);
     slot->pagenationalFlag = Flag(qna, {-140.0f, -280.0f});
     slot->pageLevelLabel = Ink("lbLevel", qna, {-80.0f, -280.0f}, {80.0f, 26.0f}, 16);
     slot->pageNickNameLabel = Ink("lbNickname", qna, {30.0f, -280.0f}, {140.0f, 26.0f}, 18);
@@ -275,11 +275,15 @@ GameObject* BuildUserSlot(GameObject* parent) {
 namespace DiaryTemplates {
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows = {
         {DiaryCellTemplates::kThumbnailSlot, BuildThumbnail},
         {DiaryCellTemplates::kUserSlot, BuildUserSlot},
         UITemplateRow::Page(eUIPage::UIDiaryMain, BuildHub),
     };
+    for (UITemplateRow& row : DiaryPageTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace DiaryTemplates
