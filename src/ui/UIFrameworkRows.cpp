@@ -46,7 +46,6 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupCommonReward, reward::BuildReward),
         UITemplateRow::Popup(eUIPopup::UIPopupCommonItemDetail, reward::BuildItemDetail),
         {Component(UIPopupCommonRewardList::kRankCell), reward::BuildRankCell},
-        {Component(UIPopupCommonRewardList::kDiaryCell), reward::BuildDiaryCell},
         {Component(UIPopupCompactRewardList::kCell), reward::BuildCompactCell},
         UITemplateRow::Popup(eUIPopup::UIPopupCommonRewardList, reward::BuildRewardList),
         UITemplateRow::Popup(eUIPopup::UIPopupCompactRewardList, reward::BuildCompactList),

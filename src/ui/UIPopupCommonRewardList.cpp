@@ -88,7 +88,7 @@ void UIPopupCommonRewardList::SetData(const ParameterArray& param) {
                     continue;
                 }
                 if (row->second.condition_type == 1 && row->second.take_type != excludedTake) {
-                    grid->AddItem(std::make_shared<DiaryRewardCellData>(entry), false);
+                    grid->AddItem(std::make_shared<DiaryLikeRewardItemCellData>(entry), false);
                 }
             }
             break;

@@ -27,7 +27,8 @@ public:
     static constexpr const char* kRankCell = "UIRewardListRankSlot";
     // The competitions' rank and tier rows: the academy's own row template.
     static constexpr const char* kCompetitionCell = "UIFashionWeekRewardSlot";
-    static constexpr const char* kDiaryCell = "UIRewardListDiarySlot";
+    // The diary's likes-received rows, with their claim: the diary's own row template.
+    static constexpr const char* kDiaryCell = "DiaryLikeRewardSlot";
     // The club's own row (its mood-level rewards with the ticket odds), laid out by the club.
     static constexpr const char* kClubCell = "UIClubRewardSlot";
 

@@ -30,12 +30,6 @@ void UIRewardListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellDat
                 }
             }
         }
-    } else if (auto diary = std::dynamic_pointer_cast<DiaryRewardCellData>(cellData)) {
-        const auto row = tables.diaryFavoriteRewardDic.find(diary->entry.f_id);
-        if (row != tables.diaryFavoriteRewardDic.end()) {
-            shownValue = row->second.condition_cnt;
-            rewardId_ = row->second.reward_id;
-        }
     }
     if (lbValue) {
         lbValue->SetText(std::to_string(shownValue));

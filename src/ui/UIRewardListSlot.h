@@ -1,8 +1,9 @@
 #pragma once
 // The cells of the reward-list popup and their data: a ranking or tier row (kind 0: the index of a
 // fashion-week ranking-reward row; kind 1: a fashion-academy tier value), one of the player's
-// diary rewards, or a club attendance reward of a mood level (drawn by the club's own row,
-// UIClubRewardSlot). The cell shows the row's number and the first thing its reward bundle grants.
+// diary rewards (drawn and claimed by the diary's own row, DiaryLikeRewardSlot), or a club
+// attendance reward of a mood level (drawn by the club's own row, UIClubRewardSlot). The cell
+// shows the row's number and the first thing its reward bundle grants.
 
 #include <memory>
 
@@ -19,10 +20,10 @@ public:
     int value = 0;
 };
 
-class DiaryRewardCellData : public ItemCellData {
+class DiaryLikeRewardItemCellData : public ItemCellData {
 public:
-    explicit DiaryRewardCellData(ServerDiaryRewardData entryOf) : entry(entryOf) {}
-    ServerDiaryRewardData entry;
+    explicit DiaryLikeRewardItemCellData(ServerDiaryRewardData entryOf) : diaryRewardData(entryOf) {}
+    ServerDiaryRewardData diaryRewardData;
 };
 
 class ClubRewardCellData : public ItemCellData {

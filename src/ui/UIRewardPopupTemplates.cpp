@@ -238,10 +238,6 @@ GameObject* UIRewardPopupTemplates::BuildRankCell(GameObject* parent) {
     return RewardListCell(UIPopupCommonRewardList::kRankCell, {600.0f, 210.0f}, parent);
 }
 
-GameObject* UIRewardPopupTemplates::BuildDiaryCell(GameObject* parent) {
-    return RewardListCell(UIPopupCommonRewardList::kDiaryCell, {550.0f, 180.0f}, parent);
-}
-
 GameObject* UIRewardPopupTemplates::BuildCompactCell(GameObject* parent) {
     const Vec2 size{560.0f, 120.0f};
     GameObject* root = CellRoot("CommonCompactWearSlot", parent, size);

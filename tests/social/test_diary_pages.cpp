@@ -23,6 +23,7 @@
 #include "social/diary/UIDiaryPopups.h"
 #include "social/diary/UIDiaryQnA.h"
 #include "support/analytics_events.h"
+#include "ui/UIPopupCommonRewardList.h"
 #include "ui/UIPopupCommonSelect.h"
 #include "ui/eMoveContents.h"
 
@@ -119,7 +120,7 @@ protected:
         engine.RunFrames(3);
     }
     // Mina's own question page on the stand-in: a colour, a look and an essay.
-    void MinaPublishes(const std::string& essay) {
+    int MinaPublishes(const std::string& essay) {
         DiaryPageDetailData page;
         page.type = 0;
         page.frameID = 2;
@@ -128,7 +129,9 @@ protected:
         DataManager::Instance().currentDiaryPageDetailData = page;
         nettest::Results made;
         network().RequestDiaryPageCreate(made.Catch(), 0);
-        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(Settle());
+        const json::value reply = json::parse(made.TextAt(0));
+        return static_cast<int>(reply.at("msg").at("created_page_id").as_int64());
     }
 };
 
@@ -141,7 +144,7 @@ TEST_F(DiaryPages, AQuestionPageIsMadeStepByStepThroughTheDressRoom) {
     ASSERT_TRUE(TapIn(chooser, "UIPopupNormal/btnConfirm"));
     EXPECT_EQ(ToastText(), "Choose one first");
     auto layoutRow = [&](int id) {
-        return Cell<DiaryLayoutSelectSlot>(chooser->reuseGrid.Get(), [id](auto& row) { return row.slotData->layoutID == id; });
+        return Cell<DiaryLayoutSelectSlot>(chooser->reuseGrid.Get(), [id](auto& row) { return row.slotData && row.slotData->layoutID == id; });
     };
     ASSERT_TRUE(TapIn(layoutRow(1), "body/btnSlot"));
     ASSERT_TRUE(TapIn(layoutRow(2), "body/btnSlot"));
@@ -157,7 +160,7 @@ TEST_F(DiaryPages, AQuestionPageIsMadeStepByStepThroughTheDressRoom) {
     ASSERT_TRUE(Tap("Page/UIDiaryQnA/btnNext"));
     EXPECT_EQ(ToastText(), "Choose an answer");
     auto answerRow = [&](int idx) {
-        return Cell<DiaryAnswerSlot>(qna->reuseGrid.Get(), [idx](auto& row) { return row.answerData->idx == idx; });
+        return Cell<DiaryAnswerSlot>(qna->reuseGrid.Get(), [idx](auto& row) { return row.answerData && row.answerData->idx == idx; });
     };
     ASSERT_TRUE(TapIn(answerRow(0), "body/btnSlot"));
     ASSERT_TRUE(TapIn(answerRow(1), "body/btnSlot"));
@@ -220,7 +223,7 @@ TEST_F(DiaryPages, AQuestionPageIsMadeStepByStepThroughTheDressRoom) {
 }
 
 TEST_F(DiaryPages, AnOwnPageIsEditedAfterAFailedTryAndThenDeleted) {
-    ASSERT_NO_FATAL_FAILURE(MinaPublishes("First words"));
+    MinaPublishes("First words");
     UIDiaryMain* hub = OpenHub();
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(Tap("Page/UIDiaryMain/btnMyLogTab"));
@@ -385,6 +388,52 @@ TEST_F(DiaryPages, TheFollowManagerFiltersAsTypedAndCountsWhatItHoldsOnClose) {
     ASSERT_EQ(manager->userList.size(), 1u);
     EXPECT_EQ(manager->userList[0].nickname, "Rosa");
     EXPECT_EQ(data.diarySearchUserDataDic.count(std::stoll(kRosa)), 1u);
+}
+
+TEST_F(DiaryPages, ALikesReceivedRewardIsClaimedFromItsRowOnce) {
+    // The sample's likes-received row of question pages: one like pays 100 coins.
+    TableManager& tables = TableManager::Instance();
+    tables.diaryFavoriteRewardDic.clear();
+    tables.diaryFavoriteRewardDic[3] = {.condition_type = 1, .id = 3, .take_type = 0, .condition_cnt = 1, .reward_id = 9403};
+    tables.rewardDataDic[9403].id = 9403;
+    tables.rewardDataDic[9403].coin = 100;
+    const int pageID = MinaPublishes("Liked words");
+    SignIn(kRosa);
+    nettest::Results liked;
+    network().RequestDiaryPageLike(pageID, 0, liked.Catch());
+    ASSERT_TRUE(Settle());
+    SignIn(lobbytest::kMina);
+
+    UIDiaryMain* hub = OpenHub();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(Tap("Page/UIDiaryMain/btnLikedReward"));
+    auto* list = Popup<UIPopupCommonRewardList>();
+    ASSERT_NE(list, nullptr);
+    auto* row = Cell<DiaryLikeRewardSlot>(list->grid.Get(), [](auto& slot) {
+        return slot.itemCellData && slot.itemCellData->diaryRewardData.f_id == 3;
+    });
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->itemCountLabel->Text(), "100");
+    ASSERT_TRUE(row->rewardObj->ActiveSelf()) << "earned by Rosa's like";
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    engine::Platform::Locals().analytics.ClearRecords();
+    ASSERT_TRUE(TapOn(row->rewardObj.Get()));
+    Settle();
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 100);
+    EXPECT_EQ(support::StandIn::Received("/v1/diary/reward").size(), 1u);
+    EXPECT_FALSE(support::AnalyticsNames().empty()) << "the claim, through the analytics stand-in";
+    // The list shown again: the row is done and offers no second claim.
+    UIManager::Instance().RemovePopup();
+    engine.RunFrames(2);
+    ASSERT_TRUE(Tap("Page/UIDiaryMain/btnLikedReward"));
+    list = Popup<UIPopupCommonRewardList>();
+    ASSERT_NE(list, nullptr);
+    row = Cell<DiaryLikeRewardSlot>(list->grid.Get(), [](auto& slot) {
+        return slot.itemCellData && slot.itemCellData->diaryRewardData.f_id == 3;
+    });
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->completObj->ActiveSelf());
+    EXPECT_FALSE(row->rewardObj->ActiveSelf()) << "claimed once";
 }
 
 }  // namespace

@@ -386,7 +386,7 @@ TEST_F(RewardPopupTest, TheDiaryAndClubListsKeepOnlyTheirRows) {
         auto* popup = ui().GetCurrentPopupInstance<UIPopupCommonRewardList>();
         std::vector<int> ids;
         for (int i = 0; popup != nullptr && i < popup->grid->MaxCellData(); ++i) {
-            ids.push_back(popup->grid->GetCellData<DiaryRewardCellData>(i)->entry.f_id);
+            ids.push_back(popup->grid->GetCellData<DiaryLikeRewardItemCellData>(i)->diaryRewardData.f_id);
         }
         return ids;
     };

@@ -1,8 +1,12 @@
 #include "social/diary/DiaryCells.h"
 
 #include <algorithm>
+#include <optional>
+
+#include <boost/json.hpp>
 #include <stdexcept>
 
+#include "analytics/SocialAnalytics.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
@@ -266,4 +270,115 @@ void DiaryUserSlot::OnClickSlot() {
             live->currDiaryState.diaryStep = eDiaryState::isSearchAndFollow;
             live->SetOtherDiary();
         });
+}
+
+// ---- likes-received reward rows ----
+
+void DiaryLikeRewardSlot::UpdateData(const std::shared_ptr<IReuseCellData>& data) {
+    auto row = std::dynamic_pointer_cast<DiaryLikeRewardItemCellData>(data);
+    if (!row) {
+        return;
+    }
+    itemCellData = row;
+    SetText(lbGetReward, TableText::GetString("common_receive"));
+    SetText(lbComplete, TableText::GetString("txt_complete"));
+    const auto& steps = TableManager::Instance().diaryFavoriteRewardDic;
+    const auto step = steps.find(row->diaryRewardData.f_id);
+    SetButtonState();
+    if (step != steps.end()) {
+        ShowReward(step->second.reward_id);
+    }
+}
+
+void DiaryLikeRewardSlot::ShowReward(int rewardId) {
+    const TableManager& tables = TableManager::Instance();
+    const auto found = tables.rewardDataDic.find(rewardId);
+    if (found == tables.rewardDataDic.end()) {
+        return;
+    }
+    const auto& reward = found->second;
+    ResourceManager& resources = ResourceManager::Instance();
+    auto show = [&](const std::string& picture, std::optional<int> count, const std::string& name) {
+        if (itemTexture) itemTexture->SetImage(resources.GetOtherIconTexture(picture, true));
+        if (count) SetText(itemCountLabel, TextFormat::ToString(*count, "N0"));
+        SetText(itemNameLabel, name);
+    };
+    if (reward.coin >= 1) {
+        show("common_hud_coin_middle", reward.coin, TableText::GetString("common_coin"));
+    } else if (reward.sapphire >= 1) {
+        show("common_hud_sapphire_middle", reward.sapphire, TableText::GetString("common_sapphire"));
+    } else if (reward.princess_coin >= 1) {
+        show("common_hud_princessCoin_middle", reward.princess_coin, TableText::GetString("common_princess_coin"));
+    } else if (reward.exp >= 1) {
+        show("common_hud_princessCoin_middle", reward.exp, "exp");
+    } else if (reward.wear_id >= 1) {
+        const auto wear = tables.wearUIDataDic.find(reward.wear_id);
+        if (itemTexture) {
+            itemTexture->SetImage(wear != tables.wearUIDataDic.end()
+                                      ? resources.GetWearIconTexture(wear->second.wear_icon)
+                                      : nullptr);
+        }
+        SetText(itemNameLabel, TableText::GetString("wear_name_" + std::to_string(reward.wear_id)));
+    } else if (reward.item_id >= 1) {
+        const auto item = tables.itemUIDataDic.find(reward.item_id);
+        show(item != tables.itemUIDataDic.end() ? item->second.middle_image : "", reward.item_cnt,
+             TableText::GetString("item_name_" + std::to_string(reward.item_id)));
+    } else if (reward.heart >= 1) {
+        show("common_hud_heart_middle", reward.heart, TableText::GetString("common_heart"));
+    }
+}
+
+void DiaryLikeRewardSlot::SetButtonState() {
+    if (!itemCellData) {
+        return;
+    }
+    const ServerDiaryRewardData& state = itemCellData->diaryRewardData;
+    Show(progressObj, !state.isAcceptedReward && !state.isReceivedReward);
+    Show(rewardObj, !state.isAcceptedReward && state.isReceivedReward);
+    Show(completObj, state.isAcceptedReward);
+    if (state.isAcceptedReward || state.isReceivedReward) {
+        return;
+    }
+    const auto& steps = TableManager::Instance().diaryFavoriteRewardDic;
+    const auto step = steps.find(state.f_id);
+    if (step == steps.end()) {
+        return;
+    }
+    const int needed = step->second.condition_cnt;
+    SetText(likeCountLabel, std::to_string(needed));
+    const ServerUserDiaryData& own = DataManager::Instance().serverUserDiaryData;
+    const int received = step->second.take_type != 0 ? own.styleTrendCount : own.pageTrendCount;
+    if (likeProgressSlider) {
+        likeProgressSlider->SetValue(needed > 0 ? static_cast<float>(received) / static_cast<float>(needed) : 1.0f);
+    }
+}
+
+void DiaryLikeRewardSlot::OnClickRewardBtn() {
+    if (!itemCellData) {
+        return;
+    }
+    engine::Ref<DiaryLikeRewardSlot> self(this);
+    const int id = itemCellData->diaryRewardData.id;
+    NetworkManager::Instance().RequestDiaryLikeReward(id, 0, [self, id](const ParameterArray& result) {
+        DataManager& data = DataManager::Instance();
+        for (ServerDiaryRewardData& held : data.diaryRewardDataList) {
+            if (held.id == id) {
+                held.isAcceptedReward = true;
+                break;
+            }
+        }
+        const boost::json::value* reply = UIParam::Get<boost::json::value>(result, 0);
+        const boost::json::value reward =
+            reply != nullptr ? DiaryRules::Nested(*reply, {"msg", "reward_data"}) : boost::json::value();
+        auto rewards = std::make_shared<std::vector<RewardInfo>>(DiaryRules::ApplyRewardObject(reward));
+        if (DiaryLikeRewardSlot* live = self.Get(); live != nullptr && live->itemCellData) {
+            live->itemCellData->diaryRewardData.isAcceptedReward = true;
+            live->SetButtonState();
+        }
+        if (UIDiaryMain* hub = Hub()) {
+            hub->SetWeeklyLikeReward();
+        }
+        UIManager::Instance().SetCommonRewardPopup(rewards, {}, {}, 0, {}, true);
+        SocialAnalytics::OnDiaryGetLikedReward(*rewards);
+    });
 }

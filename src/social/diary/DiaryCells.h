@@ -1,7 +1,7 @@
 #pragma once
 // The diary hub's grid cells: a page thumbnail (a question-and-answer page's first answers or a
 // style page's card, with the author's level, nickname, flag and likes) and a user row with its
-// follow buttons.
+// follow buttons; and the likes-received reward row.
 
 #include <memory>
 #include <string>
@@ -9,10 +9,12 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "social/DiaryPageDetailData.h"
 #include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UIRewardListSlot.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class DiaryThumbnailCellData : public ItemCellData {
@@ -79,4 +81,29 @@ public:
 private:
     void SetButtons();
     void AfterFollowSet(bool followed);
+};
+
+// A row of the likes-received rewards in the common reward list: the step's reward, and its
+// progress bar, claim button or done mark.
+class DiaryLikeRewardSlot : public UIReuseScrollViewCell {
+public:
+    engine::Ref<engine::Label> itemNameLabel;
+    engine::Ref<engine::Label> itemCountLabel;
+    engine::Ref<engine::Texture> itemTexture;
+    engine::Ref<engine::Label> likeCountLabel;
+    engine::Ref<engine::Slider> likeProgressSlider;
+    engine::Ref<engine::GameObject> progressObj;
+    engine::Ref<engine::GameObject> rewardObj;
+    engine::Ref<engine::GameObject> completObj;
+    engine::Ref<engine::Label> lbGetReward;
+    engine::Ref<engine::Label> lbComplete;
+    std::shared_ptr<DiaryLikeRewardItemCellData> itemCellData;
+
+    int Index() const override { return itemCellData ? itemCellData->m_Index : 0; }
+    void UpdateData(const std::shared_ptr<IReuseCellData>& data) override;
+    void SetButtonState();
+    void OnClickRewardBtn();
+
+private:
+    void ShowReward(int rewardId);
 };

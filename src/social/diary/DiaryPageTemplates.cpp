@@ -360,6 +360,29 @@ GameObject* BuildContentsSelect(GameObject* parent) {
     return kit::Finish(root);
 }
 
+GameObject* BuildLikeRewardRow(GameObject* parent) {
+    const Vec2 size{550.0f, 180.0f};
+    GameObject* root = CellRoot("DiaryLikeRewardSlot", parent, size);
+    auto* slot = root->AddComponent<DiaryLikeRewardSlot>();
+    GameObject* body = kit::Sprite("body", root, {size.x * 0.5f, -size.y * 0.5f}, {540.0f, 170.0f}, kPaper)->Owner();
+    slot->itemTexture = kit::Texture("itemTexture", body, {-200.0f, 10.0f}, {100.0f, 100.0f});
+    slot->itemCountLabel = Ink("itemCountLabel", body, {-200.0f, -60.0f}, {120.0f, 30.0f}, 20);
+    slot->itemNameLabel = Ink("itemNameLabel", body, {-20.0f, 40.0f}, {220.0f, 34.0f}, 22);
+    GameObject* progress = kit::Object("progressObj", body, {60.0f, -30.0f});
+    slot->progressObj = progress;
+    kit::Sprite("bar", progress, {}, {260.0f, 20.0f}, kGrey);
+    GameObject* fill = kit::Sprite("fill", progress, {}, {260.0f, 20.0f}, kRose)->Owner();
+    fill->GetComponent<engine::Sprite>()->SetDepth(2);
+    slot->likeProgressSlider = progress->AddComponent<engine::Slider>();
+    slot->likeProgressSlider->SetForeground(fill->GetComponent<engine::Sprite>());
+    slot->likeCountLabel = Ink("likeCountLabel", progress, {170.0f, 0.0f}, {60.0f, 30.0f}, 20);
+    slot->rewardObj = Action("btnReward", body, {190.0f, 0.0f}, {140.0f, 64.0f}, kRose, slot,
+                             &DiaryLikeRewardSlot::OnClickRewardBtn, &slot->lbGetReward)->Owner();
+    slot->completObj = kit::Sprite("completObj", body, {190.0f, 0.0f}, {140.0f, 64.0f}, kGrey)->Owner();
+    slot->lbComplete = Ink("lbComplete", slot->completObj.Get(), {}, {130.0f, 40.0f}, 20);
+    return kit::Finish(root);
+}
+
 std::string Component(const std::string& name) {
     return "UI/Components/" + name;
 }
@@ -375,6 +398,7 @@ std::vector<UITemplateRow> Rows() {
         {Component("DiaryAnswerSlotImageText"), BuildImageTextAnswer},
         {Component("DiaryLayoutSelectSlot"), BuildLayoutRow},
         {Component("diary_style_page"), BuildStylePage},
+        {Component("DiaryLikeRewardSlot"), BuildLikeRewardRow},
         UITemplateRow::Page(eUIPage::UIDiaryQnA, BuildQnA),
         UITemplateRow::Page(eUIPage::UIDiaryDetail, BuildDetail),
         UITemplateRow::Page(eUIPage::UIDiaryPageEdit, BuildPageEdit),
