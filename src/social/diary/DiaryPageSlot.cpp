@@ -1,6 +1,7 @@
 #include "social/diary/DiaryPageSlot.h"
 
 #include "club/ClubView.h"
+#include "engine/assets.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "dressroom/UIMultiRoleCharacter.h"
@@ -27,6 +28,25 @@ enum : int { kWearSet = 1, kWearParts = 2 };
 
 }  // namespace
 
+namespace {
+
+void Show(engine::Component* part, bool shown) {
+    if (part != nullptr) {
+        part->Owner()->SetActive(shown);
+    }
+}
+
+// A picture shows only when it has something to show.
+void ShowPicture(const engine::Ref<engine::Texture>& texture,
+                 std::shared_ptr<const engine::TextureAsset> image) {
+    if (texture) {
+        texture->SetImage(image);
+        texture->Owner()->SetActive(image != nullptr);
+    }
+}
+
+}  // namespace
+
 void LayoutColorOption::SetOption(const ParameterArray& param) {
     const engine::Color colour = DiaryRules::LayoutColor(UIParam::Text(param, 0));
     if (syringeTexture) {
@@ -42,6 +62,8 @@ void DiarySlotComponentCtrl::SetQeustionDataSlot(const ParameterArray& param, in
     const std::string answer = UIParam::Text(param, 2);
     slotComponentType = kind;
     ResourceManager& resources = ResourceManager::Instance();
+    Show(questionLabel.Get(), kind != eDiarySlotComponentType::QImg_AText);
+    Show(answerLabel.Get(), kind != eDiarySlotComponentType::QText_AImg);
     switch (kind) {
         case eDiarySlotComponentType::QText_AText:
             SetText(questionLabel, TextFormat::Format("Q.{0}", {question}));
@@ -50,8 +72,8 @@ void DiarySlotComponentCtrl::SetQeustionDataSlot(const ParameterArray& param, in
         case eDiarySlotComponentType::QText_AImg:
         case eDiarySlotComponentType::QText_AImgAndText:
             SetText(questionLabel, TextFormat::Format("Q.{0}", {question}));
+            ShowPicture(answerTexture, resources.GetOtherIconTexture(answer, true));
             if (answerTexture) {
-                answerTexture->SetImage(resources.GetOtherIconTexture(answer, true));
                 answerTexture->MakePixelPerfect();
             }
             if (kind == eDiarySlotComponentType::QText_AImgAndText) {
@@ -59,9 +81,7 @@ void DiarySlotComponentCtrl::SetQeustionDataSlot(const ParameterArray& param, in
             }
             break;
         case eDiarySlotComponentType::QImg_AText:
-            if (questionTexture) {
-                questionTexture->SetImage(resources.GetOtherIconTexture(question, true));
-            }
+            ShowPicture(questionTexture, resources.GetOtherIconTexture(question, true));
             SetText(answerLabel, TextFormat::Format("A.{0}", {answer}));
             break;
     }
@@ -74,7 +94,9 @@ void DiarySlotComponentCtrl::SetQeustionDataSlot(const ParameterArray& param, in
 
 void DiarySlotComponentCtrl::SetCharacter(int stepNumber, const std::string& questionKey, const Look& look) {
     step = stepNumber;
+    Show(questionLabel.Get(), true);
     SetText(questionLabel, TextFormat::Format("Q. {0}", {TableText::GetString(questionKey)}));
+    Show(uICharacter.Get(), true);
     wearDic = look;
     if (Owner()->ActiveInHierarchy()) {
         Dress();
@@ -100,8 +122,16 @@ void DiarySlotComponentCtrl::SetWearParts(int wearId, int stepNumber) {
     }
     const auto& wears = TableManager::Instance().wearUIDataDic;
     const auto row = wears.find(wearId);
-    wearParts->SetImage(row != wears.end() ? ResourceManager::Instance().GetWearIconTexture(row->second.wear_icon)
-                                           : nullptr);
+    ShowPicture(wearParts, row != wears.end() ? ResourceManager::Instance().GetWearIconTexture(row->second.wear_icon)
+                                              : nullptr);
+}
+
+void DiarySlotComponentCtrl::HideAll() {
+    for (engine::Component* part : std::initializer_list<engine::Component*>{
+             questionLabel.Get(), answerLabel.Get(), questionTexture.Get(), answerTexture.Get(), wearParts.Get(),
+             uICharacter.Get()}) {
+        Show(part, false);
+    }
 }
 
 void DiarySlotComponentCtrl::SetEditBtn(bool shown) {
@@ -125,6 +155,10 @@ void DiaryPageSlot::SetData(const DiaryPageDetailData& pageData, bool thumbnail,
     answerListIndex = 0;
     wearListIndex = 0;
     qnaIndex = 0;
+    // A step left unshown (a thumbnail's essay, a look past the last) shows nothing of its own.
+    for (const auto& component : qnaCtrl) {
+        if (component) component->HideAll();
+    }
     const TableManager& tables = TableManager::Instance();
     if (type == 1) {
         const auto title = tables.diaryStyleTitleDic.find(pageData.frameID);

@@ -58,6 +58,8 @@ public:
     void SetCharacter(int step, const std::string& questionKey, const Look& look);
     void SetWearParts(int wearId, int step);
     void SetEditBtn(bool shown);
+    // Hides every part, before the page's steps show theirs.
+    void HideAll();
     void OnCilckEditBtn();
     void OnEnable() override;
 

@@ -6,6 +6,7 @@
 #include "social/diary/DiaryPageTemplates.h"
 #include "social/diary/DiaryTemplates.h"
 
+#include "core/ResourceManager.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "dressroom/deco/UIDecoCard.h"
 #include "engine/render/camera.h"
@@ -41,6 +42,16 @@ engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 si
     label->SetColor(kInk);
     label->SetDepth(2);
     return label;
+}
+
+template <class T>
+CustomButton* Signed(const char* name, GameObject* parent, Vec2 at, Vec2 size, Color colour, T* target,
+                     void (T::*click)(), const char* sign) {
+    CustomButton* made = kit::Button(name, parent, at, size);
+    made->Owner()->GetComponent<engine::Sprite>()->SetColor(colour);
+    kit::Sign(made, sign);
+    kit::Bind(made, target, click);
+    return made;
 }
 
 template <class T>
@@ -93,6 +104,9 @@ DiarySlotComponentCtrl* Component(GameObject* parent, int step, Vec2 at, float s
     auto* colour = holder->AddComponent<LayoutColorOption>();
     colour->syringeTexture = kit::Texture("syringeTexture", holder, {-300.0f * scale, 150.0f * scale},
                                           {20.0f * scale, 40.0f * scale});
+    colour->syringeTexture->SetImage(ResourceManager::Instance().GetOtherIconTexture("Icon_Deco/deco_ribbon_middle", true));
+    // Clear until a colour answer tints it.
+    colour->syringeTexture->SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
     component->slotOption = colour;
     if (editable) {
         CustomButton* edit = Action("btnEdit", holder, {260.0f * scale, 150.0f * scale}, {90.0f, 44.0f}, kLilac,
@@ -140,17 +154,18 @@ GameObject* BuildAnswerRow(GameObject* parent, const char* name, bool picture, b
     CustomButton* face = kit::Button("btnSlot", body, {}, {size.x - 10.0f, size.y - 10.0f});
     face->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
     kit::Bind(face, slot, &DiaryAnswerSlot::OnClickSlot);
-    slot->checkIcon = kit::Sprite("checkIcon", body, {-size.x * 0.5f + 30.0f, 0.0f}, {30.0f, 30.0f}, kRose)->Owner();
+    GameObject* on = face->Owner();
+    slot->checkIcon = kit::Sprite("checkIcon", on, {-size.x * 0.5f + 30.0f, 0.0f}, {30.0f, 30.0f}, kRose)->Owner();
     slot->checkIcon->GetComponent<engine::Sprite>()->SetDepth(3);
-    slot->choiceNumLabel = Ink("choiceNumLabel", body, {-size.x * 0.5f + 70.0f, 0.0f}, {40.0f, 30.0f}, 20);
+    slot->choiceNumLabel = Ink("choiceNumLabel", on, {-size.x * 0.5f + 70.0f, 0.0f}, {40.0f, 30.0f}, 20);
     if (picture) {
-        slot->imageTexture = kit::Texture("imageTexture", body, {0.0f, text ? 30.0f : 0.0f}, {160.0f, 160.0f});
+        slot->imageTexture = kit::Texture("imageTexture", on, {0.0f, text ? 30.0f : 0.0f}, {160.0f, 160.0f});
     }
     if (text) {
-        slot->answerLabel = Ink("answerLabel", body, {40.0f, picture ? -size.y * 0.5f + 30.0f : 0.0f},
+        slot->answerLabel = Ink("answerLabel", on, {40.0f, picture ? -size.y * 0.5f + 30.0f : 0.0f},
                                 {size.x - 160.0f, 36.0f}, 22);
     }
-    slot->hasPageObj = kit::Sprite("hasPageObj", body, {size.x * 0.5f - 30.0f, 0.0f}, {24.0f, 24.0f}, kGrey)->Owner();
+    slot->hasPageObj = kit::Sprite("hasPageObj", on, {size.x * 0.5f - 30.0f, 0.0f}, {24.0f, 24.0f}, kGrey)->Owner();
     return kit::Finish(root);
 }
 
@@ -172,10 +187,12 @@ GameObject* BuildLayoutRow(GameObject* parent) {
     CustomButton* face = kit::Button("btnSlot", body, {}, {570.0f, 140.0f});
     face->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
     kit::Bind(face, slot, &DiaryLayoutSelectSlot::OnClickSlot);
-    slot->backGroundSprite = kit::Icon("backGroundSprite", body, {-200.0f, 0.0f}, {110.0f, 110.0f}, {}, kLilac);
-    slot->enableObj = kit::Sprite("enableObj", body, {230.0f, 0.0f}, {40.0f, 40.0f}, kRose)->Owner();
-    slot->disableObj = kit::Sprite("disableObj", body, {230.0f, 0.0f}, {40.0f, 40.0f}, kGrey)->Owner();
-    slot->hasPageObj = kit::Sprite("hasPageObj", body, {170.0f, 0.0f}, {30.0f, 30.0f}, kGrey)->Owner();
+    GameObject* on = face->Owner();
+    slot->backGroundSprite = kit::Icon("backGroundSprite", on, {-200.0f, 0.0f}, {110.0f, 110.0f}, {}, kLilac);
+    slot->backGroundSprite->SetDepth(2);
+    slot->enableObj = kit::Sprite("enableObj", on, {230.0f, 0.0f}, {40.0f, 40.0f}, kRose)->Owner();
+    slot->disableObj = kit::Sprite("disableObj", on, {230.0f, 0.0f}, {40.0f, 40.0f}, kGrey)->Owner();
+    slot->hasPageObj = kit::Sprite("hasPageObj", on, {170.0f, 0.0f}, {30.0f, 30.0f}, kGrey)->Owner();
     return kit::Finish(root);
 }
 
@@ -225,32 +242,34 @@ GameObject* BuildPageEdit(GameObject* parent) {
 
 void DetailAuthorBar(UIDiaryDetail* page, GameObject* root) {
     GameObject* bar = kit::Sprite("authorBar", root, {0.0f, 560.0f}, {700.0f, 90.0f}, kPaper)->Owner();
-    page->levelLabel = Ink("levelLabel", bar, {-290.0f, 0.0f}, {90.0f, 30.0f}, 20);
-    page->nicknameLabel = Ink("nicknameLabel", bar, {-160.0f, 0.0f}, {180.0f, 34.0f}, 24);
-    page->otherUserBtnObj = Action("btnOtherUser", bar, {-160.0f, 0.0f}, {180.0f, 60.0f}, Color{1, 1, 1, 0}, page,
-                                   &UIDiaryDetail::OnClickOtherUser)->Owner();
-    page->followBtnObj = Action("btnFollow", bar, {40.0f, 0.0f}, {140.0f, 54.0f}, kMint, page,
+    // Clear of the top bar's back button, which keeps the corner.
+    page->levelLabel = Ink("levelLabel", bar, {-160.0f, 0.0f}, {90.0f, 30.0f}, 20);
+    page->nicknameLabel = Ink("nicknameLabel", bar, {-30.0f, 0.0f}, {140.0f, 34.0f}, 24);
+    page->otherUserBtnObj = Signed("btnOtherUser", bar, {75.0f, 0.0f}, {60.0f, 54.0f}, kLilac, page,
+                                   &UIDiaryDetail::OnClickOtherUser, "icon_bookmark")->Owner();
+    page->followBtnObj = Action("btnFollow", bar, {185.0f, 0.0f}, {140.0f, 54.0f}, kMint, page,
                                 &UIDiaryDetail::OnClickFollowBtn, &page->followLabel)->Owner();
-    page->unFollowBtnObj = Action("btnUnFollow", bar, {40.0f, 0.0f}, {140.0f, 54.0f}, kGrey, page,
+    page->unFollowBtnObj = Action("btnUnFollow", bar, {185.0f, 0.0f}, {140.0f, 54.0f}, kGrey, page,
                                   &UIDiaryDetail::OnClickUnFollowBtn, &page->unFollowLabel)->Owner();
-    page->editBtnObj = Action("btnEdit", bar, {40.0f, 0.0f}, {140.0f, 54.0f}, kLilac, page,
+    page->editBtnObj = Action("btnEdit", bar, {185.0f, 0.0f}, {140.0f, 54.0f}, kLilac, page,
                               &UIDiaryDetail::OnClickEditButton, &page->editBtnLabel)->Owner();
-    page->deleteBtnObj = Action("btnDelete", bar, {190.0f, 0.0f}, {120.0f, 54.0f}, kGrey, page,
-                                &UIDiaryDetail::OnClickPageDeleteBtn, nullptr, "Delete")->Owner();
-    Action("btnShare", bar, {300.0f, 0.0f}, {80.0f, 54.0f}, kLilac, page, &UIDiaryDetail::OnClickSareButton, nullptr,
-           "Share");
+    Signed("btnShare", bar, {305.0f, 0.0f}, {70.0f, 54.0f}, kLilac, page, &UIDiaryDetail::OnClickSareButton,
+           "icon_share");
 }
 
 void DetailFoot(UIDiaryDetail* page, GameObject* root) {
     GameObject* foot = kit::Object("foot", root, {0.0f, -590.0f});
-    page->prevBtnObj = Action("btnPrev", foot, {-280.0f, 0.0f}, {100.0f, 70.0f}, kLilac, page,
-                              &UIDiaryDetail::OnClickPrevBtn, nullptr, "<")->Owner();
-    page->nextBtnObj = Action("btnNext", foot, {280.0f, 0.0f}, {100.0f, 70.0f}, kLilac, page,
-                              &UIDiaryDetail::OnClickNextBtn, nullptr, ">")->Owner();
+    page->prevBtnObj = Signed("btnPrev", foot, {-290.0f, 0.0f}, {90.0f, 70.0f}, kLilac, page,
+                              &UIDiaryDetail::OnClickPrevBtn, "icon_arrow_left")->Owner();
+    page->nextBtnObj = Signed("btnNext", foot, {290.0f, 0.0f}, {90.0f, 70.0f}, kLilac, page,
+                              &UIDiaryDetail::OnClickNextBtn, "icon_arrow_right")->Owner();
     page->pageIndexLabel = Ink("pageIndexLabel", foot, {-120.0f, 0.0f}, {120.0f, 34.0f}, 24);
     CustomButton* like = Action("btnLike", foot, {80.0f, 0.0f}, {150.0f, 70.0f}, kRose, page,
                                 &UIDiaryDetail::OnClickLikeBtn, nullptr, "Like");
     page->likeBtnCollider = like->Owner();
+    // The own page's delete takes the like's place: a page is never both.
+    page->deleteBtnObj = Action("btnDelete", foot, {80.0f, 0.0f}, {150.0f, 70.0f}, kGrey, page,
+                                &UIDiaryDetail::OnClickPageDeleteBtn, nullptr, "Delete")->Owner();
     page->likedObj = kit::Sprite("likedObj", foot, {80.0f, 0.0f}, {150.0f, 70.0f}, Color{0.9f, 0.3f, 0.4f, 1.0f})->Owner();
     Ink("lbLiked", page->likedObj.Get(), {}, {140.0f, 40.0f}, 22)->SetText("Liked");
     page->likeCountLabel = Ink("likeCountLabel", foot, {190.0f, 0.0f}, {80.0f, 34.0f}, 24);
@@ -266,12 +285,13 @@ void DetailStyle(UIDiaryDetail* page, GameObject* root) {
     if (GameObject* deco = engine::Templates::Instantiate(UIDecoCard::kTemplate, card)) {
         page->decoCard = deco->GetComponent<UIDecoCard>();
     }
-    CustomButton* preview = kit::Button("btnScreenChange", card, {250.0f, 460.0f}, {60.0f, 60.0f});
-    kit::Bind(preview, page, &UIDiaryDetail::OnClickScreenChange);
-    CustomButton* hide = kit::Button("btnHide", card, {250.0f, 390.0f}, {60.0f, 60.0f});
-    kit::Bind(hide, page, &UIDiaryDetail::OnClickMagazineUIHide);
+    // The style page's own controls show with its tags, on style pages only.
     GameObject* attr = kit::Object("magazineAttrObj", root, {0.0f, 480.0f});
     page->magazineAttrObj = attr;
+    Signed("btnScreenChange", attr, {-300.0f, -60.0f}, {60.0f, 60.0f}, kLilac, page, &UIDiaryDetail::OnClickScreenChange,
+           "icon_camera");
+    Signed("btnHide", attr, {-300.0f, -130.0f}, {60.0f, 60.0f}, kLilac, page, &UIDiaryDetail::OnClickMagazineUIHide,
+           "icon_swap");
     page->tag1Label = Ink("tag1Label", attr, {-150.0f, 0.0f}, {260.0f, 30.0f}, 20);
     page->tag2Label = Ink("tag2Label", attr, {150.0f, 0.0f}, {260.0f, 30.0f}, 20);
     page->themeBtnObj = Action("btnTheme", attr, {300.0f, 0.0f}, {90.0f, 44.0f}, kLilac, page,
@@ -333,10 +353,10 @@ GameObject* BuildFollowManage(GameObject* parent) {
     field->AddChangeListener([weak](const std::string&) {
         if (UIPopupDiaryFollowManage* live = weak.Get()) live->OnChangeSearch();
     });
-    Action("btnCancel", box, {180.0f, 0.0f}, {40.0f, 40.0f}, kGrey, popup, &UIPopupDiaryFollowManage::OnClickCancelBtn,
-           nullptr, "x");
-    Action("btnSearch", window, {200.0f, 360.0f}, {130.0f, 60.0f}, kLilac, popup,
-           &UIPopupDiaryFollowManage::OnClickSearchBtn, nullptr)->Owner();
+    Signed("btnCancel", box, {180.0f, 0.0f}, {40.0f, 40.0f}, kGrey, popup, &UIPopupDiaryFollowManage::OnClickCancelBtn,
+           "icon_cancel");
+    Signed("btnSearch", window, {200.0f, 360.0f}, {130.0f, 60.0f}, kLilac, popup,
+           &UIPopupDiaryFollowManage::OnClickSearchBtn, "icon_search");
     popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -80.0f}, {620.0f, 760.0f}, {620.0f, 110.0f},
                                       DiaryCellTemplates::kUserSlot, "reuseGrid");
     return kit::Finish(root);
