@@ -1,6 +1,7 @@
 #include "craft/TheatreTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "core/ResourceManager.h"
 #include "craft/UICreationTheaterField.h"
@@ -223,7 +224,7 @@ GameObject* BuildField(GameObject* parent) {
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows{
         UITemplateRow::Page(eUIPage::UICreationTheaterField, BuildField),
         UITemplateRow::Page(eUIPage::UICreationTheaterMain, BuildMain),
         UITemplateRow::Popup(eUIPopup::UIPopupCreationTheaterMagazineList, BuildMagazineList),
@@ -231,6 +232,10 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/CreationTheaterMagazineSlot", BuildMagazineCell},
         {"UI/Components/CreationTheaterMagazineListSlot", BuildMagazineListCell},
     };
+    for (UITemplateRow& row : TalkRows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace TheatreTemplates

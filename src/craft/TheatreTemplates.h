@@ -8,5 +8,7 @@
 namespace TheatreTemplates {
 
 std::vector<UITemplateRow> Rows();
+// The designer conversation's page and row (TheatreTalkTemplates.cpp), gathered by Rows().
+std::vector<UITemplateRow> TalkRows();
 
 }  // namespace TheatreTemplates

@@ -277,24 +277,28 @@ TEST_F(CraftRequests, TheTheatreIsLoadedAndAConversationStepStoresItsMissionProg
     EXPECT_EQ(Data().serverTheatreData.shovel_data->cnt, 5);
     EXPECT_EQ(Data().serverTheatreData.garden_data.winning_position_id, 5);
 
-    Results step;
-    network().RequestPostTheatre(4, 2, step.Catch());
-    ASSERT_TRUE(RunUntil([&step] { return step.called; }));
+    // An answer to replay (the sample's first chat of designer 1 wants choice 2): [true, empty],
+    // no notice, nothing stored.
+    Data().serverTheatreData.mission_prog_data = {ServerTheatreMissionData{7, 1, "N"}};
+    Results replay;
+    network().RequestPostTheatre(1, 1, replay.Catch());
+    ASSERT_TRUE(RunUntil([&replay] { return replay.called; }));
     EXPECT_EQ(KeysOf(BodyOf(Only("/v1/theatre", "POST"))),
               (std::vector<std::string>{"session", "designer_id", "ans"}));
-    EXPECT_FALSE(*step.At<bool>(0));
-    ASSERT_EQ(Data().serverTheatreData.mission_prog_data.size(), 1u);
-    EXPECT_EQ(Data().serverTheatreData.mission_prog_data[0].conv_detail_id, 402);
-    EXPECT_EQ(Item<RecvPostTheatre>(step, 1).user_mission_prog_data.size(), 1u);
-
-    // An answer to replay: [true, empty], no notice, nothing stored.
-    Results replay;
-    network().RequestPostTheatre(4, 9, replay.Catch());
-    ASSERT_TRUE(RunUntil([&replay] { return replay.called; }));
     EXPECT_TRUE(*replay.At<bool>(0));
     EXPECT_FALSE(replay.items[1].has_value());
     EXPECT_EQ(Notice(), nullptr);
-    EXPECT_EQ(Data().serverTheatreData.mission_prog_data[0].reaching_cnt, 1);
+    ASSERT_EQ(Data().serverTheatreData.mission_prog_data.size(), 1u);
+
+    // The right answer: the answer's mission list replaces the stored one, the reward comes.
+    Results step;
+    network().RequestPostTheatre(1, 2, step.Catch());
+    ASSERT_TRUE(RunUntil([&step] { return step.called; }));
+    EXPECT_FALSE(*step.At<bool>(0));
+    EXPECT_EQ(Data().serverTheatreData.mission_prog_data,
+              Item<RecvPostTheatre>(step, 1).user_mission_prog_data);
+    EXPECT_TRUE(Data().serverTheatreData.mission_prog_data.empty());
+    EXPECT_EQ(Item<RecvPostTheatre>(step, 1).reward_data.at("coin").as_int64(), 100);
 }
 
 TEST_F(CraftRequests, AGardenResetSpendsWhatThePoolLostAndEmptiesTheDigHistory) {

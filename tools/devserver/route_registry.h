@@ -206,6 +206,10 @@ struct ServerSettings {
     json::array gardenDetailRows;
     json::array itemTicketRows;
     json::array theatreSettingRows;
+    // The conversations' chats (conv_setting.json: the right choice ans_pick, the reward row and
+    // the mission kind) and their mission details (conv_detail.json), which judge an answer.
+    json::array convSettingRows;
+    json::array convDetailRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -144,7 +144,9 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"event_marble_complete_reward.json", &settings.diceGoalRows},
         {"garden_detail.json", &settings.gardenDetailRows},
         {"item_ticket_table.json", &settings.itemTicketRows},
-        {"theatre_setting.json", &settings.theatreSettingRows}};
+        {"theatre_setting.json", &settings.theatreSettingRows},
+        {"conv_setting.json", &settings.convSettingRows},
+        {"conv_detail.json", &settings.convDetailRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
