@@ -10,6 +10,7 @@
 #include "club/UIClubList.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
+#include "craft/UICreationTheaterMessenger.h"
 #include "craft/UIDesign.h"
 #include "dressroom/CommonWearSlot.h"
 #include "closet/UIClosetItemDetail.h"
@@ -927,13 +928,41 @@ std::set<std::string>& GardenDugBy() {
     return accounts;
 }
 
-// The theatre from the dial: its main page, then the garden, where one cell is dug with a shovel
+// The first designer's conversation from the theatre's main page: her first chat answered right
+// (the sample's second choice) and its reward confirmed, then back to the main page. A refused
+// answer shows its notice instead; an account whose talk already moved on finds no answer to give
+// and only goes back.
+bool TalkToLena(RoadPlayer& player) {
+    const std::string main = "UI Root/Page/UICreationTheaterMain/objFront/";
+    const std::string answer = "UI Root/Page/UICreationTheaterMessenger/objAnswer/gridAnswer/answer1";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap(main + "designers/ScrollView/gridDesigner/CreationTheaterDesignerListSlot_0x0/btnDesigner") ||
+        !player.RunUntil([&] { return Shown("UI Root/Page/UICreationTheaterMessenger/head"); }, 15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    const auto* page = UIManager::Instance().GetCurrentPageInstance<UICreationTheaterMessenger>();
+    if (page != nullptr && page->CurrConvId() == 1 && Shown(answer)) {
+        if (!player.Tap(answer) ||
+            !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+            return false;
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(reward);
+        player.Wait(0.5);
+    }
+    player.PressBack();
+    return player.RunUntil([&] { return Shown(main + "btnGarden"); }, 15000ms);
+}
+
+// The theatre from the dial: its main page, a conversation, then the garden, where one cell is dug with a shovel
 // and the dug item's reward confirmed. A refused load or dig shows its notice instead, which the
 // road confirms before it walks the leg again.
 bool PlayTheatre(RoadPlayer& player) {
     const std::string cell = "UI Root/Page/UICreationTheaterField/field/slot12";
     const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
     if (!EnterFromDial(player, "submenu_10", "UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
+        !TalkToLena(player) ||
         !player.Tap("UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
         !player.RunUntil([&] { return Shown(cell); }, 15000ms)) {
         return false;

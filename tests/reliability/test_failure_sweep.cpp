@@ -168,8 +168,10 @@ const std::vector<RoadRequest> kRoad = {
     // popup asks nothing more.
     {"GET", "/v1/mailbox", 0, "mail box"},
     {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
-    // The theatre from the dial: its state, a garden cell dug, then the lobby's missions.
+    // The theatre from the dial: its state, a designer's first chat answered, a garden cell dug,
+    // then the lobby's missions.
     {"GET", "/v1/theatre", 0, "theatre"},
+    {"POST", "/v1/theatre", 0, "theatre"},
     {"POST", "/v1/theatre/garden", 0, "theatre"},
     {"GET", "/v1/achievement", 20, "theatre"},
     {"GET", "/v1/daily_mission", 22, "theatre"},
