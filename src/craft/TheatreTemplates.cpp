@@ -232,8 +232,10 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/CreationTheaterMagazineSlot", BuildMagazineCell},
         {"UI/Components/CreationTheaterMagazineListSlot", BuildMagazineListCell},
     };
-    for (UITemplateRow& row : TalkRows()) {
-        rows.push_back(std::move(row));
+    for (auto* more : {&TalkRows, &WorkshopRows}) {
+        for (UITemplateRow& row : more()) {
+            rows.push_back(std::move(row));
+        }
     }
     return rows;
 }

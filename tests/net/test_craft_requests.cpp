@@ -139,6 +139,32 @@ TEST_F(CraftRequests, TheCraftCountsAreTextButTheSoulsIsANumber) {
 // ---------------------------------------------------------------------------------------------
 // Dispatch and training
 
+// A request on a kept connection that the server had closed goes out once more on its own; the
+// dispatch purchases are GETs the server pays from the purse, so they go on connections of their
+// own, which are never sent twice.
+TEST_F(CraftRequests, TheDispatchPurchasesGoOnConnectionsOfTheirOwn) {
+    SignIn(kMina);
+    Results slot;
+    network().RequestGetDispatchSlot(slot.Catch());
+    ASSERT_TRUE(RunUntil([&slot] { return slot.called; }));
+    Results vehicle;
+    network().RequestGetDispatchVehicle(vehicle.Catch(), 4);
+    ASSERT_TRUE(RunUntil([&vehicle] { return vehicle.called; }));
+    Results teammate;
+    network().RequestGetDispatchTeammate(teammate.Catch(), 1);
+    ASSERT_TRUE(RunUntil([&teammate] { return teammate.called; }));
+    for (const char* path : {"/v1/dispatch/slot", "/v1/dispatch/vehicle", "/v1/dispatch/teammate"}) {
+        const auto sent = Received(path);
+        ASSERT_EQ(sent.size(), 1u) << path;
+        EXPECT_EQ(sent[0].headers.at("connection"), "close") << path;
+    }
+    Results state;
+    network().RequestGetDispatch(state.Catch());
+    ASSERT_TRUE(RunUntil([&state] { return state.called; }));
+    EXPECT_EQ(Received("/v1/dispatch").back().headers.count("connection"), 0u)
+        << "other requests keep theirs";
+}
+
 TEST_F(CraftRequests, ADispatchSendsItsOptionsAndTeamAndKeepsTheSlotsCurrent) {
     SignIn(kMina);
     HoldMinasSapphires();
