@@ -13,6 +13,8 @@
 #include "goal.h"
 #include "core/TimeManager.h"
 #include "craft/UICreationTheaterMessenger.h"
+#include "craft/UIPopupJangWorkshopSlots.h"
+#include "frame_allocs.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/templates.h"
@@ -82,5 +84,72 @@ void BM_TheatreTalkHistory500(benchmark::State& state) {
 }
 BENCHMARK(BM_TheatreTalkHistory500)->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("BM_TheatreTalkHistory500", "ms", AtMost, 4.0);
+
+}  // namespace
+
+// ---- the slot rows ----
+// A frame of the workshop's slot list with its three rows counting down with their finish-now
+// prices: within 0.1 ms, allocating nothing in the frames between two seconds (the texts change
+// once a second).
+namespace {
+
+void RunThreeJobs() {
+    DataManager& data = DataManager::Instance();
+    TableManager::Instance().jangWorkshopSettingData.complete_cost = 10;
+    data.serverWorkshopDic.clear();
+    for (int id = 1; id <= 3; ++id) {
+        ServerWorkshopData slot;
+        slot.slot_id = id;
+        slot.open_yn = "Y";
+        slot.start_time = "2026-05-10 12:00:00";
+        slot.end_time = "2026-05-10 1" + std::to_string(2 + id) + ":00:00";
+        slot.result_id = 621;
+        data.serverWorkshopDic[id] = slot;
+    }
+}
+
+void BM_WorkshopSlotRowsFrame(benchmark::State& state) {
+    TheatreWorld world;
+    RunThreeJobs();
+    engine::GameObject* made = engine::Templates::Instantiate(
+        "UI/Popup/UIPopupJangWorkshopSlots", engine::GameObject::Find(UIManager::kPopupLayer));
+    auto* popup = made != nullptr ? made->GetComponent<UIPopupJangWorkshopSlots>() : nullptr;
+    if (popup == nullptr) {
+        state.SkipWithError("no slot list");
+        return;
+    }
+    popup->SetData({std::any(0)});
+    world.engine.RunFrames(10);
+    for (auto _ : state) {
+        world.engine.AdvanceSeconds(1.0 / 60.0);
+    }
+    state.counters["rows"] = static_cast<double>(popup->grid->MaxCellData());
+}
+BENCHMARK(BM_WorkshopSlotRowsFrame)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_WorkshopSlotRowsFrame", "us", AtMost, 100);
+
+void BM_WorkshopSlotRowsAllocations(benchmark::State& state) {
+    TheatreWorld world;
+    RunThreeJobs();
+    engine::GameObject* made = engine::Templates::Instantiate(
+        "UI/Popup/UIPopupJangWorkshopSlots", engine::GameObject::Find(UIManager::kPopupLayer));
+    auto* popup = made != nullptr ? made->GetComponent<UIPopupJangWorkshopSlots>() : nullptr;
+    if (popup == nullptr) {
+        state.SkipWithError("no slot list");
+        return;
+    }
+    popup->SetData({std::any(0)});
+    world.engine.RunFrames(10);
+    // Start just after a second turned, so the counted frames all fall within one second.
+    auto* row = dynamic_cast<UIJangWorkshopSlot*>(popup->grid->CellListData()[0].Get());
+    const std::string first = row != nullptr && row->lbRemainTime ? row->lbRemainTime->Text() : "";
+    for (int i = 0; i < 120 && row != nullptr && row->lbRemainTime->Text() == first; ++i) {
+        world.engine.AdvanceSeconds(1.0 / 60.0);
+    }
+    bench::CountFrameAllocations(state, world.engine);
+}
+// Fifty-eight frames within one second change no text.
+BENCHMARK(BM_WorkshopSlotRowsAllocations)->Iterations(58);
+RUNWAY_GOAL("BM_WorkshopSlotRowsAllocations", "allocs_per_frame", AtMost, 0);
 
 }  // namespace

@@ -147,18 +147,22 @@ engine::Routine UIJangWorkshopSlot::Process() {
         }
         co_return;
     }
+    // The texts change once a second: the frames between redraw nothing.
+    int shown = -1;
     while (true) {
         const DateTime now = TimeManager::Instance().presentServerTime();
         if (*end < now) {
             RefreshList();
             co_return;
         }
-        const int rest = WorkshopRules::RestSeconds(*end, now);
-        if (lbRemainTime) {
-            lbRemainTime->SetText(Utils::ConvertRemainTimeToString(rest));
-        }
-        if (lbProcessPrice) {
-            lbProcessPrice->SetText(N0(FinishPrice(rest)));
+        if (const int rest = WorkshopRules::RestSeconds(*end, now); rest != shown) {
+            shown = rest;
+            if (lbRemainTime) {
+                lbRemainTime->SetText(Utils::ConvertRemainTimeToString(rest));
+            }
+            if (lbProcessPrice) {
+                lbProcessPrice->SetText(N0(FinishPrice(rest)));
+            }
         }
         co_await engine::NextFrame{};
     }

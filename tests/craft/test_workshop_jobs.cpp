@@ -26,8 +26,9 @@ protected:
         CraftTest::SetUp();
         TableManager& t = TableManager::Instance();
         t.jangWorkshopDataDic.clear();
-        // cost_type 2 (coins) 1000, work_prob 9500, an hour's work.
-        t.jangWorkshopDataDic[kDesign] = {1, 501, 1, 1001, 1, 1002, 1, 2, 1000, 9500, 1, 1001, 3600, kDesign};
+        // The sample's recipe as the stand-in charges it (items 1001 and 1, wear 501, 200 coins), with
+        // a chance of 95 % and the catalysts' effects of the test's own.
+        t.jangWorkshopDataDic[kDesign] = {1, 501, 1, 1001, 1, 1, 1, 2, 200, 9500, 1, 1001, 3600, kDesign};
         t.jangWorkshopSettingData = {1, 10, 1101, 200, kTimeCatalyst, 1000, 1103, 1000, 100, 200};
         t.luckydayToday.clear();
         game.SetNow(kStart);
@@ -36,7 +37,7 @@ protected:
         platform._isInitLocalPush = true;
         DataManager::Instance().m_cMyInfo->night_push_allowed_yn = "Y";
         SetTexts({{"workshop_craft_prob", "Chance"}});
-        Hold({{501, 2}}, {{1001, 1}, {1002, 1}, {kTimeCatalyst, 2}});
+        Hold({{501, 2}}, {{1001, 1}, {1, 1}, {kTimeCatalyst, 2}});
         SetStandInNumber("free_sapphire", 500);
         CopyPurseFromStandIn();
         bool loaded = false;
@@ -69,7 +70,7 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->lbProb->Text(), "Chance 95%");
     EXPECT_EQ(popup->lbPeriod->Text(), "01:00:00");
-    EXPECT_EQ(popup->lbPrice->Text(), "1,000");
+    EXPECT_EQ(popup->lbPrice->Text(), "200");
     EXPECT_FALSE(popup->objCraftDisable->ActiveSelf()) << "every material held";
 
     // One time catalyst takes a tenth off; a third press past the two owned only toasts.
@@ -93,7 +94,8 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     EXPECT_EQ(body.at("target_slot_id").as_int64(), 1);
     EXPECT_EQ(body.at("buff_item"), (json::array{2}));
     EXPECT_EQ(body.at("time_item_cnt").as_int64(), 1);
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins - 1000);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins - 200);
+    EXPECT_EQ(StandInNumber("coin"), coins - 200) << "the stand-in's purse paid the same";
     EXPECT_EQ(DataManager::Instance().GetHaveItemCount(kTimeCatalyst), 1);
     EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), 1);
     EXPECT_EQ(Slot(1).result_id, kDesign);

@@ -210,6 +210,11 @@ struct ServerSettings {
     // the mission kind) and their mission details (conv_detail.json), which judge an answer.
     json::array convSettingRows;
     json::array convDetailRows;
+    // ---- the workshop ----
+    // The jobs' recipes (cloth_workshop.json, by design_wear_id) and the catalysts' settings row
+    // (cloth_workshop_setting.json), which price a job.
+    json::array workshopRows;
+    json::array workshopSettingRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

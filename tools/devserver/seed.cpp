@@ -146,7 +146,9 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"item_ticket_table.json", &settings.itemTicketRows},
         {"theatre_setting.json", &settings.theatreSettingRows},
         {"conv_setting.json", &settings.convSettingRows},
-        {"conv_detail.json", &settings.convDetailRows}};
+        {"conv_detail.json", &settings.convDetailRows},
+        {"cloth_workshop.json", &settings.workshopRows},
+        {"cloth_workshop_setting.json", &settings.workshopSettingRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
