@@ -47,6 +47,15 @@ inline bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_
         (file == "lucky_shop_list_order.json" && key == "list_order")) {
         return true;
     }
+    // Keyed by a grade, a chapter's number, the room menu's category, a level, a season.
+    if ((file == "skill_card_max_level.json" && key == "grade") ||
+        (file == "training_difficulty.json" && key == "chapter_num") ||
+        (file == "myspace_prop_inven_client.json" && key == "category") ||
+        (file == "myspace_lv.json" && key == "lv") ||
+        (file == "club_mood_level.json" && key == "club_mood_level") ||
+        (file == "event_marble_season.json" && key == "season")) {
+        return true;
+    }
     return key.ends_with("_id") && value > 0;
 }
 

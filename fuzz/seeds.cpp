@@ -631,6 +631,75 @@ void DiceRolls(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own answers to roulette spins, over loopback: the day's free spin, the paid ones
+// to the limit, and a spin refused past it.
+void RouletteSpins(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    api.SetUserRecordValue(userId, "free_sapphire", 100);
+    for (int spin = 0; spin < 6; ++spin) {
+        const boost::json::object body{{"session", session}, {"ads_id", 62}};
+        auto request = engine::WebRequest::Post(server.BaseUrl() + "/v1/ads",
+                                                boost::json::serialize(body), "application/json");
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        Seed("roulette_spin", "spin-" + std::to_string(spin), request->Body());
+    }
+    server.Stop();
+}
+
+// The stand-in's own answers to the quiz's state, over loopback: full, after an answer, after a
+// refill came due, and after plays were bought past the ceiling.
+void QuizStates(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto send = [&](const char* method, const std::string& path, boost::json::object body) {
+        std::shared_ptr<engine::WebRequest> request;
+        if (std::string(method) == "GET") {
+            request = engine::WebRequest::Get(server.BaseUrl() + path + "?session=" + session);
+        } else {
+            body["session"] = session;
+            request = engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
+                                               "application/json");
+        }
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    api.SetUserRecordValue(userId, "free_sapphire", 100);
+    Seed("quiz_state", "full", send("GET", "/v1/event/quiz", {}));
+    send("POST", "/v1/event/quiz", {{"question_id", 501}, {"answer_id", 1}});
+    Seed("quiz_state", "answered", send("GET", "/v1/event/quiz", {}));
+    api.SetUserValue(userId, "event_goods",
+                     boost::json::array{boost::json::object{{"event_type", 1}, {"season_id", 1}, {"cnt", 0},
+                                                            {"last_refill_time", "2020-01-01 00:00:00"}}});
+    Seed("quiz_state", "refilled", send("GET", "/v1/event/quiz", {}));
+    send("POST", "/v1/recharge/event", {{"event_type", 1}, {"cnt", 5}, {"pay_type", 1}});
+    Seed("quiz_state", "bought", send("GET", "/v1/event/quiz", {}));
+    // The lucky colour's day, its reward, and the reward refused before the next day.
+    Seed("lucky_color", "day", send("GET", "/v1/snack/lucky_color", {}));
+    Seed("lucky_color", "reward", send("POST", "/v1/snack/lucky_color", {}));
+    Seed("lucky_color", "refused", send("POST", "/v1/snack/lucky_color", {}));
+    Seed("lucky_color", "next-day", send("GET", "/v1/snack/lucky_color", {}));
+    server.Stop();
+}
+
 // The stand-in's own theatre answers, over loopback: the state, then digs through the sample's
 // garden until its prize replants it, and a dig refused for want of shovels.
 void TheatreGarden(devserver::GameApi& api) {
@@ -682,6 +751,8 @@ int main(int argc, char** argv) {
     ChatMail(api);
     ClubAnswers(api);
     Guestbook(api);
+    RouletteSpins(api);
+    QuizStates(api);
     Tables(source);
     Formats();
     Archives(source);

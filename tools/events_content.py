@@ -52,6 +52,234 @@ def dice_tables():
                folder=CLIENT)
 
 
+ROULETTE_SEASON = 1
+ROULETTE_AD = 62
+
+
+def roulette_tables():
+    """The roulette's season with its eleven rewards (ids 101 to 111: they do not start one above a
+    multiple of 11, so the wheel's slots must follow the rows' order rather than their ids), its accumulated reward after five spins, the
+    advertisement row that counts the spins (five a day) and the side menu's roulette row."""
+    merge_rows("reward_table.json", [
+        reward(6301, coin=100), reward(6302, heart=2), reward(6303, coin=300),
+        reward(6304, sapphire=5), reward(6305, item_id=BINGO_TICKET, item_cnt=1),
+        reward(6306, coin=500), reward(6307, heart=5), reward(6308, sapphire=10),
+        reward(6309, coin=1000), reward(6310, item_id=BINGO_TICKET, item_cnt=2),
+        reward(6311, wear_id=503), reward(6320, coin=2000)])
+    merge_rows("spinner_detail.json", [{"id": 1, "current_season_id": ROULETTE_SEASON}])
+    chances = [1800, 1400, 1200, 800, 1000, 900, 900, 500, 400, 700, 400]
+    merge_rows("spinner_reward.json", [
+        {"id": 101 + i, "season_id": ROULETTE_SEASON, "reward_prob": chance, "reward_id": 6301 + i}
+        for i, chance in enumerate(chances)])
+    merge_rows("spinner_board.json", [{"id": ROULETTE_SEASON, "acc_required_cnt": 5,
+                                       "acc_reward_id": 6320}])
+    merge_rows("advertisement_reward.json", [
+        {"id": ROULETTE_AD, "ad_type": 9, "limit_cnt": 5, "reward_id": 0}])
+    merge_rows("sidemenu.json", [{"id": 5, "menutype": 13, "menutype_id": 0,
+                                  "icon_image": "icon_roulette", "menu_language_id": "side_roulette"}],
+               folder=CLIENT)
+
+
+ROULETTE_TEXTS = {
+    "side_roulette": ("Roulette", "룰렛", "ルーレット", "轮盘", "輪盤"),
+    "spinner_title": ("Style roulette", "스타일 룰렛", "スタイルルーレット", "时尚轮盘", "時尚輪盤"),
+    "spinner_detail1": ("Spins towards the bonus", "보너스까지 돌린 횟수", "ボーナスまでの回転数", "距奖励的旋转次数",
+                        "距獎勵的旋轉次數"),
+    "spinner_detail2": ("The first spin of the day is free", "오늘의 첫 회전은 무료예요", "本日最初の回転は無料",
+                        "每天第一次旋转免费", "每天第一次旋轉免費"),
+    "spinner_done": ("Taken", "받음", "受取済み", "已领取", "已領取"),
+    "spinner_reward": ("Bonus", "보너스", "ボーナス", "奖励", "獎勵"),
+    "spinner_reward_warning": ("Spin a few more times for the bonus", "보너스를 받으려면 더 돌려야 해요",
+                               "ボーナスにはもう少し回してください", "再转几次即可领取奖励", "再轉幾次即可領取獎勵"),
+}
+
+
+QUIZ_SEASON = 1
+QUIZ_AD = 63
+QUIZ_SLOTS = ("hair", "top", "bottom", "one_piece", "outer", "socks_foot", "socks_leg", "shoes",
+              "makeup", "hat", "hairpin", "earings", "necklace", "bracelet_left", "bracelet_right",
+              "gloves", "belt", "props_left", "props_right", "leg_deco", "eye_deco", "face_deco",
+              "scarf", "hand_deco", "shoulder", "foregroundobject", "backgroundobject", "skin")
+
+
+def quiz_look(id_, nick, **wears):
+    row = {"id": id_, "nick": nick, "breast_deco": 0}
+    row.update({slot: wears.get(slot, 0) for slot in QUIZ_SLOTS})
+    return row
+
+
+def quiz_tables():
+    """The quiz's season (in play over every year the tests and the road use: three plays, one
+    back every ten minutes), a question of each of the four kinds, three goals (coins, then two
+    wears of set 1), the looks its figures wear, the advertisement row its top-up offer names
+    and the side menu's quiz row."""
+    merge_rows("reward_table.json", [
+        reward(6401, coin=300), reward(6402, wear_id=501), reward(6403, wear_id=502),
+        reward(6411, coin=200), reward(6412, coin=50)])
+    merge_rows("event_quiz_season.json", [{
+        "season": QUIZ_SEASON, "cost": 10, "inapp_cost": 10, "answer_point": 100,
+        "mistake_point": 30, "recharge_time": 600, "max_cnt": 3,
+        "start_date": "2024-01-01 00:00:00", "end_date": "2099-12-31 23:59:59"}], key="season")
+    merge_rows("event_quiz_question.json", [
+        {"id": QUIZ_SEASON * 100 + n, "season_id": QUIZ_SEASON, "question_id": 500 + n,
+         "result_answer": answer, "answer_reward_id": 6411, "mistake_reward_id": 6412}
+        for n, answer in ((1, 1), (2, 2), (3, 3), (4, 3))])
+    merge_rows("event_quiz_reward.json", [
+        {"id": QUIZ_SEASON * 100 + step, "season_id": QUIZ_SEASON, "step": step,
+         "goal_point": point, "reward_id": rid}
+        for step, point, rid in ((1, 100, 6401), (2, 200, 6402), (3, 300, 6403))])
+    merge_rows("event_quiz_question_client.json", [
+        {"id": 501, "question_type": 1, "question_lang": "quiz_question_501", "question_ref": 0,
+         "answer_1": "1", "answer_2": "2", "answer_3": "", "answer_4": ""},
+        {"id": 502, "question_type": 2, "question_lang": "quiz_question_502", "question_ref": 3,
+         "answer_1": "quiz_answer_502_1", "answer_2": "quiz_answer_502_2",
+         "answer_3": "quiz_answer_502_3", "answer_4": "quiz_answer_502_4"},
+        {"id": 503, "question_type": 3, "question_lang": "quiz_question_503", "question_ref": 602,
+         "answer_1": "quiz_answer_503_1", "answer_2": "quiz_answer_503_2",
+         "answer_3": "quiz_answer_503_3", "answer_4": "quiz_answer_503_4"},
+        {"id": 504, "question_type": 4, "question_lang": "quiz_question_504", "question_ref": 611,
+         "answer_1": "2", "answer_2": "3", "answer_3": "4", "answer_4": "5"}], folder=CLIENT)
+    merge_rows("event_choice_wearset.json", [
+        quiz_look(1, "quiz_nick_1", hair=503, top=601, bottom=702),
+        quiz_look(2, "quiz_nick_2", top=611, bottom=702, shoes=703),
+        quiz_look(3, "", top=621, bottom=702)], folder=CLIENT)
+    merge_rows("advertisement_reward.json", [
+        {"id": QUIZ_AD, "ad_type": 5, "limit_cnt": 5, "reward_id": 0}])
+    merge_rows("sidemenu.json", [{"id": 6, "menutype": 11, "menutype_id": 0,
+                                  "icon_image": "icon_quiz", "menu_language_id": "side_quiz"}],
+               folder=CLIENT)
+
+
+QUIZ_TEXTS = {
+    "side_quiz": ("Style quiz", "스타일 퀴즈", "スタイルクイズ", "时尚问答", "時尚問答"),
+    "quiz_title_1": ("Runway style quiz", "런웨이 스타일 퀴즈", "ランウェイ・スタイルクイズ", "T台时尚问答",
+                     "伸展台時尚問答"),
+    "quiz_start": ("Play", "도전", "挑戦", "挑战", "挑戰"),
+    "score_desc": ("Points", "점수", "ポイント", "积分", "積分"),
+    "quiz_reward_subtitle": ("Points", "점수", "ポイント", "积分", "積分"),
+    "itemselect_select": ("This one", "선택", "選択", "选择", "選擇"),
+    "quiz_question_501": ("Who wears the sunrise look?", "해돋이 룩을 입은 사람은?", "サンライズルックは誰？",
+                          "谁穿着日出造型？", "誰穿著日出造型？"),
+    "quiz_question_502": ("What is this look called?", "이 룩의 이름은?", "このルックの名前は？", "这套造型叫什么？",
+                          "這套造型叫什麼？"),
+    "quiz_question_503": ("Which season suits this top?", "이 상의에 어울리는 계절은?", "このトップスに合う季節は？",
+                          "这件上衣适合哪个季节？", "這件上衣適合哪個季節？"),
+    "quiz_question_504": ("How many stars is this top?", "이 상의의 등급은?", "このトップスの星の数は？",
+                          "这件上衣几星？", "這件上衣幾星？"),
+    "quiz_answer_502_1": ("Night out", "나이트 아웃", "ナイトアウト", "夜出", "夜出"),
+    "quiz_answer_502_2": ("Weekend walk", "주말 산책", "週末のお散歩", "周末散步", "週末散步"),
+    "quiz_answer_502_3": ("Office day", "오피스 데이", "オフィスデイ", "上班日", "上班日"),
+    "quiz_answer_502_4": ("Ski trip", "스키 여행", "スキー旅行", "滑雪之旅", "滑雪之旅"),
+    "quiz_answer_503_1": ("Winter", "겨울", "冬", "冬季", "冬季"),
+    "quiz_answer_503_2": ("Autumn", "가을", "秋", "秋季", "秋季"),
+    "quiz_answer_503_3": ("Spring", "봄", "春", "春季", "春季"),
+    "quiz_answer_503_4": ("Any day", "언제나", "いつでも", "任何时候", "任何時候"),
+    "quiz_nick_1": ("Sunny", "써니", "サニー", "阳阳", "陽陽"),
+    "quiz_nick_2": ("Luna", "루나", "ルナ", "月月", "月月"),
+    "local_push_message_5": ("Your quiz plays are all back!", "퀴즈 도전 횟수가 가득 찼어요!",
+                             "クイズの挑戦回数が満タンです！", "问答次数已满！", "問答次數已滿！"),
+    "mail_name_48": ("Style quiz goal", "스타일 퀴즈 목표 보상", "スタイルクイズ目標報酬", "时尚问答目标奖励",
+                     "時尚問答目標獎勵"),
+}
+
+
+def luckyday_tables():
+    """Today's lucky-day buffs over every year the tests and the road use: quicker dispatches and
+    workshop work (no other content's numbers change with them), and the side menu's lucky-day
+    row, which shows while today holds a buff."""
+    merge_rows("lucky_day_detail.json", [
+        {"id": 1, "start_date": "2024-01-01 00:00:00", "end_date": "2099-12-31 23:59:59",
+         "buff_type": 3, "buff_rate": 0.8},
+        {"id": 2, "start_date": "2024-01-01 00:00:00", "end_date": "2099-12-31 23:59:59",
+         "buff_type": 4, "buff_rate": 0.9}])
+    merge_rows("sidemenu.json", [{"id": 7, "menutype": 17, "menutype_id": 0,
+                                  "icon_image": "icon_luckyday", "menu_language_id": "side_luckyday"}],
+               folder=CLIENT)
+
+
+RECHARGE_EVENT = 1
+
+
+def recharge_tables():
+    """The accumulated-purchase event: one season over every year the tests and the road use
+    (its id is its event id, as the side menu opens it by the row's id), three steps of 1,000,
+    2,000 and 3,000 sapphires bought (coins, the wear set 1, then sapphires with a wear of that
+    set), and the side menu's row."""
+    merge_rows("sapphire_recharge_event_season.json", [
+        {"id": RECHARGE_EVENT, "event_id": RECHARGE_EVENT, "start_date": "2024-01-01 00:00:00",
+         "end_date": "2099-12-31 23:59:59"}])
+    merge_rows("sapphire_recharge_reward.json", [
+        {"id": 101, "event_id": RECHARGE_EVENT, "reward_type": 0, "reward_id": 3, "exchange_cnt": 1000},
+        {"id": 102, "event_id": RECHARGE_EVENT, "reward_type": 1, "reward_id": 1, "exchange_cnt": 2000},
+        {"id": 103, "event_id": RECHARGE_EVENT, "reward_type": 0, "reward_id": 2, "exchange_cnt": 3000}])
+    merge_rows("sidemenu.json", [{"id": 8, "menutype": 21, "menutype_id": 0,
+                                  "icon_image": "icon_recharge", "menu_language_id": "side_recharge"}],
+               folder=CLIENT)
+
+
+RECHARGE_TEXTS = {
+    "side_recharge": ("Sapphire rewards", "사파이어 누적 보상", "サファイア累計報酬", "蓝宝石累计奖励",
+                      "藍寶石累計獎勵"),
+    "sapphire_recharge_event_name_1": ("Sapphire collector", "사파이어 수집가", "サファイアコレクター",
+                                       "蓝宝石收藏家", "藍寶石收藏家"),
+    "acc_recharge_sapphire": ("Sapphires bought", "누적 구매 사파이어", "累計購入サファイア", "累计购买蓝宝石",
+                              "累計購買藍寶石"),
+    "acc_recharge_info": ("Every sapphire bought this season counts.",
+                          "이번 시즌에 구매한 사파이어가 모두 누적됩니다.",
+                          "今シーズン購入したサファイアがすべて累計されます。",
+                          "本季购买的蓝宝石都会累计。", "本季購買的藍寶石都會累計。"),
+    "detail_Information": ("Rewards", "보상 보기", "報酬を見る", "查看奖励", "查看獎勵"),
+    "txt_can_reward": ("Sets to collect", "획득 가능한 세트", "獲得できるセット", "可获得的套装", "可獲得的套裝"),
+    "txt_product_date_limit": ("Ends in", "남은 기간", "残り期間", "剩余时间", "剩餘時間"),
+    "acc_recharge_event": ("Sapphire rewards", "사파이어 누적 보상", "サファイア累計報酬", "蓝宝石累计奖励",
+                           "藍寶石累計獎勵"),
+    "acc_recharge_notice": ("A step's reward is claimed once a season.", "단계별 보상은 시즌마다 한 번 받을 수 있습니다.",
+                            "各段階の報酬はシーズンに一度受け取れます。", "每个阶段的奖励每季可领取一次。",
+                            "每個階段的獎勵每季可領取一次。"),
+    "recharge_event_slot_title": ("Step {0}", "{0}단계", "ステップ{0}", "第{0}阶段", "第{0}階段"),
+    "recharge_event_slot_desc": ("Buy {0} sapphires", "사파이어 {0}개 구매", "サファイアを{0}個購入",
+                                 "购买{0}个蓝宝石", "購買{0}個藍寶石"),
+    "common_receive_do": ("Claim", "받기", "受け取る", "领取", "領取"),
+    "common_receive_complete": ("Claimed", "받기 완료", "受け取り済み", "已领取", "已領取"),
+}
+
+
+LUCKYDAY_TEXTS = {
+    "side_luckyday": ("Lucky day", "럭키 데이", "ラッキーデー", "幸运日", "幸運日"),
+    "content_name_luckyday": ("Lucky day", "럭키 데이", "ラッキーデー", "幸运日", "幸運日"),
+    "luckyday_desc_1": ("{0}% more coins", "코인 {0}% 추가", "コイン{0}%アップ", "金币增加{0}%", "金幣增加{0}%"),
+    "luckyday_desc_2": ("{0}% more experience", "경험치 {0}% 추가", "経験値{0}%アップ", "经验增加{0}%", "經驗增加{0}%"),
+    "luckyday_desc_3": ("Dispatches {0}% quicker", "파견 시간 {0}% 단축", "派遣時間{0}%短縮", "派遣时间缩短{0}%",
+                        "派遣時間縮短{0}%"),
+    "luckyday_desc_4": ("Workshop {0}% quicker", "공방 시간 {0}% 단축", "工房時間{0}%短縮", "工坊时间缩短{0}%",
+                        "工坊時間縮短{0}%"),
+    "luckyday_desc_5": ("Lucky draws {0}% off", "럭키 뽑기 {0}% 할인", "ラッキーガチャ{0}%オフ", "幸运抽奖{0}%折扣",
+                        "幸運抽獎{0}%折扣"),
+}
+
+
+def lucky_color_tables():
+    """The lucky colour's reward (one of two skill cards: 303 the player lacks at the start, 8
+    twice as rare) and the collection bonus of each number of the day's wears owned."""
+    merge_rows("reward_table.json", [reward(6501, skill_card_id=303), reward(6502, skill_card_id=8)])
+    merge_rows("lucky_color_reward.json", [
+        {"id": 1, "reward_id": 6501, "prob_rate": 6600},
+        {"id": 2, "reward_id": 6502, "prob_rate": 3400}])
+    merge_rows("lucky_color_reward_correction.json", [
+        {"id": count + 1, "match_cnt": count, "bonus_rate": rate}
+        for count, rate in enumerate((0, 300, 600, 1000, 1550, 2000, 2600, 3300, 4100, 5000, 6000))])
+
+
+LUCKY_COLOR_TEXTS = {
+    "contentname_UILuckyColor": ("Lucky colour", "럭키 컬러", "ラッキーカラー", "幸运色", "幸運色"),
+    "content_name_divination": ("Lucky colour", "럭키 컬러", "ラッキーカラー", "幸运色", "幸運色"),
+    "txt_luckycolor_msg": ("You own three or fewer of today's wears: take the reward anyway?",
+                           "오늘의 의상을 3개 이하로 가지고 있어요. 그래도 보상을 받을까요?",
+                           "今日の衣装の所持が3つ以下です。報酬を受け取りますか？", "今日服装拥有不足3件，仍要领取奖励吗？",
+                           "今日服裝擁有不足3件，仍要領取獎勵嗎？"),
+}
+
+
 def pictures():
     c = Canvas(64, 64)
     c.rect(6, 14, 58, 50, rgb("ff8fb1"))
@@ -163,8 +391,12 @@ TEXTS = {
 WRITTEN = [os.path.join(STATIC, name) for name in (
     "item_table.json", "reward_table.json", "bingo_detail.json", "bingo_reward.json",
     "bingo_line_reward.json", "event_marble_season.json", "event_marble_slot_reward.json",
-    "event_marble_complete_reward.json", "advertisement_reward.json")] + [os.path.join(CLIENT, name) for name in (
-        "item_uidata.json", "sidemenu.json")]
+    "event_marble_complete_reward.json", "advertisement_reward.json", "spinner_detail.json",
+    "spinner_reward.json", "spinner_board.json", "event_quiz_season.json",
+    "event_quiz_question.json", "event_quiz_reward.json", "lucky_day_detail.json",
+    "lucky_color_reward.json", "lucky_color_reward_correction.json")] + [os.path.join(CLIENT, name) for name in (
+        "item_uidata.json", "sidemenu.json", "event_quiz_question_client.json",
+        "event_choice_wearset.json")]
 
 
 def trim(paths):
@@ -179,6 +411,16 @@ if __name__ == "__main__":
     pictures()
     tables()
     dice_tables()
+    roulette_tables()
+    quiz_tables()
+    luckyday_tables()
+    recharge_tables()
+    lucky_color_tables()
     missions_content.add_texts(TEXTS)
     missions_content.add_texts(DICE_TEXTS)
+    missions_content.add_texts(ROULETTE_TEXTS)
+    missions_content.add_texts(QUIZ_TEXTS)
+    missions_content.add_texts(LUCKYDAY_TEXTS)
+    missions_content.add_texts(RECHARGE_TEXTS)
+    missions_content.add_texts(LUCKY_COLOR_TEXTS)
     trim(WRITTEN)

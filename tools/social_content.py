@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dressroom_content import Canvas, rgb  # noqa: E402
-from missions_content import ROOT, STATIC, add_texts  # noqa: E402
+from missions_content import CLIENT, ROOT, STATIC, add_texts, merge_rows  # noqa: E402
 
 EMOTICONS = [
     # id, group, sell type, price, face colour, mouth colour
@@ -69,7 +69,30 @@ def flag_picture(code, bands):
     c.save(name)
 
 
+# The profile's own pictures a fresh account shows: the first brand-ambassador level badge and
+# the default name tag (item 71001) with its item row.
+def profile_pictures():
+    badge = "Icon_Other/Icon_Ambassador/amb_level_1"
+    if not os.path.exists(os.path.join(ROOT, badge + ".png")):
+        os.makedirs(os.path.join(ROOT, "Icon_Other", "Icon_Ambassador"), exist_ok=True)
+        c = Canvas(80, 80)
+        c.ellipse(40, 40, 36, 36, rgb("f6c85f"))
+        c.ellipse(40, 40, 26, 26, rgb("fbe6a8"))
+        c.rect(34, 24, 46, 56, rgb("c8962a"))
+        c.save(badge)
+    tag = "Icon_Other/nametag_71001"
+    if not os.path.exists(os.path.join(ROOT, tag + ".png")):
+        c = Canvas(220, 56)
+        c.rect(0, 0, 220, 56, rgb("f7c0cf"))
+        c.rect(6, 6, 214, 50, rgb("fdf0f4"))
+        c.save(tag)
+    merge_rows("item_uidata.json", [{"id": 71001, "large_image": "nametag_71001",
+                                     "middle_image": "nametag_71001", "icon_image": "nametag_71001",
+                                     "type_text": "item_type_material"}], folder=CLIENT)
+
+
 def pictures():
+    profile_pictures()
     for number, _group, _sell, _price, face, mouth in EMOTICONS:
         emoticon_picture(number, face, mouth)
     gift_picture()

@@ -457,6 +457,47 @@ def die_face():
     return c
 
 
+def wheel():
+    c = Canvas(CELL, CELL)
+    c.ellipse(32, 32, 26, 26, WHITE)
+    c.ellipse(32, 32, 20, 20, rgb("f2c94c"))
+    for x, y in ((32, 16), (46, 32), (32, 48), (18, 32)):
+        c.ellipse(x, y, 4, 4, rgb("6b3361"))
+    polygon(c, [(26, 2), (38, 2), (32, 12)], rgb("e0475a"))
+    return c
+
+
+def quiz_card():
+    c = Canvas(CELL, CELL)
+    c.rect(10, 8, 54, 56, WHITE)
+    c.rect(16, 14, 48, 50, rgb("7b6fd6"))
+    c.ellipse(32, 27, 9, 8, WHITE)
+    c.ellipse(32, 27, 4, 3, rgb("7b6fd6"))
+    c.rect(30, 34, 35, 40, WHITE)
+    c.ellipse(32, 45, 3, 3, WHITE)
+    return c
+
+
+def clover():
+    c = Canvas(CELL, CELL)
+    green = rgb("5cb85c")
+    for x, y in ((24, 22), (40, 22), (24, 38), (40, 38)):
+        c.ellipse(x, y, 10, 10, green)
+    c.rect(30, 44, 34, 60, rgb("3e8e41"))
+    c.ellipse(32, 30, 4, 4, rgb("f2c94c"))
+    return c
+
+
+def gem_stack():
+    """Three sapphires stacked: the accumulated-purchase event's side-menu icon."""
+    c = Canvas(CELL, CELL)
+    blue = rgb("4f7fe0")
+    for x, y in ((18, 40), (46, 40), (32, 18)):
+        polygon(c, [(x - 12, y - 4), (x - 6, y - 12), (x + 6, y - 12), (x + 12, y - 4), (x, y + 12)], blue)
+        polygon(c, [(x - 6, y - 12), (x + 6, y - 12), (x, y - 4)], WHITE)
+    return c
+
+
 def back_arrow():
     c = Canvas(CELL, CELL)
     polygon(c, [(8, 32), (30, 12), (30, 24), (56, 24), (56, 40), (30, 40), (30, 52)], WHITE)
@@ -572,6 +613,10 @@ DRAWINGS = {
     "common_minus_icon": sign(False),
     "icon_menu_interior": room_sofa,
     "icon_menu_propinventory": room_box,
+    "icon_roulette": wheel,
+    "icon_quiz": quiz_card,
+    "icon_luckyday": clover,
+    "icon_recharge": gem_stack,
     "icon_menu_theatre": curtain,
 }
 # The room inventory's tabs, each with its lit "_on" twin.

@@ -1,7 +1,8 @@
-// The closet's frame costs at a large wardrobe: 20,000 wears (5,000 in the measured category),
-// 3,000 sets and 10,000 owned records, 5,000 of them with spare copies. Measured: opening a closet
-// category in grade order, and the batch disassemble popup's listing with select-all over the
-// 5,000 spare wears. Each goal: a quarter of a 60 Hz frame (4 ms).
+// The closet's frame costs at a large wardrobe: at 10,000 owned, 20,000 wears (5,000 in the
+// measured category), 3,000 sets and 10,000 owned records, 5,000 of them with spare copies; the
+// list benchmarks also run at a quarter and four times that. Measured: opening a closet category
+// in grade order, and the batch disassemble popup's listing with select-all over the spare wears.
+// Each goal, at 40,000 owned: a quarter of a 60 Hz frame (4 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -24,8 +25,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int kWears = 20000;
-constexpr int kSets = 3000;
 constexpr int kOwned = 10000;
 
 // Twenty thousand wears in four first categories, every other one of the first half owned, every
@@ -33,13 +32,17 @@ constexpr int kOwned = 10000;
 // on a few so the filters have work.
 class Wardrobe {
 public:
-    Wardrobe() : engine_(std::make_unique<engine::ManualClock>()) {
+    // Twice as many wears as owned, and sets in proportion; the benchmarks run at 2,500, 10,000 and
+    // 40,000 owned so that the lists' growth is read beside their time.
+    explicit Wardrobe(int owned = kOwned) : engine_(std::make_unique<engine::ManualClock>()) {
+        const int wears = owned * 2;
+        const int sets = owned * 3 / 10;
         GameStartup::RegisterTemplates();
         DataManager& data = DataManager::Instance();
         data.Init();
         TableManager& tables = TableManager::Instance();
         tables.wearDataDic.clear();
-        for (int i = 0; i < kWears; ++i) {
+        for (int i = 0; i < wears; ++i) {
             TableManager::WearData wear;
             wear.id = 100000 + i;
             wear.type = 1 + i % 4;
@@ -51,7 +54,7 @@ public:
             wear.return_cloth_cnt = 1;
             tables.wearDataDic[wear.id] = wear;
         }
-        for (int set = 1; set <= kSets; ++set) {
+        for (int set = 1; set <= sets; ++set) {
             TableManager::WearSetData row;
             row.id = set;
             row.brand_id = 17;
@@ -59,7 +62,7 @@ public:
             row.bottom = 100001 + set * 2;
             tables.wearSetDataDic[set] = row;
         }
-        for (int i = 0; i < kOwned; ++i) {
+        for (int i = 0; i < owned; ++i) {
             const int id = 100000 + i * 2;
             ServerWearData owned;
             owned.wear_id = id;
@@ -85,7 +88,7 @@ public:
 };
 
 void ClosetCategoryByGrade(benchmark::State& state) {
-    Wardrobe wardrobe;
+    Wardrobe wardrobe(static_cast<int>(state.range(0)));
     GameObject* copy = engine::Templates::Instantiate("UI/Page/UICloset", wardrobe.root_);
     auto* page = copy->GetComponent<UICloset>();
     page->SetData({});
@@ -97,8 +100,8 @@ void ClosetCategoryByGrade(benchmark::State& state) {
     }
     state.counters["cells"] = static_cast<double>(page->reuseGrid->MaxCellData());
 }
-BENCHMARK(ClosetCategoryByGrade)->Unit(benchmark::kMillisecond);
-RUNWAY_GOAL("ClosetCategoryByGrade", "ms", AtMost, 4);
+BENCHMARK(ClosetCategoryByGrade)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("ClosetCategoryByGrade/40000", "ms", AtMost, 4);
 
 
 // The closet on show with a category open and nothing touched.
@@ -116,7 +119,7 @@ BENCHMARK(ClosetSteadyFrame)->Iterations(600);
 RUNWAY_GOAL("ClosetSteadyFrame", "allocs_per_frame", AtMost, 0);
 
 void BatchListingAndSelectAll(benchmark::State& state) {
-    Wardrobe wardrobe;
+    Wardrobe wardrobe(static_cast<int>(state.range(0)));
     GameObject* copy = engine::Templates::Instantiate("UI/Popup/UIPopupBatchDisassemble", wardrobe.root_);
     auto* popup = copy->GetComponent<UIPopupBatchDisassemble>();
     wardrobe.engine_.RunFrames(1);
@@ -131,7 +134,7 @@ void BatchListingAndSelectAll(benchmark::State& state) {
     }
     state.counters["listed"] = static_cast<double>(popup->wearCntDic.size());
 }
-BENCHMARK(BatchListingAndSelectAll)->Unit(benchmark::kMillisecond);
-RUNWAY_GOAL("BatchListingAndSelectAll", "ms", AtMost, 4);
+BENCHMARK(BatchListingAndSelectAll)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BatchListingAndSelectAll/40000", "ms", AtMost, 4);
 
 }  // namespace

@@ -153,10 +153,10 @@ void SetGridScroll(benchmark::State& state) {
 BENCHMARK(SetGridScroll)->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("SetGridScroll", "ms", AtMost, 4);
 
-// A dress room page over a wear table of 10,000 wears in one category, half of them owned.
+// A dress room page over a wear table of `wears` wears in one category, half of them owned.
 class BigWardrobe {
 public:
-    BigWardrobe() : engine_(std::make_unique<engine::ManualClock>()) {
+    explicit BigWardrobe(int wears = 10000) : engine_(std::make_unique<engine::ManualClock>()) {
         Prepare();
         GameStartup::RegisterTemplates();
         TableManager& tables = TableManager::Instance();
@@ -169,7 +169,7 @@ public:
         category.type_id = 2;
         tables.categoryDataDic[21] = category;
         DataManager& data = DataManager::Instance();
-        for (int i = 0; i < 10000; ++i) {
+        for (int i = 0; i < wears; ++i) {
             const int id = 100000 + i;
             AddWear(id, eWearType::top, 2, 21);
             if (i % 2 == 0) {
@@ -192,15 +192,16 @@ public:
     UIDressRoom* page = nullptr;
 };
 
+// The lists run at 2,500, 10,000 and 40,000 wears, so their growth is read beside their time.
 void HasWearTypeCategory(benchmark::State& state) {
-    BigWardrobe wardrobe;
+    BigWardrobe wardrobe(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         wardrobe.page->SetHasWearTypeCategory(false);
         benchmark::DoNotOptimize(wardrobe.page->currentHasWearType);
     }
 }
-BENCHMARK(HasWearTypeCategory)->Unit(benchmark::kMillisecond);
-RUNWAY_GOAL("HasWearTypeCategory", "ms", AtMost, 1);
+BENCHMARK(HasWearTypeCategory)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("HasWearTypeCategory/40000", "ms", AtMost, 1);
 
 
 // The dress room on show with its wear grid and nothing touched.
@@ -214,13 +215,13 @@ BENCHMARK(DressRoomSteadyFrame)->Iterations(600);
 RUNWAY_GOAL("DressRoomSteadyFrame", "allocs_per_frame", AtMost, 0);
 
 void CategoryWearGrid(benchmark::State& state) {
-    BigWardrobe wardrobe;
+    BigWardrobe wardrobe(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         wardrobe.page->ShowCategoryWearGrid(21);
         benchmark::DoNotOptimize(wardrobe.page->reuseGrid->MaxCellData());
     }
 }
-BENCHMARK(CategoryWearGrid)->Unit(benchmark::kMillisecond);
-RUNWAY_GOAL("CategoryWearGrid", "ms", AtMost, 4);
+BENCHMARK(CategoryWearGrid)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("CategoryWearGrid/40000", "ms", AtMost, 4);
 
 }  // namespace

@@ -80,7 +80,8 @@ void BM_FriendsSteadyFrame(benchmark::State& state) {
         state.SkipWithError("no friends page");
         return;
     }
-    world.engine.RunFrames(10);
+    // Past two ticks, so the tick's kept buffers and every row's texts are warm.
+    world.engine.RunFrames(130);
     bench::CountFrameAllocations(state, world.engine);
 }
 BENCHMARK(BM_FriendsSteadyFrame)->Iterations(600);

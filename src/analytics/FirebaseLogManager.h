@@ -31,6 +31,7 @@
 #include "engine/routine.h"
 #include "net/RequestEvents.h"
 #include "player/RewardInfo.h"
+#include "player/ServerMailItemData.h"
 #include "player/eRewardType.h"
 #include "player/eUserItemType.h"
 #include "player/eWealthType.h"
@@ -446,6 +447,38 @@ public:
     void TPStash_GetRewards(const std::vector<RewardInfo>* rewards, entity from_entity,
                             const std::string& from_category_slug, const std::string& from_slug,
                             bool applied);
+
+    // ---- the mail box's receipts (FirebaseLogManagerMail.cpp) ----
+    // The mail kinds whose bonus category is fixed.
+    enum class TPMailLanguageType {
+        FriendHeart = 23,
+        SeasonPass = 37,
+        PrimiumPass = 38,
+        FirstTierReward = 39,
+        AmbassadorPass = 52,
+        PrimiumAmbassador = 53,
+    };
+    // What a receive-all of the system box is about to take: whether heart mails are in it, and
+    // a copy of the box before it is emptied. Kept in the context dictionary until the answer's
+    // rewards are logged.
+    struct TPMailDatas {
+        bool isHeartInclude = false;
+        std::vector<ServerMailItemData> serverMailItemDataList;
+    };
+    static constexpr const char* slug_friend = "\xEC\xB9\x9C\xEA\xB5\xAC";  // 친구
+    // The bonus category of a mail kind, or `bonus_slug` for the kinds without a fixed one.
+    static std::string GetMailBonusCategorySlug(int mail_lang_id, const std::string& bonus_slug);
+    // The mail's own rewards, in the order of its fields; empty for no mail.
+    static std::vector<RewardInfo> GetMailRewardList(const ServerMailItemData* mailData);
+    // "mail_name_27_<pid>" for a product mail, else "mail_name_<kind>".
+    static std::string MailNameKey(const ServerMailItemData& mailData);
+    void OnEventNormalMailReceive(const ServerMailItemData* mailData,
+                                  const std::vector<RewardInfo>* rewardList);
+    void OnEventInappMailReceive(const ServerMailItemData* mailData,
+                                 const std::vector<RewardInfo>* rewardList);
+    void OnEventMailAllReceive(const TPMailDatas& tpMailDatas,
+                               const std::vector<RewardInfo>* itemTicketRewardList);
+    void OnMailReceiveGetVipExp(int totalExp, int beforeLevel, int currentLevel);
 
     // ---- the closet, its collections and the wish list (FirebaseLogManagerCloset.cpp) ----
     // The wears in the order they were taken apart, each with its count, then the rewards.
@@ -1182,4 +1215,14 @@ template <>
 inline std::string
 FirebaseLogManager::GetTentuGenericTypeName<FirebaseLogManager::TPDispatchImmediatelyFinishData>() {
     return "TPDispatchImmediatelyFinishData";
+}
+
+// The mail box's receive-all record. Of a mail it keeps what the receipt events read.
+BOOST_DESCRIBE_STRUCT(ServerMailItemData, (),
+                      (id, mail_lang_id, pid, reward_type, sapphire, coin, princess_coin, honor_coin,
+                       upcycle_coin, heart, item_id, item_cnt, wear_id, wear_cnt))
+BOOST_DESCRIBE_STRUCT(FirebaseLogManager::TPMailDatas, (), (isHeartInclude, serverMailItemDataList))
+template <>
+inline std::string FirebaseLogManager::GetTentuGenericTypeName<FirebaseLogManager::TPMailDatas>() {
+    return "TPMailDatas";
 }

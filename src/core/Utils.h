@@ -161,6 +161,9 @@ std::string ConvertRemainTimeToStringHms(const DateTime& end);
 // Time since a login: days past 86,399 s ("txt_connect_time_day"), hours past 3,599 s
 // ("txt_connect_time_hour"), else minutes ("txt_connect_time_min").
 std::string LastLoginTimeToStr(const DateTime& login);
+// What that text says, as one number: it changes exactly when the text's unit or count does, so a
+// row that redraws every second can keep its text until then.
+std::int64_t LastLoginTimeStep(const DateTime& login);
 
 // ---------------------------------------------------------------------------------------------
 // Counts and sizes

@@ -147,18 +147,39 @@ std::string ConvertRemainTimeToStringHms(const DateTime& end) {
     return ConvertRemainTimeToStringHms(WholeSeconds(end.SecondsSince(now)));
 }
 
-std::string LastLoginTimeToStr(const DateTime& login) {
+namespace {
+
+enum class LoginUnit { minute, hour, day };
+
+struct LoginSince {
+    LoginUnit unit;
+    int count;
+};
+
+LoginSince LastLoginSince(const DateTime& login) {
     const int since = WholeSeconds(Now().SecondsSince(login));
     if (since > 86399) {
-        return TextFormat::Format(Text("txt_connect_time_day"),
-                                  {TextFormat::ToString(since / 86400, "0")});
+        return {LoginUnit::day, since / 86400};
     }
     if (since > 3599) {
-        return TextFormat::Format(Text("txt_connect_time_hour"),
-                                  {TextFormat::ToString(since / 3600, "0")});
+        return {LoginUnit::hour, since / 3600};
     }
-    return TextFormat::Format(Text("txt_connect_time_min"),
-                              {TextFormat::ToString(since / 60, "0")});
+    return {LoginUnit::minute, since / 60};
+}
+
+}  // namespace
+
+std::string LastLoginTimeToStr(const DateTime& login) {
+    const LoginSince since = LastLoginSince(login);
+    const char* key = since.unit == LoginUnit::day    ? "txt_connect_time_day"
+                      : since.unit == LoginUnit::hour ? "txt_connect_time_hour"
+                                                      : "txt_connect_time_min";
+    return TextFormat::Format(Text(key), {TextFormat::ToString(since.count, "0")});
+}
+
+std::int64_t LastLoginTimeStep(const DateTime& login) {
+    const LoginSince since = LastLoginSince(login);
+    return static_cast<std::int64_t>(since.unit) * (std::int64_t{1} << 32) + since.count;
 }
 
 std::string DiaryLikeCountToString(int count) {

@@ -446,6 +446,9 @@ private:
     void ReadNeedWear();
     std::function<void()> ScrollBarAction(bool start);
     void FillWearGrid(eWearType slot, const std::function<bool(const TableManager::WearData&)>& level);
+    // Calls `visit` with every wear the page lists (`IsListed`), in no set order.
+    template <class Visit>
+    void ForEachListed(Visit&& visit) const;
     std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId);
     void ApplyOriginLayout();
     void RefreshGridKeepingPosition();

@@ -58,6 +58,7 @@ int UIDressRoom::TypeTabPosition(int firstCategory) const {
     return firstCategory == kGroundType ? 8 : firstCategory - 1;
 }
 
+// `ForEachListed` walks the same rule: keep the two together.
 bool UIDressRoom::IsListed(const TableManager::WearData& wear) const {
     switch (previewPage) {
         case eUIPage::UIBrandZoneCollection:
@@ -67,6 +68,29 @@ bool UIDressRoom::IsListed(const TableManager::WearData& wear) const {
                    DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wear.id);
         default:
             return DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wear.id);
+    }
+}
+
+template <class Visit>
+void UIDressRoom::ForEachListed(Visit&& visit) const {
+    const TableManager& tables = TableManager::Instance();
+    if (previewPage == eUIPage::UIBrandZoneCollection || previewPage == eUIPage::UIBrandAmbassador) {
+        for (const auto& [id, wear] : tables.wearDataDic) {
+            if (IsListed(wear)) {
+                visit(wear);
+            }
+        }
+        return;
+    }
+    // Every other page lists the owned wears only: walking the owned records finds them without
+    // visiting the rest of the wear table, which is most of it.
+    for (const auto& [id, record] : DataManager::Instance().ServerWearDataDict) {
+        if (record.cnt <= 0) {
+            continue;
+        }
+        if (const auto wear = tables.wearDataDic.find(id); wear != tables.wearDataDic.end()) {
+            visit(wear->second);
+        }
     }
 }
 
@@ -84,20 +108,27 @@ void UIDressRoom::SetHasWearTypeCategory(bool favoritesOnly) {
     for (int type = 1; type <= kFirstCategories; ++type) {
         flags.hasWearTypeDic[type] = false;
     }
-    for (const auto& [id, wear] : tables.wearDataDic) {
-        if ((favoritesOnly && !IsFavourite(id)) || !IsListed(wear)) {
-            continue;
+    // Neighbouring wears mostly share their type and categories: a flag is written when it moves.
+    int lastType = 0;
+    int lastCategory = 0;
+    int lastSubCategory = 0;
+    ForEachListed([&](const TableManager::WearData& wear) {
+        if (favoritesOnly && !IsFavourite(wear.id)) {
+            return;
         }
-        if (wear.type > 0) {
+        if (wear.type > 0 && wear.type != lastType) {
             flags.hasWearTypeDic[wear.type] = true;
+            lastType = wear.type;
         }
-        if (wear.category > 0) {
+        if (wear.category > 0 && wear.category != lastCategory) {
             flags.hasWearCategoryDic[wear.category] = true;
+            lastCategory = wear.category;
         }
-        if (wear.sub_category > 0) {
+        if (wear.sub_category > 0 && wear.sub_category != lastSubCategory) {
             flags.hasWearSubCategoryDic[wear.sub_category] = true;
+            lastSubCategory = wear.sub_category;
         }
-    }
+    });
 }
 
 void UIDressRoom::SetHasWearTypeUI() {
@@ -393,20 +424,21 @@ void UIDressRoom::FillWearGrid(eWearType slot,
     _currSavedScrollWearType = slot;
     SetWearSortGrid(slot);
     grid->GridPrefabChange(itemSlot, static_cast<int>(slotSize.x), static_cast<int>(slotSize.y), 1);
-    const auto consider = [&](const TableManager::WearData& wear) {
-        if (!IsListed(wear) || (isFavorite && !IsFavourite(wear.id)) || !level(wear)) {
+    const auto add = [&](const TableManager::WearData& wear) {
+        if ((isFavorite && !IsFavourite(wear.id)) || !level(wear)) {
             return;
         }
         grid->AddItem(MakeWearCell(wear.id), false);
     };
     if (isSearch) {
         for (const TableManager::WearData& wear : searchWearDataList) {
-            consider(wear);
+            if (IsListed(wear)) {
+                add(wear);
+            }
         }
     } else {
-        for (const auto& [id, wear] : TableManager::Instance().wearDataDic) {
-            consider(wear);
-        }
+        // The sort that follows sets the order.
+        ForEachListed(add);
     }
     SortWear();
     const auto saved = _savedScrollHeight.find(slot);

@@ -1,5 +1,6 @@
 #include "engine/animator.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -93,6 +94,15 @@ float Animator::CurrentStateLength() const {
     return state != nullptr ? state->length : 0.0f;
 }
 
+void Animator::SetTime(float seconds) {
+    const AnimationState* state = CurrentState();
+    if (state == nullptr) {
+        return;
+    }
+    time_ = std::clamp(seconds, 0.0f, state->length > 0.0f ? state->length : 0.0f);
+    firedStart_ = true;
+}
+
 void Animator::Update() {
     if (!playing_ || CurrentState() == nullptr) {
         return;
@@ -103,7 +113,7 @@ void Animator::Update() {
     }
     const AnimationState state = *CurrentState();  // a receiver may add or replace states
     const float from = time_;
-    float to = from + frame.deltaTime;
+    float to = from + frame.deltaTime * speed_;
     if (!state.looping && to >= state.length) {
         to = state.length;
         playing_ = false;

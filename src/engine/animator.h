@@ -93,6 +93,13 @@ public:
     // The length of the current state; 0 when there is none.
     float CurrentStateLength() const;
     float Time() const { return time_; }
+    // Moves the current state to `seconds` (clamped to 0..its length) without firing the events
+    // passed over; nothing without a current state.
+    void SetTime(float seconds);
+    // How many seconds of the state one second of frame time advances (1 by default); 0 holds the
+    // pose, negative values count as 0.
+    float Speed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed > 0.0f ? speed : 0.0f; }
 
     void Update() override;
 
@@ -110,6 +117,7 @@ private:
     std::vector<ClipSlot> clips_;
     int current_ = -1;
     float time_ = 0.0f;
+    float speed_ = 1.0f;
     bool playing_ = false;
     bool firedStart_ = false;  // the events at time 0 of this lap have fired
     uint64_t startFrame_ = 0;

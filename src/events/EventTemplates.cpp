@@ -8,7 +8,12 @@
 #include "events/BingoTemplates.h"
 #include "events/AnniversaryItemSlot.h"
 #include "events/DiceTemplates.h"
+#include "events/EventChargeTemplates.h"
 #include "events/EventPackageSlot.h"
+#include "events/UIPopupEventLuckyday.h"
+#include "events/RouletteTemplates.h"
+#include "events/QuizTemplates.h"
+#include "events/LuckyColorTemplates.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
 
@@ -137,6 +142,31 @@ GameObject* BuildAnniversaryItemCell(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// ---- the lucky day ----
+
+GameObject* BuildLuckydayCell(GameObject* parent) {
+    GameObject* root = CellRoot("EventLuckdaySlot", parent, {520.0f, 90.0f});
+    auto* cell = root->AddComponent<EventLuckdaySlot>();
+    GameObject* card = kit::Sprite("bg", root, {260.0f, -45.0f}, {510.0f, 80.0f}, kCard)->Owner();
+    kit::Sprite("sprClover", card, {-215.0f, 0.0f}, {48.0f, 48.0f}, Color{0.45f, 0.78f, 0.5f, 1.0f})->SetDepth(2);
+    cell->lbDesc = Ink("lbDesc", card, {30.0f, 0.0f}, {420.0f, 60.0f}, 22);
+    cell->lbDesc->SetDepth(2);
+    return kit::Finish(root);
+}
+
+GameObject* BuildLuckydayPopup(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UIPopupEventLuckyday", parent);
+    auto* popup = root->AddComponent<UIPopupEventLuckyday>();
+    const Vec2 size{600.0f, 640.0f};
+    GameObject* window = kit::PopupWindow(root, size);
+    kit::CloseButton(window, size);
+    popup->lbTitle = kit::PopupTitle(window, size);
+    popup->lbPeriod = Ink("lbPeriod", window, {0.0f, 200.0f}, {500.0f, 32.0f}, 22, kRose);
+    popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -60.0f}, {520.0f, 420.0f}, {520.0f, 90.0f},
+                                      EventLuckdaySlot::kTemplate, "reuseGrid");
+    return kit::Finish(root);
+}
+
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
@@ -144,11 +174,25 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/BingoRewardPercentageSlot", BuildPercentageCell},
         {"UI/Components/EventPackageSlot", BuildEventPackageCell},
         {AnniversaryItemSlot::kTemplate, BuildAnniversaryItemCell},
+        {EventLuckdaySlot::kTemplate, BuildLuckydayCell},
+        UITemplateRow::Popup(eUIPopup::UIPopupEventLuckyday, BuildLuckydayPopup),
     };
     for (UITemplateRow& row : BingoTemplates::Rows()) {
         rows.push_back(std::move(row));
     }
     for (UITemplateRow& row : DiceTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : RouletteTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : QuizTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : LuckyColorTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : EventChargeTemplates::Rows()) {
         rows.push_back(std::move(row));
     }
     return rows;

@@ -109,8 +109,8 @@ public:
     // Remembers the lucky shop of the first in-play event of that id, under its event type.
     void UnMarkNewEventLuckyShop(int id) override;
     static std::string GetEventLuckyShopKey(int type);
-    void ReleasEventRechargeNewSeason();
-    void ReleaseLuckyday();
+    void ReleasEventRechargeNewSeason() override;
+    void ReleaseLuckyday() override;
     // "profileFrame_newmark" and "profileNametag_newmark": a new frame or name tag was gained.
     void SetProfileFrame();
     void SetProfileEntitle() override;
@@ -229,7 +229,7 @@ public:
     bool CheckEventDice() const;
     bool CheckBingoNewMark() const;
     bool CheckRouletteNewMark() const;
-    bool CheckRouletteCanReward() const;
+    bool CheckRouletteCanReward() const override;
     bool CheckLuckyday() const;
     bool CheckLuckyColorRewardNewMark() const;
     bool CheckComebackUserNewMark() const;

@@ -306,6 +306,10 @@ void UIHUD::UpdateSideMenuNewMark(eSideMenuType menu) {
     }
 }
 
+void UIHUD::SetLuckydayNewMark(bool shown) {
+    SetShown(objLuckydayNewMark, shown);
+}
+
 engine::GameObject* UIHUD::ShownBackButton() const {
     return backBtn_solo && backBtn_solo->ActiveInHierarchy() ? backBtn_solo.Get()
                                                              : backBtn_combo.Get();

@@ -145,6 +145,7 @@ public:
     // Through the side menu under sideMenuObj, as built or not.
     void UpdateSideMenuNewMarkAll() override;
     void UpdateSideMenuNewMark(eSideMenuType menu) override;
+    void SetLuckydayNewMark(bool shown) override;
     engine::GameObject* ShownBackButton() const override;
     engine::GameObject* HomeBackButton() const override;
     engine::GameObject* HelpButton() const override;

@@ -1,16 +1,26 @@
 #include "social/CaptureDiary.h"
 
-#include "engine/log.h"
-#include "engine/render/renderer.h"
+#include <utility>
+#include <vector>
 
-void CaptureDiary::CaptureStory(UIAction onFinished, const DiaryPageDetailData& page) {
-    if (Owner()->FindChild("DiaryPageSlot") == nullptr) {
+#include "dressroom/UIMultiRoleCharacter.h"
+#include "engine/log.h"
+
+void CaptureDiary::CaptureStory(UIAction finished, const DiaryPageDetailData& page) {
+    engine::GameObject* slot = Owner()->FindChild("DiaryPageSlot");
+    if (slot == nullptr) {
         engine::Log::Error("CaptureDiary", "Can't find DiaryPageSlot");
+        engine::Destroy(Owner());
+        if (finished) {
+            finished();
+        }
         return;
     }
-    picture = engine::Renderer::Capture(*Owner());
     capturedPageID = page.pageID;
-    if (onFinished) {
-        onFinished();
+    std::vector<UIMultiRoleCharacter*> characters;
+    slot->GetComponentsInChildren(characters, true);
+    for (UIMultiRoleCharacter* character : characters) {
+        SetCaptureAnimation(character);
     }
+    DoCapture(true, std::move(finished));
 }

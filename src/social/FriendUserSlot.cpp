@@ -93,6 +93,7 @@ void FriendUserSlot::SetData() {
     Say(lbLevel, TextFormat::Format("Level. {0}", {record.level}));
     Say(lbCollectCount, TextFormat::ToString(record.collectCount, "N0"));
     SetStatusUI();
+    shownLoginStep_.reset();  // a new row, or the same row with a new record
     SlotTimeCheck();
     Show(objSelect, record.isSelected);
     Show(objNew, record.status == FriendItemCellData::kRequestReceived || record.new_mark == "Y");
@@ -202,7 +203,11 @@ void FriendUserSlot::SlotTimeCheck() {
     }
     const FriendItemCellData& record = *userData;
     const DateTime now = Now();
-    Say(lbLoginTime, Utils::LastLoginTimeToStr(record.loginTime));
+    const std::int64_t loginStep = Utils::LastLoginTimeStep(record.loginTime);
+    if (shownLoginStep_ != loginStep) {
+        Say(lbLoginTime, Utils::LastLoginTimeToStr(record.loginTime));
+        shownLoginStep_ = loginStep;
+    }
     if (record.status == FriendItemCellData::kRequestReceived && now < record.expireTIme) {
         Say(lbRequestRemain, FriendRemainText(record.expireTIme.SecondsSince(now)));
     }

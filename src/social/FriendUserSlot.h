@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
@@ -71,6 +72,9 @@ public:
     void Awake() override;
 
 private:
+    // The login line's figure last written; the line changes once a minute at most.
+    std::optional<std::int64_t> shownLoginStep_;
+
     void SetData();
     void SetUserIcon();
     void ShowOnly(eSlotState state);

@@ -8,6 +8,7 @@
 #include "social/FriendUserSlot.h"
 #include "social/UIFriend.h"
 #include "social/UIRankUserSlot.h"
+#include "social/UIShareDetail.h"
 #include "ui/CustomButton.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UITemplateKit.h"
@@ -156,6 +157,7 @@ std::vector<UITemplateRow> Rows() {
         {kFriendUserSlot, BuildFriendUserSlot},
         {kRankUserSlot, BuildRankUserSlot},
         UITemplateRow::Page(eUIPage::UIFriend, SocialTemplates::BuildFriendPage),
+        {"UI/UIPrefabs/UIShareDetail", UIShareDetail::BuildTemplate},
     };
     for (auto* more : {&ProfileRows, &FriendPopupRows, &ChatRows, &MailRows}) {
         for (UITemplateRow& row : more()) {

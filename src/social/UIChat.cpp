@@ -57,7 +57,12 @@ void UIChat::OnAwake() {
 
 void UIChat::SetData(const ParameterArray& param) {
     UIPage::SetData(param);
-    type = static_cast<eType>(UIParam::GetOr<int>(param, 0, static_cast<int>(eType::lobby)));
+    // Callers hand the kind either as the enum or as its number.
+    if (const eType* kind = UIParam::Get<eType>(param, 0)) {
+        type = *kind;
+    } else {
+        type = static_cast<eType>(UIParam::GetOr<int>(param, 0, static_cast<int>(eType::lobby)));
+    }
     channelId = UIParam::GetOr<int>(param, 1, 1);
     if (ITopBar* bar = UIManager::Instance().PeekTopBar()) {
         bar->SetHUDState(eHUDState::ONLY_BACK_BUTTON);

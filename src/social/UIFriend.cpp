@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
@@ -50,9 +51,11 @@ void Fill(UIReuseGrid* grid, const std::vector<UIFriend::Row>& rows, bool toStar
 
 std::string FriendRemainText(double seconds) {
     const long long whole = seconds > 0 ? static_cast<long long>(seconds) : 0;
-    return TextFormat::Format("{0}:{1}:{2}", {TextFormat::ToString(whole / 3600, "00"),
-                                              TextFormat::ToString(whole / 60 % 60, "00"),
-                                              TextFormat::ToString(whole % 60, "00")});
+    // Redrawn every second on every row: written straight into a short text, with no formatter.
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600,
+                                     whole / 60 % 60, whole % 60);
+    return std::string(text, static_cast<size_t>(std::clamp(length, 0, int{sizeof text} - 1)));
 }
 
 bool UIFriend::RefuseAtFriendLimit() {

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
@@ -296,6 +297,7 @@ void UIMailBoxItemSlot::RequestMailReceiveCallBack(const boost::json::value& msg
     (friendRow ? data.serverFriendMailItemDataDic : data.serverSystemMailItemDataDic).erase(mail.id);
     if (UIPopupMailBox* box = CurrentMailBox()) box->SaveParam();
     rewardInfoList = MailRewards::ReceiveOne(msg, mail, friendRow);
+    FirebaseLogManager::Instance().OnEventNormalMailReceive(&mail, rewardInfoList.get());
     const auto type = static_cast<eRewardType>(mail.reward_type);
     if (type == eRewardType::WearTicket || type == eRewardType::PetTicket) {
         // The draw's cut scene first; its reward shows when the scene ends.
@@ -409,12 +411,16 @@ void UIMailBoxItemSlot::OnInappCollected(const boost::json::value& info) {
     int gained = 0;
     if (const boost::json::value* vip = info.as_object().if_contains("vip_data")) {
         gained = ApplyVip(*vip, oldLevel);
+        FirebaseLogManager::Instance().OnMailReceiveGetVipExp(data.serverVipData.total_exp, oldLevel,
+                                                              data.serverVipData.level);
     }
     const boost::json::value* result = info.as_object().if_contains("reward_result");
     if (result == nullptr) return;
     RecvInappReward reward;
     ReadGameRecord(*result, reward);
     rewardInfoList = CreateInappRewardList(reward);
+    FirebaseLogManager::Instance().OnEventInappMailReceive(&itemCellData->mailData,
+                                                           rewardInfoList.get());
     UIManager& ui = UIManager::Instance();
     if (const auto& current = ui.GetCurrentUIBaseInfo();
         current && (current->pageEnum == eUIPage::UISuperKDetail ||

@@ -4,7 +4,9 @@
 
 #include <boost/json.hpp>
 
+#include "analytics/FirebaseLogManager.h"
 #include "core/TimeManager.h"
+#include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
@@ -22,6 +24,11 @@
 #include "ui/UIReuseScrollView.h"
 
 namespace {
+
+int RowInt(const boost::json::value& row, const char* key) {
+    const boost::json::value* value = row.is_object() ? row.as_object().if_contains(key) : nullptr;
+    return value != nullptr ? JsonInteger<int>(*value).value_or(0) : 0;
+}
 
 constexpr int kScrollRestoreRows = 5;
 
@@ -310,10 +317,44 @@ void UIPopupMailBox::RequestMailReceiveAll() {
 }
 
 RewardInfoList UIPopupMailBox::GetRewardList(const boost::json::value& msg) {
-    return MailRewards::ReceiveAll(msg);
+    RewardInfoList rewards = MailRewards::ReceiveAll(msg);
+    FirebaseLogManager& log = FirebaseLogManager::Instance();
+    if (auto record = log.GetTentuDictionary<FirebaseLogManager::TPMailDatas>(true)) {
+        std::vector<RewardInfo> tickets;
+        const boost::json::value* rows =
+            msg.is_object() ? msg.as_object().if_contains("item_ticket_reward") : nullptr;
+        if (rows != nullptr && rows->is_array()) {
+            for (const boost::json::value& row : rows->as_array()) {
+                tickets.emplace_back(eRewardType::Item, RowInt(row, "cnt"),
+                                     RowInt(row, "item_id"), false);
+            }
+        }
+        log.OnEventMailAllReceive(*record, &tickets);
+    }
+    return rewards;
+}
+
+void UIPopupMailBox::KeepReceiveAllRecord(const boost::json::value& msg) {
+    if (mailBoxState == MailBoxState::FRIEND) return;
+    // The mails the answer names as taken; an answer that names none took the whole box.
+    const auto& box = DataManager::Instance().serverSystemMailItemDataDic;
+    const boost::json::value* ids =
+        msg.is_object() ? msg.as_object().if_contains("mail_ids") : nullptr;
+    FirebaseLogManager::TPMailDatas record;
+    record.isHeartInclude = isHeartInclude;
+    for (const auto& [id, mail] : box) {
+        bool taken = ids == nullptr || !ids->is_array();
+        for (const boost::json::value& named : taken ? boost::json::array() : ids->as_array()) {
+            taken = taken || (named.is_int64() && static_cast<std::uint64_t>(named.as_int64()) == id) ||
+                    (named.is_uint64() && named.as_uint64() == id);
+        }
+        if (taken && id != 0) record.serverMailItemDataList.push_back(mail);
+    }
+    FirebaseLogManager::Instance().AddTentuDictionary(record);
 }
 
 void UIPopupMailBox::RequestMailReceiveAllCallBack(const boost::json::value& msg) {
+    KeepReceiveAllRecord(msg);
     DataManager& data = DataManager::Instance();
     const boost::json::value* ids =
         msg.is_object() ? msg.as_object().if_contains("mail_ids") : nullptr;

@@ -1,12 +1,13 @@
 #pragma once
-// The share-picture builder: UIManager creates it from the template "UIShareDetail" (kind
-// UIPrefabs) directly under "UI Root" and asks it for one picture. Each capture takes the picture
-// of this object's tree (at one pixel per layout unit) into `picture`, remembers whether it is to
-// be shared, and then runs the finished action.
+// The share card: UIManager creates it from the template "UIShareDetail" (kind UIPrefabs)
+// directly under "UI Root" and asks it for one picture (CaptureShareScreen says how the picture
+// is taken, written and handed on). Three layouts, one shown per picture: the dress room's
+// character on its background, a collection set on a character, and a decorated photo card.
 //
-// So far the picture is this object's tree as the template built it: laying out the outfit, the
-// collection set or the decorated photo on the background, and handing the picture to the share
-// sheet or the gallery, come with the social side's own work.
+// The static builders place one stored photo-card object (a ModelUIData) under a parent at the
+// scale of the view that shows it, so the share card, the diary and the ambassador feeds draw the
+// same card at their own sizes. The engine's transforms carry no turn: the object's rotation is
+// left to what reads the record, as the composer does.
 
 #include <memory>
 #include <vector>
@@ -14,21 +15,64 @@
 #include "dressroom/ModelUIData.h"
 #include "engine/assets.h"
 #include "engine/object.h"
-#include "engine/render/image.h"
+#include "engine/widgets/texture.h"
+#include "social/CaptureShareScreen.h"
 #include "ui/UIParam.h"
 
-class UIShareDetail : public engine::Component {
+class UIMultiRoleCharacter;
+
+class UIShareDetail : public CaptureShareScreen {
 public:
     using Picture = std::shared_ptr<const engine::TextureAsset>;
 
-    void CaptureDressroom(bool isShare, UIAction onFinished, Picture background);
-    void CaptureCollection(bool isShare, UIAction onFinished, int setId, bool completePose);
-    void CaptureDressroomDeco(bool isShare, UIAction onFinished, Picture background,
-                              const std::vector<ModelUIData>& decoList, int frameId);
+    enum class eCreateType {
+        Share = 0,
+        Magazine = 1,
+        MagazineThumbnail = 2,
+        AmbassadorFeed = 3,
+        AmbassadorVote = 4,
+        AmbassadorThumbnail = 5,
+        AmbassadorProfile = 6,
+        Myspace = 7,
+    };
 
-    engine::Image picture;
-    bool isShare = false;
+    // How a create type places an object: scaled by `factor` (or, without `setsTransform`, left
+    // where the template put it), and the sorting order it adds.
+    struct Placement {
+        bool setsTransform = true;
+        float factor = 1.0f;
+        int addedOrder = 0;
+    };
+    static Placement PlacementOf(eCreateType type);
+    // The object's panel sorting order in that view, and its depth (a tenth of it).
+    static int SortingOrderOf(const ModelUIData& object, eCreateType type);
+
+    engine::Ref<engine::GameObject> objDressroom;
+    engine::Ref<engine::Texture> texBackground;
+    engine::Ref<UIMultiRoleCharacter> characterDress;
+    engine::Ref<engine::GameObject> objCollection;
+    engine::Ref<UIMultiRoleCharacter> characterCollection;
+    engine::Ref<engine::GameObject> objDressroomDeco;
+    engine::Ref<engine::Texture> texDecoBackground;
+    engine::Ref<engine::GameObject> trCreatePos;
+    engine::Ref<engine::GameObject> trFramePos;
+
+    void CaptureDressroom(bool share, UIAction finished, Picture background);
+    void CaptureCollection(bool share, UIAction finished, int setId, bool isCompletePose);
+    void CaptureDressroomDeco(bool share, UIAction finished, Picture background,
+                              const std::vector<ModelUIData>& decoList, int frameId);
+    void CreateFrame(int frameId);
+
+    static UIMultiRoleCharacter* CreateDecoCharacter(const ModelUIData& object,
+                                                     engine::GameObject* parent, eCreateType type);
+    // Null when the wear table has no row for the prop.
+    static engine::GameObject* CreateDecoProp(const ModelUIData& object, engine::GameObject* parent,
+                                              eCreateType type);
+    static void CreateDecoration(const ModelUIData& object, engine::GameObject* parent,
+                                 eCreateType type);
+
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
 private:
-    void Capture(bool share, const UIAction& onFinished);
+    void ShowOnly(const engine::Ref<engine::GameObject>& layout);
 };

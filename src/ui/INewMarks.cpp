@@ -54,6 +54,9 @@ public:
     void SetClubChat(const std::string&) override {}
     void ReleaseClubChat() override {}
     void ReleaseInappMailNewMark() override {}
+    bool CheckRouletteCanReward() const override { return {}; }
+    void ReleaseLuckyday() override {}
+    void ReleasEventRechargeNewSeason() override {}
     void SetTheatreNewmark() override {}
     bool CheckTheatreGarden() const override { return false; }
 };

@@ -80,6 +80,12 @@ public:
     virtual void SetClubChat(const std::string& time) = 0;
     virtual void ReleaseClubChat() = 0;
     virtual void ReleaseInappMailNewMark() = 0;
+    // The roulette's accumulated reward is reached and not yet taken.
+    virtual bool CheckRouletteCanReward() const = 0;
+    // Today's lucky day is seen (its red dot off until another day).
+    virtual void ReleaseLuckyday() = 0;
+    // The accumulated-purchase event's season in play is seen (its new-season dot off).
+    virtual void ReleasEventRechargeNewSeason() = 0;
 
     // The theatre's: today's lobby mark released on its main page, and shovels held.
     virtual void SetTheatreNewmark() = 0;

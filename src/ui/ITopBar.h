@@ -54,6 +54,8 @@ public:
     // The side menu's red dots, recomputed; nothing while the side menu is not built.
     virtual void UpdateSideMenuNewMarkAll() = 0;
     virtual void UpdateSideMenuNewMark(eSideMenuType menu) = 0;
+    // The lucky-day card's red dot.
+    virtual void SetLuckydayNewMark(bool shown) = 0;
 
     // ---- what the tutorials point at (null when the bar lacks it) ----
     // The back button that is shown: the lone one when it is active, else the paired one.

@@ -14,6 +14,7 @@
 #include "club/club_fixture.h"
 #include "engine/input.h"
 #include "net/NetworkManager.h"
+#include "social/UIChat.h"
 
 namespace clubtest {
 namespace {
@@ -339,6 +340,16 @@ TEST_F(ClubPages, TheWeeklyRewardNeedsAQualifyingWeekAndIsTakenOnce) {
     ranking->OnClickRankTab(1);
     Settle();
     EXPECT_TRUE(ranking->pageData.totalRankDataList);
+}
+
+TEST_F(ClubPages, TheHomesChatButtonOpensTheClubsOwnRoom) {
+    ASSERT_NO_FATAL_FAILURE(Found("Rosebud"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnChat"));
+    ASSERT_TRUE(RunUntil([this] { return Page<UIChat>() != nullptr; }));
+    EXPECT_EQ(Page<UIChat>()->Type(), eChatType::club);
+    EXPECT_EQ(NetworkManager::Instance().GetWebSocketState(),
+              static_cast<int>(NetworkManager::eWebSocketState::Open))
+        << "the room's socket first";
 }
 
 }  // namespace

@@ -47,9 +47,6 @@ std::string OpensPopup(eUIPopup popup) {
 std::string MissesTemplate(eUIPage page) {
     return "missing " + UIPageName(page);
 }
-std::string MissesTemplate(eUIPopup popup) {
-    return "missing " + UIPopupName(popup);
-}
 std::string Toasts(const std::string& key) {
     return "toast " + key;
 }
@@ -276,17 +273,17 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},
         {Move::Achievement, {OpensPage(eUIPage::UIAchievement)}},
         {Move::JangFriendDiary, {OpensPage(eUIPage::UIGirlTemple)}},
-        // The sample's quiz, fashion-week, recharge and craft seasons are over on the server's
-        // today; its dice season runs.
-        {Move::EventQuiz, {Toasts("event_exchange_expired")}},
+        // The sample's fashion-week and craft seasons are over on the server's today; its quiz,
+        // dice and recharge seasons run.
+        {Move::EventQuiz, {OpensPage(eUIPage::UIEventQuizMain)}},
         {Move::EventDice, {OpensPage(eUIPage::UIEventDicegame)}},
         {Move::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
         {Move::EventPage, {OpensPopup(eUIPopup::UIPopupNoticeList)}},
         {Move::EventLuckyShop, {OpensPopup(eUIPopup::UIPopupEventLuckyShop)}},
-        {Move::Roulette, {MissesTemplate(eUIPopup::UIPopupEventRoulette)}},
+        {Move::Roulette, {OpensPopup(eUIPopup::UIPopupEventRoulette)}},
         {Move::FashionWeekEvent, {Toasts("event_exchange_expired")}},
         {Move::SeasonPass, {Toasts("txt_event_finish")}},
-        {Move::EventRecharge, {Toasts("event_exchange_expired")}},
+        {Move::EventRecharge, {OpensPopup(eUIPopup::UIPopupEventChargeInfo)}},
         {Move::WishList, {OpensPopup(eUIPopup::UIPopupWishlist)}},
         {Move::EventCraft, {Toasts("event_exchange_expired")}},
         {Move::GuideMission, {OpensPopup(eUIPopup::UIPopupGuideMission)}},

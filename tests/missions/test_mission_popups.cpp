@@ -625,7 +625,7 @@ TEST_F(WelcomeMissionPopup, EachShortcutTypeMovesWhereItsRowSays) {
         "19/Y/0: [] page 0 popup UIPopupWelcomeMission toast ''\n"
         "20/Y/0: [] page 54 popup - toast ''\n"
         "21/Y/0: [] page 32 popup - toast ''\n"
-        "22/Y/0: [GET /v1/event/spinner;] page 0 popup - toast ''\n"
+        "22/Y/0: [GET /v1/event/spinner;] page 0 popup UIPopupEventRoulette toast ''\n"
         "23/Y/0: [] page 4 popup - toast ''\n"
         "24/Y/0: [] page 4 popup - toast ''\n"
         "25/Y/0: [] page 4 popup - toast ''\n"

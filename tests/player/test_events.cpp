@@ -138,13 +138,13 @@ TEST_F(Events, TheLuckyColourIsStoredOnlyFromASuccessfulAnswer) {
     network().RequestLuckyColor(color.Catch());
     ASSERT_TRUE(RunUntil([&color] { return color.called; }));
     ASSERT_TRUE(Data().serverLuckyColorData);
-    EXPECT_EQ(Data().serverLuckyColorData->wear_id_10, 10110);
-    EXPECT_EQ(color.At<RecvLuckyColor>(0)->lucky_color_data.brand_id, 3);
+    EXPECT_EQ(Data().serverLuckyColorData->wear_id_10, 641) << "the day's wears are the sample's";
+    EXPECT_EQ(color.At<RecvLuckyColor>(0)->lucky_color_data.brand_id, 17);
 
     Results taken;
     network().RequestLuckyColorResult(taken.Catch());
     ASSERT_TRUE(RunUntil([&taken] { return taken.called; }));
-    EXPECT_EQ(taken.At<RecvLuckyColorResult>(0)->reward_data.coin, 100);
+    ASSERT_EQ(taken.At<RecvLuckyColorResult>(0)->reward_data.card_reward.size(), 1u) << "a skill card";
     EXPECT_EQ(taken.At<RecvLuckyColorResult>(0)->take_cnt, 1);
     EXPECT_EQ(json::parse(taken.TextAt(1)).at("code").as_int64(), 0);
 }

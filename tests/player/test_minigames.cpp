@@ -121,23 +121,27 @@ TEST_F(MiniGames, AGardenAdvertisementResetsTheGardenAndItsDigsOthersLeaveThem) 
 
 TEST_F(MiniGames, TheRouletteSpinsByAdvertisementAndPaysItsAccumulatedReward) {
     SignIn(kMina);
+    // The sample's roulette counts its spins on advertisement 62, five a day.
     for (int spin = 0; spin < 5; ++spin) {
         Results spun;
-        network().RequestPostRouletteAds(spun.Catch(), 5);
+        network().RequestPostRouletteAds(spun.Catch(), 62);
         ASSERT_TRUE(RunUntil([&spun] { return spun.called; }));
-        EXPECT_EQ(spun.At<json::value>(0)->at("msg").at("acc_cnt").as_int64(), spin + 1);
+        const json::value& msg = spun.At<json::value>(0)->at("msg");
+        EXPECT_EQ(msg.at("user_spinner").at("acc_cnt").as_int64(), spin + 1);
+        EXPECT_TRUE(msg.at("spinner_data").at("spinner_reward").is_int64());
     }
-    EXPECT_EQ(Data().serverAdRewardData.at(5).watch_cnt, 5);
+    EXPECT_EQ(Data().serverAdRewardData.at(62).watch_cnt, 5);
     Results state;
     network().RequestGetRoulette(state.Catch());
     Results reward;
     network().RequestPostRoulette(reward.Catch());
     ASSERT_TRUE(RunUntil([&reward] { return reward.called; }));
     EXPECT_EQ(state.At<ServerRouletteData>(0)->acc_cnt, 5);
-    EXPECT_EQ(reward.At<RecvRouletteReward>(0)->reward_data.coin, 500);
+    EXPECT_EQ(reward.At<RecvRouletteReward>(0)->reward_data.coin, 2000);
 
+    // The sample's question 501 is answered right by its first answer.
     Results quiz;
-    network().RequestPostEventQuiz(7, 4, quiz.Catch());
+    network().RequestPostEventQuiz(501, 1, quiz.Catch());
     ASSERT_TRUE(RunUntil([&quiz] { return quiz.called; }));
     EXPECT_EQ(quiz.At<json::value>(0)->at("msg").at("correct_yn"), json::value("Y"));
 }

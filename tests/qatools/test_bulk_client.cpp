@@ -1,8 +1,11 @@
 // The bulk QA client over loopback: accounts made through a stand-in that refuses a share of the
 // sessions, a server that refuses every session abandoned after the attempt cap rather than
 // stormed, the draw check's tally against the seeded stand-in's odds, the login loop at several
-// widths, and the reserved-nickname run with its bans.
+// widths and under a tenth of the requests failing, an account burst of 500 read back, and the
+// reserved-nickname run with its bans.
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "qa_fixture.h"
@@ -135,6 +138,82 @@ TEST_P(LoginLoop, RunsItsPassesForABoundedTimeWithoutErrorsOrAGrowingList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, LoginLoop, ::testing::Values(1, 4, 11));
+
+// The fixture's one-second request timeout suits a silence the stand-in makes on purpose; under
+// these loads a slow answer is no failure, so the tools' own timeouts stand.
+void KeepTheToolsTimeouts(ProbabilityCheck& qa) {
+    for (qatools::RetryPolicy* p : {&qa.sessionPolicy, &qa.requestPolicy}) {
+        p->timeout = qatools::RetryPolicy{}.timeout;
+        p->connectTimeout = qatools::RetryPolicy{}.connectTimeout;
+    }
+}
+
+TEST_F(BulkClient, AnAccountBurstOfFiveHundredReadsBackAsEachWorkerWroteIt) {
+    KeepTheToolsTimeouts(*qa);
+    qa->createAccCnt = 500;
+    qa->CreateUser();
+    ASSERT_TRUE(Until([&] { return qa->finishedWorkers >= 500; }, 180));
+    EXPECT_EQ(qa->sessionFailCnt, 0);
+    EXPECT_EQ(qa->requestErrorCnt, 0);
+    const auto ids = qatools::ReadUserIdList(FileText(folder / "user_ids.txt"));
+    ASSERT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 500u);
+    // Each worker named its account after its own number: no write lost or landed on another.
+    std::set<std::string> written;
+    for (const std::string& id : ids) {
+        const auto user = game.User(id);
+        ASSERT_TRUE(user.has_value()) << id;
+        const boost::json::value* nickname = user->if_contains("nickname");
+        ASSERT_TRUE(nickname != nullptr && nickname->is_string()) << id;
+        written.insert(std::string(nickname->get_string()));
+    }
+    std::set<std::string> expected;
+    for (int i = 0; i < 500; ++i) {
+        expected.insert(qatools::Numbered("fr_", i));
+    }
+    EXPECT_EQ(written, expected);
+}
+
+class LoginLoopUnderChaos : public QaTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LoginLoopUnderChaos, EveryRepeatedTryIsOwedToAFailureTheChaosLogNames) {
+    const int workers = GetParam();
+    KeepTheToolsTimeouts(*qa);
+    qa->createAccCnt = workers;
+    qa->CreateUser();
+    ASSERT_TRUE(Until([&] { return qa->finishedWorkers >= workers; }, 60));
+    qa->settings.loginAccounts = qa->userIdList;
+    devserver::FaultSettings faults;
+    faults.noAnswerMs = 300;
+    game.Faults().SetSettings(faults);
+    server.ClearReceived();
+    game.Faults().SetChaos(75, 0.1);
+    qa->LoginAndFriend(workers);
+    const int target = std::max(30, 2 * workers);
+    ASSERT_TRUE(Until([&] { return qa->loginPassCnt >= target; }, 150));
+    qa->stopLoops = true;
+    ASSERT_TRUE(Until([&] { return qa->connectCnt == 0; }, 60));
+    game.Faults().SetChaos(0, 0);
+    // A worker that gave up would have counted an error and left the loop.
+    EXPECT_EQ(qa->requestErrorCnt, 0);
+    EXPECT_EQ(qa->sessionFailCnt, 0);
+    const auto injected = game.Faults().ChaosInjected();
+    ASSERT_FALSE(injected.empty());
+    std::map<std::string, size_t> failedOn;
+    for (const auto& failure : injected) {
+        failedOn[failure.path] += 1;
+    }
+    for (const char* path : {"/v1/session", "/v1/data", "/v1/diary"}) {
+        const size_t tries = Received(path).size();
+        const size_t calls = static_cast<size_t>(qa->loginPassCnt);
+        ASSERT_GE(tries, calls) << path;
+        // A dropped connection may be sent once more by the transport itself.
+        EXPECT_LE(tries - calls, 2 * failedOn[path]) << path;
+        failedOn.erase(path);
+    }
+    EXPECT_TRUE(failedOn.empty()) << "a failure on a path the loop does not send";
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, LoginLoopUnderChaos, ::testing::Values(1, 11, 100));
 
 TEST_F(BulkClient, TheReservedNicknamesAreBannedOnATestServerAndListed) {
     qa->StartBanNicknameSet();

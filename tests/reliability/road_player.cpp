@@ -30,6 +30,7 @@
 #include "login/LoginScenes.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
+#include "core/TimeManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "shop/UIPopupVendingReward.h"
@@ -729,6 +730,127 @@ bool PlayDiceBoard(RoadPlayer& player) {
     return RoadPlayer::DiceRolled();
 }
 
+// The side menu's roulette: the popup opened, the day's free spin, the wheel stopped on the
+// server's reward and that reward confirmed, then the popup closed. A roulette already spun (a
+// leg walked again after a reset) is not spun again.
+bool PlayRoulette(RoadPlayer& player) {
+    const std::string spin = "UI Root/Popup/UIPopupEventRoulette/UIPopupNormal/btnSpin";
+    const std::string close = "UI Root/Popup/UIPopupEventRoulette/UIPopupNormal/button_close";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    // The roulette's row sits below the menu's fold: the list is dragged up first.
+    const std::string menu = "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                             "sidemenuGrid/";
+    player.Wait(2.0);
+    engine::Input::DragObject(menu + "icon_bingo", {0.0f, 250.0f}, 30);
+    player.Wait(1.0);
+    if (!player.Tap(menu + "icon_roulette") ||
+        !player.RunUntil([&spin] { return Shown(spin) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!RoadPlayer::RouletteSpun()) {
+        if (!player.Tap(spin) ||
+            !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 20000ms) || NoticeShown()) {
+            return false;
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(reward);
+        if (!player.RunUntil([&close] { return Shown(close); }, 10000ms)) {
+            return false;
+        }
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(close);
+    player.Wait(0.5);
+    return RoadPlayer::RouletteSpun();
+}
+
+// The side menu's quiz: its lobby, the question page, the first answer slot (where answer 1 of
+// every question kind is drawn) tapped and the answer's reward confirmed, then back to the lobby.
+// A quiz already answered (a leg walked again after a reset) is not answered again.
+bool PlayQuiz(RoadPlayer& player) {
+    const std::string menu = "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                             "sidemenuGrid/";
+    const std::string play = "UI Root/Page/UIEventQuizMain/objPlay/btnPlay";
+    const std::string page = "UI Root/Page/UIEventQuizQnA";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    player.Wait(2.0);
+    engine::Input::DragObject(menu + "icon_bingo", {0.0f, 350.0f}, 30);
+    player.Wait(1.0);
+    if (!player.Tap(menu + "icon_quiz") ||
+        !player.RunUntil([&play] { return Shown(play) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!RoadPlayer::QuizAnswered()) {
+        if (!player.Tap(play) || !player.RunUntil([&page] { return Shown(page); }, 10000ms)) {
+            return false;
+        }
+        player.Wait(1.0);
+        const std::string answer = Shown(page + "/objCharacterSelect") ? page + "/objCharacterSelect/btnSelect1"
+                                                                        : page + "/objAnswers/btnAnswer1";
+        if (!player.Tap(answer) ||
+            !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 20000ms) || NoticeShown()) {
+            return false;
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(reward);
+        player.Wait(0.5);
+        player.PressBack();
+        player.Wait(1.0);
+    }
+    player.PressBack();
+    player.Wait(1.0);
+    return RoadPlayer::QuizAnswered();
+}
+
+// The lucky colour from the dress room's skill cards: the card hub's lucky-card button, the day's
+// card opened when it is closed, its reward taken (confirmed when three or fewer of the day's
+// wears are owned) and the new card's popup closed, then back to the lobby. A colour already
+// taken today is not taken again.
+bool PlayLuckyColor(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string page = "UI Root/Page/UILuckyColor/";
+    const std::string ask = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+    const std::string card = "UI Root/Popup/UIPopupSkillCardComposeResult/UIPopupNormal/objGet/btnGetConfirm";
+    if (!player.Tap(menu + "bottomMenu2")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel2/list/submenu_2") ||
+        !player.Tap("UI Root/Page/UIDressRoom/bottomUI/btnSkillCard") ||
+        !player.Tap("UI Root/Page/UISkillCard/btnCardHub") ||
+        !player.Tap("UI Root/Popup/UIPopupSkillCard/UIPopupNormal/btnLuckyCard") ||
+        !player.RunUntil([&page] { return Shown(page + "btnReceive") || Shown(page + "lbCountdown"); }, 15000ms)) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!RoadPlayer::LuckyColorTaken()) {
+        if (Shown(page + "objNormal/card/btnOpen") && !Shown(page + "objResult")) {
+            player.Tap(page + "objNormal/card/btnOpen");
+            player.Wait(2.0);
+        }
+        if (!player.Tap(page + "btnReceive") ||
+            !player.RunUntil([&] { return Shown(ask) || Shown(card) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+            return false;
+        }
+        if (Shown(ask)) {
+            player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            player.Tap(ask);
+        }
+        if (player.RunUntil([&card] { return Shown(card); }, 15000ms)) {
+            player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            player.Tap(card);
+            player.Wait(0.5);
+        }
+    }
+    for (int page_ = 0; page_ < 3; ++page_) {
+        player.PressBack();
+        player.Wait(0.5);
+    }
+    return RoadPlayer::LuckyColorTaken();
+}
+
 // The brand zone: from the bottom menu's dial, Maison Rose's home and its collection, where the
 // reward of the set the collection leg completed is taken (its material shown second).
 bool PlayBrandZone(RoadPlayer& player) {
@@ -1083,7 +1205,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 23> kLegs = {{
+constexpr std::array<Leg, 26> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1107,6 +1229,9 @@ constexpr std::array<Leg, 23> kLegs = {{
     {"club", &RoadPlayer::ClubJoined, &PlayClub},
     {"room", &RoadPlayer::RoomFurnished, &PlayRoom},
     {"room visit", &RoadPlayer::RoomLiked, &PlayRoomVisit},
+    {"roulette", &RoadPlayer::RouletteSpun, &PlayRoulette},
+    {"quiz", &RoadPlayer::QuizAnswered, &PlayQuiz},
+    {"lucky colour", &RoadPlayer::LuckyColorTaken, &PlayLuckyColor},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1215,6 +1340,25 @@ bool RoadPlayer::ShopBought() {
 
 bool RoadPlayer::DiceRolled() {
     return DataManager::Instance().serverEventDiceData.current_slot_id > 1;
+}
+
+bool RoadPlayer::RouletteSpun() {
+    const auto& roulette = DataManager::Instance().serverRouletteData;
+    return roulette && roulette->acc_cnt > 0;
+}
+
+bool RoadPlayer::QuizAnswered() {
+    const auto& quiz = DataManager::Instance().serverEventQuizData;
+    return quiz && quiz->collectPoint > 0;
+}
+
+bool RoadPlayer::LuckyColorTaken() {
+    const auto& color = DataManager::Instance().serverLuckyColorData;
+    if (!color) {
+        return false;
+    }
+    const std::optional<DateTime> next = DateTime::TryParse(color->color_reward_uptime);
+    return next && *next > TimeManager::Instance().presentServerTime();
 }
 
 bool RoadPlayer::BingoPicked() {

@@ -162,6 +162,12 @@ public:
     static bool BingoPicked();
     // The dice leg's mark on the client: the piece has left the start tile.
     static bool DiceRolled();
+    // The roulette leg's mark on the client: a spin counted towards the accumulated reward.
+    static bool RouletteSpun();
+    // The quiz leg's mark on the client: a question answered this season (any answer scores).
+    static bool QuizAnswered();
+    // The lucky colour leg's mark on the client: the day's reward taken (the next reward time ahead).
+    static bool LuckyColorTaken();
     // The style arena leg's mark: the arena's ranking opened on this account in this process.
     static bool ArenaRanked();
     // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.

@@ -196,6 +196,20 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v2/myspace/vote", 0, "room visit"},
     {"GET", "/v1/achievement", 23, "room visit"},
     {"GET", "/v1/daily_mission", 25, "room visit"},
+    // The roulette: its record from the side menu, the day's free spin.
+    {"GET", "/v1/event/spinner", 1, "roulette"},
+    {"POST", "/v1/ads", 0, "roulette"},
+    // The quiz: its state from the side menu, one answer, then the lobby's missions.
+    {"GET", "/v1/event/quiz", 0, "quiz"},
+    {"POST", "/v1/event/quiz", 0, "quiz"},
+    {"GET", "/v1/achievement", 24, "quiz"},
+    {"GET", "/v1/daily_mission", 26, "quiz"},
+    // The lucky colour: the day's colour from the card hub, its reward, then the lobby's
+    // missions.
+    {"GET", "/v1/snack/lucky_color", 0, "lucky colour"},
+    {"POST", "/v1/snack/lucky_color", 0, "lucky colour"},
+    {"GET", "/v1/achievement", 25, "lucky colour"},
+    {"GET", "/v1/daily_mission", 27, "lucky colour"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

@@ -84,7 +84,6 @@ protected:
             RegisterComponentTemplate<UIPopupCutIn_GachaAction>(std::string("UI/Popup/") + name,
                                                                 name);
         }
-        RegisterComponentTemplate<UIShareDetail>("UI/UIPrefabs/UIShareDetail", "UIShareDetail");
         SetTexts({{"sapphire_lack", "Not enough sapphires"},
                   {"sapphire_lack_des", "Buy sapphires?"},
                   {"toast_lack_coin", "Not enough coins"},
@@ -395,8 +394,11 @@ TEST_F(ServicesTest, DiaryStoryCaptureUsesTheLayoutsShareTemplate) {
         TableManager::Instance().diaryPageLayoutDic[c.layout].layout_image = c.image;
         engine::Templates::Register("UI/Components/" + name, [name, c](engine::GameObject* parent) {
             engine::GameObject* root = UITemplateKit::BeginRoot(name, parent);
-            root->AddComponent<CaptureDiary>();
-            root->AddComponent<engine::Widget>()->SetSize({200.0f, 200.0f});
+            auto* capture = root->AddComponent<CaptureDiary>();
+            capture->captureCam = engine::Ref<engine::Camera>(
+                engine::GameObject::Create("cam", root)->AddComponent<engine::Camera>());
+            capture->texFrame = engine::Ref<engine::Texture>(
+                UITemplateKit::Texture("texFrame", root, {}, {200.0f, 200.0f}));
             if (c.withSlot) {
                 engine::GameObject::Create("DiaryPageSlot", root);
             }
@@ -408,11 +410,16 @@ TEST_F(ServicesTest, DiaryStoryCaptureUsesTheLayoutsShareTemplate) {
         page.pageID = 31;
         page.frameID = c.layout;
         ui().DoCaptureDiaryStory([&finished] { finished = true; }, page);
-        EXPECT_EQ(finished, c.withSlot);
+        if (c.withSlot) {
+            engine::GameObject* built = uiRoot->Owner()->FindChild(name);
+            ASSERT_NE(built, nullptr);
+            EXPECT_EQ(built->GetComponent<CaptureDiary>()->capturedPageID, 31);
+            EXPECT_FALSE(finished) << "the picture takes a few frames";
+        }
+        engine.RunFrames(6);
+        EXPECT_TRUE(finished) << "with or without its slot, the capture finishes";
         EXPECT_EQ(Logged("Can't find DiaryPageSlot"), !c.withSlot);
-        engine::GameObject* built = uiRoot->Owner()->FindChild(name);
-        ASSERT_NE(built, nullptr);
-        EXPECT_EQ(built->GetComponent<CaptureDiary>()->picture.Empty(), !c.withSlot);
+        EXPECT_EQ(uiRoot->Owner()->FindChild(name), nullptr);
     }
 }
 
@@ -421,13 +428,13 @@ TEST_F(ServicesTest, ShareCaptureBuildsUnderTheRootAndFinishes) {
     ui().DoCaptureInDressroom(
         false, [&finished] { ++finished; }, nullptr);
     ui().DoCaptureDressroomDeco([&finished] { ++finished; }, true, nullptr, {}, 2);
-    EXPECT_EQ(finished, 2);
     std::vector<UIShareDetail*> built;
     uiRoot->Owner()->GetComponentsInChildren(built);
     ASSERT_EQ(built.size(), 2u);
     EXPECT_FALSE(built[0]->isShare);
     EXPECT_TRUE(built[1]->isShare);
-    EXPECT_EQ(built[0]->picture.Width(), 40) << "the picture of its own tree";
+    engine.RunFrames(6);
+    EXPECT_EQ(finished, 2);
 }
 
 // ---- notices and cut-ins ----

@@ -199,6 +199,27 @@ struct ServerSettings {
     json::array diceSeasonRows;
     json::array diceTileRows;
     json::array diceGoalRows;
+    // ---- the roulette ----
+    // The sample's roulette season, its rewards and boards, and the advertisement rows whose
+    // roulette row counts the spins (the same folder).
+    json::array spinnerDetailRows;
+    json::array spinnerRewardRows;
+    json::array spinnerBoardRows;
+    json::array adRewardRows;
+    // ---- the quiz ----
+    // The sample's quiz seasons, their questions and their goals (the same folder).
+    json::array quizSeasonRows;
+    json::array quizQuestionRows;
+    json::array quizGoalRows;
+    // ---- the lucky colour ----
+    // The skill cards its reward draws from (the same folder).
+    json::array luckyColorRewardRows;
+    // ---- the accumulated-purchase event ----
+    // Its seasons and reward steps, and the wear sets a step can pay (set_table.json's wear
+    // columns).
+    json::array rechargeSeasonRows;
+    json::array rechargeRewardRows;
+    json::array setRows;
     // ---- the theatre ----
     // The garden's picks (garden_detail.json: pick_type 1 the grand prize's item ticket, 2 the
     // common picks'), the item tickets' rows and the theatre's settings row (the reset's and a

@@ -118,6 +118,8 @@ void UIDressRoomDeco::FinishCapture(bool isShare) {
             engine::ShareRequest request;
             request.files.push_back(file);
             engine::Platform::Share().Share(request);
+            // The sheet has taken the picture by now; a temporary copy must not pile up.
+            std::filesystem::remove(file, ec);
         } else {
             engine::Log::Error(kTag, "cannot write the shared picture");
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/widgets/text_markup.h"
@@ -195,36 +197,37 @@ Vec2 Label::EstimateSize(std::string_view text, int fontSize, float spacingY) {
     return {WidthOf(lines, size), HeightOf(lines.size(), size, spacingY)};
 }
 
-Label::Key Label::CurrentKey() const {
-    return {text_, fontSize_, overflow_, maxLineCount_, spacingY_, Size()};
-}
-
 void Label::Process() {
     Processed();
 }
 
-const Label::Result& Label::Processed() const {
-    if (computed_ && key_ == CurrentKey()) {
-        return result_;
-    }
-    // Markup tags take no room: the printed lines are of the visible text.
-    const std::u32string text =
-        TextMetrics::Decode(HasMarkup(text_) ? ParseMarkup(text_).visible : text_);
-    const Vec2 box = Size();
-    const size_t lineLimit = maxLineCount_ > 0 ? static_cast<size_t>(maxLineCount_) : SIZE_MAX;
-    const bool wraps = overflow_ != Overflow::ResizeFreely;
-    Result r;
-    r.fontSize = fontSize_;
+namespace {
+
+// What a layout gives, before it is kept on the label.
+struct LaidOut {
+    std::string text;
+    int lines = 0;
+    int fontSize = 0;
+    Vec2 printed;
+    bool fits = true;
+};
+
+LaidOut LayOut(const std::u32string& text, Vec2 box, int fontSize, Label::Overflow overflow,
+               int maxLineCount, float spacingY) {
+    const size_t lineLimit = maxLineCount > 0 ? static_cast<size_t>(maxLineCount) : SIZE_MAX;
+    const bool wraps = overflow != Label::Overflow::ResizeFreely;
+    LaidOut r;
+    r.fontSize = fontSize;
     std::vector<std::u32string> lines;
 
-    if (overflow_ == Overflow::Shrink) {
-        for (int size = fontSize_; size >= 1; --size) {
+    if (overflow == Label::Overflow::Shrink) {
+        for (int size = fontSize; size >= 1; --size) {
             const float fs = static_cast<float>(size);
             lines = Wrap(text, fs, box.x);
             r.fontSize = size;
             const bool fitsLines = lines.size() <= lineLimit;
             const bool fitsHeight =
-                box.y <= 0.0f || HeightOf(lines.size(), fs, spacingY_) <= box.y + kSlack;
+                box.y <= 0.0f || HeightOf(lines.size(), fs, spacingY) <= box.y + kSlack;
             const bool fitsWidth = box.x <= 0.0f || WidthOf(lines, fs) <= box.x + kSlack;
             if (fitsLines && fitsHeight && fitsWidth) {
                 break;
@@ -237,11 +240,11 @@ const Label::Result& Label::Processed() const {
             lines.resize(lineLimit);
         }
     } else {
-        const float fs = static_cast<float>(fontSize_);
+        const float fs = static_cast<float>(fontSize);
         lines = Wrap(text, fs, wraps ? box.x : 0.0f);
         size_t keep = lineLimit;
-        if (overflow_ == Overflow::Clamp) {
-            keep = std::min(keep, LinesThatFit(box.y, fs, spacingY_));
+        if (overflow == Label::Overflow::Clamp) {
+            keep = std::min(keep, LinesThatFit(box.y, fs, spacingY));
         }
         if (lines.size() > keep) {
             lines.resize(keep);
@@ -251,9 +254,82 @@ const Label::Result& Label::Processed() const {
 
     const float fs = static_cast<float>(r.fontSize);
     r.lines = static_cast<int>(lines.size());
-    r.printed = {WidthOf(lines, fs), HeightOf(lines.size(), fs, spacingY_)};
+    r.printed = {WidthOf(lines, fs), HeightOf(lines.size(), fs, spacingY)};
     r.text = Join(lines);
-    result_ = std::move(r);
+    return r;
+}
+
+// A counter or a clock changes its label every second: one plain line that fits as it stands is
+// laid out straight from the text, through a kept buffer, so it costs no allocation once warm.
+// Anything else (markup, line breaks, damaged bytes, a line near its width, a font that would
+// have to shrink) takes the full layout. Returns how many bytes of the text are printed (trailing
+// blanks go where the line wraps) and their width, or nothing.
+struct PlainLine {
+    size_t bytes = 0;
+    float width = 0.0f;
+};
+
+std::optional<PlainLine> LayOutPlainLine(std::string_view text, Vec2 box, int fontSize,
+                                         Label::Overflow overflow, float spacingY) {
+    if (text.empty() || text.find('\n') != std::string_view::npos || HasMarkup(text)) {
+        return std::nullopt;
+    }
+    thread_local std::u32string decoded;
+    TextMetrics::DecodeInto(text, decoded);
+    if (decoded.find(U'\uFFFD') != std::u32string::npos) {
+        return std::nullopt;
+    }
+    const float fs = static_cast<float>(fontSize);
+    const bool wraps = overflow != Label::Overflow::ResizeFreely && box.x > 0.0f;
+    if (overflow == Label::Overflow::Shrink && box.y > 0.0f && fs > box.y + kSlack) {
+        return std::nullopt;
+    }
+    if (overflow == Label::Overflow::Clamp && LinesThatFit(box.y, fs, spacingY) < 1) {
+        return std::nullopt;
+    }
+    PlainLine line{text.size(), TextMetrics::LineWidth(decoded, fs)};
+    if (!wraps) {
+        return line;
+    }
+    // Well inside the width, so that no rounding of the piece-by-piece sum could wrap it.
+    if (line.width + 0.01f > box.x) {
+        return std::nullopt;
+    }
+    size_t kept = decoded.size();
+    while (kept > 0 && IsSpace(decoded[kept - 1])) {
+        line.bytes -= decoded[kept - 1] < 0x80 ? 1 : 3;  // U+3000 is three bytes
+        --kept;
+    }
+    line.width = TextMetrics::LineWidth(std::u32string_view(decoded).substr(0, kept), fs);
+    return line;
+}
+
+}  // namespace
+
+const Label::Result& Label::Processed() const {
+    const Vec2 box = Size();
+    if (computed_ && key_.text == text_ && key_.fontSize == fontSize_ &&
+        key_.overflow == overflow_ && key_.maxLines == maxLineCount_ &&
+        key_.spacingY == spacingY_ && key_.size == box) {
+        return result_;
+    }
+    if (const auto plain = LayOutPlainLine(text_, box, fontSize_, overflow_, spacingY_)) {
+        // In place, so the kept strings reuse what they hold.
+        result_.text.assign(text_, 0, plain->bytes);
+        result_.lines = 1;
+        result_.fontSize = fontSize_;
+        result_.printed = {plain->width, HeightOf(1, static_cast<float>(fontSize_), spacingY_)};
+        result_.fits = true;
+    } else {
+        // Markup tags take no room: the printed lines are of the visible text.
+        LaidOut r = LayOut(TextMetrics::Decode(HasMarkup(text_) ? ParseMarkup(text_).visible : text_),
+                           box, fontSize_, overflow_, maxLineCount_, spacingY_);
+        result_.text = std::move(r.text);
+        result_.lines = r.lines;
+        result_.fontSize = r.fontSize;
+        result_.printed = r.printed;
+        result_.fits = r.fits;
+    }
 
     // The resizing modes size the widget from the text.
     if (Owner() != nullptr) {
@@ -264,7 +340,12 @@ const Label::Result& Label::Processed() const {
             size.y = result_.printed.y;
         }
     }
-    key_ = CurrentKey();
+    key_.text.assign(text_);
+    key_.fontSize = fontSize_;
+    key_.overflow = overflow_;
+    key_.maxLines = maxLineCount_;
+    key_.spacingY = spacingY_;
+    key_.size = Size();
     computed_ = true;
     return result_;
 }

@@ -83,7 +83,6 @@ private:
 
     const Result& Processed() const;
     void Process();
-    Key CurrentKey() const;
 
     std::string text_;
     std::string fontName_;

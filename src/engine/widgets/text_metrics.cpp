@@ -13,6 +13,12 @@ bool IsContinuation(unsigned char byte) {
 
 std::u32string TextMetrics::Decode(std::string_view utf8) {
     std::u32string out;
+    DecodeInto(utf8, out);
+    return out;
+}
+
+void TextMetrics::DecodeInto(std::string_view utf8, std::u32string& out) {
+    out.clear();
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
@@ -53,7 +59,6 @@ std::u32string TextMetrics::Decode(std::string_view utf8) {
             ++i;
         }
     }
-    return out;
 }
 
 std::string TextMetrics::Encode(std::u32string_view codePoints) {

@@ -16,6 +16,8 @@ class TextMetrics {
 public:
     // Invalid bytes decode to U+FFFD one byte at a time, so a damaged text still has a length.
     static std::u32string Decode(std::string_view utf8);
+    // The same into a kept buffer, which then allocates only when it must grow.
+    static void DecodeInto(std::string_view utf8, std::u32string& out);
     static std::string Encode(std::u32string_view codePoints);
 
     static bool IsWide(char32_t codePoint);

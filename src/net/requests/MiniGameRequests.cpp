@@ -48,7 +48,8 @@ struct AdsBody {
 BOOST_DESCRIBE_STRUCT(AdsBody, (), (session, ads_id))
 
 // RecvPostAds and RecvPostRouletteAds: the watch counted, and the garden of a garden reset the
-// advertisement paid for (nothing dug in it yet); [true], or for the roulette [envelope].
+// advertisement paid for (nothing dug in it yet); [true], or for the roulette (and the in-app
+// shop's advertisements, which read their grant from it) [envelope].
 Reply AdsReply(bool isRoulette) {
     return Reply([isRoulette](const Answer& reply) {
                const int adsId = answer::Int(SentTree(reply.sent), "ads_id");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
@@ -157,6 +158,50 @@ void AddPostEventPackage(RouteRegistry& routes) {
                });
 }
 
+// The lucky colour's skill card: a lucky_color_reward.json row drawn by its prob_rate from the
+// account's seedable generator ("lucky_color_rng", from "lucky_color_seed", 1 without one), its
+// reward row's card added to the account's cards; none without rows.
+std::optional<json::object> DrawLuckyCard(Call& call) {
+    std::int64_t total = 0;
+    for (const json::value& entry : call.game.settings.luckyColorRewardRows) {
+        total += entry.is_object() ? rows::Number(entry.as_object(), "prob_rate") : 0;
+    }
+    if (total <= 0) {
+        return std::nullopt;
+    }
+    json::value& state = call.Player().Value("lucky_color_rng");
+    if (!state.is_int64()) {
+        const json::value& seed = call.Player().Value("lucky_color_seed");
+        state = seed.is_int64() ? seed.get_int64() : 1;
+    }
+    const auto next = static_cast<std::uint64_t>(state.get_int64()) * 6364136223846793005ULL + 1442695040888963407ULL;
+    state = static_cast<std::int64_t>(next);
+    std::int64_t pick = static_cast<std::int64_t>((next >> 33) % static_cast<std::uint64_t>(total));
+    for (const json::value& entry : call.game.settings.luckyColorRewardRows) {
+        const json::object& row = entry.as_object();
+        pick -= rows::Number(row, "prob_rate");
+        if (pick >= 0) {
+            continue;
+        }
+        const json::object* reward = rows::Find(call.game.settings.rewardRows, "id", rows::Number(row, "reward_id"));
+        if (reward == nullptr || rows::Number(*reward, "skill_card_id") == 0) {
+            return std::nullopt;
+        }
+        json::array& cards = call.Player().Table("user_skill_card");
+        std::int64_t id = 7800001;
+        for (const json::value& card : cards) {
+            id = std::max(id, rows::Number(card.as_object(), "id") + 1);
+        }
+        json::object card{{"id", id},
+                          {"user_id", call.Player().Id()},
+                          {"card_id", rows::Number(*reward, "skill_card_id")},
+                          {"level", 1}};
+        cards.push_back(card);
+        return card;
+    }
+    return std::nullopt;
+}
+
 void AddGetSnackLuckyColor(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/snack/lucky_color",
@@ -171,24 +216,30 @@ void AddGetSnackLuckyColor(RouteRegistry& routes) {
 void AddPostSnackLuckyColor(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/snack/lucky_color",
-                .about = "{reward_data: {coin: 100}, take_cnt, color_reward_uptime}: the day's "
-                         "colour reward; 43001 when taken today or no colour was drawn"},
+                .about = "{reward_data: {card_reward: [the skill card drawn]}, take_cnt, "
+                         "color_reward_uptime: the next day's start}: the day's colour reward, a "
+                         "skill card drawn by lucky_color_reward.json's prob_rate; 43001 before "
+                         "the reward time or when no colour was drawn"},
                [](Call& call) {
                    Account& me = call.Player();
                    json::value& stored = me.Value("lucky_color");
-                   const std::string day = call.Now().substr(0, 10);
                    if (!stored.is_object() ||
-                       rows::TextOnly(stored.as_object(), "color_reward_uptime").substr(0, 10) ==
-                           day) {
+                       feature::SecondsOf(call.Now()) <
+                           feature::SecondsOf(rows::TextOnly(stored.as_object(), "color_reward_uptime"))) {
                        return Fail(kLuckyColorTaken);
                    }
-                   stored.as_object()["color_reward_uptime"] = call.Now();
+                   const std::string next =
+                       feature::TimeText((feature::SecondsOf(call.Now()) / 86400 + 1) * 86400);
+                   stored.as_object()["color_reward_uptime"] = next;
                    json::value& taken = me.Value("lucky_color_take_cnt");
                    taken = rows::NumberOf(&taken) + 1;
-                   purse::Add(me, "coin", 100);
-                   return Ok(json::object{{"reward_data", json::object{{"coin", 100}}},
+                   json::array cards;
+                   if (std::optional<json::object> card = DrawLuckyCard(call)) {
+                       cards.push_back(std::move(*card));
+                   }
+                   return Ok(json::object{{"reward_data", json::object{{"card_reward", std::move(cards)}}},
                                           {"take_cnt", taken},
-                                          {"color_reward_uptime", call.Now()}});
+                                          {"color_reward_uptime", next}});
                });
 }
 

@@ -1,5 +1,8 @@
 #include "devserver/routes/feature_state.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace devserver::feature {
 namespace {
 
@@ -15,13 +18,16 @@ json::object& LuckyColor(Account& player, const std::string& now) {
     const std::string day = now.substr(0, 10);
     if (!stored.is_object() ||
         rows::TextOnly(stored.as_object(), "color_uptime").substr(0, 10) != day) {
-        json::object color{{"id", 1}, {"brand_id", 3}};
+        // The day's brand and ten of its wears from the sample; the day's reward is ready from
+        // the start of the day.
+        constexpr int kWears[] = {501, 502, 503, 504, 601, 602, 611, 621, 631, 641};
+        json::object color{{"id", 1}, {"brand_id", 17}};
         for (int i = 1; i <= 10; ++i) {
-            color["wear_id_" + std::to_string(i)] = 10100 + i;
+            color["wear_id_" + std::to_string(i)] = kWears[i - 1];
         }
         color["user_id"] = player.Id();
         color["color_uptime"] = now;
-        color["color_reward_uptime"] = "";
+        color["color_reward_uptime"] = day + " 00:00:00";
         stored = std::move(color);
     }
     return stored.as_object();
@@ -141,6 +147,50 @@ void PayRewardRow(Account& player, const json::object& row, json::object& reward
     if (const std::int64_t item = rows::Number(row, "item_id"); item != 0) {
         reward["item_reward"] = purse::AddItem(player, item, rows::Number(row, "item_cnt"));
     }
+}
+
+void CountRechargeSapphires(Account& player, const ServerSettings& settings,
+                            const std::string& now, std::int64_t bought) {
+    if (bought <= 0) {
+        return;
+    }
+    for (const json::value& value : settings.rechargeSeasonRows) {
+        const json::object* season = value.if_object();
+        if (season == nullptr || !(rows::Text(*season, "start_date") < now &&
+                                   now < rows::Text(*season, "end_date"))) {
+            continue;
+        }
+        const std::int64_t event = rows::Number(*season, "event_id");
+        json::object& record = player.Record();
+        if (rows::Number(record, "sapphire_reward_season") != event) {
+            record["sapphire_reward_season"] = event;
+            record["season_collect_sapphire"] = 0;
+            player.Table("user_sapphire_reward_collected").clear();
+        }
+        record["season_collect_sapphire"] = rows::Number(record, "season_collect_sapphire") + bought;
+        return;
+    }
+}
+
+json::array PaySetWears(Account& player, const ServerSettings& settings, std::int64_t setId) {
+    static constexpr const char* kNotWears[] = {"id", "country_id", "brand_id", "total_wear_cnt",
+                                                "reward_id"};
+    json::array paid;
+    for (const json::value& value : settings.setRows) {
+        const json::object* set = value.if_object();
+        if (set == nullptr || rows::Number(*set, "id") != setId) {
+            continue;
+        }
+        for (const auto& [name, wear] : *set) {
+            const std::string_view key = name;
+            const bool column = std::none_of(std::begin(kNotWears), std::end(kNotWears),
+                                             [key](const char* other) { return key == other; });
+            if (column && wear.is_int64() && wear.get_int64() != 0) {
+                paid.push_back(purse::AddWear(player, wear.get_int64(), 1));
+            }
+        }
+    }
+    return paid;
 }
 
 }  // namespace devserver::feature

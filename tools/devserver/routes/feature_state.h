@@ -86,6 +86,13 @@ std::int64_t AddExperience(Account& player, std::int64_t gained);
 // coins, hearts and experience as amounts added up, sapphires as the free pool's new total, a
 // wear or an item as its owned record.
 void PayRewardRow(Account& player, const json::object& row, json::object& reward);
+// Counts sapphires bought toward the accumulated-purchase event's season in play at `now`
+// ("YYYY-MM-DD HH:MM:SS"): the record's "season_collect_sapphire", under that season's event id
+// ("sapphire_reward_season"); a new season starts its total, and its claims, afresh.
+void CountRechargeSapphires(Account& player, const ServerSettings& settings,
+                            const std::string& now, std::int64_t bought);
+// The wears of a set of set_table.json, each paid once into the inventory, as owned records.
+json::array PaySetWears(Account& player, const ServerSettings& settings, std::int64_t setId);
 // The player's brand-ambassador season record ("amb_user_data"), made with its defaults: three
 // votes, no brand, the pass not bought ("pass_purchase_yn").
 json::object& AmbassadorSeason(Account& player);

@@ -292,8 +292,16 @@ void AddInappRoutes(RouteRegistry& routes) {
                        usedKey, json::object{{"user_id", player.Id()},
                                              {"product_map_id", Number(*product, "id")},
                                              {"granted_at", call.Now()}});
+                   const std::int64_t held = Number(player.Record(), "inapp_sapphire");
                    json::object reward = Grant(player, *product);
                    CountPurchase(player, *product, call.Now());
+                   feature::CountRechargeSapphires(player, call.game.settings, call.Now(),
+                                                   Number(player.Record(), "inapp_sapphire") - held);
+                   // The answer carries the season's total as it stands after this purchase.
+                   if (json::object* pool = reward["inapp_sapphire"].if_object()) {
+                       (*pool)["season_collect_sapphire"] =
+                           Number(player.Record(), "season_collect_sapphire");
+                   }
                    json::array vip = RaiseVip(player, Number(*product, "vip_exp"));
                    return Ok(json::object{
                        {"product_map_id", Number(*product, "id")},

@@ -25,6 +25,7 @@ using rows::Text;
 
 constexpr int kNoMail = 9101;
 constexpr int kClaimed = 9102;
+constexpr int kNotReached = 9103;
 constexpr std::int64_t kFriendMail = 23;
 // Reward types of a mail.
 constexpr std::int64_t kInappSapphire = 5;
@@ -233,20 +234,6 @@ void AddProductRoutes(RouteRegistry& routes) {
                        {"mission_data",
                         json::object{{"achv_data", call.Player().Table("user_achievement")}}}});
                });
-    routes.Add({.method = "POST",
-                .path = "/v1/sapphire_reward",
-                .body = {{"reward_id", Json::Int}},
-                .about = "{reward_id, coin}: one recharge reward tier collected once, 100 coins; "
-                         "9102 when collected"},
-               [](Call& call) {
-                   json::array& collected = call.Player().Table("user_sapphire_reward_collected");
-                   if (rows::Find(collected, "sapphire_reward_id", call.Int("reward_id")) != nullptr) {
-                       return Fail(kClaimed);
-                   }
-                   collected.push_back(json::object{{"sapphire_reward_id", call.Int("reward_id")}});
-                   purse::Add(call.Player(), "coin", 100);
-                   return Ok(json::object{{"reward_id", call.Int("reward_id")}, {"coin", 100}});
-               });
     routes.Add({.method = "GET",
                 .path = "/v1/shop/box",
                 .query = {{"session", Json::String}},
@@ -256,11 +243,50 @@ void AddProductRoutes(RouteRegistry& routes) {
                });
 }
 
+// The accumulated-purchase event's steps, claimed once a season each.
+void AddRechargeRoute(RouteRegistry& routes) {
+    routes.Add({.method = "POST",
+                .path = "/v1/sapphire_reward",
+                .body = {{"reward_id", Json::Int}},
+                .about = "one step of the accumulated-purchase event claimed once a season, "
+                         "when the season's sapphires bought reach it: what its reward row "
+                         "pays (coins and the other currencies as amounts, free_sapphire as the "
+                         "new total, wear_reward and item_reward as owned records) or, for a set "
+                         "step, set_reward: the set's wears as owned records; 9102 when "
+                         "claimed, 9103 for a step the total does not reach or no such step"},
+               [](Call& call) {
+                   Account& player = call.Player();
+                   const std::int64_t step = call.Int("reward_id");
+                   const json::object* row = rows::Find(call.game.settings.rechargeRewardRows, "id", step);
+                   json::array& collected = player.Table("user_sapphire_reward_collected");
+                   if (rows::Find(collected, "sapphire_reward_id", step) != nullptr) {
+                       return Fail(kClaimed);
+                   }
+                   const json::object& record = player.Record();
+                   if (row == nullptr ||
+                       Number(*row, "event_id") != Number(record, "sapphire_reward_season") ||
+                       Number(record, "season_collect_sapphire") < Number(*row, "exchange_cnt")) {
+                       return Fail(kNotReached);
+                   }
+                   collected.push_back(json::object{{"sapphire_reward_id", step}});
+                   json::object reward{{"reward_id", step}};
+                   if (Number(*row, "reward_type") == 1) {
+                       reward["set_reward"] =
+                           feature::PaySetWears(player, call.game.settings, Number(*row, "reward_id"));
+                   } else if (const json::object* paid = rows::Find(
+                                  call.game.settings.rewardRows, "id", Number(*row, "reward_id"))) {
+                       feature::PayRewardRow(player, *paid, reward);
+                   }
+                   return Ok(std::move(reward));
+               });
+}
+
 }  // namespace
 
 void AddMailRoutes(RouteRegistry& routes) {
     AddMailBoxRoutes(routes);
     AddProductRoutes(routes);
+    AddRechargeRoute(routes);
 }
 
 }  // namespace devserver

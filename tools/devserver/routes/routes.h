@@ -22,6 +22,7 @@ void AddDressRoomRoutes(RouteRegistry& routes);
 void AddEventRoutes(RouteRegistry& routes);
 void AddBingoRoutes(RouteRegistry& routes);
 void AddDiceRoutes(RouteRegistry& routes);
+void AddQuizRoutes(RouteRegistry& routes);
 // The checksums of the owned wears, items and skill cards.
 void AddInventoryRoutes(RouteRegistry& routes);
 // ---- academy, fashion week, skill cards, temple, profile, design, dispatch, theatre ----
@@ -71,6 +72,7 @@ void AddVendingRoutes(RouteRegistry& routes);
 // The vending machines: their counters and picks.
 void AddVendingMachineRoutes(RouteRegistry& routes);
 void AddMiniGameRoutes(RouteRegistry& routes);
+void AddRouletteRoutes(RouteRegistry& routes);
 // ---- designer favour (test tools) ----
 void AddDesignerFavorRoutes(RouteRegistry& routes);
 // ---- the operators' admin requests the QA tools make (test mode only) ----
@@ -84,6 +86,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddEventRoutes(routes);
     AddBingoRoutes(routes);
     AddDiceRoutes(routes);
+    AddQuizRoutes(routes);
     AddInventoryRoutes(routes);
     AddAcademyRoutes(routes);
     AddFashionWeekRoutes(routes);
@@ -109,6 +112,7 @@ inline void AddAllRoutes(RouteRegistry& routes, const std::string& content_prefi
     AddVendingRoutes(routes);
     AddVendingMachineRoutes(routes);
     AddMiniGameRoutes(routes);
+    AddRouletteRoutes(routes);
     // ---- designer favour (test tools) ----
     AddDesignerFavorRoutes(routes);
     // ---- the operators' admin requests the QA tools make (test mode only) ----

@@ -1,6 +1,7 @@
 // The player's user tables, new marks, the asset-package sizes and the players' profiles.
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 
@@ -28,6 +29,8 @@ json::array TableOf(Call& call, const std::string& name) {
         rows = stateRow("training_attribute", "");
     } else if (name == "user_amb") {
         rows = stateRow("amb_user_data", "");
+    } else if (name == "user_advertisement_watch") {
+        return roulette::WatchTable(call);
     }
     return rows.empty() ? player.Table(name) : rows;
 }
