@@ -366,9 +366,11 @@ void Secrets(devserver::GameApi& api) {
 
 
 // The friend and profile answers' parts as the stand-in builds them from its accounts: a friend
-// element (mode 0) and a profile answer (mode 1) per account, the look from its first saved set.
+// element (mode 0) and a profile answer (mode 1) per account, the look from its first saved set;
+// and all the profiles as one list answer (mode 2).
 void Social(devserver::GameApi& api) {
     int n = 0;
+    boost::json::array list;
     for (const std::string& userId : api.UserIds()) {
         const boost::json::object user = *api.User(userId);
         boost::json::object cell{{"f_user_id", std::stoll(userId)}, {"status", 2},
@@ -399,8 +401,11 @@ void Social(devserver::GameApi& api) {
             boost::json::array{boost::json::object{{"entitle_id", 1}, {"open_yn", "Y"}}};
         Seed("social", "friend-" + std::to_string(n), Mode(0, boost::json::serialize(cell)));
         Seed("social", "profile-" + std::to_string(n), Mode(1, boost::json::serialize(answer)));
+        list.push_back(std::move(answer));
         ++n;
     }
+    Seed("social", "profile-list",
+         Mode(2, boost::json::serialize(boost::json::object{{"profile_list", std::move(list)}})));
 }
 
 }  // namespace

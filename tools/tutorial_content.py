@@ -3,7 +3,7 @@
 
 The first three tutorials are the forced ones a new player is led through: the first stage from
 its story through the dress room into the contest and on to the second stage's dress room, a look
-at the shop and the dress room's tabs with the tutorial's coins, then the second stage's look and
+into the shop to buy a second rose blouse and back, the dress room's tabs with the tutorial's coins, then the second stage's look and
 its start. Tutorials 4 to 34 get a first row and a message step each, switched off (is_use false)
 until the pages they guide through are built. The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
@@ -29,6 +29,9 @@ CONTEST = 9   # the contest page
 DRESS_ROOM = 1
 CHAPTER = 26
 STAGE_INFO = 48
+SHOP = 4
+REWARD_POPUP = 4
+SHOP_PURCHASE_POPUP = 46
 # The first journey's stages the forced tutorials play: the first and second of the chapter
 # whose chapter_type is 2 (the labyrinth garden of the story's sample).
 FIRST_STAGE = 10131
@@ -71,8 +74,14 @@ FORCED = {
     2: {"first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": SECOND_STAGE,
                   "preceding": 1},
         "steps": [
-            script("tutorial_2_shop", 1), step(301, join=True),
-            step(10001, [2]),
+            script("tutorial_2_shop", 1), wait(0, SHOP), step(301, join=True),
+            step(5), script("tutorial_2_buy", 1, join=True), step(303, [BLOUSE], join=True),
+            wait(1, SHOP_PURCHASE_POPUP, join=False), step(304, join=True),
+            wait(1, REWARD_POPUP, join=False), step(305, join=True),
+            # The bought wear's popup is the player's to close.
+            step(5), step(6, join=True), step(10004, join=True),
+            wait(0, DRESS_ROOM, join=False), script("tutorial_2_back", 1, join=True),
+            step(107, join=True),
             step(5), step(101, join=True), script("tutorial_2_tabs", 3),
             step(10001, [2]),
             step(5), step(6, join=True),
@@ -119,6 +128,14 @@ TEXTS = {
                         "前往下一关!", "前往下一關!"),
     "tutorial_2_shop": ("Missing a piece? The shop has it.", "옷이 모자라요? 상점에 있어요.",
                         "足りない服はショップで。", "缺少衣服?商店里有。", "缺少衣服?商店裡有。"),
+    "tutorial_2_buy": ("This blouse suits you. Take one more for your closet.",
+                       "이 블라우스가 잘 어울려요. 옷장에 하나 더 담아요.",
+                       "このブラウスが似合います。クローゼットにもう一枚どうぞ。",
+                       "这件衬衫很适合你。再买一件放进衣橱吧。", "這件襯衫很適合你。再買一件放進衣櫥吧。"),
+    "tutorial_2_back": ("Now back to the dress room.", "이제 드레스룸으로 돌아가요.",
+                        "ドレスルームに戻りましょう。", "现在回到换装间。", "現在回到換裝間。"),
+    "tutorial_skip_owned": ("You already have it: on to the next step.", "이미 갖고 있어요: 다음으로 넘어가요.",
+                            "もう持っています:次へ進みます。", "你已经拥有了:进入下一步。", "你已經擁有了:進入下一步。"),
     "tutorial_2_tabs": ("Every kind of wear has its own tab.", "옷 종류마다 탭이 있어요.",
                         "服の種類ごとにタブがあります。", "每种服装都有自己的标签。", "每種服裝都有自己的標籤。"),
     "tutorial_3_dress": ("Dress for the second stage.", "두 번째 스테이지를 위해 옷을 입어요.",

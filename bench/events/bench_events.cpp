@@ -7,7 +7,9 @@
 // - a frame of the dice page with its refill clock running, its goal bar drawn and the piece
 //   hopping round the ring (at most 0.1 ms of processor time);
 // - the dice tables of a year of seasons read into the table store and looked up as the page
-//   does on entry (at most 4 ms).
+//   does on entry (at most 4 ms);
+// - the quiz's, the roulette's and the accumulated purchase's tables of a year of seasons read
+//   and looked up as their pages do on entry (at most 4 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "core/TimeManager.h"
+#include "events/EventChargeRules.h"
 #include "events/UIEventBingo.h"
 #include "events/UIEventDice.h"
 #include "events/UIPopupBingoReward.h"
@@ -182,21 +185,24 @@ std::string RepeatedSeasons(const char* table, const char* seasonKey, int times)
 void LoadDice(const std::string& seasons, const std::string& tiles, const std::string& goals) {
     TableManager& tables = TableManager::Instance();
     tables.eventDiceSeasonDic.clear();
-    for (const json::value& row : json::parse(seasons).as_array()) {
+    const json::value seasonRows = json::parse(seasons);
+    for (const json::value& row : seasonRows.as_array()) {
         TableManager::EventDiceSeason record{};
         if (ReadGameRecord(row, record)) {
             tables.eventDiceSeasonDic[record.season] = record;
         }
     }
     tables.eventDiceTileDic.clear();
-    for (const json::value& row : json::parse(tiles).as_array()) {
+    const json::value tileRows = json::parse(tiles);
+    for (const json::value& row : tileRows.as_array()) {
         TableManager::EventDiceTile record{};
         if (ReadGameRecord(row, record)) {
             tables.eventDiceTileDic[record.season_id][record.slot_id] = record;
         }
     }
     tables.eventDiceGoalDic.clear();
-    for (const json::value& row : json::parse(goals).as_array()) {
+    const json::value goalRows = json::parse(goals);
+    for (const json::value& row : goalRows.as_array()) {
         TableManager::EventDiceGoal record{};
         if (ReadGameRecord(row, record)) {
             tables.eventDiceGoalDic[record.season_id][record.step] = record;
@@ -256,10 +262,13 @@ void BM_DicePageFrame(benchmark::State& state) {
     state.counters["walks"] = walks;
 }
 BENCHMARK(BM_DicePageFrame)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_DicePageFrame", "us", AtMost, 100);
 
 void BM_DiceYearTablesAtEntry(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     engine::Log::SetEnabled(false);
+    // The seasons in play are found on the server's clock.
+    TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
     const std::string seasons = RepeatedSeasons("event_marble_season.json", "season", kSeasons);
     const std::string tiles = RepeatedSeasons("event_marble_slot_reward.json", "season_id", kSeasons);
     const std::string goals = RepeatedSeasons("event_marble_complete_reward.json", "season_id", kSeasons);
@@ -285,5 +294,81 @@ void BM_DiceYearTablesAtEntry(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(found);
 }
 BENCHMARK(BM_DiceYearTablesAtEntry)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_DiceYearTablesAtEntry", "ms", AtMost, 4);
+
+// ---- the quiz, the roulette and the accumulated purchase ----
+
+template <class Row>
+void LoadList(const std::string& text, std::vector<Row>& into) {
+    into.clear();
+    const json::value rows = json::parse(text);
+    for (const json::value& row : rows.as_array()) {
+        Row record{};
+        if (ReadGameRecord(row, record)) {
+            into.push_back(record);
+        }
+    }
+}
+
+void BM_OtherEventsYearTablesAtEntry(benchmark::State& state) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::Log::SetEnabled(false);
+    TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
+    const std::string quizSeasons = RepeatedSeasons("event_quiz_season.json", "season", kSeasons);
+    const std::string questions = RepeatedSeasons("event_quiz_question.json", "season_id", kSeasons);
+    const std::string goals = RepeatedSeasons("event_quiz_reward.json", "season_id", kSeasons);
+    const std::string spins = RepeatedSeasons("spinner_reward.json", "season_id", kSeasons);
+    const std::string chargeSeasons =
+        RepeatedSeasons("sapphire_recharge_event_season.json", "event_id", kSeasons);
+    const std::string steps = RepeatedSeasons("sapphire_recharge_reward.json", "event_id", kSeasons);
+    TableManager& tables = TableManager::Instance();
+    Load(ReadSample("reward_table.json"), tables.rewardDataDic);
+    Load(ReadSample("wear_table.json"), tables.wearDataDic);
+    size_t found = 0;
+    for (auto _ : state) {
+        tables.eventQuizSeasonDic.clear();
+        const json::value quizRows = json::parse(quizSeasons);
+        for (const json::value& row : quizRows.as_array()) {
+            TableManager::EventQuizSeason record{};
+            if (ReadGameRecord(row, record)) {
+                tables.eventQuizSeasonDic[record.season] = record;
+            }
+        }
+        LoadList(questions, tables.eventQuizQuestionList);
+        LoadList(goals, tables.eventQuizGoalRewardList);
+        LoadList(spins, tables.rouletteRewardList);
+        LoadList(chargeSeasons, tables.rechargeEventSeasonDataList);
+        LoadList(steps, tables.rechargeRewardDataList);
+        found = 0;
+        // The quiz hub's season in play, with its questions and goals.
+        for (const auto& [season, row] : tables.eventQuizSeasonDic) {
+            if (row.IsPlaySeason()) {
+                for (const auto& question : tables.eventQuizQuestionList) {
+                    found += question.season_id == season ? 1 : 0;
+                }
+                for (const auto& goal : tables.eventQuizGoalRewardList) {
+                    found += goal.season_id == season ? 1 : 0;
+                }
+                break;
+            }
+        }
+        // The wheel's slots of its season.
+        for (const auto& slot : tables.rouletteRewardList) {
+            found += slot.season_id == 1 ? 1 : 0;
+        }
+        // The side menu's recharge season in play, its ladder and its carousel.
+        for (const auto& season : tables.rechargeEventSeasonDataList) {
+            if (season.IsPlaySeason()) {
+                found += EventCharge::Steps(tables.rechargeRewardDataList, season.event_id, 2500, {}).size();
+                found += EventCharge::WearSetIds(tables, season.event_id).size();
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_OtherEventsYearTablesAtEntry)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_OtherEventsYearTablesAtEntry", "ms", AtMost, 4);
 
 }  // namespace

@@ -98,10 +98,13 @@ void RatioQaClient(benchmark::State& state) {
             qatools::QaAnswer answer;
             bool done = false;
             auto worker = [&]() -> engine::Routine {
-                co_await qatools::Send(
-                    {.method = engine::WebRequest::Method::Get, .base = base, .path = "/v1/status"},
-                    answer, {.policy = qatools::RetryPolicy::Once(), .book = &book,
-                             .accept = [](const qatools::QaAnswer& a) { return a.Arrived(); }});
+                // Made before the co_await, as the client's own routines make theirs.
+                qatools::QaCall call{
+                    .method = engine::WebRequest::Method::Get, .base = base, .path = "/v1/status"};
+                qatools::SendOptions options{
+                    .policy = qatools::RetryPolicy::Once(), .book = &book,
+                    .accept = [](const qatools::QaAnswer& a) { return a.Arrived(); }};
+                co_await qatools::Send(std::move(call), answer, options);
                 done = true;
             };
             holder->StartRoutine(worker());

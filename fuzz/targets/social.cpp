@@ -68,6 +68,17 @@ void OneProfile(const boost::json::value& answer) {
     }
 }
 
+// Several players' profiles in one answer: each is read as one profile is.
+void ProfileList(const boost::json::value& answer) {
+    RecvGetProfileList list;
+    if (!engine::ReadRecord(answer, list)) {
+        return;
+    }
+    for (const RecvGetProfile& profile : list.profile_list) {
+        OneProfile(engine::WriteRecord(profile));
+    }
+}
+
 }  // namespace
 
 void SetUpSocial() {
@@ -82,12 +93,15 @@ void OneSocial(Bytes input) {
     if (!value) {
         return;
     }
-    switch (input[0] % 2) {
+    switch (input[0] % 3) {
         case 0:
             OneFriend(*value);
             break;
-        default:
+        case 1:
             OneProfile(*value);
+            break;
+        default:
+            ProfileList(*value);
             break;
     }
 }

@@ -125,7 +125,7 @@ void UIDressRoom::OnClickAtelier() {
 
 void UIDressRoom::OnClickShop() {
     SaveParam();
-    IContentsMove::Get().MoveContents(eMoveContents::InappShop);
+    IContentsMove::Get().MoveContents(eMoveContents::Shop);
 }
 
 void UIDressRoom::OnClickTraining() {

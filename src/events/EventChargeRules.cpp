@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/answers/WholeNumber.h"
 
 namespace EventCharge {
 namespace {
@@ -32,14 +33,8 @@ std::optional<long long> WholeAt(const boost::json::value& object, const char* k
         return static_cast<long long>(value->get_uint64());
     }
     if (value->is_string()) {
-        try {
-            size_t used = 0;
-            const std::string text(value->get_string());
-            const long long whole = std::stoll(text, &used);
-            if (used == text.size()) {
-                return whole;
-            }
-        } catch (...) {
+        if (const std::optional<int> whole = WholeNumber(value->get_string())) {
+            return *whole;
         }
     }
     return std::nullopt;

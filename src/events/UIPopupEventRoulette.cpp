@@ -236,8 +236,10 @@ void UIPopupEventRoulette::OnSpun(const boost::json::value& envelope, bool useSa
     const boost::json::value* msg = whole != nullptr ? whole->if_contains("msg") : nullptr;
     const std::optional<RecvRouletteSpin> spin = msg != nullptr ? ReadRouletteSpin(*msg) : std::nullopt;
     if (!spin) {
-        // The wheel cannot show what the server granted: it keeps its idle turn.
+        // The wheel cannot show what the server granted: it keeps its idle turn, and the error
+        // notice's way out brings the account back from the server.
         engine::Log::Error(kTag, "roulette spin answer unreadable");
+        NetworkManager::Instance().CommonErrorPopup(NetworkManager::kClientErrorCode, "");
         return;
     }
     DataManager& data = DataManager::Instance();

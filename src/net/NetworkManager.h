@@ -326,6 +326,13 @@ public:
     // callback and runs `onFailed`, when given, after the popup is up.
     void RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
                            NormalCallBack onFailed = {});
+    // GET /v1/profile/list for the distinct account numbers among `target_user_ids` (anything
+    // else is left out), up to 100 a request, several requests past that: [the profiles found,
+    // as std::vector<RecvGetProfile>], once all have answered. A non-zero code shows the error
+    // popup, drops the callback and runs `onFailed` once, when given; no id left calls back at
+    // once with an empty list, in a later frame.
+    void RequestGetProfileList(const std::vector<std::string>& target_user_ids,
+                               ParamCallBack callback, NormalCallBack onFailed = {});
 
     // ---- inventory checksums ----
     // POST /v1/checksum/wear, /item, /skillcard with the cache's checksum: [true] when the

@@ -70,29 +70,32 @@ engine::Routine ProbabilityCheck::LoginAndFriend(std::string userId, int32_t ind
         if (static_cast<size_t>(index) < userIdList.size()) {
             userIdList[static_cast<size_t>(index)] = userId;
         }
+        // The calls are made before each co_await: a braced list inside the awaited expression
+        // is more than one compiler's coroutine lowering can keep.
+        QaCall dataCall{.method = engine::WebRequest::Method::Get,
+                        .base = qaApiUri,
+                        .path = "/v1/data",
+                        .query = {{"session", session.token},
+                                  {"request_list", Joined(UserTableNames(), 26)}}};
         QaAnswer data;
-        co_await qatools::Send(
-            QaCall{.method = engine::WebRequest::Method::Get,
-                   .base = qaApiUri,
-                   .path = "/v1/data",
-                   .query = {{"session", session.token},
-                             {"request_list", Joined(UserTableNames(), 26)}}},
-            data, {.policy = requestPolicy, .book = &latency});
+        co_await qatools::Send(std::move(dataCall), data,
+                               {.policy = requestPolicy, .book = &latency});
         if (!data.Succeeded()) {
             ++requestErrorCnt;
         }
         Log::Warning(kTag, data.Succeeded() ? "Data Done" : "Data failed");
+        QaCall diaryCall{.method = engine::WebRequest::Method::Get,
+                         .base = qaApiUri,
+                         .path = "/v1/diary",
+                         .query = {{"session", session.token},
+                                   {"target_user_id", userId},
+                                   {"get_type", "X"},
+                                   {"d_type", "1"},
+                                   {"at", "0"},
+                                   {"init_yn", "N"}}};
         QaAnswer diary;
-        co_await qatools::Send(QaCall{.method = engine::WebRequest::Method::Get,
-                                      .base = qaApiUri,
-                                      .path = "/v1/diary",
-                                      .query = {{"session", session.token},
-                                                {"target_user_id", userId},
-                                                {"get_type", "X"},
-                                                {"d_type", "1"},
-                                                {"at", "0"},
-                                                {"init_yn", "N"}}},
-                               diary, {.policy = requestPolicy, .book = &latency});
+        co_await qatools::Send(std::move(diaryCall), diary,
+                               {.policy = requestPolicy, .book = &latency});
         if (!diary.Succeeded()) {
             ++requestErrorCnt;
         }

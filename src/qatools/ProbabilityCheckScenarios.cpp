@@ -78,8 +78,10 @@ engine::Routine ProbabilityCheck::StageScript(int32_t idx, std::string nickname,
     userIdList.push_back(session.userId);
     const std::string& token = session.token;
     co_await SetNickname(qaApiUri, token, nickname);
-    co_await Step({.base = qaApiUri, .path = "/v1/wear/all", .body = json::object{{"session", token}}},
-                  "wear grant", true);
+    // Each call is made before its co_await: a braced list inside the awaited expression is more
+    // than one compiler's coroutine lowering can keep.
+    QaCall grant{.base = qaApiUri, .path = "/v1/wear/all", .body = json::object{{"session", token}}};
+    co_await Step(std::move(grant), "wear grant", true);
     const TableManager& tables = TableManager::Instance();
     for (int chapter : kChapters) {
         auto stages = tables.normalStageDataDic().find(chapter);
@@ -95,39 +97,41 @@ engine::Routine ProbabilityCheck::StageScript(int32_t idx, std::string nickname,
                 worn += wear != 0 ? 1 : 0;
             }
             body["total_wear_cnt"] = worn;
-            co_await Step({.base = qaApiUri, .path = "/v1/stage", .body = std::move(body)},
-                          "stage " + std::to_string(stage.id));
-            co_await Step({.method = WebRequest::Method::Get,
-                           .base = qaApiUri,
-                           .path = "/v1/stage/result",
-                           .query = {{"session", token}, {"stage_id", std::to_string(stage.id)}},
-                           .contentType = ""},
-                          "stage result " + std::to_string(stage.id));
+            QaCall play{.base = qaApiUri, .path = "/v1/stage", .body = std::move(body)};
+            co_await Step(std::move(play), "stage " + std::to_string(stage.id));
+            QaCall result{.method = WebRequest::Method::Get,
+                          .base = qaApiUri,
+                          .path = "/v1/stage/result",
+                          .query = {{"session", token}, {"stage_id", std::to_string(stage.id)}},
+                          .contentType = ""};
+            co_await Step(std::move(result), "stage result " + std::to_string(stage.id));
         }
-        co_await Step({.base = qaApiUri,
-                       .path = "/v1/chapter/clear",
-                       .body = json::object{{"session", token}, {"chapter_id", std::to_string(chapter)}}},
-                      "chapter clear " + std::to_string(chapter));
+        QaCall clear{.base = qaApiUri,
+                     .path = "/v1/chapter/clear",
+                     .body = json::object{{"session", token}, {"chapter_id", std::to_string(chapter)}}};
+        co_await Step(std::move(clear), "chapter clear " + std::to_string(chapter));
     }
-    co_await Step({.method = WebRequest::Method::Put,
-                   .base = qaApiUri,
-                   .path = "/v1/contents",
-                   .body = json::object{{"session", token}, {"condition", "7"}}},
-                  "contents condition");
+    QaCall contents{.method = WebRequest::Method::Put,
+                    .base = qaApiUri,
+                    .path = "/v1/contents",
+                    .body = json::object{{"session", token}, {"condition", "7"}}};
+    co_await Step(std::move(contents), "contents condition");
 }
 
 engine::Routine ProbabilityCheck::QATest(int32_t idx) {
     Session session;
     co_await StageScript(idx, qatools::Numbered("QA_T_", idx), session);
     if (session.ok) {
-        co_await Step({.base = qaApiUri,
-                       .path = "/v1/friend",
-                       .body = json::object{{"session", session.token},
-                                            {"friend_user_id", settings.friendAccount}}},
+        QaCall friendCall{.base = qaApiUri,
+                     .path = "/v1/friend",
+                     .body = json::object{{"session", session.token},
+                                          {"friend_user_id", settings.friendAccount}}};
+        co_await Step(std::move(friendCall),
                       "friend request");
-        co_await Step({.base = qaApiUri,
-                       .path = "/v1/club/join",
-                       .body = json::object{{"session", session.token}, {"club_id", 1}, {"join_type", 1}}},
+        QaCall joinCall{.base = qaApiUri,
+                     .path = "/v1/club/join",
+                     .body = json::object{{"session", session.token}, {"club_id", 1}, {"join_type", 1}}};
+        co_await Step(std::move(joinCall),
                       "club join");
     }
     ++finishedWorkers;
@@ -151,7 +155,8 @@ engine::Routine ProbabilityCheck::StageClearAndClubCreate(int32_t idx) {
     if (session.ok) {
         json::object body = ClubBody(session.token, idx);
         Log::Warning(kTag, qatools::MaskToken(json::serialize(body), session.token));
-        co_await Step({.base = qaApiUri, .path = "/v1/club", .body = std::move(body)}, "club", true);
+        QaCall clubCall{.base = qaApiUri, .path = "/v1/club", .body = std::move(body)};
+        co_await Step(std::move(clubCall), "club", true);
     }
     ++finishedWorkers;
     co_await engine::NextFrame{};
@@ -192,7 +197,8 @@ engine::Routine ProbabilityCheck::ClubCreate(int32_t idx) {
         co_await SetNickname(apiUri, session.token, qatools::Numbered("ppap", idx));
         json::object body = ClubBody(session.token, idx);
         Log::Warning(kTag, qatools::MaskToken(json::serialize(body), session.token));
-        co_await Step({.base = apiUri, .path = "/v1/club", .body = std::move(body)}, "club", true);
+        QaCall createCall{.base = apiUri, .path = "/v1/club", .body = std::move(body)};
+        co_await Step(std::move(createCall), "club", true);
         Log::Warning(kTag, std::to_string(idx) + "IsDone");
     }
     ++finishedWorkers;
@@ -203,10 +209,11 @@ engine::Routine ProbabilityCheck::ClubJoin(int32_t idx) {
     co_await OpenSession(apiUri, kNewAccount, idx, session);
     if (session.ok) {
         co_await SetNickname(apiUri, session.token, qatools::Numbered("ppap", idx));
-        co_await Step({.base = apiUri,
-                       .path = "/v1/club/join",
-                       .body = json::object{{"session", session.token}, {"club_id", "26"},
-                                            {"join_type", "1"}}},
+        QaCall clubJoinCall{.base = apiUri,
+                     .path = "/v1/club/join",
+                     .body = json::object{{"session", session.token}, {"club_id", "26"},
+                                          {"join_type", "1"}}};
+        co_await Step(std::move(clubJoinCall),
                       "club join");
         Log::Warning(kTag, "Done");
     }
@@ -222,9 +229,10 @@ engine::Routine ProbabilityCheck::HeartSend(std::string userId, int32_t idx) {
         for (const std::string& id : settings.heartAccounts) {
             ids.emplace_back(id);
         }
-        co_await Step({.base = qaApiUri,
-                       .path = "/v1/friend/heart",
-                       .body = json::object{{"session", session.token}, {"user_id_list", ids}}},
+        QaCall heartCall{.base = qaApiUri,
+                     .path = "/v1/friend/heart",
+                     .body = json::object{{"session", session.token}, {"user_id_list", ids}}};
+        co_await Step(std::move(heartCall),
                       "hearts", true);
     }
     ++finishedWorkers;
@@ -258,14 +266,14 @@ engine::Routine ProbabilityCheck::SetSessionNickName(int32_t idx) {
     }
     co_await SetNickname(settings.nicknameApi.uri, session.token,
                          banNickNameList[static_cast<size_t>(idx)]);
+    QaCall banCall{.base = settings.admin.uri,
+                   .path = "/user/ban",
+                   .body = json::object{{"user_id", session.userId},
+                                        {"b_type", "W"},
+                                        {"comment", "ATAT"},
+                                        {"manager", settings.operatorName}}};
     QaAnswer ban;
-    co_await qatools::Send({.base = settings.admin.uri,
-                            .path = "/user/ban",
-                            .body = json::object{{"user_id", session.userId},
-                                                 {"b_type", "W"},
-                                                 {"comment", "ATAT"},
-                                                 {"manager", settings.operatorName}}},
-                           ban, {.policy = requestPolicy});
+    co_await qatools::Send(std::move(banCall), ban, {.policy = requestPolicy});
     if (ban.Succeeded()) {
         Log::Warning(kTag, "banned " + session.userId);
     } else {

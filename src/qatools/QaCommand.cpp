@@ -14,6 +14,7 @@
 #include "engine/io_loop.h"
 #include "engine/log.h"
 #include "qatools/ProbabilityCheck.h"
+#include "qatools/QaContentTools.h"
 
 namespace qatools {
 namespace {
@@ -21,10 +22,12 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: runway-qa --config FILE --out DIR TOOL [ARG] [--seconds S] [--slots N] [--draws N]\n"
     "tools: make-accounts [N], load-user-ids, login-loop WORKERS, draw-check, draw-load,\n"
-    "       data-get, qa-test [N], club-join, ban-nicknames\n";
+    "       data-get, qa-test [N], club-join, ban-nicknames\n"
+    "   or: runway-qa --content DIR --out DIR TOOL [--sources DIR]\n"
+    "tools: route-check, wear-art-check, text-key-check\n";
 
 struct Options {
-    std::string config, out, tool, arg;
+    std::string config, out, tool, arg, content, sources;
     double seconds = 10;
     int slots = 0, draws = 0;
 };
@@ -42,12 +45,14 @@ std::optional<Options> Parse(std::span<const std::string_view> args, std::string
         };
         try {
             if (a == "--config" || a == "--out" || a == "--seconds" || a == "--slots" ||
-                a == "--draws") {
+                a == "--draws" || a == "--content" || a == "--sources") {
                 const auto v = value();
                 if (!v) {
                     return std::nullopt;
                 }
                 if (a == "--config") o.config = *v;
+                if (a == "--content") o.content = *v;
+                if (a == "--sources") o.sources = *v;
                 if (a == "--out") o.out = *v;
                 if (a == "--seconds") o.seconds = std::stod(*v);
                 if (a == "--slots") o.slots = std::stoi(*v);
@@ -64,6 +69,13 @@ std::optional<Options> Parse(std::span<const std::string_view> args, std::string
             error = "bad number for " + std::string(a);
             return std::nullopt;
         }
+    }
+    if (IsContentTool(o.tool)) {
+        if (o.content.empty() || o.out.empty()) {
+            error = "--content and --out are needed";
+            return std::nullopt;
+        }
+        return o;
     }
     if (o.config.empty() || o.out.empty() || o.tool.empty()) {
         error = "--config, --out and a tool are needed";
@@ -139,6 +151,9 @@ void Progress(std::ostream& out, const ProbabilityCheck& qa, double elapsed) {
 int RunQaCommand(std::span<const std::string_view> args, std::ostream& out) {
     std::string error;
     const std::optional<Options> o = Parse(args, error);
+    if (o && IsContentTool(o->tool)) {
+        return RunContentTool({o->tool, o->content, o->out, o->sources}, out);
+    }
     std::optional<QaSettings> config;
     if (o) {
         config = LoadQaSettings(o->config, &error);

@@ -6,7 +6,8 @@
 //
 // Tools: make-accounts [N], load-user-ids, login-loop WORKERS, draw-check, draw-load, data-get,
 // qa-test [N], club-join, ban-nicknames. The loops run for --seconds (10 by default); every other
-// tool runs until its workers are done, at most --seconds × 30.
+// tool runs until its workers are done, at most --seconds × 30. The content checkers take
+// --content instead of --config (see QaContentTools.h).
 
 #ifdef RUNWAY_QA_TOOLS
 

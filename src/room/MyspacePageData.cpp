@@ -116,6 +116,29 @@ AsyncTask<bool> UIMyspacePageData::LoadCharaPropList(const std::string& userId) 
     return done.Task();
 }
 
+AsyncTask<bool> UIMyspacePageData::LoadCharaPropLists(const std::vector<std::string>& userIds) {
+    if (userIds.size() == 1) {
+        return LoadCharaPropList(userIds.front());
+    }
+    TaskCompletionSource<bool> done;
+    NetworkManager::Instance().RequestGetProfileList(
+        userIds,
+        [done](const ParameterArray& results) mutable {
+            const auto* found =
+                results.empty() ? nullptr : std::any_cast<std::vector<RecvGetProfile>>(&results[0]);
+            auto& looks = DataManager::Instance().myspaceAvatarPropWearDic;
+            if (!looks) {
+                looks.emplace();
+            }
+            for (const RecvGetProfile& profile : found != nullptr ? *found : std::vector<RecvGetProfile>{}) {
+                (*looks)[profile.user_profile_data.user_id] = UserWearDic(profile.user_set_data);
+            }
+            done.TrySetResult(found != nullptr);
+        },
+        [done]() mutable { done.TrySetResult(false); });
+    return done.Task();
+}
+
 // ---- loading ----
 
 void UIMyspacePageData::InteriorData::SeedFromInitialTable() {
@@ -196,11 +219,7 @@ AsyncTask<Unit> UIMyspacePageData::InteriorData::LoadData(const CancellationToke
         }
     }
     TaskCompletionSource<Unit> done;
-    auto remaining = std::make_shared<size_t>(owners.size() + 1);
-    auto finish = [this, done, token, remaining]() mutable {
-        if (--*remaining != 0) {
-            return;
-        }
+    auto finish = [this, done, token]() mutable {
         if (token.IsCancellationRequested()) {
             engine::Log::Error(kTag, "RequestMyspaceData Canceled!");
             done.TrySetCanceled();
@@ -218,10 +237,12 @@ AsyncTask<Unit> UIMyspacePageData::InteriorData::LoadData(const CancellationToke
         SplitPlacedProps();
         done.TrySetResult({});
     };
-    for (const std::string& owner : owners) {
-        LoadCharaPropList(owner).Then([finish](const AsyncTask<bool>&) mutable { finish(); });
+    if (owners.empty()) {
+        finish();
+    } else {
+        // Every owner's look asked together: the load waits for one answer, not one per owner.
+        LoadCharaPropLists(owners).Then([finish](const AsyncTask<bool>&) mutable { finish(); });
     }
-    finish();
     return done.Task();
 }
 

@@ -83,29 +83,78 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
     if (const auto* timeline = UIParam::Get<ResponseGetTimeLine>(param, 0)) {
         _pageData.timeline = *timeline;
     }
-    engine::Ref<UIMyspaceGuestbook> self(this);
     const std::string owner = _pageData.timeline.user_id;
-    LoadProfileOrDefault(owner, [self, owner](const RecvGetProfile& profile) {
+    std::vector<std::string> users{owner};
+    for (const auto& article : _pageData.timeline.articlelist) {
+        users.push_back(article.userid);
+    }
+    // The owner and every writer asked together; the list waits for the answer.
+    engine::Ref<UIMyspaceGuestbook> self(this);
+    LoadProfiles(users, [self, owner] {
         UIMyspaceGuestbook* page = self.Get();
         if (page == nullptr) {
             return;
         }
-        page->ownerProfile = profile;
-        page->ownerProfile.user_profile_data.user_id = owner;
-        page->profileDic[owner] = std::make_shared<RecvGetProfile>(page->ownerProfile);
-        // Every writer's profile asked together; the list waits for the last answer.
-        auto left = std::make_shared<int>(1);
-        auto finish = [self, left] {
-            if (--*left == 0 && self) {
-                self->ShowList();
-            }
-        };
-        for (const auto& article : page->_pageData.timeline.articlelist) {
-            ++*left;
-            page->LoadProfile(article.userid).Then([finish](const auto&) { finish(); });
+        if (const auto& found = page->profileDic[owner]) {
+            page->ownerProfile = *found;
         }
-        finish();
+        page->ownerProfile.user_profile_data.user_id = owner;
+        page->ShowList();
     });
+}
+
+void UIMyspaceGuestbook::KeepProfile(const std::string& userId, std::shared_ptr<RecvGetProfile> profile) {
+    if (!profile) {
+        profile = std::make_shared<RecvGetProfile>();
+    }
+    if (profile->user_profile_data.user_id.empty()) {
+        profile->user_profile_data.user_id = userId;
+    }
+    profileDic[userId] = profile;
+    if (auto waiting = _waiting.find(userId); waiting != _waiting.end()) {
+        for (auto& waiter : waiting->second) {
+            waiter.TrySetResult(profile);
+        }
+        _waiting.erase(waiting);
+    }
+}
+
+void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
+                                      std::function<void()> done) {
+    std::vector<std::string> asked;
+    for (const std::string& id : userIds) {
+        if (profileDic.find(id) == profileDic.end()) {
+            profileDic[id] = nullptr;
+            asked.push_back(id);
+        }
+    }
+    engine::Ref<UIMyspaceGuestbook> self(this);
+    // Every id asked gets its entry, found or not, so no later LoadProfile waits for nothing.
+    auto settle = [self, asked, done](const std::vector<RecvGetProfile>& found) {
+        if (UIMyspaceGuestbook* page = self.Get()) {
+            for (const RecvGetProfile& profile : found) {
+                const std::string& id = profile.user_profile_data.user_id;
+                if (std::find(asked.begin(), asked.end(), id) != asked.end()) {
+                    page->KeepProfile(id, std::make_shared<RecvGetProfile>(profile));
+                }
+            }
+            for (const std::string& id : asked) {
+                if (!page->profileDic[id]) {
+                    page->KeepProfile(id, nullptr);
+                }
+            }
+        }
+        if (done) {
+            done();
+        }
+    };
+    NetworkManager::Instance().RequestGetProfileList(
+        asked,
+        [settle](const ParameterArray& reply) {
+            const auto* found = UIParam::Get<std::vector<RecvGetProfile>>(reply, 0);
+            settle(found != nullptr ? *found : std::vector<RecvGetProfile>{});
+        },
+        [settle] { settle({}); });
 }
 
 AsyncTask<std::shared_ptr<RecvGetProfile>> UIMyspaceGuestbook::LoadProfile(const std::string& userId) {
@@ -124,15 +173,11 @@ AsyncTask<std::shared_ptr<RecvGetProfile>> UIMyspaceGuestbook::LoadProfile(const
     engine::Ref<UIMyspaceGuestbook> self(this);
     LoadProfileOrDefault(userId, [self, userId, source](const RecvGetProfile& profile) mutable {
         auto shared = std::make_shared<RecvGetProfile>(profile);
+        if (UIMyspaceGuestbook* page = self.Get()) {
+            page->KeepProfile(userId, shared);
+        }
         if (shared->user_profile_data.user_id.empty()) {
             shared->user_profile_data.user_id = userId;
-        }
-        if (UIMyspaceGuestbook* page = self.Get()) {
-            page->profileDic[userId] = shared;
-            for (auto& waiter : page->_waiting[userId]) {
-                waiter.TrySetResult(shared);
-            }
-            page->_waiting.erase(userId);
         }
         source.TrySetResult(shared);
     });

@@ -75,6 +75,10 @@ private:
     std::map<std::string, std::vector<TaskCompletionSource<std::shared_ptr<RecvGetProfile>>>> _waiting;
     void ShowList();
     void UpdateEmptyLabel();
+    // The profiles of the owner and of every writer not asked yet, in one request; `done` once
+    // each has its entry (a failed or missing one holding only the id).
+    void LoadProfiles(const std::vector<std::string>& userIds, std::function<void()> done);
+    void KeepProfile(const std::string& userId, std::shared_ptr<RecvGetProfile> profile);
 };
 
 class UIMyspaceGuestbookSlot : public UICommonGridCell2 {

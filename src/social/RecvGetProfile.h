@@ -70,3 +70,10 @@ BOOST_DESCRIBE_STRUCT(UserProfileClub, (), (emblem_id, club_mascot_id, name, lev
 BOOST_DESCRIBE_STRUCT(RecvGetProfile, (),
                       (user_profile_data, user_set_data, vip_data, club_data, amb_data,
                        user_entitle_list, badge_list, amb_feed_data))
+
+// Several players' profiles in one answer (GET /v1/profile/list), each as GET /v1/profile gives
+// it; an unknown target is left out.
+struct RecvGetProfileList {
+    std::vector<RecvGetProfile> profile_list;
+};
+BOOST_DESCRIBE_STRUCT(RecvGetProfileList, (), (profile_list))

@@ -120,6 +120,67 @@ public:
     void Tutorial1_HighlightSoulGems(const TutorialCmplSrc& src, const Params& param);
     void Tutorial1_ResumeContestAnimation(const TutorialCmplSrc& src, const Params& param);
 
+    // ---- shops, hint, item detail, design, style arena, profile, fashion week ----
+    void DressRoom_GuideToTouchShop(const TutorialCmplSrc& src, const Params& param);
+    void Shop_GuideToTouchWearTab(const TutorialCmplSrc& src, const Params& param);
+    void Shop_GuideToTouchWearSlot(const TutorialCmplSrc& src, const Params& param);
+    void Shop_GuideToTouchPurchase(const TutorialCmplSrc& src, const Params& param);
+    void Shop_GuideToTouchPurchaseConfirm(const TutorialCmplSrc& src, const Params& param);
+    void LuckyShop_GuideToTouchTab(const TutorialCmplSrc& src, const Params& param);
+    void LuckyShop_GuideToTouch1Gacha(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_GuideToTouchHint(const TutorialCmplSrc& src, const Params& param);
+    void Hint_HighlightProperties(const TutorialCmplSrc& src, const Params& param);
+    void ItemDetail_HighlightProperties(const TutorialCmplSrc& src, const Params& param);
+    void ItemDetail_GuideToTouchLink(const TutorialCmplSrc& src, const Params& param);
+    void Hint_HighlightTag(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_GuideToTouchRequiredWear(const TutorialCmplSrc& src, const Params& param);
+    void DressRoom_GuideToTouchGetRoute(const TutorialCmplSrc& src, const Params& param);
+    void Design_GuideToTouchWearTab(const TutorialCmplSrc& src, const Params& param);
+    void Design_GuideToTouchWearSlot(const TutorialCmplSrc& src, const Params& param);
+    void DesignCraft_HighlightMaterialSlot(const TutorialCmplSrc& src, const Params& param);
+    void DesignCraft_GuideToTouchMaterialSlot(const TutorialCmplSrc& src, const Params& param);
+    void DesignCraft_GuideToTouchTargetWear(const TutorialCmplSrc& src, const Params& param);
+    void DesignCraft_GuideToTouchCraft(const TutorialCmplSrc& src, const Params& param);
+    void DesignCraft_HighlightTargetWearTag(const TutorialCmplSrc& src, const Params& param);
+    void StyleArena_HighlightThemeText(const TutorialCmplSrc& src, const Params& param);
+    void StyleArena_HighlightDuration(const TutorialCmplSrc& src, const Params& param);
+    void StyleArena_HighlightTierIcon(const TutorialCmplSrc& src, const Params& param);
+    void StyleArena_HighlightOppositePlayerSlots(const TutorialCmplSrc& src, const Params& param);
+    void StyleArena_HighlightRewardIcon(const TutorialCmplSrc& src, const Params& param);
+    void StyleArena_GuideToTouchShop(const TutorialCmplSrc& src, const Params& param);
+    void Profile_HighlightSettingBtn(const TutorialCmplSrc& src, const Params& param);
+    void Profile_HighlightEditBtn(const TutorialCmplSrc& src, const Params& param);
+    void Profile_HighlightSetBtn(const TutorialCmplSrc& src, const Params& param);
+    void FashoinWeek_HighlightThemeText(const TutorialCmplSrc& src, const Params& param);
+    void FashionWeek_HighlightDuration(const TutorialCmplSrc& src, const Params& param);
+    void FashionWeek_HighlightJoinBtn(const TutorialCmplSrc& src, const Params& param);
+    void FashionWeek_HighlightVoteBtn(const TutorialCmplSrc& src, const Params& param);
+    void FashionWeek_GuideToTouchShop(const TutorialCmplSrc& src, const Params& param);
+
+    // ---- chapter, friend note, gifts, bingo, club, daily missions, closet, secret lab ----
+    void UIChapter_GuideToTouchDifficultyBtn(const TutorialCmplSrc& src, const Params& param);
+    void UIChapter_GuideToTouchFriendNote(const TutorialCmplSrc& src, const Params& param);
+    void FriendNote_GuideToTouchCharacterSlot(const TutorialCmplSrc& src, const Params& param);
+    void FriendNote_GuideToTouchGive(const TutorialCmplSrc& src, const Params& param);
+    void PopupGift_HighlightGiftSlot(const TutorialCmplSrc& src, const Params& param);
+    void PopupGift_GuideToTouchIncreaseGIftCount(const TutorialCmplSrc& src, const Params& param);
+    void PopupGift_GuideToTouchGive(const TutorialCmplSrc& src, const Params& param);
+    void Bingo_HighlightRewardInfoBtn(const TutorialCmplSrc& src, const Params& param);
+    void ClubList_GuideToTouchMakeClubBtn(const TutorialCmplSrc& src, const Params& param);
+    void DailyMission_HighlightTab(const TutorialCmplSrc& src, const Params& param);
+    void DailyMission_HighlightProcessingBtn(const TutorialCmplSrc& src, const Params& param);
+    void Closet_GuideToTouchWearSlot(const TutorialCmplSrc& src, const Params& param);
+    void ClosetDetail_GuideToTouchDisassemble(const TutorialCmplSrc& src, const Params& param);
+    void ClosetSellPopup_GuideToTouchCountCtrlBtn(const TutorialCmplSrc& src, const Params& param);
+    void UIDesign_HighlightSecretLabMaterial(const TutorialCmplSrc& src, const Params& param);
+    void UIDesign_HighlightSecretLabTargetPotion(const TutorialCmplSrc& src, const Params& param);
+    void UIDesign_GuideToTouchSecretLabTab(const TutorialCmplSrc& src, const Params& param);
+    void UIDesign_HighlightSecretLabStudyAllMaterialItems(const TutorialCmplSrc& src, const Params& param);
+    void UIDesign_HighlightSecretLabStudyTargetItem(const TutorialCmplSrc& src, const Params& param);
+
+    // The call-stack text some failures end with: where in the actions the step failed.
+    static std::string CallSite(const char* action);
+
     // ---- actions on pages this build does not have yet ----
     // The step of such a code logs which page it waits for and is done at once, so a tutorial
     // that names one plays on rather than stalling under the touch block.

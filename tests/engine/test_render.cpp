@@ -210,6 +210,35 @@ TEST_F(RenderTest, SoftClipEdgesFadeTowardsTheRim) {
     EXPECT_TRUE(Near(shot.At(360, 640 - 98), kWhite)) << "no softness set vertically";
 }
 
+TEST_F(RenderTest, ASoftEdgeFadesWhatReachesItsBandAndLeavesWhatStaysClearOfIt) {
+    GameObject* window = GameObject::Create("window", RootObject());
+    auto* panel = window->AddComponent<engine::Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0, 0}, {200, 200});
+    panel->SetClipSoftness({20, 0});
+    // Clear of the band unturned (60 units from the centre, the band starts at 80), turned by 45°
+    // its corners reach 85 along x: the corner must still fade.
+    engine::Widget* turned = ColourBox(window, "turned", {0, 0}, {120, 120}, {1, 1, 1, 1});
+    engine::Turn::On(*turned->Owner())->SetEuler(0.0f, 45.0f);
+    const Image shot = Renderer::Screen();
+    const int corner = shot.At(360 - 83, 640).r;
+    EXPECT_GT(corner, 0) << "the corner is drawn";
+    EXPECT_LT(corner, 240) << "and faded";
+    EXPECT_TRUE(Near(shot.At(360, 640), kWhite));
+
+    // Far inside a large soft window the drawing is the same as without softness.
+    panel->SetClipRegion({0, 0}, {2000, 2000});
+    const Image soft = Renderer::Screen();
+    panel->SetClipSoftness({0, 0});
+    const Image hard = Renderer::Screen();
+    int differing = 0;
+    for (int d = -90; d <= 90; ++d) {
+        differing += soft.At(360 + d, 640).r != hard.At(360 + d, 640).r ? 1 : 0;
+        differing += soft.At(360 + d, 640 + d).r != hard.At(360 + d, 640 + d).r ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 struct ScriptCase {
     const char* language;
     const char* text;

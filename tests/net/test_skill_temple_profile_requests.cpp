@@ -123,3 +123,52 @@ TEST_F(SkillTempleProfileRequests, TheShownProfileAndTheCountryGoToTheirPaths) {
 
 }  // namespace
 }  // namespace featuretest
+
+namespace featuretest {
+namespace {
+
+TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInChunksAndAnswersOnce) {
+    SignIn(kMina);
+    std::vector<std::string> ids{kMina, "../status", nettest::kTester, kMina, "424242"};
+    Results found;
+    network().RequestGetProfileList(ids, found.Catch());
+    ASSERT_TRUE(RunUntil([&found] { return found.called; }));
+    EXPECT_EQ(Only("/v1/profile/list").query.at("target_user_ids"),
+              std::string(kMina) + "," + nettest::kTester + ",424242");
+    const auto& profiles = Item<std::vector<RecvGetProfile>>(found, 0);
+    ASSERT_EQ(profiles.size(), 2u) << "an unknown account is left out";
+    EXPECT_EQ(profiles[0].user_profile_data.nickname, "Mina");
+    EXPECT_EQ(profiles[1].user_profile_data.user_id, nettest::kTester);
+
+    // Past a hundred ids, several requests and still one answer, holding every profile found.
+    std::vector<std::string> many{kMina};
+    for (int i = 0; i < 140; ++i) {
+        many.push_back(std::to_string(900000 + i));
+    }
+    many.push_back(nettest::kTester);
+    Results chunked;
+    int answers = 0;
+    network().RequestGetProfileList(many, [&](const ParameterArray& reply) {
+        ++answers;
+        chunked.Catch()(reply);
+    });
+    ASSERT_TRUE(RunUntil([&chunked] { return chunked.called; }));
+    Settle();
+    EXPECT_EQ(Received("/v1/profile/list").size(), 3u);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(Item<std::vector<RecvGetProfile>>(chunked, 0).size(), 2u);
+
+    // A refused list runs the failure once and drops the answer; no id at all answers empty.
+    game.FailNext("GET", "/v1/profile/list", 7);
+    int failures = 0;
+    Results refused, none;
+    network().RequestGetProfileList({kMina}, refused.Catch(), [&failures] { ++failures; });
+    network().RequestGetProfileList({"x", ""}, none.Catch());
+    ASSERT_TRUE(RunUntil([&] { return failures == 1 && none.called; }));
+    Settle();
+    EXPECT_FALSE(refused.called);
+    EXPECT_TRUE(Item<std::vector<RecvGetProfile>>(none, 0).empty());
+}
+
+}  // namespace
+}  // namespace featuretest

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "qatools/ProbabilityCheck.h"
 #include "qatools/QaCommand.h"
+#include "runway/content_dir.h"
 #include "support/stand_in.h"
 #include "support/temp_folder.h"
 
@@ -74,6 +77,42 @@ TEST_F(QaCommand, RefusesAMistakenCommandWithItsUsage) {
     EXPECT_NE(output.str().find("unknown tool fly"), std::string::npos);
     EXPECT_EQ(Run({"--config", (folder / "none.json").string(), "--out", "x", "draw-check"}), 2);
     EXPECT_NE(output.str().find("cannot read"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The content checkers run on a content folder alone and leave nothing in the result folder but
+// their reports.
+TEST(QaContentCommand, CheckersRunOnAContentFolderAndReportWhatTheyFound) {
+    support::TempFolder folder{"qa-content"};
+    std::ostringstream output;
+    const auto run = [&output](std::vector<std::string> args) {
+        std::vector<std::string_view> views(args.begin(), args.end());
+        output.str("");
+        return qatools::RunQaCommand(views, output);
+    };
+    const std::string content = RUNWAY_CONTENT_DIR;
+    const std::string out = (folder / "art").string();
+    EXPECT_EQ(run({"--content", content, "--out", out, "wear-art-check"}), 0) << output.str();
+    EXPECT_NE(output.str().find("0 icons and 0 templates"), std::string::npos);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"nullIcon.txt", "nullPrefab.txt"}));
+
+    // The sample content has no route rows yet: its granted wears are findings.
+    EXPECT_EQ(run({"--content", content, "--out", (folder / "routes").string(), "route-check"}), 1);
+    EXPECT_NE(output.str().find("13 wears without a route"), std::string::npos);
+
+    EXPECT_EQ(run({"--content", content, "--out", out, "text-key-check"}), 2);
+    EXPECT_NE(output.str().find("--sources is needed"), std::string::npos);
+    EXPECT_EQ(run({"--out", out, "route-check"}), 2);
+    EXPECT_EQ(run({"--content", (folder / "none").string(), "--out", out, "route-check"}), 2);
+    EXPECT_NE(output.str().find("no Tables folder"), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "club/UIClubList.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
+#include "craft/UICreationTheaterField.h"
 #include "craft/UICreationTheaterMessenger.h"
 #include "craft/UIDesign.h"
 #include "dressroom/CommonWearSlot.h"
@@ -1024,10 +1025,17 @@ bool PlayMailBox(RoadPlayer& player) {
     const std::string box = "UI Root/Popup/UIPopupMailBox/UIPopupNormal/";
     const std::string confirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
     const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
-    if (!EnterFromDial(player, "submenu_4", box + "btnReceiveAll")) {
+    if (!EnterFromDial(player, "submenu_4", box + "button_close")) {
         return false;
     }
     player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    // An empty box: the welcome mail was received by an answer that was lost on its way.
+    if (!Shown(box + "btnReceiveAll")) {
+        MailReceivedBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+        player.Tap(box + "button_close");
+        player.Wait(0.5);
+        return true;
+    }
     if (!player.Tap(box + "btnReceiveAll") || !player.Tap(confirm, 10000ms) ||
         !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) ||
         NoticeShown()) {
@@ -1081,7 +1089,8 @@ bool TalkToLena(RoadPlayer& player) {
 // and the dug item's reward confirmed. A refused load or dig shows its notice instead, which the
 // road confirms before it walks the leg again.
 bool PlayTheatre(RoadPlayer& player) {
-    const std::string cell = "UI Root/Page/UICreationTheaterField/field/slot12";
+    const std::string field = "UI Root/Page/UICreationTheaterField/field/";
+    std::string cell = field + "slot12";
     const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
     if (!EnterFromDial(player, "submenu_10", "UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
         !TalkToLena(player) ||
@@ -1090,6 +1099,19 @@ bool PlayTheatre(RoadPlayer& player) {
         return false;
     }
     player.Wait(0.5);
+    // A dig whose answer was lost has dug cell 12 on the server: the leg walked again digs the
+    // first cell still covered, as a player would.
+    if (const auto* page = UIManager::Instance().GetCurrentPageInstance<UICreationTheaterField>()) {
+        for (const auto& slot : page->slots) {
+            if (slot && !slot->IsDug()) {
+                if (slot->Owner()->Name() == "slot12") {
+                    break;
+                }
+                cell = field + slot->Owner()->Name();
+                break;
+            }
+        }
+    }
     if (!player.Tap(cell) ||
         !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
         return false;
@@ -1534,6 +1556,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     // A new play may sign up an account id a play before it had on an earlier stand-in.
     ArenaRankedBy().clear();
     MailReceivedBy().clear();
+    GardenDugBy().clear();
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {

@@ -254,6 +254,8 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     {"GET", "/v1/maintenance_status", 0, "tutorials", kTut},
     {"POST", "/v1/stage", 0, "tutorials", kTut},
     {"GET", "/v1/stage/result", 0, "tutorials", kTut},
+    // The second tutorial's blouse, bought in the shop.
+    {"POST", "/v1/shop", 0, "tutorials", kTut},
     {"POST", "/v1/tutorial/supply", 0, "tutorials", kTut},
     {"POST", "/v1/stage", 1, "tutorials", kTut},
     {"POST", "/v1/tutorial", 0, "tutorials", kTut},

@@ -165,7 +165,10 @@ TEST_F(RoomData, FiguresAskOneProfilePerOwnerAndAFailedProfileStillEndsTheLoad) 
     Settle();
     ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
     EXPECT_TRUE(load.IsCompleted());
-    EXPECT_EQ(Received("/v1/profile").size(), 2u) << "one request per owner";
+    const auto asked = Received("/v1/profile/list");
+    ASSERT_EQ(asked.size(), 1u) << "the owners asked together";
+    EXPECT_EQ(asked[0].query.at("target_user_ids"), std::string(kMina) + "," + kTester);
+    EXPECT_TRUE(Received("/v1/profile").empty());
     EXPECT_EQ(room->layablePropList.size(), 4u);
 
     auto lost = std::make_shared<UIMyspacePageData::InteriorData>();

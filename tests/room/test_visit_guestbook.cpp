@@ -218,7 +218,10 @@ TEST_F(VisitPages, AGuestbookIsWrittenEditedAndDeletedAndItsProfilesAskedOncePer
     UIMyspaceGuestbook* book = OpenGuestbook(room);
     ASSERT_NE(book, nullptr);
     ASSERT_EQ(Articles(*book), 1u) << "Juno's article";
-    EXPECT_EQ(Received("/v1/profile").size() - profilesBefore, 2u) << "the owner and one writer";
+    const auto asked = Received("/v1/profile/list");
+    ASSERT_EQ(asked.size(), 1u) << "the owner and the writers in one request";
+    EXPECT_EQ(asked[0].query.at("target_user_ids"), std::string(kRosa) + "," + kJuno);
+    EXPECT_EQ(Received("/v1/profile").size(), profilesBefore);
     EXPECT_FALSE(book->emptyLabel->Owner()->ActiveSelf());
     UIMyspaceGuestbookSlot* juno = Cell(*book, 900001);
     ASSERT_NE(juno, nullptr);
@@ -280,6 +283,21 @@ TEST_F(VisitPages, AGuestbookIsWrittenEditedAndDeletedAndItsProfilesAskedOncePer
     SettleFrames();
     EXPECT_EQ(Articles(*book), 1u);
     EXPECT_EQ(game.UserValue(kRosa, "myspace_timeline").as_array().size(), 1u);
+}
+
+TEST_F(VisitPages, AFailedProfileRequestStillListsTheGuestbookWithProfilesHoldingOnlyTheIds) {
+    UIMyspaceVisitRoom* room = Visit(kRosa);
+    game.Faults().FailNext("GET", "/v1/profile/list", devserver::Fault::ErrorCode);
+    UIMyspaceGuestbook* book = OpenGuestbook(room);
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(Articles(*book), 1u) << "the list shows although no profile came";
+    UIMyspaceGuestbookSlot* juno = Cell(*book, 900001);
+    ASSERT_NE(juno, nullptr);
+    const auto data = std::dynamic_pointer_cast<UIMyspaceGuestbookSlot::Data>(juno->data());
+    ASSERT_TRUE(data && data->profile);
+    EXPECT_EQ(data->profile->user_profile_data.user_id, kJuno);
+    EXPECT_TRUE(data->profile->user_profile_data.nickname.empty());
+    EXPECT_EQ(book->ownerProfile.user_profile_data.user_id, kRosa);
 }
 
 TEST_F(VisitPages, TheOwnerReportsAnArticleAndAFailedReportIsNotConfirmed) {

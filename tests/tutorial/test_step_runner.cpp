@@ -222,14 +222,59 @@ TEST_F(StepRunner, TheBuilderMapsEveryCodeAndSkipsUnknownOnes) {
 // A step whose page this build lacks must not hold the player under the touch block.
 TEST_F(StepRunner, AStepOnAPageNotBuiltYetIsLoggedAndSkipped) {
     TutorialBuilder builder;
-    builder.Create(2).Append(MakeRow(301, false), 301, {});
+    builder.Create(2).Append(MakeRow(2704, false), 2704, {});
     std::shared_ptr<TutorialAction> action = builder.Build();
     auto result = Play(*action);
     engine.RunFrames(4);
     EXPECT_TRUE(result->ended);
     EXPECT_EQ(result->value, 0);
-    EXPECT_TRUE(Logged("DressRoom_GuideToTouchShop skipped: its page UIShop is not built"));
-    EXPECT_FALSE(LaterPageActions().empty());
+    EXPECT_TRUE(Logged("DispatchSelectDetail_HighlightSelectedCar skipped: its page "
+                       "UIPopupDispatchSelectDetail is not built"));
+}
+
+// A page action started while its page or popup is not the live one: most fail the run with their
+// own message, the shop's and the hint's own steps are cancelled, and the purchase confirm is
+// done at once (the purchase may already have gone through).
+TEST_F(StepRunner, APageActionAwayFromItsPageFailsCancelsOrPassesAsItsCodeSays) {
+    using State = TutorialCompletionSource::eState;
+    struct Case {
+        int code;
+        std::vector<std::string> params;
+        State failure;  // Pending: the run ends well
+        std::string error;
+    };
+    const Case cases[] = {
+        {301, {}, State::Error, "page is not UIDressRoom"},
+        {303, {"501"}, State::Error, "page is not UIShop"},
+        {305, {}, State::Pending, ""},
+        {401, {"200"}, State::Cancelled, ""},
+        {404, {}, State::Cancelled, ""},
+        {701, {"0"}, State::Error, "popup is not UIPopupWearNeed"},
+        {802, {"701"}, State::Error, "page is not UIDesign"},
+        {806, {}, State::Error, "popup is not designCraftPopup"},
+        {1104, {}, State::Error, "page is not UIFashionAcademyReady"},
+        {1201, {}, State::Error, "popup is not UIPopupProfile"},
+        {1305, {}, State::Error, "page is not UIFashionWeekReady"},
+        {1601, {}, State::Error, "popup is not UIPopupHint"},
+        {1801, {}, State::Error, "page is not UIChapter"},
+        {2002, {"0"}, State::Error, "page is not UIGirlTemple"},
+        {2005, {"1"}, State::Error, "popup is not popupGift"},
+        {2501, {}, State::Error, "page is not bingo :: TutorialAction::Bingo_HighlightRewardInfoBtn"},
+        {2903, {"3"}, State::Error,
+         "popup is not UIPopupClosetItemSell :: TutorialAction::ClosetSellPopup_GuideToTouchCountCtrlBtn"},
+        {3403, {"0"}, State::Error, "page is not UIDesign :: TutorialAction::UIDesign_GuideToTouchSecretLabTab"},
+    };
+    for (const Case& c : cases) {
+        TutorialBuilder builder;
+        builder.Create(2).Append(MakeRow(c.code, false), c.code, c.params);
+        std::shared_ptr<TutorialAction> action = builder.Build();
+        auto result = Play(*action);
+        engine.RunFrames(6);
+        EXPECT_EQ(result->failure, c.failure) << c.code;
+        EXPECT_EQ(result->error, c.error) << c.code;
+        EXPECT_EQ(result->ended, c.failure == State::Pending) << c.code;
+        TutorialManager2::Instance().Clear();
+    }
 }
 
 TEST_F(StepRunner, AWaitForAnEventEndsOnTheWholeMatchingListOnly) {

@@ -1,7 +1,7 @@
 // The main road's tutorial leg, played end to end against the stand-in over loopback from a fresh
 // install: the lobby loads the progress and resumes the first forced tutorial, whose guide leads
 // through the first stage's story and dress room, its contest, the chapter map and the second
-// stage, then the second and third tutorials, each step played by tapping where the pointer
+// stage, then the second tutorial into the shop for a blouse and back, and the third tutorial, each step played by tapping where the pointer
 // points, until the lobby; a skip through the overlay's own control; and a player who quits in
 // the middle of a tutorial and comes back to its start page.
 
@@ -193,6 +193,8 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
     standIn.game.SetNewAccountTutorialsDone(false);
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_TRUE(WaitPlaying(1)) << Tail();
+    ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
+    const int blouses = DataManager::Instance().GetHaveWearCount(501);
     ASSERT_TRUE(FollowTheGuideUntil(ForcedTutorialsDone));
     // The last contest ends on the chapter map; the top bar's back leads to the lobby, whose
     // entry flow now runs.
@@ -218,6 +220,13 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
     };
     EXPECT_TRUE(tapped("UIDressRoom/bottomUI/btnJourney/")) << "the dress room's start";
     EXPECT_TRUE(tapped("UIChapter/")) << "the chapter map's second stage";
+    // The second tutorial goes through the shop and back: its shop button, the blouse's cell,
+    // the panel's buy, the purchase popup's buy, and the top bar's back.
+    for (const char* part : {"UIDressRoom/bottomUI/btnShop/", "UIShop/", "UIShopWearItemInfo/btnBuy/",
+                             "UIPopupShopPurchase/", "UIHUD/"}) {
+        EXPECT_TRUE(tapped(part)) << part;
+    }
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blouses + 1) << "one more rose blouse";
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
     const auto records = standIn.game.UserTable(userId, "user_tutorial");
     for (int id : {1, 2, 3}) {
@@ -230,6 +239,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
     const std::vector<std::string> sent = GameRequests(standIn);
     EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 2);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/shop"), 1);
 }
 
 // The stand-in keeps the player's records; the leg up to the pointer on the first start button.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 namespace devserver {
@@ -107,6 +108,55 @@ std::vector<std::string_view> Segments(std::string_view path) {
 
 bool IsParam(std::string_view segment) {
     return segment.size() > 2 && segment.front() == '{' && segment.back() == '}';
+}
+
+// A multipart/form-data body's text fields as an object of strings; nothing when the body is not
+// such a form or a part is malformed. (The admin server's mail order is the one form the client
+// sends.)
+std::optional<json::object> FormFields(const HttpRequest& request) {
+    const auto type = request.headers.find("content-type");
+    if (type == request.headers.end() || !type->second.starts_with("multipart/form-data")) {
+        return std::nullopt;
+    }
+    const size_t at = type->second.find("boundary=");
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string boundary = type->second.substr(at + 9);
+    if (boundary.size() >= 2 && boundary.front() == '"' && boundary.back() == '"') {
+        boundary = boundary.substr(1, boundary.size() - 2);
+    }
+    const std::string dash = "--" + boundary;
+    const std::string& body = request.body;
+    json::object fields;
+    size_t pos = body.find(dash);
+    while (pos != std::string::npos) {
+        pos += dash.size();
+        if (body.compare(pos, 2, "--") == 0) {
+            return fields;  // the closing delimiter
+        }
+        if (body.compare(pos, 2, "\r\n") != 0) {
+            return std::nullopt;
+        }
+        const size_t headEnd = body.find("\r\n\r\n", pos);
+        const size_t next = body.find("\r\n" + dash, pos);
+        if (headEnd == std::string::npos || next == std::string::npos || headEnd > next) {
+            return std::nullopt;
+        }
+        const std::string head = body.substr(pos, headEnd - pos);
+        const size_t name = head.find("name=\"");
+        if (name == std::string::npos) {
+            return std::nullopt;
+        }
+        const size_t nameEnd = head.find('"', name + 6);
+        if (nameEnd == std::string::npos) {
+            return std::nullopt;
+        }
+        fields[head.substr(name + 6, nameEnd - name - 6)] =
+            json::string(body.substr(headEnd + 4, next - headEnd - 4));
+        pos = next + 2;
+    }
+    return std::nullopt;
 }
 
 bool Matches(const std::string& pattern, const std::string& path,
@@ -327,7 +377,9 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
 
     json::object body;
     // A request without a body sends none, or the client's "null".
-    if (!request.body.empty() && request.body != "null") {
+    if (std::optional<json::object> form = FormFields(request)) {
+        body = std::move(*form);
+    } else if (!request.body.empty() && request.body != "null") {
         boost::system::error_code error;
         json::value parsed = json::parse(request.body, error);
         if (error || !parsed.is_object()) {

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "devserver/routes/qa_admin.h"
+
 namespace devserver {
 namespace {
 
@@ -165,6 +167,12 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
             return false;
         }
     }
+    json::array wears;
+    if (fs::exists(tables / "wear_table.json") &&
+        !ReadTableRows(tables / "wear_table.json", wears, error)) {
+        return false;
+    }
+    SetQaWearRows(std::move(wears));
     return ReadTableRows(tables / "daily_mission.json", settings.dailyMissionRows, error) &&
            ReadTableRows(tables / "daily_mission_goal.json", settings.dailyGoalRows, error) &&
            ReadTableRows(tables / "reward_table.json", settings.rewardRows, error) &&

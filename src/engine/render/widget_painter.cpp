@@ -67,6 +67,25 @@ cairo_pattern_t* SoftEdgeGradient(double start, double length, double soft, bool
     return gradient;
 }
 
+// Whether the fading band of `soft` along one axis (its first and last fraction of `length`)
+// reaches into [from, to): only then does the fade change any pixel there.
+bool FadeReaches(double start, double length, double soft, double from, double to) {
+    if (soft <= 0.0) {
+        return false;
+    }
+    const double band = length > 0.0 ? std::min(0.5, soft / length) * length : 0.0;
+    return from < start + band || to > start + length - band;
+}
+
+// What a widget may paint over, whatever turn it is painted at: the circle about its centre
+// that holds its rectangle.
+DeviceRect TurnedReach(const DeviceRect& box) {
+    const double radius = 0.5 * std::hypot(box.width, box.height);
+    const double cx = box.x + box.width * 0.5;
+    const double cy = box.y + box.height * 0.5;
+    return {cx - radius, cy - radius, 2.0 * radius, 2.0 * radius};
+}
+
 }  // namespace
 
 WidgetPainter::WidgetPainter(cairo_t* cr, Rect area, int width, int height,
@@ -156,7 +175,7 @@ void WidgetPainter::Paint(const Widget& widget) {
         return;
     }
     const DeviceRect box = ToDevice(widget.WorldRect());
-    const Clip clip = ClipOf(widget);
+    Clip clip = ClipOf(widget);
     if (clip.empty) {
         return;
     }
@@ -173,6 +192,16 @@ void WidgetPainter::Paint(const Widget& widget) {
     }
     if (IsEmpty(Intersect(reach, clip.rect))) {
         return;
+    }
+    // A soft edge far from the widget would fade nothing, yet cost two picture-sized groups.
+    const DeviceRect painted = Intersect(TurnedReach(reach), clip.rect);
+    for (SoftEdge& edge : clip.soft) {
+        if (!FadeReaches(edge.rect.x, edge.rect.width, edge.softX, painted.x, painted.Right())) {
+            edge.softX = 0.0;
+        }
+        if (!FadeReaches(edge.rect.y, edge.rect.height, edge.softY, painted.y, painted.Bottom())) {
+            edge.softY = 0.0;
+        }
     }
     const double alpha = widget.FinalAlpha();
     cairo_save(cr_);

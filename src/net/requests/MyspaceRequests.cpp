@@ -72,9 +72,21 @@ using OwnSpace = UIMyspacePageData::InteriorData::OwnSpace;
 // A version-2 room request's answer: [true, msg as Record] on code 0; [false] on another code,
 // with no popup unless `popupOnError` (the room requests of other players' rooms tell the player
 // themselves).
+//
+// With `list`, the answer is read only when that list is there as a list: the own room's records
+// are kept for the session, and an answer without its list would be kept as an empty room.
 template <class Record>
-Reply RoomReply(bool popupOnError = false) {
-    Reply reply(FlaggedRecord<Record>);
+Reply RoomReply(bool popupOnError = false, const char* list = nullptr) {
+    Reply reply(list == nullptr ? Shape(FlaggedRecord<Record>)
+                                : Shape([list](const Answer& answer) -> std::optional<ParameterArray> {
+                                      const boost::json::object* msg = answer.Msg().if_object();
+                                      const boost::json::value* held =
+                                          msg != nullptr ? msg->if_contains(list) : nullptr;
+                                      if (held == nullptr || !held->is_array()) {
+                                          return std::nullopt;
+                                      }
+                                      return FlaggedRecord<Record>(answer);
+                                  }));
     if (!popupOnError) {
         return reply.NoPopup().OnError(CallBackWith(Utils::ToParameter(false)));
     }
@@ -95,13 +107,13 @@ Reply RoomFlagReply() {
 
 void NetworkManager::RequestGetMyspaceInventoryData(ParamCallBack _callback) {
     SendParam("/v2/myspace/inventory" + SessionQuery(), nullptr, Method::Get,
-              RoomReply<ServerMyspaceInventoryData>(/*popupOnError=*/true), std::move(_callback),
+              RoomReply<ServerMyspaceInventoryData>(/*popupOnError=*/true, "inventory_prop_list"), std::move(_callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestGetMyspaceInteriorData(ParamCallBack _callback) {
     SendParam("/v2/myspace/interior" + SessionQuery(), nullptr, Method::Get,
-              RoomReply<ServerMyspaceInteriorData>(/*popupOnError=*/true), std::move(_callback),
+              RoomReply<ServerMyspaceInteriorData>(/*popupOnError=*/true, "placed_prop_list"), std::move(_callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 

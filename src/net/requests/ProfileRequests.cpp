@@ -1,6 +1,8 @@
 // Profile requests.
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "core/TolerantConverters.h"
 #include "engine/dispatch.h"
@@ -47,6 +49,84 @@ void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamC
                                return Utils::ToParameter(std::move(profile));
                            }).OnError(Run(std::move(onFailed))),
               std::move(callback));
+}
+
+namespace {
+
+struct ProfileListQuery {
+    std::string session;
+    std::string target_user_ids;
+};
+BOOST_DESCRIBE_STRUCT(ProfileListQuery, (), (session, target_user_ids))
+
+constexpr size_t kProfileListLimit = 100;
+
+// The answers of the chunks of one list request, gathered until the last has come.
+struct ProfileListGather {
+    size_t left = 0;
+    bool failed = false;
+    std::vector<RecvGetProfile> found;
+    NetworkManager::ParamCallBack callback;
+    NetworkManager::NormalCallBack onFailed;
+
+    void Fail() {
+        if (!failed) {
+            failed = true;
+            if (onFailed) {
+                onFailed();
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void NetworkManager::RequestGetProfileList(const std::vector<std::string>& target_user_ids,
+                                           ParamCallBack callback, NormalCallBack onFailed) {
+    std::vector<std::string> ids;
+    for (const std::string& id : target_user_ids) {
+        if (IsAccountNumber(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            ids.push_back(id);
+        }
+    }
+    if (ids.empty()) {
+        if (callback) {
+            engine::Dispatcher::Post([callback = std::move(callback)] {
+                callback(Utils::ToParameter(std::vector<RecvGetProfile>{}));
+            });
+        }
+        return;
+    }
+    auto gather = std::make_shared<ProfileListGather>();
+    gather->left = (ids.size() + kProfileListLimit - 1) / kProfileListLimit;
+    gather->callback = std::move(callback);
+    gather->onFailed = std::move(onFailed);
+    const std::string& mine = DataManager::Instance().m_cMyInfo->user_id;
+    for (size_t from = 0; from < ids.size(); from += kProfileListLimit) {
+        const std::vector<std::string> chunk(
+            ids.begin() + static_cast<std::ptrdiff_t>(from),
+            ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), from + kProfileListLimit)));
+        SendParam(
+            "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), Joined(chunk)}), nullptr,
+            Method::Get,
+            Reply([gather, mine](const Answer& answer) {
+                std::optional<RecvGetProfileList> read = ReadPayload<RecvGetProfileList>(answer);
+                for (RecvGetProfile& profile : read ? read->profile_list : std::vector<RecvGetProfile>{}) {
+                    // Only the player's own profile lists the titles the player owns.
+                    if (profile.user_profile_data.user_id == mine) {
+                        DataManager::Instance().InitServerUserEntitleData(&profile.user_entitle_list);
+                    }
+                    gather->found.push_back(std::move(profile));
+                }
+                return Utils::ToParameter(true);
+            }).OnError([gather](const Answer&, const ParamCallBack&) { gather->Fail(); })
+              .OnUnreadable([gather](const ParamCallBack&) { gather->Fail(); }),
+            [gather](const ParameterArray&) {
+                if (--gather->left == 0 && !gather->failed && gather->callback) {
+                    gather->callback(Utils::ToParameter(std::move(gather->found)));
+                }
+            });
+    }
 }
 
 namespace {

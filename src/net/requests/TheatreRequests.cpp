@@ -121,8 +121,20 @@ void NetworkManager::RequestPostTheatre(int designer_id, int ans, ParamCallBack 
 }
 
 void NetworkManager::RequestPostTheatreGarden(int dig_id, ParamCallBack _callback) {
+    // The server has paid the dug item when it answers: an answer that does not name it is
+    // unreadable, so the failure path brings the cache back rather than the item going missing.
     SendParam("/v1/theatre/garden", DigBody{CurrentSession(), dig_id}, Method::Post,
-              Reply(Record<RecvPostTheatreGarden>), std::move(_callback));
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  const boost::json::object* msg = answer.Msg().if_object();
+                  const boost::json::value* reward =
+                      msg != nullptr ? msg->if_contains("reward_data") : nullptr;
+                  if (reward == nullptr || !reward->is_object() ||
+                      !reward->get_object().contains("item_id")) {
+                      return std::nullopt;
+                  }
+                  return Record<RecvPostTheatreGarden>(answer);
+              }),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestPutTheatreGarden(ParamCallBack _callback) {

@@ -1,5 +1,9 @@
 // The player's user tables, new marks, the asset-package sizes and the players' profiles.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/routes.h"
@@ -105,6 +109,33 @@ json::object ProfileVip(Account& target) {
     return vip;
 }
 
+// The answer of a profile request for one target.
+json::object ProfileAnswer(Account& target) {
+    json::object profile;
+    for (const char* key : {"user_id", "nickname", "level", "current_exp", "target_exp",
+                            "profile_country_code", "using_entitle_id", "using_album",
+                            "using_name_tag"}) {
+        if (const json::value* value = target.Record().if_contains(key)) {
+            profile[key] = *value;
+        }
+    }
+    json::object answer{{"user_profile_data", std::move(profile)}};
+    if (std::optional<json::object> look = rows::ProfileLook(target)) {
+        answer["user_set_data"] = std::move(*look);
+    }
+    answer["vip_data"] = ProfileVip(target);
+    answer["amb_data"] = json::object();
+    // The titles the target owns (the value "entitle_list": {entitle_id, open_yn}).
+    const json::value& titles = target.Value("entitle_list");
+    answer["user_entitle_list"] = titles.is_array() ? titles : json::array();
+    answer["badge_list"] = json::array();
+    answer["amb_feed_data"] = json::object();
+    return answer;
+}
+
+// At most this many targets in one list request: a page asks for the writers it shows.
+constexpr size_t kProfileListLimit = 100;
+
 void AddGetProfile(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/profile",
@@ -118,27 +149,36 @@ void AddGetProfile(RouteRegistry& routes) {
                    if (target == nullptr) {
                        return Fail(kNoAccount);
                    }
-                   json::object profile;
-                   for (const char* key :
-                        {"user_id", "nickname", "level", "current_exp", "target_exp",
-                         "profile_country_code", "using_entitle_id", "using_album",
-                         "using_name_tag"}) {
-                       if (const json::value* value = target->Record().if_contains(key)) {
-                           profile[key] = *value;
+                   return Ok(ProfileAnswer(*target));
+               });
+    routes.Add({.method = "GET",
+                .path = "/v1/profile/list",
+                .query = {{"target_user_ids", Json::String}},
+                .about = "{profile_list: the answer of GET /v1/profile for each known target of "
+                         "the comma-separated ids, in their order, each once}; 400 past 100 "
+                         "ids"},
+               [](Call& call) {
+                   std::vector<std::string> ids;
+                   const std::string text = call.Text("target_user_ids");
+                   size_t from = 0;
+                   while (from <= text.size()) {
+                       const size_t comma = std::min(text.find(',', from), text.size());
+                       std::string id = text.substr(from, comma - from);
+                       if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+                           ids.push_back(std::move(id));
+                       }
+                       from = comma + 1;
+                   }
+                   if (ids.size() > kProfileListLimit) {
+                       return Fail(kBadRequest);
+                   }
+                   json::array list;
+                   for (const std::string& id : ids) {
+                       if (Account* target = call.FindAccount(id)) {
+                           list.push_back(ProfileAnswer(*target));
                        }
                    }
-                   json::object answer{{"user_profile_data", std::move(profile)}};
-                   if (std::optional<json::object> look = rows::ProfileLook(*target)) {
-                       answer["user_set_data"] = std::move(*look);
-                   }
-                   answer["vip_data"] = ProfileVip(*target);
-                   answer["amb_data"] = json::object();
-                   // The titles the target owns (the value "entitle_list": {entitle_id, open_yn}).
-                   const json::value& titles = target->Value("entitle_list");
-                   answer["user_entitle_list"] = titles.is_array() ? titles : json::array();
-                   answer["badge_list"] = json::array();
-                   answer["amb_feed_data"] = json::object();
-                   return Ok(std::move(answer));
+                   return Ok(json::object{{"profile_list", std::move(list)}});
                });
 }
 

@@ -1,0 +1,227 @@
+// The guestbook's profiles against the stand-in on loopback: a page of 20 articles by 20 distinct
+// writers opened, until every writer's profile (and the owner's) is in, beside one profile
+// request in the same iterations (goal: ratio ≤ 1.2, the writers asked together). For
+// comparison, the same 20 writers asked one request each, as a cell asks for a new writer.
+//
+// The stand-in runs as its own process (the devserver program beside this one, with the sample
+// content); the writers are guests signed up through its own sign-in.
+
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "core/GameManager.h"
+#include "core/Utils.h"
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/io_loop.h"
+#include "engine/log.h"
+#include "engine/web_request.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "ratio.h"
+#include "room/UIMyspaceGuestbook.h"
+#include "runway/content_dir.h"
+#include "ui/UIRootLayers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWriters = 20;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+class StandInProcess {
+public:
+    StandInProcess() {
+        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
+        std::string pattern = (fs::temp_directory_path() / "runway-bench-room-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        folder_ = pattern;
+        const std::string portFile = (folder_ / "port").string();
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string content = RUNWAY_CONTENT_DIR;
+            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
+                  "--port-file", portFile.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && port_ == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(portFile);
+            int port = 0;
+            if (in >> port) {
+                port_ = port;
+            }
+        }
+    }
+    ~StandInProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    int Port() const { return port_; }
+    const fs::path& Folder() const { return folder_; }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    fs::path folder_;
+};
+
+struct Guest {
+    std::string session;
+    std::string userId;
+};
+
+// A new guest signed up through the stand-in's sign-in.
+Guest SignUp(engine::Engine& engine, int port) {
+    auto request = engine::WebRequest::Post(
+        "http://127.0.0.1:" + std::to_string(port) + "/v1/session",
+        R"({"user_id":"0000000000000","device_id":"bench","os_type":"A",)"
+        R"("push_allowance":"N","night_push_allowance":"N","reg_id":""})",
+        "application/json");
+    request->Send();
+    for (int i = 0; i < 20000 && !request->IsDone(); ++i) {
+        engine::IoLoop::Get().Wait(kFrameSeconds);
+        engine.Step();
+    }
+    boost::system::error_code error;
+    const boost::json::value answer = boost::json::parse(request->Body(), error);
+    const boost::json::object* msg =
+        !error && answer.is_object() && answer.as_object().contains("msg")
+            ? answer.as_object().at("msg").if_object()
+            : nullptr;
+    if (msg == nullptr || !msg->contains("session") || !msg->contains("user")) {
+        return {};
+    }
+    const boost::json::object* user = msg->at("user").if_object();
+    const boost::json::value* id = user != nullptr ? user->if_contains("user_id") : nullptr;
+    Guest guest;
+    guest.session = boost::json::value_to<std::string>(msg->at("session"));
+    guest.userId = id != nullptr && id->is_string() ? std::string(id->as_string()) : "";
+    return guest;
+}
+
+// Steps frames, waiting on the sockets between them, until `done` or five seconds.
+template <class Done>
+bool StepUntil(engine::Engine& engine, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        engine::IoLoop::Get().Wait(kFrameSeconds);
+        engine.Step();
+    }
+    return done();
+}
+
+struct GuestbookWorld {
+    explicit GuestbookWorld(const StandInProcess& standIn) {
+        engine::Log::SetEnabled(false);
+        engine::DataFolder::Set((standIn.Folder() / "client").string());
+        engine::BuildConfig::Set("server_api", "http://127.0.0.1:" + std::to_string(standIn.Port()));
+        UIRootLayers::Create();
+        DataManager::Instance().Init();
+        NetworkManager::Instance().InitServer(eServer::LIVE);
+        const Guest owner = SignUp(engine, standIn.Port());
+        if (owner.session.empty()) {
+            return;
+        }
+        GameManager::Instance().SetSession(owner.session);
+        timeline.user_id = owner.userId;
+        for (int i = 0; i < kWriters; ++i) {
+            const Guest writer = SignUp(engine, standIn.Port());
+            if (writer.userId.empty()) {
+                return;
+            }
+            ProfileShort::TimelineArticle article;
+            article.ridx = i + 1;
+            article.userid = writer.userId;
+            article.bodytext = "Lovely room!";
+            article.reg_dt = "2026-05-10T12:00:00";
+            timeline.articlelist.push_back(article);
+        }
+        page = engine::GameObject::Create("UIMyspaceGuestbook")->AddComponent<UIMyspaceGuestbook>();
+    }
+
+    bool AllIn() const {
+        for (const auto& article : timeline.articlelist) {
+            const auto found = page->profileDic.find(article.userid);
+            if (found == page->profileDic.end() || !found->second) {
+                return false;
+            }
+        }
+        return page->profileDic.count(timeline.user_id) == 1 && page->profileDic.at(timeline.user_id);
+    }
+
+    bool OneProfile() {
+        bool answered = false;
+        NetworkManager::Instance().RequestGetProfile(
+            timeline.articlelist.front().userid,
+            [&answered](const ParameterArray&) { answered = true; });
+        return StepUntil(engine, [&answered] { return answered; });
+    }
+
+    engine::Engine engine;
+    ResponseGetTimeLine timeline;
+    UIMyspaceGuestbook* page = nullptr;
+};
+
+void RoomGuestbookProfiles(benchmark::State& state) {
+    StandInProcess standIn;
+    GuestbookWorld world(standIn);
+    if (world.page == nullptr) {
+        state.SkipWithError("the stand-in did not start or sign the writers up");
+        return;
+    }
+    bench::MeasureRatio(
+        state, bench::RatioOf::Time,
+        [&world] {
+            // The page empties its profiles when it opens.
+            world.page->SetData(Utils::ToParameter(world.timeline));
+            return StepUntil(world.engine, [&world] { return world.AllIn(); });
+        },
+        [&world] { return world.OneProfile(); });
+    state.counters["goal_ratio"] = 1.2;
+}
+BENCHMARK(RoomGuestbookProfiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// The same writers asked one profile request each, one after another.
+void RoomGuestbookProfilesOneByOne(benchmark::State& state) {
+    StandInProcess standIn;
+    GuestbookWorld world(standIn);
+    if (world.page == nullptr) {
+        state.SkipWithError("the stand-in did not start or sign the writers up");
+        return;
+    }
+    bench::MeasureRatio(
+        state, bench::RatioOf::Time,
+        [&world] {
+            int answered = 0;
+            for (const auto& article : world.timeline.articlelist) {
+                NetworkManager::Instance().RequestGetProfile(
+                    article.userid, [&answered](const ParameterArray&) { ++answered; });
+            }
+            return StepUntil(world.engine, [&answered] { return answered == kWriters; });
+        },
+        [&world] { return world.OneProfile(); });
+}
+BENCHMARK(RoomGuestbookProfilesOneByOne)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+}  // namespace
