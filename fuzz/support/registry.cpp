@@ -42,6 +42,7 @@ constexpr std::array kTargets = {
     Target{"qa_answers", &SetUpQaAnswers, &OneQaAnswers},
 #endif
     Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
+    Target{"dispatch_answers", &SetUpDispatchAnswers, &OneDispatchAnswers},
 };
 
 bool throwOnViolation = false;

@@ -18,6 +18,8 @@ void OneBingoPick(Bytes input);
 void SetUpDiceRoll();
 void SetUpTheatreGarden();
 void OneTheatreGarden(Bytes input);
+void SetUpDispatchAnswers();
+void OneDispatchAnswers(Bytes input);
 void OneDiceRoll(Bytes input);
 void SetUpRouletteSpin();
 void OneRouletteSpin(Bytes input);

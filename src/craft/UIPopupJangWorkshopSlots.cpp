@@ -243,6 +243,9 @@ void UIJangWorkshopSlot::DispatchSapphire(int slotNum) {
         if (self) {
             self->RefreshList();
         }
+        if (auto* page = UIManager::Instance().GetCurrentPageInstance<IDispatchSlotsListener>()) {
+            page->OnCompleteDispatchSlot();
+        }
     }, slotNum);
 }
 
@@ -336,6 +339,9 @@ void UIJangWorkshopSlot::OnDispatchCollected(const ParameterArray& answer) {
         if (chapter->newNoticeDispatch) {
             chapter->newNoticeDispatch->SetActive(INewMarks::Get().CheckDispath());
         }
+    }
+    if (auto* page = UIManager::Instance().GetCurrentPageInstance<IDispatchSlotsListener>()) {
+        page->OnCompleteDispatchSlot();
     }
 }
 

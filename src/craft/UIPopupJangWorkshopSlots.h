@@ -25,6 +25,14 @@
 
 class UIPopupJangWorkshopSlots;
 
+// A page that lists what the trips hold (the dispatch collection), told when a trip was collected
+// or finished now in the slot list over it.
+class IDispatchSlotsListener {
+public:
+    virtual ~IDispatchSlotsListener() = default;
+    virtual void OnCompleteDispatchSlot() = 0;
+};
+
 class UIJangWorkshopSlot : public UIReuseScrollViewCell {
 public:
     struct Cell : IReuseCellData {

@@ -175,7 +175,7 @@ TEST_F(CraftRequests, ADispatchSendsItsOptionsAndTeamAndKeepsTheSlotsCurrent) {
                       boost::json::array{boost::json::object{{"teammate_id", 11}, {"vehicle_id", 0}},
                                          boost::json::object{{"teammate_id", 12}, {"vehicle_id", 0}}});
     game.SetUserTable(kMina, "user_item",
-                      boost::json::array{boost::json::object{{"item_id", 9001}, {"cnt", 5}}});
+                      boost::json::array{boost::json::object{{"item_id", 15000}, {"cnt", 5}}});
     Results loaded;
     network().RequestGetDispatch(loaded.Catch());
     ASSERT_TRUE(RunUntil([&loaded] { return loaded.called; }));
@@ -232,18 +232,18 @@ TEST_F(CraftRequests, ADispatchWithOptionsRefreshesTheStampButItsCollectionDoesN
     game.SetUserTable(kMina, "user_dispatch_vehicle",
                       boost::json::array{boost::json::object{{"vehicle_id", 3}, {"on_dispatch", 0}}});
     game.SetUserTable(kMina, "user_item",
-                      boost::json::array{boost::json::object{{"item_id", 9001}, {"cnt", 5}}});
+                      boost::json::array{boost::json::object{{"item_id", 15000}, {"cnt", 5}}});
     Data().InitServerDispatchData(boost::json::parse(
         R"({"msg": {"user_dispatch_slot": [{"id": 1, "slot_num": 1, "vehicle_id": 0}]}})"));
     Results off;
     network().RequestPostDispatch(off.Catch(), 3, {}, 50505, 1101, true, true, false);
     ASSERT_TRUE(RunUntil([&off] { return off.called; }));
     EXPECT_EQ(BodyOf(Received("/v1/dispatch")[0]).at("extra_coin_yn").as_string(), "Y");
-    EXPECT_EQ(Data().GetHaveItemCount(9001), 3);
+    EXPECT_EQ(Data().GetHaveItemCount(15000), 3);
 
     game.SetNow("2024-05-10 13:00:00");
     game.SetUserTable(kMina, "user_item",
-                      boost::json::array{boost::json::object{{"item_id", 9001}, {"cnt", 1}}});
+                      boost::json::array{boost::json::object{{"item_id", 15000}, {"cnt", 1}}});
     Results back;
     network().RequestPutDispatch(back.Catch(), 1);
     ASSERT_TRUE(RunUntil([&back] { return back.called; }));
@@ -251,7 +251,7 @@ TEST_F(CraftRequests, ADispatchWithOptionsRefreshesTheStampButItsCollectionDoesN
     ASSERT_EQ(trips.size(), 2u);
     EXPECT_EQ(trips[1].method, "PUT");
     EXPECT_EQ(KeysOf(BodyOf(trips[1])), (std::vector<std::string>{"session", "slot_num"}));
-    EXPECT_EQ(Data().GetHaveItemCount(9001), 3);
+    EXPECT_EQ(Data().GetHaveItemCount(15000), 3);
     EXPECT_EQ(Data().serverDispatchSlotDic.at(1).vehicle_id, 0);
     EXPECT_EQ(Item<RecvPutDispatch>(back, 0).coin_cnt, 100);
 }

@@ -1123,6 +1123,28 @@ bool PlayTheatre(RoadPlayer& player) {
     return true;
 }
 
+// The journey's chapter map from the lobby, its dispatch button to the collection of vehicles and
+// teammates, and the teammate tab, which clears the teammates' new marks (and tells the server).
+// A refused load or mark shows its notice instead, which the road confirms before it walks the
+// leg again.
+bool PlayDispatch(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string page = "UI Root/Page/UIDispatch/";
+    const auto idle = [] { return !NetworkManager::Instance().HasPendingRequest(); };
+    if (!player.Tap(menu + "bottomMenu1")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") ||
+        !player.Tap("UI Root/Page/UIChapter/journeyObj/buttons/objDispatchBtn", 15000ms) ||
+        !player.RunUntil([&] { return (Shown(page + "btnTeamMate") && idle()) || NoticeShown(); }, 15000ms) ||
+        NoticeShown() || !player.Tap(page + "btnTeamMate") || !player.RunUntil(idle, 15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    return !NoticeShown() && RoadPlayer::DispatchSeen();
+}
+
 // The social category's club entry: without a club, the list, where the open sample club is
 // joined; with one (a join whose answer was lost, then a sign-in again), the club's home. The
 // home shown ends the leg. A refused load or join shows its notice instead, which the road
@@ -1227,7 +1249,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 26> kLegs = {{
+constexpr std::array<Leg, 27> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1254,6 +1276,7 @@ constexpr std::array<Leg, 26> kLegs = {{
     {"roulette", &RoadPlayer::RouletteSpun, &PlayRoulette},
     {"quiz", &RoadPlayer::QuizAnswered, &PlayQuiz},
     {"lucky colour", &RoadPlayer::LuckyColorTaken, &PlayLuckyColor},
+    {"dispatch", &RoadPlayer::DispatchSeen, &PlayDispatch},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1372,6 +1395,13 @@ bool RoadPlayer::RouletteSpun() {
 bool RoadPlayer::QuizAnswered() {
     const auto& quiz = DataManager::Instance().serverEventQuizData;
     return quiz && quiz->collectPoint > 0;
+}
+
+bool RoadPlayer::DispatchSeen() {
+    const auto& mates = DataManager::Instance().serverDispatchTeamMateDic;
+    return !mates.empty() && std::none_of(mates.begin(), mates.end(), [](const auto& entry) {
+        return entry.second.new_mark == "Y";
+    });
 }
 
 bool RoadPlayer::LuckyColorTaken() {

@@ -210,6 +210,12 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/snack/lucky_color", 0, "lucky colour"},
     {"GET", "/v1/achievement", 25, "lucky colour"},
     {"GET", "/v1/daily_mission", 27, "lucky colour"},
+    // Dispatch from the journey's chapter map: the trips and the garage loaded, the teammates'
+    // new marks told seen; then the lobby's missions.
+    {"GET", "/v1/dispatch", 0, "dispatch"},
+    {"POST", "/v1/dispatch/teammate", 0, "dispatch"},
+    {"GET", "/v1/achievement", 26, "dispatch"},
+    {"GET", "/v1/daily_mission", 28, "dispatch"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

@@ -235,6 +235,10 @@ struct ServerSettings {
     // The jobs' recipes (cloth_workshop.json, by design_wear_id) and the catalysts' settings row
     // (cloth_workshop_setting.json), which price a job.
     json::array workshopRows;
+    // The fashion-week event's recipe rows and set rewards (fashion_week_event_craft.json,
+    // fashion_week_event_set_reward.json): what a crafted wear costs and what a set pays.
+    json::array eventCraftRows;
+    json::array eventSetRewardRows;
     json::array workshopSettingRows;
 };
 

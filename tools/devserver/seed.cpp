@@ -161,7 +161,9 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"conv_setting.json", &settings.convSettingRows},
         {"conv_detail.json", &settings.convDetailRows},
         {"cloth_workshop.json", &settings.workshopRows},
-        {"cloth_workshop_setting.json", &settings.workshopSettingRows}};
+        {"cloth_workshop_setting.json", &settings.workshopSettingRows},
+        {"fashion_week_event_craft.json", &settings.eventCraftRows},
+        {"fashion_week_event_set_reward.json", &settings.eventSetRewardRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
