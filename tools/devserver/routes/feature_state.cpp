@@ -116,6 +116,7 @@ void StartNewPlayer(Account& player, const std::string& now) {
     StartDispatch(player);
     StartGrowth(player);
     StartMissions(player);
+    VipLevel(player);
 }
 
 void StartGrowth(Account& player) {
