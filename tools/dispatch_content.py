@@ -167,6 +167,14 @@ def texts():
         "dispatch_progress_notice": "A trip is on its way here. Open the dispatch?",
         "contents_limit_txt_dispatch": "Dispatch opens after the first chapter.",
         "local_push_message_3": "Your trip is back with {0}!",
+        "dispatch_slot": "Trips",
+        "dispatch_slot_msg": "Free: send a trip from a cleared stage.",
+        "dispatch_slot_done": "Back home!",
+        "workshop_craft_slot": "Workshop slots",
+        "workshop_craft_slot_msg": "Free: start a job from a design.",
+        "workshop_craft_slot_add": "Open another slot",
+        "workshop_craft_result": "Collect",
+        "common_making_done": "Done!",
     })
     add_texts({key: (text,) * 5 for key, text in entries.items()})
 

@@ -163,6 +163,9 @@ GameObject* BuildSlotRow(GameObject* parent) {
     slot->lbExtend = Ink("lbExtend", closed, {-80.0f, 0.0f}, {340.0f, 32.0f}, 20);
     CustomButton* buy = Button("btnExtend", closed, {190.0f, 0.0f}, {170.0f, 90.0f}, "lbExtendPrice");
     slot->lbExtendPrice = kit::Caption(buy, "lbExtendPrice");
+    // The price alone would not say what the button buys.
+    slot->lbExtendPrice->Owner()->GetTransform().localPosition = {0.0f, -18.0f};
+    Ink("lbExtendBuy", buy->Owner(), {0.0f, 20.0f}, {150.0f, 24.0f}, 16)->SetText("Open");
     kit::Bind(buy, slot, &UIJangWorkshopSlot::OnClickedExtend);
     return kit::Finish(root);
 }
