@@ -812,6 +812,53 @@ void DiaryPages(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own dispatch answers, over loopback: the garage and trips, a trip sent with an
+// option, finished now and collected, and a trip refused for want of a free slot.
+void DispatchAnswers(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    api.SetUserTable(userId, "user_dispatch_vehicle",
+                     boost::json::array{boost::json::object{{"vehicle_id", 1}, {"on_dispatch", 0}, {"new_mark", "Y"}}});
+    api.SetUserTable(userId, "user_dispatch_teammate",
+                     boost::json::array{boost::json::object{{"teammate_id", 1}, {"vehicle_id", 0}},
+                                        boost::json::object{{"teammate_id", 2}, {"vehicle_id", 0}}});
+    api.SetUserTable(userId, "user_item", boost::json::array{boost::json::object{{"item_id", 15000}, {"cnt", 2}}});
+    api.SetUserRecordValue(userId, "free_sapphire", 500);
+    const auto send = [&](const char* method, const char* path, boost::json::object body) {
+        body["session"] = session;
+        std::shared_ptr<engine::WebRequest> request =
+            std::string(method) == "GET"
+                ? engine::WebRequest::Get(server.BaseUrl() + path + "?session=" + session)
+                : engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body), "application/json");
+        if (std::string(method) == "PUT") {
+            request = engine::WebRequest::Create(engine::WebRequest::Method::Put, server.BaseUrl() + path);
+            request->SetHeader("Content-Type", "application/json");
+            request->SetBody(boost::json::serialize(body));
+        }
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    const boost::json::object trip{{"vehicle_id", 1}, {"teammate_ids", boost::json::array{1, 2}}, {"wear_id", 502},
+                                   {"stage_id", 21101}, {"reduce_time_yn", "Y"}, {"extra_coin_yn", "N"},
+                                   {"extra_wear_yn", "N"}};
+    Seed("dispatch_answers", "garage", send("GET", "/v1/dispatch", {}));
+    Seed("dispatch_answers", "sent", send("POST", "/v1/dispatch", trip));
+    Seed("dispatch_answers", "refused", send("POST", "/v1/dispatch", trip));
+    Seed("dispatch_answers", "out", send("GET", "/v1/dispatch", {}));
+    Seed("dispatch_answers", "finished-now", send("POST", "/v1/dispatch/slot", {{"slot_num", 1}}));
+    Seed("dispatch_answers", "collected", send("PUT", "/v1/dispatch", {{"slot_num", 1}}));
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -828,6 +875,7 @@ int main(int argc, char** argv) {
     DiceRolls(api);
     AmbassadorFeeds(api);
     TheatreGarden(api);
+    DispatchAnswers(api);
     DiaryPages(api);
     ChatMail(api);
     ClubAnswers(api);

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dressroom_content import Canvas, rgb  # noqa: E402
-from missions_content import CLIENT, ROOT, add_texts, merge_rows  # noqa: E402
+from missions_content import CLIENT, ROOT, add_texts, merge_rows, reward  # noqa: E402
 
 SHOVEL, TICKET = 22007, 22008
 # item id: (name, fill, ring)
@@ -38,6 +38,33 @@ DESIGNERS = {
     2: ("Mira Sol", 3, [(201, 1, "Colour is how I say hello."),
                         (202, 2, "I keep a jar of buttons from every city."),
                         (203, 3, "Comfort first, then sparkle.")]),
+}
+# designer id: [(chat id, mission_type, ans_pick, reward coins, [(teller, output, text)],
+#                [choice texts], [(type_spec, type_id, type_cnt)])]; the answer point (teller 1,
+# output 2) says the right choice's words, the lines after it are the designer's reaction.
+FIRST_STAGE = 21101
+SCRIPTS = {
+    1: [(1, 1, 2, 100, [(2, 1, "Hello! I am Lena. Do you like sketching?"),
+                        (2, 1, "I draw a new coat every single morning."),
+                        (1, 2, "I love it, show me your coats!"),
+                        (2, 1, "Then you will love my studio.")],
+         ["Not really.", "I love it, show me your coats!", "Coats are too warm."], []),
+        (2, 2, 1, 150, [(2, 3, "Could you bring me a dew drop from the garden for my dye?"),
+                        (1, 2, "Here is a dew drop for you."),
+                        (2, 1, "Perfect, the blue will shine now.")],
+         ["Here is a dew drop for you.", "Maybe tomorrow.", "What is a dew drop?"], [(2, 22102, 1)]),
+        (3, 3, 3, 200, [(2, 4, "Show me your style on the runway first."),
+                        (1, 2, "I cleared the stage for you!")],
+         ["I am too shy.", "Later, please.", "I cleared the stage for you!"], [(3, FIRST_STAGE, 1)]),
+        (4, 1, 1, 300, [(2, 1, "You are a true designer now."),
+                        (1, 2, "Thank you, Lena!")],
+         ["Thank you, Lena!", "I know.", "Bye."], [])],
+    2: [(1, 1, 1, 100, [(2, 1, "Hi, I am Mira. Which colour says hello to you?"),
+                        (1, 2, "Sunny yellow!")],
+         ["Sunny yellow!", "Grey.", "None at all."], []),
+        (2, 1, 2, 200, [(2, 1, "Yellow buttons then. I keep a jar from every city."),
+                        (1, 2, "May I see the jar?")],
+         ["No thanks.", "May I see the jar?", "Buttons are boring."], [])],
 }
 # ticket id: (pick_type, [item ids])
 TICKETS = {2201: (1, [22101]), 2202: (2, [22102, 22103, 22104])}
@@ -118,8 +145,54 @@ def tables():
     merge_rows("item_ticket_table.json", rows)
     merge_rows("garden_detail.json", [{"id": n + 1, "pick_type": pick, "item_ticket_id": ticket}
                                       for n, (ticket, (pick, _)) in enumerate(TICKETS.items())])
+    script_tables()
     merge_rows("advertisement_reward.json", [{"id": 1301, "ad_type": 13, "limit_cnt": 5, "reward_id": 0},
                                              {"id": 1401, "ad_type": 14, "limit_cnt": 1, "reward_id": 0}])
+
+
+def chat_row(designer, chat):
+    return designer * 1000 + chat
+
+
+def script_tables():
+    settings, lines, choices, details, rewards = [], [], [], [], []
+    for designer, chats in SCRIPTS.items():
+        for chat, mission, pick, coins, talk, picks, needs in chats:
+            row = chat_row(designer, chat)
+            rewards.append(reward(9700 + row % 1000 + designer * 10, coin=coins))
+            settings.append({"id": row, "designer_id": designer, "chat_id": chat, "mission_type": mission,
+                             "ans_pick": pick, "reward_id": rewards[-1]["id"]})
+            for n, (teller, output, _) in enumerate(talk):
+                lines.append({"id": row * 10 + n + 1, "designer_id": designer, "chat_id": chat,
+                              "order": n + 1, "teller": teller, "output": output, "mission_clear": 0})
+            for n in range(len(picks)):
+                choices.append({"id": row * 10 + n + 1, "designer_id": designer, "chat_id": chat,
+                                "choice_num": n + 1})
+            for n, (spec, type_id, cnt) in enumerate(needs):
+                details.append({"id": row * 10 + n + 1, "conv_id": row, "type_spec": spec,
+                                "type_id": type_id, "type_cnt": cnt})
+    merge_rows("conv_setting.json", settings)
+    merge_rows("conv_detail.json", details)
+    merge_rows("conv_client.json", lines, folder=CLIENT)
+    merge_rows("conv_choice.json", choices, folder=CLIENT)
+    merge_rows("reward_table.json", rewards)
+
+
+def script_texts(entries):
+    for designer, chats in SCRIPTS.items():
+        for chat, _, _, _, talk, picks, _ in chats:
+            row = chat_row(designer, chat)
+            for n, (_, _, text) in enumerate(talk):
+                entries["theatre_interview_text_%d" % (row * 10 + n + 1)] = text
+            for n, text in enumerate(picks):
+                entries["theatre_interview_choicetext_%d" % (row * 10 + n + 1)] = text
+    entries.update({
+        "toast_conv_energy": "No conversation energy left today.",
+        "toast_conv_mission": "Finish the mission first.",
+        "theatre_interview_mission_1": "Win {0} style arena battles",
+        "theatre_interview_mission_2": "Vote {0} times at fashion week",
+        "txt_theatre_conv_done": "You have heard every story for now.",
+    })
 
 
 def texts():
@@ -143,6 +216,7 @@ def texts():
         entries["theatre_designer_name_1_%d" % d] = name
         for i, _, text in talks:
             entries["theatre_interview_%d" % i] = text
+    script_texts(entries)
     add_texts({key: (text,) * 5 for key, text in entries.items()})
 
 

@@ -44,6 +44,7 @@ constexpr std::array kTargets = {
 #endif
     Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
     Target{"diary_pages", &SetUpDiaryPages, &OneDiaryPages},
+    Target{"dispatch_answers", &SetUpDispatchAnswers, &OneDispatchAnswers},
 };
 
 bool throwOnViolation = false;

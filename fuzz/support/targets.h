@@ -22,6 +22,8 @@ void SetUpTheatreGarden();
 void OneTheatreGarden(Bytes input);
 void SetUpDiaryPages();
 void OneDiaryPages(Bytes input);
+void SetUpDispatchAnswers();
+void OneDispatchAnswers(Bytes input);
 void OneDiceRoll(Bytes input);
 void SetUpRouletteSpin();
 void OneRouletteSpin(Bytes input);

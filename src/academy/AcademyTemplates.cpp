@@ -341,6 +341,12 @@ std::vector<UITemplateRow> Rows() {
     for (UITemplateRow& row : SkillCardRows()) {
         rows.push_back(std::move(row));
     }
+    for (UITemplateRow& row : DispatchRows()) {
+        rows.push_back(std::move(row));
+    }
+    for (UITemplateRow& row : SuperKRows()) {
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

@@ -15,5 +15,9 @@ std::vector<UITemplateRow> WeekRows();
 std::vector<UITemplateRow> GrowthRows();
 // The skill cards (SkillCardTemplates.cpp).
 std::vector<UITemplateRow> SkillCardRows();
+// The dispatch page, its item cell and the set-up popups (DispatchTemplates.cpp).
+std::vector<UITemplateRow> DispatchRows();
+// The fashion-week event's set page and its recipe and package popups (SuperKTemplates.cpp).
+std::vector<UITemplateRow> SuperKRows();
 
 }  // namespace AcademyTemplates

@@ -17,6 +17,8 @@ public:
 
     virtual bool IsTutorialPlaying() const = 0;
     virtual bool IsJangsAdvice() const = 0;
+    // The advice that plays (its eJangAdvice), -1 for none.
+    virtual int JangsAdviceId() const { return -1; }
     virtual bool IsForceTutorialAllCompleted() const = 0;
     virtual bool IsClearPrecedingTutorialBeforeJourney() const = 0;
     virtual bool IsCompleted(int tutorialId) const = 0;

@@ -2,7 +2,10 @@
 
 #include "craft/CraftRecords.h"
 
+#include "core/DateTime.h"
+#include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
+#include "core/Utils.h"
 #include "engine/log.h"
 
 void RecvWorkshopComplete::Init() {
@@ -19,4 +22,21 @@ void RecvWorkshopComplete::Init() {
     } else {
         engine::Log::Error("RecvWorkshopComplete", "wrong result value :" + std::to_string(result));
     }
+}
+
+ServerWorkshopData::eState ServerWorkshopData::CalcState() const {
+    if (!Utils::ConvertYN(open_yn)) {
+        return eState::Extend;
+    }
+    if (!DateTime::TryParse(start_time)) {
+        return eState::Empty;
+    }
+    if (Utils::ConvertYN(complete_yn)) {
+        return eState::Complete;
+    }
+    if (const std::optional<DateTime> end = DateTime::TryParse(end_time)) {
+        return TimeManager::Instance().presentServerTime() < *end ? eState::Processing : eState::Complete;
+    }
+    engine::Log::Error("ServerWorkshopData", "End time is wrong value : " + end_time);
+    return eState::Empty;
 }

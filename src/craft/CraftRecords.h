@@ -16,6 +16,8 @@ struct RecvProcessDesign : ServerWearData {};
 
 // One workshop slot; start_time is empty while the slot is idle.
 struct ServerWorkshopData {
+    enum class eState { Empty = 0, Processing = 1, Complete = 2, Extend = 3 };
+
     int id = 0;
     std::string user_id;
     std::string addtitional_prob_yn;
@@ -25,6 +27,11 @@ struct ServerWorkshopData {
     int slot_id = 0;
     std::string complete_yn;
     int result_id = 0;
+
+    // A closed slot waits for its extension; an open one without a readable start is empty; a
+    // job finished for sapphires is complete; otherwise the job runs until its end by the server
+    // clock (an end that does not read counts as empty, logged).
+    eState CalcState() const;
 
     bool operator==(const ServerWorkshopData&) const = default;
 };

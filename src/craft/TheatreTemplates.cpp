@@ -1,6 +1,7 @@
 #include "craft/TheatreTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "core/ResourceManager.h"
 #include "craft/UICreationTheaterField.h"
@@ -229,7 +230,7 @@ GameObject* BuildField(GameObject* parent) {
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows{
         UITemplateRow::Page(eUIPage::UICreationTheaterField, BuildField),
         UITemplateRow::Page(eUIPage::UICreationTheaterMain, BuildMain),
         UITemplateRow::Popup(eUIPopup::UIPopupCreationTheaterMagazineList, BuildMagazineList),
@@ -237,6 +238,12 @@ std::vector<UITemplateRow> Rows() {
         {"UI/Components/CreationTheaterMagazineSlot", BuildMagazineCell},
         {"UI/Components/CreationTheaterMagazineListSlot", BuildMagazineListCell},
     };
+    for (auto* more : {&TalkRows, &WorkshopRows}) {
+        for (UITemplateRow& row : more()) {
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
 }
 
 }  // namespace TheatreTemplates

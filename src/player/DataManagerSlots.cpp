@@ -141,11 +141,13 @@ void DataManager::InitServerDispatchData(const std::vector<ServerDispatchSlot>& 
     for (const ServerDispatchSlot& slot : receiveData) {
         serverDispatchSlotDic[slot.slot_num].open_yn = true;
     }
+    // A gap in the numbers leaves a higher slot received in the padding's range: it keeps its
+    // trip rather than being closed over.
     const int held = static_cast<int>(serverDispatchSlotDic.size());
     for (int number = held + 1; number <= TableManager::DispatchDetail::SLOT_MAX; ++number) {
         ServerDispatchSlot closed;
         closed.slot_num = number;
-        serverDispatchSlotDic.insert_or_assign(number, closed);
+        serverDispatchSlotDic.try_emplace(number, closed);
     }
 }
 

@@ -110,6 +110,8 @@ bool TutorialManager2::IsJangsAdvice() const {
     return TutorialAction::sJangsAdviceId != -1;
 }
 
+int TutorialManager2::JangsAdviceId() const { return TutorialAction::sJangsAdviceId; }
+
 int TutorialManager2::FirstRunnerStep() const {
     const TutorialManager& first = TutorialManager::Instance();
     return first.IsTutorialPlaying() ? static_cast<int>(first.TutorialStep()) : 0;

@@ -70,6 +70,7 @@ public:
     bool IsTutorialPlaying() const override;
     // While the advisor's tutorial id is not -1.
     bool IsJangsAdvice() const override;
+    int JangsAdviceId() const override;
     bool IsFirstRunnerPlaying() const override;
     // Before the progress is loaded: the account's tutorial_complete_yn is exactly "Y". After:
     // the tutorial's record reads "Y" ignoring case; no record, not done.

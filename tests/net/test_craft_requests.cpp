@@ -139,6 +139,32 @@ TEST_F(CraftRequests, TheCraftCountsAreTextButTheSoulsIsANumber) {
 // ---------------------------------------------------------------------------------------------
 // Dispatch and training
 
+// A request on a kept connection that the server had closed goes out once more on its own; the
+// dispatch purchases are GETs the server pays from the purse, so they go on connections of their
+// own, which are never sent twice.
+TEST_F(CraftRequests, TheDispatchPurchasesGoOnConnectionsOfTheirOwn) {
+    SignIn(kMina);
+    Results slot;
+    network().RequestGetDispatchSlot(slot.Catch());
+    ASSERT_TRUE(RunUntil([&slot] { return slot.called; }));
+    Results vehicle;
+    network().RequestGetDispatchVehicle(vehicle.Catch(), 4);
+    ASSERT_TRUE(RunUntil([&vehicle] { return vehicle.called; }));
+    Results teammate;
+    network().RequestGetDispatchTeammate(teammate.Catch(), 1);
+    ASSERT_TRUE(RunUntil([&teammate] { return teammate.called; }));
+    for (const char* path : {"/v1/dispatch/slot", "/v1/dispatch/vehicle", "/v1/dispatch/teammate"}) {
+        const auto sent = Received(path);
+        ASSERT_EQ(sent.size(), 1u) << path;
+        EXPECT_EQ(sent[0].headers.at("connection"), "close") << path;
+    }
+    Results state;
+    network().RequestGetDispatch(state.Catch());
+    ASSERT_TRUE(RunUntil([&state] { return state.called; }));
+    EXPECT_EQ(Received("/v1/dispatch").back().headers.count("connection"), 0u)
+        << "other requests keep theirs";
+}
+
 TEST_F(CraftRequests, ADispatchSendsItsOptionsAndTeamAndKeepsTheSlotsCurrent) {
     SignIn(kMina);
     HoldMinasSapphires();
@@ -149,7 +175,7 @@ TEST_F(CraftRequests, ADispatchSendsItsOptionsAndTeamAndKeepsTheSlotsCurrent) {
                       boost::json::array{boost::json::object{{"teammate_id", 11}, {"vehicle_id", 0}},
                                          boost::json::object{{"teammate_id", 12}, {"vehicle_id", 0}}});
     game.SetUserTable(kMina, "user_item",
-                      boost::json::array{boost::json::object{{"item_id", 9001}, {"cnt", 5}}});
+                      boost::json::array{boost::json::object{{"item_id", 15000}, {"cnt", 5}}});
     Results loaded;
     network().RequestGetDispatch(loaded.Catch());
     ASSERT_TRUE(RunUntil([&loaded] { return loaded.called; }));
@@ -206,18 +232,18 @@ TEST_F(CraftRequests, ADispatchWithOptionsRefreshesTheStampButItsCollectionDoesN
     game.SetUserTable(kMina, "user_dispatch_vehicle",
                       boost::json::array{boost::json::object{{"vehicle_id", 3}, {"on_dispatch", 0}}});
     game.SetUserTable(kMina, "user_item",
-                      boost::json::array{boost::json::object{{"item_id", 9001}, {"cnt", 5}}});
+                      boost::json::array{boost::json::object{{"item_id", 15000}, {"cnt", 5}}});
     Data().InitServerDispatchData(boost::json::parse(
         R"({"msg": {"user_dispatch_slot": [{"id": 1, "slot_num": 1, "vehicle_id": 0}]}})"));
     Results off;
     network().RequestPostDispatch(off.Catch(), 3, {}, 50505, 1101, true, true, false);
     ASSERT_TRUE(RunUntil([&off] { return off.called; }));
     EXPECT_EQ(BodyOf(Received("/v1/dispatch")[0]).at("extra_coin_yn").as_string(), "Y");
-    EXPECT_EQ(Data().GetHaveItemCount(9001), 3);
+    EXPECT_EQ(Data().GetHaveItemCount(15000), 3);
 
     game.SetNow("2024-05-10 13:00:00");
     game.SetUserTable(kMina, "user_item",
-                      boost::json::array{boost::json::object{{"item_id", 9001}, {"cnt", 1}}});
+                      boost::json::array{boost::json::object{{"item_id", 15000}, {"cnt", 1}}});
     Results back;
     network().RequestPutDispatch(back.Catch(), 1);
     ASSERT_TRUE(RunUntil([&back] { return back.called; }));
@@ -225,7 +251,7 @@ TEST_F(CraftRequests, ADispatchWithOptionsRefreshesTheStampButItsCollectionDoesN
     ASSERT_EQ(trips.size(), 2u);
     EXPECT_EQ(trips[1].method, "PUT");
     EXPECT_EQ(KeysOf(BodyOf(trips[1])), (std::vector<std::string>{"session", "slot_num"}));
-    EXPECT_EQ(Data().GetHaveItemCount(9001), 3);
+    EXPECT_EQ(Data().GetHaveItemCount(15000), 3);
     EXPECT_EQ(Data().serverDispatchSlotDic.at(1).vehicle_id, 0);
     EXPECT_EQ(Item<RecvPutDispatch>(back, 0).coin_cnt, 100);
 }
@@ -277,24 +303,28 @@ TEST_F(CraftRequests, TheTheatreIsLoadedAndAConversationStepStoresItsMissionProg
     EXPECT_EQ(Data().serverTheatreData.shovel_data->cnt, 5);
     EXPECT_EQ(Data().serverTheatreData.garden_data.winning_position_id, 5);
 
-    Results step;
-    network().RequestPostTheatre(4, 2, step.Catch());
-    ASSERT_TRUE(RunUntil([&step] { return step.called; }));
+    // An answer to replay (the sample's first chat of designer 1 wants choice 2): [true, empty],
+    // no notice, nothing stored.
+    Data().serverTheatreData.mission_prog_data = {ServerTheatreMissionData{7, 1, "N"}};
+    Results replay;
+    network().RequestPostTheatre(1, 1, replay.Catch());
+    ASSERT_TRUE(RunUntil([&replay] { return replay.called; }));
     EXPECT_EQ(KeysOf(BodyOf(Only("/v1/theatre", "POST"))),
               (std::vector<std::string>{"session", "designer_id", "ans"}));
-    EXPECT_FALSE(*step.At<bool>(0));
-    ASSERT_EQ(Data().serverTheatreData.mission_prog_data.size(), 1u);
-    EXPECT_EQ(Data().serverTheatreData.mission_prog_data[0].conv_detail_id, 402);
-    EXPECT_EQ(Item<RecvPostTheatre>(step, 1).user_mission_prog_data.size(), 1u);
-
-    // An answer to replay: [true, empty], no notice, nothing stored.
-    Results replay;
-    network().RequestPostTheatre(4, 9, replay.Catch());
-    ASSERT_TRUE(RunUntil([&replay] { return replay.called; }));
     EXPECT_TRUE(*replay.At<bool>(0));
     EXPECT_FALSE(replay.items[1].has_value());
     EXPECT_EQ(Notice(), nullptr);
-    EXPECT_EQ(Data().serverTheatreData.mission_prog_data[0].reaching_cnt, 1);
+    ASSERT_EQ(Data().serverTheatreData.mission_prog_data.size(), 1u);
+
+    // The right answer: the answer's mission list replaces the stored one, the reward comes.
+    Results step;
+    network().RequestPostTheatre(1, 2, step.Catch());
+    ASSERT_TRUE(RunUntil([&step] { return step.called; }));
+    EXPECT_FALSE(*step.At<bool>(0));
+    EXPECT_EQ(Data().serverTheatreData.mission_prog_data,
+              Item<RecvPostTheatre>(step, 1).user_mission_prog_data);
+    EXPECT_TRUE(Data().serverTheatreData.mission_prog_data.empty());
+    EXPECT_EQ(Item<RecvPostTheatre>(step, 1).reward_data.at("coin").as_int64(), 100);
 }
 
 TEST_F(CraftRequests, AGardenResetSpendsWhatThePoolLostAndEmptiesTheDigHistory) {

@@ -11,6 +11,7 @@
 #include "app/runner.h"
 #include "app/screen_printer.h"
 #include "craft/UICreationTheaterField.h"
+#include "craft/UICreationTheaterMessenger.h"
 #include "craft/UIDesign.h"
 #include "dressroom/CommonWearSlot.h"
 #include "closet/UIClosetItemDetail.h"
@@ -1057,7 +1058,34 @@ std::set<std::string>& GardenDugBy() {
     return accounts;
 }
 
-// The theatre from the dial: its main page, then the garden, where one cell is dug with a shovel
+// The first designer's conversation from the theatre's main page: her first chat answered right
+// (the sample's second choice) and its reward confirmed, then back to the main page. A refused
+// answer shows its notice instead; an account whose talk already moved on finds no answer to give
+// and only goes back.
+bool TalkToLena(RoadPlayer& player) {
+    const std::string main = "UI Root/Page/UICreationTheaterMain/objFront/";
+    const std::string answer = "UI Root/Page/UICreationTheaterMessenger/objAnswer/gridAnswer/answer1";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    if (!player.Tap(main + "designers/ScrollView/gridDesigner/CreationTheaterDesignerListSlot_0x0/btnDesigner") ||
+        !player.RunUntil([&] { return Shown("UI Root/Page/UICreationTheaterMessenger/head"); }, 15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    const auto* page = UIManager::Instance().GetCurrentPageInstance<UICreationTheaterMessenger>();
+    if (page != nullptr && page->CurrConvId() == 1 && Shown(answer)) {
+        if (!player.Tap(answer) ||
+            !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+            return false;
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(reward);
+        player.Wait(0.5);
+    }
+    player.PressBack();
+    return player.RunUntil([&] { return Shown(main + "btnGarden"); }, 15000ms);
+}
+
+// The theatre from the dial: its main page, a conversation, then the garden, where one cell is dug with a shovel
 // and the dug item's reward confirmed. A refused load or dig shows its notice instead, which the
 // road confirms before it walks the leg again.
 bool PlayTheatre(RoadPlayer& player) {
@@ -1065,6 +1093,7 @@ bool PlayTheatre(RoadPlayer& player) {
     std::string cell = field + "slot12";
     const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
     if (!EnterFromDial(player, "submenu_10", "UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
+        !TalkToLena(player) ||
         !player.Tap("UI Root/Page/UICreationTheaterMain/objFront/btnGarden") ||
         !player.RunUntil([&] { return Shown(cell); }, 15000ms)) {
         return false;
@@ -1092,6 +1121,28 @@ bool PlayTheatre(RoadPlayer& player) {
     GardenDugBy().insert(DataManager::Instance().m_cMyInfo->user_id);
     player.Wait(0.5);
     return true;
+}
+
+// The journey's chapter map from the lobby, its dispatch button to the collection of vehicles and
+// teammates, and the teammate tab, which clears the teammates' new marks (and tells the server).
+// A refused load or mark shows its notice instead, which the road confirms before it walks the
+// leg again.
+bool PlayDispatch(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string page = "UI Root/Page/UIDispatch/";
+    const auto idle = [] { return !NetworkManager::Instance().HasPendingRequest(); };
+    if (!player.Tap(menu + "bottomMenu1")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel1/list/submenu_1") ||
+        !player.Tap("UI Root/Page/UIChapter/journeyObj/buttons/objDispatchBtn", 15000ms) ||
+        !player.RunUntil([&] { return (Shown(page + "btnTeamMate") && idle()) || NoticeShown(); }, 15000ms) ||
+        NoticeShown() || !player.Tap(page + "btnTeamMate") || !player.RunUntil(idle, 15000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    return !NoticeShown() && RoadPlayer::DispatchSeen();
 }
 
 // The social category's club entry: without a club, the list, where the open sample club is
@@ -1255,7 +1306,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 28> kLegs = {{
+constexpr std::array<Leg, 29> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1284,6 +1335,7 @@ constexpr std::array<Leg, 28> kLegs = {{
     {"lucky colour", &RoadPlayer::LuckyColorTaken, &PlayLuckyColor},
     {"ambassador", &RoadPlayer::AmbassadorSeen, &PlayAmbassador},
     {"diary", &RoadPlayer::DiaryFollowed, &PlayDiary},
+    {"dispatch", &RoadPlayer::DispatchSeen, &PlayDispatch},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1406,6 +1458,13 @@ bool RoadPlayer::RouletteSpun() {
 bool RoadPlayer::QuizAnswered() {
     const auto& quiz = DataManager::Instance().serverEventQuizData;
     return quiz && quiz->collectPoint > 0;
+}
+
+bool RoadPlayer::DispatchSeen() {
+    const auto& mates = DataManager::Instance().serverDispatchTeamMateDic;
+    return !mates.empty() && std::none_of(mates.begin(), mates.end(), [](const auto& entry) {
+        return entry.second.new_mark == "Y";
+    });
 }
 
 bool RoadPlayer::LuckyColorTaken() {

@@ -189,6 +189,9 @@ public:
     // The club leg's mark on the client: a member (no longer asking) of a club whose record is
     // held.
     static bool ClubJoined();
+    // The dispatch leg's mark on the client: the starter teammates held and none still new, as
+    // the collection's teammate tab leaves them.
+    static bool DispatchSeen();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

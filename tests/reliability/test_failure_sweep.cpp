@@ -170,8 +170,10 @@ const std::vector<RoadRequest> kRoad = {
     // popup asks nothing more.
     {"GET", "/v1/mailbox", 0, "mail box"},
     {"GET", "/v1/mailbox/reward/all", 0, "mail box"},
-    // The theatre from the dial: its state, a garden cell dug, then the lobby's missions.
+    // The theatre from the dial: its state, a designer's first chat answered, a garden cell dug,
+    // then the lobby's missions.
     {"GET", "/v1/theatre", 0, "theatre"},
+    {"POST", "/v1/theatre", 0, "theatre"},
     {"POST", "/v1/theatre/garden", 0, "theatre"},
     {"GET", "/v1/achievement", 20, "theatre"},
     {"GET", "/v1/daily_mission", 22, "theatre"},
@@ -227,6 +229,12 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/diary/follow", 0, "diary"},
     {"GET", "/v1/achievement", 27, "diary"},
     {"GET", "/v1/daily_mission", 29, "diary"},
+    // Dispatch from the journey's chapter map: the trips and the garage loaded, the teammates'
+    // new marks told seen; then the lobby's missions.
+    {"GET", "/v1/dispatch", 0, "dispatch"},
+    {"POST", "/v1/dispatch/teammate", 0, "dispatch"},
+    {"GET", "/v1/achievement", 28, "dispatch"},
+    {"GET", "/v1/daily_mission", 30, "dispatch"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

@@ -227,6 +227,19 @@ struct ServerSettings {
     json::array gardenDetailRows;
     json::array itemTicketRows;
     json::array theatreSettingRows;
+    // The conversations' chats (conv_setting.json: the right choice ans_pick, the reward row and
+    // the mission kind) and their mission details (conv_detail.json), which judge an answer.
+    json::array convSettingRows;
+    json::array convDetailRows;
+    // ---- the workshop ----
+    // The jobs' recipes (cloth_workshop.json, by design_wear_id) and the catalysts' settings row
+    // (cloth_workshop_setting.json), which price a job.
+    json::array workshopRows;
+    // The fashion-week event's recipe rows and set rewards (fashion_week_event_craft.json,
+    // fashion_week_event_set_reward.json): what a crafted wear costs and what a set pays.
+    json::array eventCraftRows;
+    json::array eventSetRewardRows;
+    json::array workshopSettingRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

@@ -157,7 +157,13 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"set_table.json", &settings.setRows},
         {"garden_detail.json", &settings.gardenDetailRows},
         {"item_ticket_table.json", &settings.itemTicketRows},
-        {"theatre_setting.json", &settings.theatreSettingRows}};
+        {"theatre_setting.json", &settings.theatreSettingRows},
+        {"conv_setting.json", &settings.convSettingRows},
+        {"conv_detail.json", &settings.convDetailRows},
+        {"cloth_workshop.json", &settings.workshopRows},
+        {"cloth_workshop_setting.json", &settings.workshopSettingRows},
+        {"fashion_week_event_craft.json", &settings.eventCraftRows},
+        {"fashion_week_event_set_reward.json", &settings.eventSetRewardRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;

@@ -166,19 +166,27 @@ void NetworkManager::RequestPostDispatchSlot(ParamCallBack _callback, int slot_n
               std::move(_callback));
 }
 
+// The server's purchases of a slot, a vehicle and a teammate are GETs. A request on a kept
+// connection that the server closed goes out again on its own; a purchase must not (the first may
+// have been paid), so each goes on a connection of its own, which is never sent twice.
+namespace {
+const NetworkManager::SendOptions kPurchase{.keepAlive = false};
+}  // namespace
+
 void NetworkManager::RequestGetDispatchSlot(ParamCallBack _callback) {
     SendParam("/v1/dispatch/slot" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply(Record<RecvGetDispatchSlot>), std::move(_callback));
+              Reply(Record<RecvGetDispatchSlot>), std::move(_callback), kPurchase);
 }
 
 void NetworkManager::RequestGetDispatchVehicle(ParamCallBack _callback, int vehicle_id) {
     SendParam("/v1/dispatch/vehicle" + Query(VehicleQuery{CurrentSession(), vehicle_id}), nullptr,
-              Method::Get, Reply(Record<RecvGetDispatchVehicle>), std::move(_callback));
+              Method::Get, Reply(Record<RecvGetDispatchVehicle>), std::move(_callback), kPurchase);
 }
 
 void NetworkManager::RequestGetDispatchTeammate(ParamCallBack _callback, int teammate_id) {
     SendParam("/v1/dispatch/teammate" + Query(TeammateQuery{CurrentSession(), teammate_id}),
-              nullptr, Method::Get, Reply(Record<RecvGetDispatchTeammate>), std::move(_callback));
+              nullptr, Method::Get, Reply(Record<RecvGetDispatchTeammate>), std::move(_callback),
+              kPurchase);
 }
 
 void NetworkManager::RequestPostDispatchTeammate(ParamCallBack _callback) {

@@ -9,6 +9,7 @@
 // left.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -159,6 +160,39 @@ void AddPostCraftSoul(RouteRegistry& routes) {
                });
 }
 
+// What a job of a sample recipe costs: its two items and its wear (one copy always stays), the
+// catalysts used, and its price less the cost catalysts' powers (e + e² + … of the setting's
+// effect in ten-thousandths), as the job-start popup shows it.
+purse::Bill WorkshopBill(Call& call, const json::object& row) {
+    const json::array& settings = call.game.settings.workshopSettingRows;
+    const json::object setting = settings.empty() ? json::object() : settings.back().as_object();
+    purse::Bill bill;
+    bill.items.emplace_back(Number(row, "item_id"), Number(row, "item_cnt"));
+    bill.items.emplace_back(Number(row, "cloth_type"), Number(row, "cloth_cnt"));
+    bill.wears.push_back({Number(row, "wear_id"), Number(row, "wear_cnt"), 1});
+    const std::pair<const char*, const char*> catalysts[] = {
+        {"prob_buff_item_id", "prob_item_cnt"}, {"time_buff_item_id", "time_item_cnt"},
+        {"cost_buff_item_id", "cost_item_cnt"}};
+    for (const auto& [item, count] : catalysts) {
+        if (call.Int(count) > 0) {
+            bill.items.emplace_back(Number(setting, item), call.Int(count));
+        }
+    }
+    const float e = static_cast<float>(Number(setting, "cost_buff_item_effect")) * 0.0001f;
+    float cut = 0.0f;
+    float power = 1.0f;
+    for (std::int64_t n = 0; n < call.Int("cost_item_cnt"); ++n) {
+        power *= e;
+        cut += power;
+    }
+    purse::Bill priced;
+    AddCost(priced, row, 1);
+    for (auto& [currency, price] : priced.currencies) {
+        bill.currencies.emplace_back(currency, static_cast<std::int64_t>(std::floor((1.0f - cut) * static_cast<float>(price))));
+    }
+    return bill;
+}
+
 void AddPostWorkshop(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/workshop",
@@ -169,7 +203,8 @@ void AddPostWorkshop(RouteRegistry& routes) {
                          {"time_item_cnt", Json::Int},
                          {"cost_item_cnt", Json::Int}},
                 .about = "{mission_data, workshop_data: [the slot]}: a craft of the wear starts in "
-                         "an open, idle slot"},
+                         "an open, idle slot; a sample recipe's items, wear, catalysts and price "
+                         "are paid from the purse (48002 when short)"},
                [](Call& call) {
                    json::object* slot = rows::Find(WorkshopSlots(call.Player()), "slot_id",
                                                    call.Int("target_slot_id"));
@@ -182,6 +217,12 @@ void AddPostWorkshop(RouteRegistry& routes) {
                        if (number < 1 || number > 3) {
                            return Reply{kBadRequest, "buff_item"};
                        }
+                   }
+                   // A sample recipe is paid whole or the job does not start.
+                   const json::object* recipe = rows::Find(call.game.settings.workshopRows, "design_wear_id",
+                                                           call.Int("target_wear_id"));
+                   if (recipe != nullptr && !purse::PayBill(call.Player(), WorkshopBill(call, *recipe))) {
+                       return Fail(kNotEnough);
                    }
                    const std::int64_t seconds = std::max<std::int64_t>(
                        60, kCraftSeconds - kCatalystSeconds * call.Int("time_item_cnt"));

@@ -20,7 +20,7 @@ using rows::NumberOf;
 using rows::TextOnly;
 
 constexpr std::int64_t kTripSeconds = 3600;
-constexpr std::int64_t kStampItem = 9001;
+constexpr std::int64_t kStampItem = 15000;  // the mileage stamp
 constexpr std::int64_t kTrainingItem = 8001;
 constexpr std::int64_t kFinishCostPerMinute = 10;
 constexpr std::int64_t kSlotCost = 100;

@@ -336,39 +336,119 @@ void AddGetFashionWeekReserve(RouteRegistry& routes) {
                });
 }
 
+// The event sets whose reward the player claimed: "fashion_week_event_claims", a list of
+// {season_id, group_id}.
+json::array& EventClaims(Account& player) {
+    json::value& claims = player.Value("fashion_week_event_claims");
+    if (!claims.is_array()) {
+        claims = json::array();
+    }
+    return claims.as_array();
+}
+
 void AddGetFashionWeekEventReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/fashion_week/event/reward",
                 .query = {{"season_id", Json::Int}},
-                .about = "{season_id, reward_list: []}: the fashion-week event's rewards"},
+                .about = "{season_id, user_set_reward_data: [{season_id, group_id}]}: the event "
+                         "sets whose reward was claimed this season"},
                [](Call& call) {
-                   return Ok(json::object{{"season_id", call.Int("season_id")},
-                                          {"reward_list", json::array()}});
+                   const std::int64_t season = call.Int("season_id");
+                   json::array claimed;
+                   for (const json::value& row : EventClaims(call.Player())) {
+                       if (Number(row.as_object(), "season_id") == season) {
+                           claimed.push_back(row);
+                       }
+                   }
+                   return Ok(json::object{{"season_id", season}, {"user_set_reward_data", std::move(claimed)}});
                });
+}
+
+// The set reward row of a group (the last one of the sample's rows for it), or null.
+const json::object* SetRewardRow(Call& call, std::int64_t group) {
+    const json::object* found = nullptr;
+    for (const json::value& row : call.game.settings.eventSetRewardRows) {
+        if (Number(row.as_object(), "group_id") == group) {
+            found = &row.as_object();
+        }
+    }
+    return found;
 }
 
 void AddPostFashionWeekEventReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/event/reward",
                 .body = {{"group_id", Json::Int}},
-                .about = "{group_id, reward_data: []}: an event reward group claimed"},
+                .about = "{group_id, reward_data}: a set's reward claimed once a season, paid from "
+                         "its reward row; 47001 when claimed already, 47002 for a group without one"},
                [](Call& call) {
-                   return Ok(json::object{{"group_id", call.Int("group_id")},
-                                          {"reward_data", json::array()}});
+                   const std::int64_t group = call.Int("group_id");
+                   const json::object* row = SetRewardRow(call, group);
+                   if (row == nullptr) {
+                       return Fail(47002);
+                   }
+                   const std::int64_t season = Number(*row, "season_id");
+                   json::array& claims = EventClaims(call.Player());
+                   for (const json::value& claim : claims) {
+                       if (Number(claim.as_object(), "season_id") == season &&
+                           Number(claim.as_object(), "group_id") == group) {
+                           return Fail(47001);
+                       }
+                   }
+                   json::object reward;
+                   if (const json::object* pay = rows::Find(call.game.settings.rewardRows, "id", Number(*row, "reward_id"))) {
+                       feature::PayRewardRow(call.Player(), *pay, reward);
+                   }
+                   claims.push_back(json::object{{"season_id", season}, {"group_id", group}});
+                   return Ok(json::object{{"group_id", group}, {"reward_data", std::move(reward)}});
                });
+}
+
+// A recipe's bill: its coin rows (1) summed, its items (2), its wears (3), one copy of each
+// wear kept.
+purse::Bill EventCraftBill(Call& call, std::int64_t group, std::int64_t wearId, bool& found) {
+    purse::Bill bill;
+    std::int64_t coins = 0;
+    for (const json::value& value : call.game.settings.eventCraftRows) {
+        const json::object& row = value.as_object();
+        if (Number(row, "group_id") != group || Number(row, "target_wear_id") != wearId) {
+            continue;
+        }
+        found = true;
+        const std::int64_t type = Number(row, "material_type");
+        const std::int64_t count = Number(row, "required_cnt");
+        if (type == 1) {
+            coins += count;
+        } else if (type == 2) {
+            bill.items.emplace_back(Number(row, "material_type_id"), count);
+        } else {
+            bill.wears.push_back({Number(row, "material_type_id"), count, 1});
+        }
+    }
+    if (coins > 0) {
+        bill.currencies.emplace_back("coin", coins);
+    }
+    return bill;
 }
 
 void AddPostFashionWeekEventCraft(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/fashion_week/event/craft",
                 .body = {{"group_id", Json::Int}, {"target_wear_id", Json::Int}},
-                .about = "{group_id, wear}: the event's wear made and owned"},
+                .about = "{group_id, wear_reward: {wear_id, id}}: the set's wear made from its "
+                         "recipe, paid from the purse (a wear not in the sample's recipes is made "
+                         "free); 9001 when the materials or coins do not reach"},
                [](Call& call) {
                    const std::int64_t wearId = call.Int("target_wear_id");
-                   purse::AddWear(call.Player(), wearId, 1);
+                   bool found = false;
+                   const purse::Bill bill = EventCraftBill(call, call.Int("group_id"), wearId, found);
+                   if (found && !purse::PayBill(call.Player(), bill)) {
+                       return Fail(9001);
+                   }
+                   const json::object owned = purse::AddWear(call.Player(), wearId, 1);
                    return Ok(json::object{
                        {"group_id", call.Int("group_id")},
-                       {"wear", json::object{{"wear_id", wearId}, {"cnt", 1}}}});
+                       {"wear_reward", json::object{{"wear_id", wearId}, {"id", owned.at("id")}}}});
                });
 }
 

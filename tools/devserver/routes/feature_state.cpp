@@ -88,6 +88,24 @@ json::array& DispatchSlots(Account& player) {
     return slots;
 }
 
+// The sample's starter garage: the van, two teammates of different name groups to crew it, and
+// two mileage stamps for the trip options.
+void StartDispatch(Account& player) {
+    json::array& vehicles = player.Table("user_dispatch_vehicle");
+    if (!vehicles.empty()) {
+        return;
+    }
+    vehicles.push_back(json::object{{"vehicle_id", 1}, {"on_dispatch", 0}, {"dispatch_end_time", ""},
+                                    {"earn_wear_id", 0}, {"extra_coin_yn", "N"}, {"extra_wear_yn", "N"},
+                                    {"new_mark", "Y"}, {"stage_id", 0}});
+    json::array& mates = player.Table("user_dispatch_teammate");
+    for (std::int64_t id = 1; id <= 2; ++id) {
+        mates.push_back(json::object{{"teammate_id", id}, {"on_dispatch", 0}, {"vehicle_id", 0},
+                                     {"prev_vehicle_id", 0}, {"new_mark", "Y"}});
+    }
+    purse::AddItem(player, 15000, 2);
+}
+
 void StartNewPlayer(Account& player, const std::string& now) {
     LuckyColor(player, now);
     // The shovel stock is a user table until the theatre is first opened, which makes its state.
@@ -95,6 +113,7 @@ void StartNewPlayer(Account& player, const std::string& now) {
     TrainingAttributes(player);
     WorkshopSlots(player);
     DispatchSlots(player);
+    StartDispatch(player);
     StartGrowth(player);
     StartMissions(player);
     VipLevel(player);

@@ -45,6 +45,10 @@ json::object& TrainingAttributes(Account& player);
 json::array& WorkshopSlots(Account& player);
 // The dispatch slots: the first open; more are bought.
 json::array& DispatchSlots(Account& player);
+// The starter garage ("user_dispatch_vehicle" 1, "user_dispatch_teammate" 1 and 2) and two
+// mileage stamps ("user_item" 15000), as the dispatch sample names them
+// (tools/dispatch_content.py).
+void StartDispatch(Account& player);
 // The temple girls ("user_temple_girl": the first open at level 1 with her red dot, two closed),
 // the gift items to befriend her ("user_item" 3000 and her favourite 3001) and a few skill cards
 // ("user_skill_card", two normal ones at their level cap), as the growth sample names them

@@ -41,6 +41,14 @@ json::object& Theatre(Call& call) {
     if (prize != 0 && Number(garden, "winning_reward_ticket") != prize) {
         garden["winning_reward_ticket"] = prize;
     }
+    // Every designer of the script starts her conversation at its first chat.
+    json::array& conversations = theatre["user_conv_data"].as_array();
+    for (const json::value& row : call.game.settings.convSettingRows) {
+        const std::int64_t designer = Number(row.as_object(), "designer_id");
+        if (rows::Find(conversations, "designer_id", designer) == nullptr) {
+            conversations.push_back(json::object{{"conv_prog_id", 1}, {"designer_id", designer}});
+        }
+    }
     return theatre;
 }
 
@@ -250,40 +258,151 @@ void AddGetTheatre(RouteRegistry& routes) {
                [](Call& call) { return Ok(Theatre(call)); });
 }
 
+// The chat of a designer's script at a chat id; null past the script's end.
+const json::object* ChatAt(Call& call, std::int64_t designer, std::int64_t chatId) {
+    for (const json::value& row : call.game.settings.convSettingRows) {
+        const json::object& chat = row.as_object();
+        if (Number(chat, "designer_id") == designer && Number(chat, "chat_id") == chatId) {
+            return &chat;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const json::object*> DetailsOf(Call& call, std::int64_t chatRowId) {
+    std::vector<const json::object*> details;
+    for (const json::value& row : call.game.settings.convDetailRows) {
+        if (Number(row.as_object(), "conv_id") == chatRowId) {
+            details.push_back(&row.as_object());
+        }
+    }
+    return details;
+}
+
+// A chat's mission kinds 3 to 6 are counted by the server: reaching the chat opens its record.
+void OpenMissions(Call& call, json::object& theatre, const json::object* chat) {
+    if (chat == nullptr || Number(*chat, "mission_type") < 3) {
+        return;
+    }
+    json::array& missions = theatre["mission_prog_data"].as_array();
+    for (const json::object* detail : DetailsOf(call, Number(*chat, "id"))) {
+        if (rows::Find(missions, "conv_detail_id", Number(*detail, "id")) == nullptr) {
+            missions.push_back(json::object{
+                {"conv_detail_id", Number(*detail, "id")}, {"reaching_cnt", 0}, {"complete_yn", "N"}});
+        }
+    }
+}
+
+// A hand-in chat's bill: its wears (one copy always stays with the player) and items.
+purse::Bill HandInBill(const std::vector<const json::object*>& details) {
+    purse::Bill bill;
+    for (const json::object* detail : details) {
+        const std::int64_t spec = Number(*detail, "type_spec");
+        if (spec == 1) {
+            bill.wears.push_back({Number(*detail, "type_id"), Number(*detail, "type_cnt"), 1});
+        } else if (spec == 2) {
+            bill.items.emplace_back(Number(*detail, "type_id"), Number(*detail, "type_cnt"));
+        }
+    }
+    return bill;
+}
+
+bool Holds(Account& player, const purse::Bill& bill) {
+    for (const auto& [item, count] : bill.items) {
+        if (purse::ItemCount(player, item) < count) {
+            return false;
+        }
+    }
+    for (const purse::Bill::Wear& wear : bill.wears) {
+        if (purse::WearCount(player, wear.id) < wear.count + wear.keep) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether a chat's mission lets an answer through: a hand-in held, the server-counted missions
+// (kinds 3 to 6) complete.
+bool MissionMet(Call& call, json::object& theatre, const json::object& chat) {
+    const std::int64_t kind = Number(chat, "mission_type");
+    const std::vector<const json::object*> details = DetailsOf(call, Number(chat, "id"));
+    if (kind == 2) {
+        return Holds(call.Player(), HandInBill(details));
+    }
+    if (kind >= 3 && kind <= 6) {
+        json::array& missions = theatre["mission_prog_data"].as_array();
+        for (const json::object* detail : details) {
+            const json::object* mission = rows::Find(missions, "conv_detail_id", Number(*detail, "id"));
+            if (mission == nullptr || rows::Text(*mission, "complete_yn") != "Y") {
+                return false;
+            }
+        }
+    }
+    return kind >= 1 && kind <= 6;
+}
+
+// A right answer's reward: coins as the amount granted, an item as its new total.
+json::object ChatReward(Call& call, std::int64_t rewardId) {
+    json::object reward;
+    const json::object* row = rows::Find(call.game.settings.rewardRows, "id", rewardId);
+    if (row == nullptr) {
+        return reward;
+    }
+    if (const std::int64_t coin = Number(*row, "coin"); coin != 0) {
+        purse::Add(call.Player(), "coin", coin);
+        reward["coin"] = coin;
+    }
+    if (const std::int64_t item = Number(*row, "item_id"); item != 0) {
+        reward["item_reward"] =
+            purse::AddItem(call.Player(), item, std::max<std::int64_t>(1, Number(*row, "item_cnt")));
+    }
+    return reward;
+}
+
+Reply Answer(Call& call) {
+    const std::int64_t designer = call.Int("designer_id");
+    json::object& theatre = Theatre(call);
+    json::object* conversation = rows::Find(theatre["user_conv_data"].as_array(), "designer_id", designer);
+    const json::object* chat =
+        conversation != nullptr ? ChatAt(call, designer, Number(*conversation, "conv_prog_id")) : nullptr;
+    if (chat == nullptr) {
+        return Reply{kBadRequest, "designer_id"};
+    }
+    json::object& user = call.Player().Record();
+    const json::array& setting = call.game.settings.theatreSettingRows;
+    const std::int64_t energy =
+        setting.empty() ? 0 : Number(setting.back().as_object(), "conversation_max_cnt");
+    if (Number(user, "daily_chat_cnt") >= energy) {
+        return Fail(kNotEnough);
+    }
+    if (!MissionMet(call, theatre, *chat)) {
+        return Fail(kNotEnough);
+    }
+    user["daily_chat_cnt"] = Number(user, "daily_chat_cnt") + 1;
+    if (call.Int("ans") != Number(*chat, "ans_pick")) {
+        return Fail(kReplayConversation);
+    }
+    if (Number(*chat, "mission_type") == 2) {
+        purse::PayBill(call.Player(), HandInBill(DetailsOf(call, Number(*chat, "id"))));
+    }
+    const std::int64_t next = Number(*conversation, "conv_prog_id") + 1;
+    (*conversation)["conv_prog_id"] = next;
+    OpenMissions(call, theatre, ChatAt(call, designer, next));
+    return Ok(json::object{{"user_mission_prog_data", theatre["mission_prog_data"]},
+                           {"reward_data", ChatReward(call, Number(*chat, "reward_id"))}});
+}
+
 void AddPostTheatre(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/theatre",
                 .body = {{"designer_id", Json::Int}, {"ans", Json::Int}},
-                .about = "{user_mission_prog_data, reward_data}: the designer's conversation moves "
-                         "on by the answer (1 to 3; any other is to be replayed: 57002)"},
-               [](Call& call) {
-                   const std::int64_t designer = call.Int("designer_id");
-                   const std::int64_t answer = call.Int("ans");
-                   if (answer < 1 || answer > 3) {
-                       return Fail(kReplayConversation);
-                   }
-                   json::object& theatre = Theatre(call);
-                   json::array& progress = theatre["user_conv_data"].as_array();
-                   json::object* conversation = rows::Find(progress, "designer_id", designer);
-                   if (conversation == nullptr) {
-                       progress.push_back(json::object{{"conv_prog_id", 0}, {"designer_id", designer}});
-                       conversation = &progress.back().as_object();
-                   }
-                   const std::int64_t step = Number(*conversation, "conv_prog_id") + 1;
-                   (*conversation)["conv_prog_id"] = step;
-                   json::array& missions = theatre["mission_prog_data"].as_array();
-                   const std::int64_t detail = designer * 100 + answer;
-                   json::object* mission = rows::Find(missions, "conv_detail_id", detail);
-                   if (mission == nullptr) {
-                       missions.push_back(json::object{
-                           {"conv_detail_id", detail}, {"reaching_cnt", 0}, {"complete_yn", "N"}});
-                       mission = &missions.back().as_object();
-                   }
-                   (*mission)["reaching_cnt"] = Number(*mission, "reaching_cnt") + 1;
-                   (*mission)["complete_yn"] = Number(*mission, "reaching_cnt") >= 3 ? "Y" : "N";
-                   return Ok(json::object{{"user_mission_prog_data", missions},
-                                          {"reward_data", CoinReward(0)}});
-               });
+                .about = "{user_mission_prog_data, reward_data: {coin amount, item_reward total}}: "
+                         "the answer to the chat at which the designer's conversation stands; "
+                         "its ans_pick moves the conversation on and grants the chat's reward, any "
+                         "other answer is to be replayed (57002); both use one conversation step "
+                         "(daily_chat_cnt); 57004 without energy or with the chat's mission open "
+                         "(a hand-in takes its wears and items)"},
+               Answer);
 }
 
 void AddPostTheatreGarden(RouteRegistry& routes) {

@@ -1,0 +1,160 @@
+// Workshop jobs over loopback: a job started from the job-start popup with a time catalyst (the
+// chance, the duration and the price as the popup shows them, the spending in the cache, the
+// slot's estimate and its local notification), the slot list counting it down on the settable
+// clock and finishing it now for sapphires (the notification removed), and the result collected
+// with its animation before the reward; a slot bought at the next slot's price.
+
+#include <gtest/gtest.h>
+
+#include "craft/UIPopupJangWorkshop.h"
+#include "craft/UIPopupJangWorkshopSlots.h"
+#include "craft/craft_fixture.h"
+#include "login/PlatformManager.h"
+
+namespace crafttest {
+namespace {
+
+namespace json = boost::json;
+
+constexpr const char* kStart = "2026-05-10 12:00:00";
+constexpr int kDesign = 621;
+constexpr int kTimeCatalyst = 1102;
+
+class WorkshopJobs : public CraftTest {
+protected:
+    void SetUp() override {
+        CraftTest::SetUp();
+        TableManager& t = TableManager::Instance();
+        t.jangWorkshopDataDic.clear();
+        // The sample's recipe as the stand-in charges it (items 1001 and 1, wear 501, 200 coins), with
+        // a chance of 95 % and the catalysts' effects of the test's own.
+        t.jangWorkshopDataDic[kDesign] = {1, 501, 1, 1001, 1, 1, 1, 2, 200, 9500, 1, 1001, 3600, kDesign};
+        t.jangWorkshopSettingData = {1, 10, 1101, 200, kTimeCatalyst, 1000, 1103, 1000, 100, 200};
+        t.luckydayToday.clear();
+        game.SetNow(kStart);
+        SetServerTime(kStart);
+        PlatformManager& platform = PlatformManager::Instance();
+        platform._isInitLocalPush = true;
+        DataManager::Instance().m_cMyInfo->night_push_allowed_yn = "Y";
+        SetTexts({{"workshop_craft_prob", "Chance"}});
+        Hold({{501, 2}}, {{1001, 1}, {1, 1}, {kTimeCatalyst, 2}});
+        SetStandInNumber("free_sapphire", 500);
+        CopyPurseFromStandIn();
+        bool loaded = false;
+        NetworkManager::Instance().RequestGetWorkshop([&loaded](const ParameterArray&) { loaded = true; });
+        ASSERT_TRUE(RunUntil([&loaded] { return loaded; }));
+    }
+    void TearDown() override {
+        PlatformManager::Instance()._isInitLocalPush = false;
+        CraftTest::TearDown();
+    }
+    static bool Scheduled(int id) { return engine::Platform::Locals().notifications.Find(id).has_value(); }
+    bool TapNamed(engine::GameObject* root, const char* name) {
+        const bool tapped = TapOn(FindNamed(root, name));
+        engine.RunFrames(2);
+        return tapped;
+    }
+    // Confirms the common select or spend popup that is up.
+    void Confirm() {
+        ASSERT_TRUE(TapCommon("btnConfirm"));
+        Settle();
+        engine.RunFrames(2);
+    }
+    ServerWorkshopData& Slot(int id) { return DataManager::Instance().serverWorkshopDic.at(id); }
+};
+
+TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshop, Utils::ToParameter(kDesign), true);
+    engine.RunFrames(3);
+    auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshop>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->lbProb->Text(), "Chance 95%");
+    EXPECT_EQ(popup->lbPeriod->Text(), "01:00:00");
+    EXPECT_EQ(popup->lbPrice->Text(), "200");
+    EXPECT_FALSE(popup->objCraftDisable->ActiveSelf()) << "every material held";
+
+    // One time catalyst takes a tenth off; a third press past the two owned only toasts.
+    UIJangWorkshopCatalyst* time = popup->catalysts[1].Get();
+    ASSERT_TRUE(TapNamed(time->Owner(), "btnPlus"));
+    EXPECT_EQ(popup->lbPeriod->Text(), "54:00");
+    ASSERT_TRUE(TapNamed(time->Owner(), "btnPlus"));
+    ASSERT_TRUE(TapNamed(time->Owner(), "btnPlus"));
+    EXPECT_EQ(time->Count(), 2);
+    EXPECT_EQ(ToastText(), TableManager::Instance().GetString("server_error_27004"));
+    ASSERT_TRUE(TapNamed(time->Owner(), "btnMinus"));
+    EXPECT_EQ(popup->lbPeriod->Text(), "54:00");
+
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    ASSERT_TRUE(TapNamed(popup->Owner(), "btnCraft"));
+    Confirm();
+    engine.AdvanceSeconds(4.0);
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    engine.RunFrames(2);
+    const json::object body = nettest::BodyOf(ReceivedOn("/v1/workshop").back());
+    EXPECT_EQ(body.at("target_slot_id").as_int64(), 1);
+    EXPECT_EQ(body.at("buff_item"), (json::array{2}));
+    EXPECT_EQ(body.at("time_item_cnt").as_int64(), 1);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins - 200);
+    EXPECT_EQ(StandInNumber("coin"), coins - 200) << "the stand-in's purse paid the same";
+    EXPECT_EQ(DataManager::Instance().GetHaveItemCount(kTimeCatalyst), 1);
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), 1);
+    EXPECT_EQ(Slot(1).result_id, kDesign);
+    const std::optional<DateTime> start = DateTime::TryParse(Slot(1).start_time);
+    const std::optional<DateTime> end = DateTime::TryParse(Slot(1).end_time);
+    ASSERT_TRUE(start && end) << "both written in a form the lenient parse reads back";
+    EXPECT_EQ(*end, start->AddSeconds(54 * 60)) << "the client's own estimate";
+    EXPECT_EQ(Slot(1).CalcState(), ServerWorkshopData::eState::Processing);
+    EXPECT_TRUE(Scheduled(1)) << "the slot's notification";
+    EXPECT_EQ(time->Count(), 0) << "the popup is set up again for a further job";
+
+    // The slot list counts down on the server clock and prices the rest per started minute.
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshopSlots, Utils::ToParameter(0), true);
+    engine.RunFrames(3);
+    auto* list = UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshopSlots>();
+    ASSERT_NE(list, nullptr);
+    SetServerTime(end->AddSeconds(-125).ToString());
+    engine.RunFrames(2);
+    auto* row = dynamic_cast<UIJangWorkshopSlot*>(list->grid->CellListData()[0].Get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->lbRemainTime->Text().starts_with("02:0")) << row->lbRemainTime->Text();
+    EXPECT_EQ(row->lbProcessPrice->Text(), "30") << "three started minutes at 10";
+
+    ASSERT_TRUE(TapNamed(row->Owner(), "btnProcessing"));
+    Confirm();
+    Confirm();  // the sapphire spend
+    EXPECT_EQ(Slot(1).complete_yn, "Y");
+    EXPECT_FALSE(Scheduled(1)) << "a job finished now tells nobody later";
+    EXPECT_EQ(ReceivedOn("/v1/workshop/sapphire").size(), 1u);
+
+    row = dynamic_cast<UIJangWorkshopSlot*>(list->grid->CellListData()[0].Get());
+    ASSERT_TRUE(TapNamed(row->Owner(), "btnComplete"));
+    Settle();
+    engine.RunFrames(2);
+    EXPECT_TRUE(list->objSuccessAni->ActiveSelf());
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(kDesign), 1);
+    EXPECT_TRUE(Slot(1).start_time.empty());
+    list->OnClose();  // a close during the animation shows the reward instead
+    engine.RunFrames(2);
+    EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr);
+    EXPECT_FALSE(list->objSuccessAni && list->objSuccessAni->ActiveSelf());
+}
+
+TEST_F(WorkshopJobs, AClosedSlotIsBoughtAtTheNextSlotsPrice) {
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshopSlots, Utils::ToParameter(0), true);
+    engine.RunFrames(3);
+    auto* list = UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshopSlots>();
+    ASSERT_NE(list, nullptr);
+    auto* closed = dynamic_cast<UIJangWorkshopSlot*>(list->grid->CellListData()[1].Get());
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->lbExtendPrice->Text(), "100");
+    ASSERT_TRUE(TapNamed(closed->Owner(), "btnExtend"));
+    Confirm();
+    EXPECT_EQ(nettest::BodyOf(ReceivedOn("/v1/workshop/slot").back()).at("target_slot_num").as_int64(), 2);
+    EXPECT_EQ(Slot(2).open_yn, "Y");
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, 400);
+    closed = dynamic_cast<UIJangWorkshopSlot*>(list->grid->CellListData()[2].Get());
+    EXPECT_EQ(closed->lbExtendPrice->Text(), "200");
+}
+
+}  // namespace
+}  // namespace crafttest
