@@ -1092,13 +1092,34 @@ void AddPostClubBoss(RouteRegistry& routes) {
                    raid["boss_try_cnt"] = Number(raid, "boss_try_cnt") - 1;
                    raid["club_boss_point"] =
                        Number(raid, "club_boss_point") + Number(judged, "all_total_point");
+                   // The club's scores take the try when its playback ends.
+                   raid["pending_point"] = Number(judged, "all_total_point");
                    return Ok(std::move(judged));
                });
 }
 
 void AddPostClubBossEnd(RouteRegistry& routes) {
-    routes.Add({.method = "POST", .path = "/v1/club/boss/end", .about = "\"\""},
-               [](Call&) { return Ok(""); });
+    routes.Add({.method = "POST",
+                .path = "/v1/club/boss/end",
+                .about = "\"\": the last try's points join the club's daily and weekly raid "
+                         "scores and the member's raid points"},
+               [](Call& call) {
+                   json::object& raid = Raid(call.Player()).as_object();
+                   const std::int64_t points = Number(raid, "pending_point");
+                   raid["pending_point"] = 0;
+                   Clubs clubs(call);
+                   json::object* club = PlayerClub(call, clubs);
+                   if (club != nullptr && points > 0) {
+                       json::object& data = DataOf(*club);
+                       data["club_boss_reward_exp"] = Number(data, "club_boss_reward_exp") + points;
+                       data["club_weekly_boss_reward_exp"] = Number(data, "club_weekly_boss_reward_exp") + points;
+                       clubs.Save();
+                   }
+                   if (json::object* membership = Membership(call.Player()); membership != nullptr) {
+                       (*membership)["club_boss_point"] = Number(*membership, "club_boss_point") + points;
+                   }
+                   return Ok("");
+               });
 }
 
 void AddPostClubBossReward(RouteRegistry& routes) {
@@ -1144,15 +1165,20 @@ void AddGetClubChapterList(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/chapter/list",
                 .query = {{"club_id", Json::Int}},
-                .about = "[{club_id, chapter_id}] up to the club's max_chapter_id"},
+                .about = "[{id, club_id, chapter_id, current_stage_num, cleared_yn, is_open}] up to the "
+                         "club's max_chapter_id, each open"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
                        json::array chapters;
                        for (std::int64_t id = 1; id <= Number(DataOf(club), "max_chapter_id");
                             ++id) {
-                           chapters.push_back(
-                               json::object{{"club_id", call.Int("club_id")}, {"chapter_id", id}});
+                           chapters.push_back(json::object{{"id", id},
+                                                           {"club_id", call.Int("club_id")},
+                                                           {"chapter_id", id},
+                                                           {"current_stage_num", 1},
+                                                           {"cleared_yn", "N"},
+                                                           {"is_open", "Y"}});
                        }
                        return Ok(std::move(chapters));
                    });
