@@ -400,7 +400,11 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::TheatreGarden, {OpensPage(eUIPage::UICreationTheaterField)}},
         {Move::MyspaceInterior, {OpensPage(eUIPage::UIMyspaceInterior)}},
         {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
-        {Move::MyspaceVisitRoom, {OpensPage(eUIPage::UIMyspaceVisitRoom)}},
+        // The tester's room holds nothing yet: the visit seeds the first layout, whose owner
+        // figure names no owner, and the profile of that empty id is refused.
+        {Move::MyspaceVisitRoom, {OpensPage(eUIPage::UIMyspaceVisitRoom),
+                                  "RequestGetProfile : not a user id",
+                                  Utils::ToParameter(std::string(nettest::kTester))}},
     };
     // The chat's notice of the day has been seen: it is no error.
     engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());
