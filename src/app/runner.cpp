@@ -182,7 +182,11 @@ void Runner::Frame() {
     } else if (engine::ManualClock* clock = engine_.GetManualClock()) {
         clock->Advance(kFrameSeconds);
     }
-    engine_.Step();
+    if (frameStepper) {
+        frameStepper([this] { engine_.Step(); });
+    } else {
+        engine_.Step();
+    }
 }
 
 void Runner::RunFor(double seconds) {

@@ -85,6 +85,9 @@ public:
     static bool WorkUnderWay();
     // One frame, paced when the runner is.
     void Frame();
+    // When set, each frame's engine step is handed to it to run: how a measurement times the
+    // frames of a script it plays.
+    std::function<void(const std::function<void()>& step)> frameStepper;
 
 private:
     void RunFor(double seconds);

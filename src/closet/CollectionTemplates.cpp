@@ -80,6 +80,8 @@ GameObject* BuildBrandSlot(GameObject* parent) {
     kit::Bind(touch, slot, &UICollectionBrandSlot::SetBrand);
     slot->BrandIcon = kit::Sprite("BrandIcon", root, {80.0f, -65.0f}, {120.0f, 90.0f}, Color{0.9f, 0.82f, 0.9f, 1.0f});
     slot->BrandIcon->SetDepth(2);
+    // The brands' logos are cut from the brand zone's atlas.
+    slot->BrandIcon->SetAtlasName("UI/Atlas/BrandZone");
     slot->BrandName = kit::Label("BrandName", root, {330.0f, -40.0f}, {360.0f, 34.0f}, 24);
     slot->BrandName->SetDepth(2);
     slot->setCountLabel = kit::Label("setCountLabel", root, {260.0f, -85.0f}, {140.0f, 28.0f}, 20);

@@ -89,10 +89,12 @@ GameObject* BuildStageMove(GameObject* parent) {
     CustomButton* previous = kit::Button("prevStageBtnObj", root, {-300.0f, 0.0f}, {70.0f, 110.0f},
                                          "lbPrev");
     kit::Caption(previous, "lbPrev")->SetText("<");
+    kit::Sign(previous, "icon_arrow_left");
     arrows->prevStageBtnObj = previous->Owner();
     CustomButton* next =
         kit::Button("nextStageBtnObj", root, {300.0f, 0.0f}, {70.0f, 110.0f}, "lbNext");
     kit::Caption(next, "lbNext")->SetText(">");
+    kit::Sign(next, "icon_arrow_right");
     arrows->nextStageBtnObj = next->Owner();
     arrows->nextStageActiveObj = kit::Object("nextStageActiveObj", next->Owner());
     arrows->nextStageNewMark =

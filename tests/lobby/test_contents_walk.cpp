@@ -1,6 +1,8 @@
 // Every content the sample tables offer, entered as a player enters it, against the stand-in
 // with the sample tables downloaded and loaded: each must end on its own page or popup, on the
-// logged absence of exactly that page's template, or on its refusal, never half-way.
+// logged absence of exactly that page's template, or on its refusal, never half-way; with no
+// error line it did not announce, no touch block left up, and the back key must lead from where
+// it ended back to the lobby. The where-to-get routes of the sample are walked the same way.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,12 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/ServerLink.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "lobby/GetRouteManager.h"
 #include "devserver/content_host.h"
+#include "dressroom/WearTemplates.h"
 #include "engine/settings_store.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby_net_fixture.h"
@@ -28,6 +35,7 @@
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
+#include "ui/ITopBar.h"
 #include "ui/eContentsType.h"
 #include "ui/eMoveContents.h"
 
@@ -86,7 +94,28 @@ protected:
                                                                      {"chapter_num", 1},
                                                                      {"is_open", "Y"},
                                                                      {"cleared_yn", "N"}}}));
+        // Mina's daily goal has its five steps on the server, as every played account's has.
+        boost::json::array goals;
+        for (int step = 1; step <= 5; ++step) {
+            goals.push_back(boost::json::object{
+                {"step", step}, {"group_id", 1}, {"cleared_yn", "N"}, {"reward_yn", "N"}});
+        }
+        ASSERT_TRUE(game.SetUserTable(nettest::kMina, "user_daily_mission_goal_reward", goals));
+        // The pages dress their models from the content's wear templates, as the game's start does.
+        WearTemplates::Register();
         ui().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
+        // The error lines are kept apart: a move may log only the ones its row announces.
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            lines.emplace_back(line);
+            if (level == engine::LogLevel::Error) {
+                errors_.emplace_back(lines.size() - 1);
+            }
+        });
+    }
+    void TearDown() override {
+        engine::Log::SetSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        SignedInTest::TearDown();
     }
 
     // The sample tables as a new install downloads them from the stand-in and loads them.
@@ -186,6 +215,69 @@ protected:
         if (expected.logged != nullptr) {
             EXPECT_TRUE(LoggedSinceMove(expected.logged)) << expected.logged;
         }
+        const bool missing = got.starts_with("missing");
+        EXPECT_EQ(UnannouncedErrors(missing ? "template not found" : expected.logged, missing),
+                  std::vector<std::string>{});
+        EXPECT_EQ(BlockLeftUp(), "");
+        EXPECT_EQ(LeaveByBackKey(), "");
+    }
+
+    // The error lines since the move that do not hold `announced`; a template announced missing
+    // brings its loader's line with it.
+    std::vector<std::string> UnannouncedErrors(const char* announced, bool missing) const {
+        const bool templateMissing =
+            missing || (announced != nullptr && std::string_view(announced).starts_with("template"));
+        std::vector<std::string> found;
+        for (const size_t at : errors_) {
+            const std::string& line = lines[at];
+            const bool loaderLine = line.starts_with("[ResourceManager] Resoure Load Error. Path:");
+            if (at >= from_ && !(templateMissing && loaderLine) &&
+                (announced == nullptr || line.find(announced) == std::string::npos)) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+
+    // What still blocks the player's touches once the move has settled, or "".
+    static std::string BlockLeftUp() {
+        const ServerLink* network = ServerLink::Existing();
+        if (network != nullptr && network->IsTouchBlocked()) {
+            return "the network's touch block";
+        }
+        const ITopBar* bar = ui().PeekTopBar();
+        if (bar != nullptr && bar->IsTouchBlocked()) {
+            return "the top bar's touch block";
+        }
+        return ui().isEnableAndroidBackButton ? "" : "the back key switched off";
+    }
+
+    static bool AtBareLobby() {
+        const UIManager::BaseInfoPtr top = ui().GetCurrentUIBaseInfo();
+        return top && top->pageEnum == eUIPage::UIMainLobby &&
+               dynamic_cast<UIPopup*>(top->popupInstance.Get()) == nullptr &&
+               !ui().commonSelectPopup;
+    }
+
+    // Presses the back key until the lobby is bare again: "" when it is, else where it stuck.
+    std::string LeaveByBackKey() {
+        constexpr int kPresses = 4;
+        for (int press = 0; press < kPresses && !AtBareLobby(); ++press) {
+            engine::Input::PressKey(engine::Key::Escape);
+            engine.RunFrames(2);
+            if (!Settle()) {
+                return "a request of the back key never settled";
+            }
+            engine.RunFrames(2);
+        }
+        if (AtBareLobby()) {
+            return "";
+        }
+        const UIManager::BaseInfoPtr top = ui().GetCurrentUIBaseInfo();
+        const auto* popup = top ? dynamic_cast<UIPopup*>(top->popupInstance.Get()) : nullptr;
+        return "the back key cannot leave " +
+               (popup != nullptr ? UIPopupName(popup->popupEnum())
+                                 : top ? UIPageName(top->pageEnum) : std::string("no page"));
     }
 
     std::string ToastText() const {
@@ -195,6 +287,7 @@ protected:
     }
 
     size_t from_ = 0;
+    std::vector<size_t> errors_;
 };
 
 // Every content the sample's bottom menu offers, entered from the menu.
@@ -263,7 +356,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Magazine, {OpensPage(eUIPage::UIDiaryMain)}},
         {Move::Club, {OpensPage(eUIPage::UIClubList)}},
         {Move::Journey, {OpensPage(eUIPage::UIChapter), nullptr, Utils::ToParameter(21100)}},
-        {Move::EventJourney, {OpensPage(eUIPage::UIChapter)}},
+        // No chapter named: the map opens on the story and logs the missing chapter 0.
+        {Move::EventJourney, {OpensPage(eUIPage::UIChapter), "can not found chapter data id : 0"}},
         {Move::EventExchange, {Toasts("route_type_msg_type1"), "can not found exchangeshop data"}},
         {Move::Closet, {OpensPage(eUIPage::UICloset)}},
         {Move::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
@@ -280,14 +374,17 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::EventDice, {OpensPage(eUIPage::UIEventDicegame)}},
         {Move::DailyMission, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
         {Move::EventPage, {OpensPopup(eUIPopup::UIPopupNoticeList)}},
-        {Move::EventLuckyShop, {OpensPopup(eUIPopup::UIPopupEventLuckyShop)}},
-        {Move::Roulette, {OpensPopup(eUIPopup::UIPopupEventRoulette)}},
+        // No product named: product 0 has no background picture.
+        {Move::EventLuckyShop, {OpensPopup(eUIPopup::UIPopupEventLuckyShop), "lucky_event_BG_0"}},
+        // Mina has no advertisement record, so the roulette finds no ad to offer.
+        {Move::Roulette, {OpensPopup(eUIPopup::UIPopupEventRoulette), "can not found ad id"}},
         {Move::FashionWeekEvent, {OpensPage(eUIPage::UISuperKDetail)}},
         {Move::SeasonPass, {Toasts("txt_event_finish")}},
         {Move::EventRecharge, {OpensPopup(eUIPopup::UIPopupEventChargeInfo)}},
         {Move::WishList, {OpensPopup(eUIPopup::UIPopupWishlist)}},
         {Move::EventCraft, {Toasts("event_exchange_expired")}},
-        {Move::GuideMission, {OpensPopup(eUIPopup::UIPopupGuideMission)}},
+        // The sample holds no guide missions and no final reward.
+        {Move::GuideMission, {OpensPopup(eUIPopup::UIPopupGuideMission), "can not found guide final reward"}},
         {Move::VIP, {OpensPage(eUIPage::UIVip)}},
         {Move::TempleTower, {kNothing, "CannotFound MoveContents function : 48"}},
         {Move::BeginningAttendance, {OpensPopup(eUIPopup::UIPopupAttendanceNew)}},
@@ -303,7 +400,11 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::TheatreGarden, {OpensPage(eUIPage::UICreationTheaterField)}},
         {Move::MyspaceInterior, {OpensPage(eUIPage::UIMyspaceInterior)}},
         {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
-        {Move::MyspaceVisitRoom, {OpensPage(eUIPage::UIMyspaceVisitRoom)}},
+        // The tester's room holds nothing yet: the visit seeds the first layout, whose owner
+        // figure names no owner, and the profile of that empty id is refused.
+        {Move::MyspaceVisitRoom, {OpensPage(eUIPage::UIMyspaceVisitRoom),
+                                  "RequestGetProfile : not a user id",
+                                  Utils::ToParameter(std::string(nettest::kTester))}},
     };
     // The chat's notice of the day has been seen: it is no error.
     engine::Settings::SetInt(UIChat::OPEN_DAY_KEY, UIChat::NoticeDay());
@@ -315,6 +416,40 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         const MoveParam param = line->second.param;
         const std::string got =
             Walk([move, param] { ContentsMoveManager::Instance().MoveContents(move, param); });
+        Check(got, line->second);
+    }
+}
+
+// Every where-to-get route of the sample's route table, followed from the lobby as the get-path
+// popup's button follows it; each route kind ends on the page or popup it sends to.
+TEST_F(ContentsWalkTest, EveryWhereToGetRouteOfTheSampleEndsOnItsPage) {
+    const std::map<int, Expected> byType = {
+        {5, {OpensPage(eUIPage::UIShop)}},
+        {6, {OpensPage(eUIPage::UIShop)}},
+        // The making routes open the design page on the wanted wear's recipe.
+        {13, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
+        {14, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
+        {15, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
+        // The workshop's popup is not built yet: the design page stays, its absence logged.
+        {16, {OpensPage(eUIPage::UIDesign), "template not found : UIPopupJangWorkshop"}},
+        {17, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
+        // The closet route opens the closet on its batch disassembly.
+        {18, {OpensPopup(eUIPopup::UIPopupBatchDisassemble)}},
+        {19, {OpensPage(eUIPage::UIInAppShop)}},
+        {20, {OpensPage(eUIPage::UIVip)}},
+        {22, {OpensPage(eUIPage::UIEventBingo)}},
+        {24, {OpensPage(eUIPage::UICollectionSetDetail)}},
+        {25, {OpensPopup(eUIPopup::UIPopupDailyMission)}},
+    };
+    const auto& routes = TableManager::Instance().getRouteDataDic;
+    ASSERT_FALSE(routes.empty());
+    for (const auto& [id, route] : routes) {
+        SCOPED_TRACE("route " + std::to_string(id) + " of type " + std::to_string(route.type));
+        const auto line = byType.find(route.type);
+        ASSERT_NE(line, byType.end()) << "the sample has a route kind this walk does not know";
+        const int routeId = id;
+        const std::string got =
+            Walk([routeId] { GetRouteManager::Instance().CheckAbleContents(routeId, 1); });
         Check(got, line->second);
     }
 }

@@ -78,29 +78,16 @@ protected:
     }
 };
 
-// The sample content publishes no route rows yet (its route table is empty), so every wear its
-// sources grant is reported, each source once per row that grants it, in the checks' order.
+// The sample content's routes cover every wear its sources grant but one: the workshop's second
+// recipe makes wear 622, which the wear table does not hold, so no route can be indexed for it.
 TEST_F(RouteCheck, TheSampleContentsGrantedWearsWithoutARoute) {
     std::string error;
     ASSERT_TRUE(qatools::LoadContentTables(RUNWAY_CONTENT_DIR, folder.Path() / "data", &error))
         << error;
     ASSERT_FALSE(T().wearDataDic.empty());
-    ASSERT_TRUE(T().getRouteDataDic.empty());
+    ASSERT_FALSE(T().getRouteDataDic.empty());
     GetRouteCheck check(folder.Path());
-    EXPECT_EQ(Run(check),
-              "504\tShop, CollectionComplete\n"
-              "601\tCraftDesign, InappShop, CollectionComplete\n"
-              "602\tCraftDesign\n"
-              "631\tCraftSoul\n"
-              "611\tReform\n"
-              "621\tUpcycle, Workshop\n"
-              "622\tWorkshop\n"
-              "503\tVIPReward, InappShop, InappShop, InappShop\n"
-              "501\tVIPReward\n"
-              "502\tVIPReward\n"
-              "701\tInappShop\n"
-              "702\tInappShop\n"
-              "703\tInappShop\n");
+    EXPECT_EQ(Run(check), "622\tWorkshop\n");
     EXPECT_EQ(check.wearGetRouteDataListDic.size(), T().wearDataDic.size());
     EXPECT_EQ(FileText(folder.Path() / "RouteError.txt"), "");
     EXPECT_TRUE(LoggedLine("[GetRouteCheck] RouteDone"));

@@ -19,7 +19,9 @@
 #include "login/login_fixture.h"
 #include "player/DataManager.h"
 #include "tutorial/TutorialGuideObj.h"
+#include "tables/TableManager.h"
 #include "tutorial/TutorialManager2.h"
+#include "tutorial/eTutorialId.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "support/tutorial_pointer.h"
@@ -187,14 +189,32 @@ bool ForcedTutorialsDone() {
            TutorialManager2::Instance().IsForceTutorialAllCompleted();
 }
 
-TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
+TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     standIn.game.SetNewAccountTutorialsDone(false);
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_TRUE(WaitPlaying(1)) << Tail();
-    ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
-    const int blouses = DataManager::Instance().GetHaveWearCount(501);
+    // Every tutorial the tables hold in use, in their order, is played by its guide to its end;
+    // one switched on in the tables is walked here without a new test.
+    std::vector<int> inUse;
+    for (const auto& [id, steps] : TableManager::Instance().tutorialClientDataDic2) {
+        if (!steps.empty() && steps.front().is_use) {
+            inUse.push_back(id);
+        }
+    }
+    ASSERT_FALSE(inUse.empty());
+    int blouses = -1;
+    for (const int id : inUse) {
+        SCOPED_TRACE("tutorial " + std::to_string(id));
+        if (id == static_cast<int>(eTutorialId::Shop)) {
+            ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
+            blouses = DataManager::Instance().GetHaveWearCount(501);
+        }
+        ASSERT_TRUE(FollowTheGuideUntil([id] {
+            return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
+        }));
+    }
     ASSERT_TRUE(FollowTheGuideUntil(ForcedTutorialsDone));
     // The last contest ends on the chapter map; the top bar's back leads to the lobby, whose
     // entry flow now runs.
@@ -229,7 +249,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughTheForcedTutorialsToTheLobby) {
     EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blouses + 1) << "one more rose blouse";
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
     const auto records = standIn.game.UserTable(userId, "user_tutorial");
-    for (int id : {1, 2, 3}) {
+    for (const int id : inUse) {
         const auto row = std::find_if(records.begin(), records.end(), [id](const boost::json::value& r) {
             return r.at("tutorial_id").to_number<int>() == id;
         });

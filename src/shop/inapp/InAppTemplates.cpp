@@ -10,6 +10,7 @@
 #include "shop/UIInAppShop.h"
 #include "shop/UIPopupInappPackageInfo.h"
 #include "shop/inapp/InAppProductSlots.h"
+#include "tables/TableManager.h"
 #include "ui/CustomButton.h"
 #include "ui/TabButtonCmp.h"
 #include "ui/UITemplateKit.h"
@@ -40,6 +41,14 @@ engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 si
     engine::Label* label = kit::Label(name, parent, at, size, font);
     label->SetColor(color);
     return label;
+}
+
+// The word over a buy button's price, so the button says what it does and not only what it
+// costs.
+void BuyWord(GameObject* button, float top) {
+    engine::Label* word = Ink("lbBuy", button, {0.0f, top}, {164.0f, 22.0f}, 14, kWhite);
+    word->SetText(TableManager::Instance().GetString("common_buying"));
+    word->SetDepth(2);
 }
 
 GameObject* Mark(const std::string& name, GameObject* parent, Vec2 at) {
@@ -116,7 +125,8 @@ void AddBuyButtonAndMarks(GameObject* common, InAppCommonItemSlot* cell) {
     cell->objPurchaseBtnInactive =
         kit::Sprite("objPurchaseBtnInactive", buy->Owner(), {}, {170.0f, 80.0f}, kGrey)->Owner();
     cell->objPurchaseBtnInactive->GetComponent<engine::Sprite>()->SetDepth(1);
-    cell->lbPrice = Ink("lbPrice", buy->Owner(), {}, {164.0f, 64.0f}, 20, kWhite);
+    BuyWord(buy->Owner(), 22.0f);
+    cell->lbPrice = Ink("lbPrice", buy->Owner(), {0.0f, -10.0f}, {164.0f, 40.0f}, 20, kWhite);
     cell->lbPrice->SetDepth(2);
     kit::Bind(buy, cell, &InAppCommonItemSlot::OnClickSlot);
 
@@ -198,7 +208,8 @@ GameObject* BuildSapphireCell(GameObject* parent) {
     cell->timeLimitTimerLabel = Ink("timeLimitTimerLabel", limit, {0.0f, -10.0f}, {120.0f, 20.0f}, 13);
     CustomButton* buy = kit::Button("btnBuy", card, {220.0f, 0.0f}, {170.0f, 80.0f});
     buy->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
-    cell->priceLabel = Ink("priceLabel", buy->Owner(), {}, {164.0f, 40.0f}, 22, kWhite);
+    BuyWord(buy->Owner(), 22.0f);
+    cell->priceLabel = Ink("priceLabel", buy->Owner(), {0.0f, -10.0f}, {164.0f, 40.0f}, 22, kWhite);
     kit::Bind(buy, cell, &InAppSapphireItemSlot::OnClickSlot);
     return kit::Finish(root);
 }

@@ -1,0 +1,189 @@
+// The grand tour (content/Scripts/grand_tour.txt) played as `scripts/run --fast --script` plays
+// it: a fresh install against the stand-in as its own process, new accounts past the tutorials,
+// the runner's unpaced frames on a manual clock. Reported: the wall time of the tour, its frames,
+// its frame work, the time some request was out (the stand-in's answer time as the client sees
+// it), and its slowest frame with its number and the page or popup on top after it.
+//
+// The goals: the tour takes at most three times its frame work plus the answer time ("ratio",
+// the wall time over that sum, at most 1), and no frame of it takes more than 16 ms of the main
+// thread's processor time ("slowest_frame_cpu_ms"; the wall figure is shown beside it).
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/runner.h"
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/request_activity.h"
+#include "engine/settings_store.h"
+#include "frame_times.h"
+#include "goal.h"
+#include "runway/content_dir.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct Folder {
+    explicit Folder(const std::string& what) {
+        std::string pattern =
+            (fs::temp_directory_path() / ("runway-bench-" + what + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+// The stand-in as its own process, with the sample content, a database in `folder`, and new
+// accounts past the tutorials, as the tour's header asks.
+class StandInProcess {
+public:
+    explicit StandInProcess(const fs::path& folder) {
+        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
+        const fs::path portFile = folder / "port";
+        const fs::path db = folder / "players.db";
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string content = RUNWAY_CONTENT_DIR;
+            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
+                  "--db", db.c_str(), "--port-file", portFile.c_str(), "--tutorials-done",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && port_ == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(portFile);
+            int port = 0;
+            if (in >> port) {
+                port_ = port;
+            }
+        }
+    }
+    ~StandInProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    bool Running() const { return port_ != 0; }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+// The page or popup on top, by name; the scene's name before the stack holds a page.
+std::string OnTop(const engine::Engine& engine) {
+    const UIManager::BaseInfoPtr top = UIManager::Instance().GetCurrentUIBaseInfo();
+    if (!top) {
+        return "scene " + engine.ActiveSceneName();
+    }
+    if (const auto* popup = dynamic_cast<UIPopup*>(top->popupInstance.Get())) {
+        return UIPopupName(popup->popupEnum());
+    }
+    return UIPageName(top->pageEnum);
+}
+
+struct Tour {
+    int status = -1;
+    double wallSeconds = 0.0;
+    double frameSeconds = 0.0;
+    double answerSeconds = 0.0;
+    bench::FrameTimes times;
+    long slowestFrame = 0;
+    std::string slowestOnTop;
+};
+
+Tour PlayTour(const fs::path& folder, const std::string& base) {
+    Tour tour;
+    std::error_code ignored;
+    fs::remove_all(folder / "data", ignored);
+    fs::create_directories(folder / "build" / "run");
+    const fs::path before = fs::current_path();
+    // The tour's shots are written below the folder it runs in, as the runner writes them.
+    fs::current_path(folder);
+    {
+        engine::Engine engine(std::make_unique<engine::ManualClock>());
+        engine::Log::SetEnabled(false);
+        engine::DataFolder::Set(folder / "data");
+        engine::BuildConfig::Set("server_api", base);
+        engine::BuildConfig::Set("server_content", base + "/table");
+        engine::BuildConfig::Set("server_chat", "ws" + base.substr(4));
+        std::ostringstream out;
+        app::Runner runner(engine, out, /*paced=*/false);
+        runner.StartGame();
+        std::ifstream script(fs::path(RUNWAY_CONTENT_DIR) / "Scripts" / "grand_tour.txt");
+        const double answeredBefore = engine::RequestActivity::BusySeconds();
+        runner.frameStepper = [&tour, &engine](const std::function<void()>& step) {
+            const auto before = Clock::now();
+            if (tour.times.Time(step)) {
+                tour.slowestFrame = tour.times.Frames();
+                tour.slowestOnTop = OnTop(engine);
+            }
+            tour.frameSeconds += std::chrono::duration<double>(Clock::now() - before).count();
+        };
+        const auto start = Clock::now();
+        tour.status = runner.RunScript(script);
+        tour.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        tour.answerSeconds = engine::RequestActivity::BusySeconds() - answeredBefore;
+        engine.SendApplicationQuit();
+        engine::Settings::Save();
+    }
+    fs::current_path(before);
+    return tour;
+}
+
+void BM_GrandTourFast(benchmark::State& state) {
+    Folder folder("grand-tour");
+    StandInProcess standIn(folder.path);
+    if (!standIn.Running()) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    Tour tour;
+    for (auto _ : state) {
+        tour = PlayTour(folder.path, standIn.Base());
+        state.SetIterationTime(tour.wallSeconds);
+        if (tour.status != 0) {
+            state.SkipWithError("the tour did not play to its end");
+            return;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(tour.times.Frames());
+    state.counters["frame_work_ms"] = tour.frameSeconds * 1000.0;
+    state.counters["answer_ms"] = tour.answerSeconds * 1000.0;
+    state.counters["ratio"] = tour.wallSeconds / (3.0 * tour.frameSeconds + tour.answerSeconds);
+    state.counters["slowest_frame_cpu_ms"] = tour.times.SlowestCpuMs();
+    state.counters["slowest_frame_wall_ms"] = tour.times.SlowestWallMs();
+    state.SetLabel("slowest frame: #" + std::to_string(tour.slowestFrame) + " under " +
+                   tour.slowestOnTop);
+}
+
+BENCHMARK(BM_GrandTourFast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_GrandTourFast", "ratio", AtMost, 1);
+RUNWAY_GOAL("BM_GrandTourFast", "slowest_frame_cpu_ms", AtMost, 16);
+
+}  // namespace
