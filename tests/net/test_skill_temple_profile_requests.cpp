@@ -188,11 +188,12 @@ TEST_F(SkillTempleProfileRequests, AProfileAnswerWithoutTheProfileIsRefused) {
         answer.body = std::string(R"({"code": 0, "msg": )") + msg + "}";
         game.FailNextHttp("GET", "/v1/profile", answer);
         Results broken;
+        // Each notice takes the last one's place (its confirm would reset the game).
+        const UIPopupCommonNotice* last = Notice();
         network().RequestGetProfile(kMina, broken.Catch());
-        ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; })) << msg;
+        ASSERT_TRUE(RunUntil([&] { return Notice() != nullptr && Notice() != last; })) << msg;
         Settle();
         EXPECT_FALSE(broken.called) << msg;
-        ConfirmNotice();
     }
     Results whole;
     network().RequestGetProfile(kMina, whole.Catch());
