@@ -1,6 +1,8 @@
 #include "academy/UIRank.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
@@ -37,10 +39,19 @@ int IntOf(const boost::json::object& element, const char* key) {
         return 0;
     }
     if (value->is_int64()) {
-        return static_cast<int>(value->as_int64());
+        const std::int64_t number = value->as_int64();
+        return number >= std::numeric_limits<int>::min() &&
+                       number <= std::numeric_limits<int>::max()
+                   ? static_cast<int>(number)
+                   : 0;
     }
     if (value->is_double()) {
-        return static_cast<int>(value->as_double());
+        // Another player's row: a number past what an int holds (or no number at all) is none.
+        const double number = value->as_double();
+        return number >= std::numeric_limits<int>::min() &&
+                       number <= std::numeric_limits<int>::max()
+                   ? static_cast<int>(number)
+                   : 0;
     }
     return value->is_string() ? Utils::IntConvert(std::string_view(value->as_string())) : 0;
 }

@@ -42,9 +42,11 @@ std::string KeyBytes() {
     return text;
 }
 
+// Never destroyed: the disk writer's thread may still be encrypting a queued file while the
+// process exits and runs the static destructors.
 const std::string& ZeroVector() {
-    static const std::string iv(engine::Aes256Cbc::kIvSize, '\0');
-    return iv;
+    static const std::string* const iv = new std::string(engine::Aes256Cbc::kIvSize, '\0');
+    return *iv;
 }
 
 std::string EncryptBytes(std::string_view bytes, const std::string& key) {

@@ -1,6 +1,8 @@
 #include "player/PlayerData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -19,6 +21,14 @@
 namespace {
 
 constexpr const char* kTag = "PlayerData";
+
+// A total that an answer's amount would carry past what it can hold stays at its bound: the
+// amounts come from the server's answers, and a wrapped sum would show a negative purse.
+void AddHeld(int& total, int amount) {
+    const long long sum = static_cast<long long>(total) + amount;
+    total = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
 
 // The goods events' reward types (eRewardType values).
 constexpr int kFreeSapphire = 1;
@@ -292,7 +302,7 @@ void PlayerData::SetHeart(int total) {
 }
 
 void PlayerData::SetHeartAdded(int amount) {
-    heart += amount;
+    AddHeld(heart, amount);
     GameManager& game = GameManager::Instance();
     game.MaxHeartCountUpdate();
     SetHeartRemainTimer();
@@ -358,7 +368,7 @@ void PlayerData::SetCoinAdded(int amount) {
     if (amount != 0) {
         GoodsChanged().Emit(amount < 0, kCoin, amount);
     }
-    coin += amount;
+    AddHeld(coin, amount);
     RefreshTopBar();
 }
 
@@ -366,7 +376,7 @@ void PlayerData::SetPrincessCoinAdded(int amount) {
     if (amount != 0) {
         GoodsChanged().Emit(amount < 0, kPrincessCoin, amount);
     }
-    princess_coin += amount;
+    AddHeld(princess_coin, amount);
     RefreshTopBar();
 }
 
@@ -374,7 +384,7 @@ void PlayerData::SetUpcycleCoinAdded(int amount) {
     if (amount != 0) {
         GoodsChanged().Emit(amount < 0, kUpcycleCoin, amount);
     }
-    upcycle_coin += amount;
+    AddHeld(upcycle_coin, amount);
     RefreshTopBar();
 }
 
@@ -382,7 +392,7 @@ void PlayerData::SetHonorCoinAdded(int amount) {
     if (amount != 0) {
         GoodsChanged().Emit(amount < 0, kHonorCoin, amount);
     }
-    honor_coin += amount;
+    AddHeld(honor_coin, amount);
     RefreshTopBar();
 }
 
@@ -394,7 +404,7 @@ void PlayerData::SetFreeSapphireAdded(int amount) {
     if (amount != 0) {
         GoodsChanged().Emit(false, kFreeSapphire, amount);
     }
-    free_sapphire += amount;
+    AddHeld(free_sapphire, amount);
     sapphire = inapp_sapphire + free_sapphire;
     RefreshTopBar();
 }
@@ -407,7 +417,7 @@ void PlayerData::SetInAppSapphireAdded(int amount) {
     if (amount != 0) {
         GoodsChanged().Emit(false, kInappSapphire, amount);
     }
-    inapp_sapphire += amount;
+    AddHeld(inapp_sapphire, amount);
     sapphire = inapp_sapphire + free_sapphire;
     RefreshTopBar();
 }

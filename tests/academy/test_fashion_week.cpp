@@ -4,9 +4,11 @@
 // the settable clock, and the topic link that opens only web addresses.
 
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <boost/json.hpp>
 
 #include "academy/FashionWeekEventBoosterBtn.h"
 #include "academy/UIFashionWeekReady.h"
@@ -193,6 +195,22 @@ TEST(RankRows, EqualScoresShareTheirPlaceAndTheNextScoreTakesItsOwn) {
     }
     EXPECT_EQ(ranks, (std::vector<int>{1, 2, 2, 4, 5}));
     EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// Another player's row: a number an int cannot hold (as a double or as a whole number) reads as
+// none, and one it can as itself.
+TEST(RankRows, ARowsNumberPastAnIntReadsAsNone) {
+    const struct {
+        const char* point;
+        int read;
+    } cases[] = {{"5.22222e112", 0}, {"-3e10", 0}, {"4294967296", 0}, {"120", 120}, {"12.7", 12}};
+    for (const auto& c : cases) {
+        const boost::json::value row = boost::json::parse(std::string(R"({"point": )") + c.point +
+                                                          R"(, "using_album": )" + c.point + "}");
+        const RankingCellData read = UIRank::ReadRow(row.as_object(), true);
+        EXPECT_EQ(read.collected_vote, c.read) << c.point;
+        EXPECT_EQ(read.using_album, c.read) << c.point;
+    }
 }
 
 TEST_F(FashionWeekTest, TheSeasonResultPaysTheRewardRowOfItsOwnSeason) {

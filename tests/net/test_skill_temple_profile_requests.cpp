@@ -172,3 +172,34 @@ TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInCh
 
 }  // namespace
 }  // namespace featuretest
+
+namespace featuretest {
+namespace {
+
+// A profile answer without the profile itself reads as no profile: the error notice, and the
+// caller never handed an empty one (the own profile would be kept for the session as a nameless
+// level-0 account). A whole answer afterwards reads as it stands.
+TEST_F(SkillTempleProfileRequests, AProfileAnswerWithoutTheProfileIsRefused) {
+    SignIn(kMina);
+    network().strUserID = kMina;
+    for (const char* msg : {R"({"vip_data": {"level": 2}})", R"({"user_profile_data": 7})",
+                            R"({"user_profile_data": "Mina"})"}) {
+        devserver::HttpResponse answer;
+        answer.body = std::string(R"({"code": 0, "msg": )") + msg + "}";
+        game.FailNextHttp("GET", "/v1/profile", answer);
+        Results broken;
+        // Each notice takes the last one's place (its confirm would reset the game).
+        const UIPopupCommonNotice* last = Notice();
+        network().RequestGetProfile(kMina, broken.Catch());
+        ASSERT_TRUE(RunUntil([&] { return Notice() != nullptr && Notice() != last; })) << msg;
+        Settle();
+        EXPECT_FALSE(broken.called) << msg;
+    }
+    Results whole;
+    network().RequestGetProfile(kMina, whole.Catch());
+    ASSERT_TRUE(RunUntil([&whole] { return whole.called; }));
+    EXPECT_EQ(Item<RecvGetProfile>(whole, 0).user_profile_data.nickname, "Mina");
+}
+
+}  // namespace
+}  // namespace featuretest

@@ -1,6 +1,8 @@
 // The account record: reading the login's "user" object, the sapphire rule, hearts and the
 // currency events.
 
+#include <limits>
+
 #include "core/TimeManager.h"
 #include "engine/device_clock.h"
 #include "engine/platform/platform.h"
@@ -164,6 +166,20 @@ TEST_F(Account, CurrencySettersSendTheGoodsEventsOfTheirChange) {
     const auto gets = analytics.EventsNamed("goods_get");
     ASSERT_EQ(gets.size(), 1u);
     EXPECT_EQ(gets[0].parameters.at(0).name, "honor_coin");
+}
+
+// An answer's amount that would carry a total past an int stays at the bound, never wrapping to a
+// negative purse.
+TEST_F(Account, AGoodsTotalStopsAtItsBoundInsteadOfWrapping) {
+    Info().princess_coin = 1111264541;
+    Info().SetPrincessCoinAdded(1111111180);
+    EXPECT_EQ(Info().princess_coin, std::numeric_limits<int>::max());
+    Info().coin = -2000000000;
+    Info().SetCoinAdded(-2000000000);
+    EXPECT_EQ(Info().coin, std::numeric_limits<int>::min());
+    Info().upcycle_coin = 5;
+    Info().SetUpcycleCoinAdded(7);
+    EXPECT_EQ(Info().upcycle_coin, 12);
 }
 
 // ---------------------------------------------------------------------------------------------

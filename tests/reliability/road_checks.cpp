@@ -195,6 +195,65 @@ void AddGoodsProblems(std::vector<std::string>& problems, const json::object& re
     }
 }
 
+// The later legs' records on the stand-in: the room's second sofa, the club joined, the welcome
+// mails received, the sample player asked as a friend, her diary followed.
+void AddLaterLegProblems(std::vector<std::string>& problems, const devserver::GameApi& game,
+                         const std::string& userId) {
+    const json::value interior = game.UserValue(userId, "myspace_interior");
+    const json::array* placed =
+        interior.is_object() && interior.as_object().contains("placed_prop_list")
+            ? interior.as_object().at("placed_prop_list").if_array()
+            : nullptr;
+    const auto sofas =
+        placed == nullptr
+            ? 0
+            : std::count_if(placed->begin(), placed->end(), [](const json::value& row) {
+                  return row.is_object() && Number(row.as_object(), "prop_id") == 30001;
+              });
+    if (sofas < 2) {
+        problems.push_back("the stand-in's room holds " + std::to_string(sofas) +
+                           " sofas: " + json::serialize(interior));
+    }
+    const json::array members = game.UserTable(userId, "user_club_member");
+    const bool member = std::any_of(members.begin(), members.end(), [](const json::value& row) {
+        return row.is_object() && Number(row.as_object(), "club_id") != 0 &&
+               Number(row.as_object(), "member_type") != 4;
+    });
+    if (!member) {
+        problems.push_back("the stand-in holds the account in no club: " +
+                           json::serialize(members));
+    }
+    // The coin and sapphire mails are what a receive-all takes; the friend's heart stays.
+    const json::array mails = game.UserTable(userId, "user_mail");
+    const bool left = std::any_of(mails.begin(), mails.end(), [](const json::value& row) {
+        return row.is_object() && Number(row.as_object(), "heart") == 0 &&
+               Number(row.as_object(), "mail_lang_id") != 23;
+    });
+    if (left) {
+        problems.push_back("the stand-in's mail box still holds the welcome mail: " +
+                           json::serialize(mails));
+    }
+    const json::value friends = game.UserValue(userId, "friends");
+    const std::string asked = std::to_string(road::kFriendToAsk);
+    const bool related =
+        friends.is_array() &&
+        std::any_of(friends.as_array().begin(), friends.as_array().end(),
+                    [&asked](const json::value& row) {
+                        const json::value* id =
+                            row.is_object() ? row.as_object().if_contains("user_id") : nullptr;
+                        return id != nullptr && id->is_string() && id->get_string() == asked &&
+                               Number(row.as_object(), "status") >= 1;
+                    });
+    if (!related) {
+        problems.push_back("the stand-in holds no request to the sample player: " +
+                           json::serialize(friends));
+    }
+    const json::value following = game.UserValue(userId, "diary_following");
+    if (!following.is_array() || following.as_array().empty()) {
+        problems.push_back("the stand-in holds no diary followed: " + json::serialize(following));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ClientProblems(const std::filesystem::path& dataFolder) {
@@ -351,6 +410,7 @@ std::vector<std::string> StandInProblems(const devserver::GameApi& game,
         problems.push_back("the stand-in holds the currency shop's wear unbought: " +
                            json::serialize(wears));
     }
+    AddLaterLegProblems(problems, game, userId);
     return problems;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 
+#include <boost/json.hpp>
+
 #include "academy/UIRank.h"
 #include "app/GameStartup.h"
 #include "brandzone/mall/UIBrandZoneHome.h"
@@ -35,6 +37,9 @@
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "shop/UIPopupVendingReward.h"
+#include "social/ChatSlot.h"
+#include "social/FriendItemCellData.h"
+#include "social/UIChat.h"
 #include "shop/UIShop.h"
 #include "shop/gacha/UIPopupGachaPurchaseAllComplete.h"
 #include "story/UIChapter.h"
@@ -127,6 +132,19 @@ std::string TextsOf(const engine::GameObject* root) {
         }
     }
     return text;
+}
+
+// The common notice holding the text of `key`: a page's own notice, no failure's.
+bool CommonNoticeSays(const char* key) {
+    const engine::GameObject* notice =
+        FindShown(engine::GameObject::Find("UI Root/Popup"), "UIPopupCommonNotice");
+    const std::string text = TableManager::Instance().GetString(key);
+    return notice != nullptr && !text.empty() && TextsOf(notice).find(text) != std::string::npos;
+}
+
+// The chat's once-a-day notice, which it shows as it opens.
+bool ChatNoticeShown() {
+    return CommonNoticeSays("chat_notice");
 }
 
 // ---- the tutorials road ----
@@ -1294,6 +1312,127 @@ bool PlayDiary(RoadPlayer& player) {
            RoadPlayer::DiaryFollowed();
 }
 
+// The accounts that asked the sample player as a friend, that had their line in the lobby chat
+// shown back, and that opened their own profile, in this play: the chat and the profile leave
+// nothing on the client past their pages, and the request's relation is the server's record.
+std::set<std::string>& ChattedBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+std::set<std::string>& ProfileOpenedBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The friends page from the social category: the sample player found by name and asked as a
+// friend, then the day's hearts sent to every friend (a new account has none, so nothing goes).
+// A request whose answer was lost is on the server: the list the page loads holds it, and the
+// search shows no button to ask again. A refused request shows its notice, confirmed by the road
+// before the leg again.
+bool PlayFriends(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string page = "UI Root/Page/UIFriend/";
+    const std::string ask =
+        page + "objCenterPanel/ScrollView/centerReuseGrid/FriendUserSlot_0/body/btnSendRequest";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_1") ||
+        !player.RunUntil([&] { return Shown(page + "btnFriendSearch") || NoticeShown(); },
+                         15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!RoadPlayer::FriendAsked()) {
+        if (!player.Tap(page + "btnFriendSearch")) {
+            return false;
+        }
+        player.Wait(0.5);
+        if (!player.Tap(page + "objSearchInput")) {
+            return false;
+        }
+        engine::Input::TypeText(road::kFriendName);
+        player.Frame();
+        engine::Input::PressKey(engine::Key::Return);
+        if (!player.RunUntil([&] { return Shown(ask) || NoticeShown(); }, 10000ms) ||
+            NoticeShown() || !player.Tap(ask) ||
+            !player.RunUntil([] { return RoadPlayer::FriendAsked() || NoticeShown(); }, 15000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        player.Wait(1.0);
+    }
+    player.Tap(page + "btnHeartAllSend");
+    player.Wait(1.0);
+    return !NoticeShown() && RoadPlayer::FriendAsked();
+}
+
+// The lobby chat: its once-a-day notice confirmed, a line typed and sent, and the line shown back
+// as the server stamped it with the player's own id. A socket that cannot be opened or that takes
+// no line closes the page with its notice, confirmed by the road before the leg again.
+bool PlayChat(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIChat/";
+    const std::string notice = "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm";
+    if (!player.Tap("UI Root/Page/UIMainLobby/btnChat") ||
+        !player.RunUntil([&] { return Shown(page + "objInput/btnSend") || NoticeShown(); },
+                         20000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (ChatNoticeShown()) {
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(notice);
+        player.Wait(0.5);
+    }
+    if (!player.Tap(page + "objInput/input")) {
+        return false;
+    }
+    engine::Input::TypeText(road::kChatLine);
+    player.Frame();
+    const std::string me = DataManager::Instance().m_cMyInfo->user_id;
+    const auto shownBack = [&me] {
+        const UIChat* chat = UIManager::Instance().GetCurrentPageInstance<UIChat>();
+        if (chat == nullptr) {
+            return false;
+        }
+        const auto& rows = chat->Rows();
+        return std::any_of(rows.begin(), rows.end(), [&me](const auto& row) {
+            const auto* cell = dynamic_cast<const ChatSlot::Cell*>(row.get());
+            return cell != nullptr && cell->chatData.user_id == me &&
+                   cell->chatData.msg.text_msg == road::kChatLine;
+        });
+    };
+    if (!player.Tap(page + "objInput/btnSend") ||
+        !player.RunUntil([&] { return shownBack() || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    ChattedBy().insert(me);
+    player.Wait(0.5);
+    return true;
+}
+
+// The player's own profile from the top bar's thumbnail: the popup loads the account's profile
+// and shows it with its settings button; then it is closed. A refused load shows its notice,
+// confirmed by the road before the leg again.
+bool PlayOwnProfile(RoadPlayer& player) {
+    const std::string popup = "UI Root/Popup/UIPopupProfile/UIPopupNormal/";
+    if (!player.Tap("UI Root/HUD/UIHUD/charInfo/userProfileCmp") ||
+        !player.RunUntil([&] { return Shown(popup + "objSettingBtn") || NoticeShown(); },
+                         15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    ProfileOpenedBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(popup + "button_close", 3000ms);
+    player.Wait(0.5);
+    return true;
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1306,7 +1445,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 29> kLegs = {{
+constexpr std::array<Leg, 32> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1336,6 +1475,9 @@ constexpr std::array<Leg, 29> kLegs = {{
     {"ambassador", &RoadPlayer::AmbassadorSeen, &PlayAmbassador},
     {"diary", &RoadPlayer::DiaryFollowed, &PlayDiary},
     {"dispatch", &RoadPlayer::DispatchSeen, &PlayDispatch},
+    {"friends", &RoadPlayer::FriendAsked, &PlayFriends},
+    {"chat", &RoadPlayer::Chatted, &PlayChat},
+    {"own profile", &RoadPlayer::OwnProfileOpened, &PlayOwnProfile},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1353,13 +1495,12 @@ bool NoticeShown() {
     if (Shown(kLoginNotice)) {
         return true;
     }
-    // The wish list asks before it opens a slot in the common notice too: that one is the
-    // road's own question, no failure's.
+    // The wish list asks before it opens a slot in the common notice too, and the chat shows
+    // its rules there: those are the road's own, no failure's.
     const engine::GameObject* notice =
         FindShown(engine::GameObject::Find("UI Root/Popup"), "UIPopupCommonNotice");
-    const std::string question = TableManager::Instance().GetString("wishlist_expand_slot_title");
-    return notice != nullptr &&
-           (question.empty() || TextsOf(notice).find(question) == std::string::npos);
+    return notice != nullptr && !CommonNoticeSays("wishlist_expand_slot_title") &&
+           !ChatNoticeShown();
 }
 
 void RoadPlayer::StartClient() {
@@ -1371,6 +1512,84 @@ void RoadPlayer::StartClient() {
 bool RoadPlayer::AtEnd() {
     return std::all_of(kLegs.begin(), kLegs.end(), [](const Leg& leg) { return leg.done(); }) &&
            LobbyIdle();
+}
+
+std::string RoadPlayer::Memory() {
+    namespace json = boost::json;
+    json::object memory;
+    const auto sets = [&memory](const char* name, const std::set<std::string>& accounts) {
+        json::array list;
+        for (const std::string& account : accounts) {
+            list.emplace_back(account);
+        }
+        memory[name] = std::move(list);
+    };
+    const auto counts = [&memory](const char* name, const std::map<std::string, int>& before) {
+        json::object map;
+        for (const auto& [account, count] : before) {
+            map[account] = count;
+        }
+        memory[name] = std::move(map);
+    };
+    sets("arena", ArenaRankedBy());
+    sets("mail", MailReceivedBy());
+    sets("garden", GardenDugBy());
+    sets("ambassador", AmbassadorSeenBy());
+    sets("chat", ChattedBy());
+    sets("profile", ProfileOpenedBy());
+    counts("shop", ShopWearBefore());
+    counts("design", DesignWearBefore());
+    return json::serialize(memory);
+}
+
+bool RoadPlayer::Recall(const std::string& memory) {
+    namespace json = boost::json;
+    boost::system::error_code error;
+    const json::value read = json::parse(memory, error);
+    if (error || !read.is_object()) {
+        return false;
+    }
+    const json::object& object = read.as_object();
+    const auto sets = [&object](const char* name, std::set<std::string>& accounts) {
+        accounts.clear();
+        if (const json::array* list =
+                object.contains(name) ? object.at(name).if_array() : nullptr) {
+            for (const json::value& account : *list) {
+                if (account.is_string()) {
+                    accounts.emplace(account.get_string());
+                }
+            }
+        }
+    };
+    const auto counts = [&object](const char* name, std::map<std::string, int>& before) {
+        before.clear();
+        if (const json::object* map =
+                object.contains(name) ? object.at(name).if_object() : nullptr) {
+            for (const auto& entry : *map) {
+                if (entry.value().is_int64()) {
+                    before[std::string(entry.key())] = static_cast<int>(entry.value().get_int64());
+                }
+            }
+        }
+    };
+    sets("arena", ArenaRankedBy());
+    sets("mail", MailReceivedBy());
+    sets("garden", GardenDugBy());
+    sets("ambassador", AmbassadorSeenBy());
+    sets("chat", ChattedBy());
+    sets("profile", ProfileOpenedBy());
+    counts("shop", ShopWearBefore());
+    counts("design", DesignWearBefore());
+    recalled_ = true;
+    return true;
+}
+
+std::vector<std::string> RoadPlayer::LegNames() {
+    std::vector<std::string> names;
+    for (const Leg& leg : kLegs) {
+        names.emplace_back(leg.name);
+    }
+    return names;
 }
 
 bool RoadPlayer::TutorialsDone() {
@@ -1418,6 +1637,21 @@ bool RoadPlayer::ClubJoined() {
 
 bool RoadPlayer::MailReceived() {
     return MailReceivedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::FriendAsked() {
+    const auto& friends = DataManager::Instance().serverFriendData;
+    const auto asked = friends.find(road::kFriendToAsk);
+    return asked != friends.end() && (asked->second.status == FriendItemCellData::kRequestSent ||
+                                      asked->second.status == FriendItemCellData::kFriend);
+}
+
+bool RoadPlayer::Chatted() {
+    return ChattedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::OwnProfileOpened() {
+    return ProfileOpenedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
 }
 
 bool RoadPlayer::ArenaRanked() {
@@ -1650,11 +1884,16 @@ std::string RoadPlayer::Report() const {
 bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     const Patience left(*this, patience);
     legTries_.clear();
-    // A new play may sign up an account id a play before it had on an earlier stand-in.
-    ArenaRankedBy().clear();
-    MailReceivedBy().clear();
-    GardenDugBy().clear();
-    AmbassadorSeenBy().clear();
+    // A new play may sign up an account id a play before it had on an earlier stand-in; a play
+    // that goes on from a recalled memory keeps what it did before.
+    if (!recalled_) {
+        ArenaRankedBy().clear();
+        MailReceivedBy().clear();
+        GardenDugBy().clear();
+        AmbassadorSeenBy().clear();
+        ChattedBy().clear();
+        ProfileOpenedBy().clear();
+    }
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {
@@ -1823,6 +2062,8 @@ bool RoadPlayer::PlayLobby() {
                 return false;
             }
             Note(std::string("leg: ") + leg.name);
+            legPlaying_ = leg.name;
+            legStartedAt_ = frames_;
             if (!leg.play(*this)) {
                 Note(std::string("the ") + leg.name + " leg broke off");
             }

@@ -69,6 +69,11 @@ inline constexpr int kDesignRecipe = 9001;
 inline constexpr int kDesignWear = 601;
 // The stand-in's sample club that anyone joins, which the club leg joins.
 inline constexpr const char* kClubToJoin = "Petal Parade";
+// The sample player the friends leg finds by name and asks as a friend.
+inline constexpr const char* kFriendName = "Rosa";
+inline constexpr std::int64_t kFriendToAsk = 2024030100005;
+// The line the chat leg sends to the lobby room.
+inline constexpr const char* kChatLine = "Hello from the runway!";
 // The sample player whose diary the road visits and follows.
 inline constexpr const char* kDiaryAuthor = "Rosa";
 inline constexpr int kFirstChapter = 21100;
@@ -189,6 +194,26 @@ public:
     // The club leg's mark on the client: a member (no longer asking) of a club whose record is
     // held.
     static bool ClubJoined();
+    // The friends leg's mark on the client: the sample player asked (or a friend already).
+    static bool FriendAsked();
+    // The chat leg's mark: the line shown back in the lobby room on this account in this process.
+    static bool Chatted();
+    // The own profile leg's mark: the popup shown from the top bar on this account in this
+    // process.
+    static bool OwnProfileOpened();
+
+    // What the player remembers of the legs it played that the client does not hold (the
+    // accounts that chatted, received their mail, …, and the counts a leg found before it
+    // bought), as text; and that memory taken up again by a player who goes on after the client
+    // was killed, so the next PlayToEnd keeps it. False for a text that is no memory.
+    static std::string Memory();
+    bool Recall(const std::string& memory);
+
+    // The main road's legs by name, in the order it plays them.
+    static std::vector<std::string> LegNames();
+    // The leg being played (empty before the first), and the frame it was last started at.
+    const std::string& LegPlaying() const { return legPlaying_; }
+    std::uint64_t LegStartedAt() const { return legStartedAt_; }
     // The dispatch leg's mark on the client: the starter teammates held and none still new, as
     // the collection's teammate tab leaves them.
     static bool DispatchSeen();
@@ -233,6 +258,9 @@ private:
     std::vector<std::string> blankNotices_;
     std::map<std::string, int> legTries_;
     double lastBackAt_ = -1.0;
+    std::string legPlaying_;
+    std::uint64_t legStartedAt_ = 0;
+    bool recalled_ = false;
 };
 
 }  // namespace reliability

@@ -235,6 +235,22 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/dispatch/teammate", 0, "dispatch"},
     {"GET", "/v1/achievement", 28, "dispatch"},
     {"GET", "/v1/daily_mission", 30, "dispatch"},
+    // The friends page from the social category: its list and recommendations, the sample player
+    // found by name and asked; the hearts to all send nothing without friends. Then the lobby's
+    // missions on the way back.
+    {"GET", "/v1/friend", 2, "friends"},
+    {"GET", "/v1/friend/rec", 0, "friends"},
+    {"GET", "/v1/friend/search", 0, "friends"},
+    {"POST", "/v1/friend", 0, "friends"},
+    {"GET", "/v1/achievement", 29, "friends"},
+    {"GET", "/v1/daily_mission", 31, "friends"},
+    // The lobby chat: its line goes over the chat socket, whose upgrade no failure kind here
+    // applies to (the chat's own tests fail the socket); then the lobby's missions on the way
+    // back.
+    {"GET", "/v1/achievement", 30, "chat"},
+    {"GET", "/v1/daily_mission", 32, "chat"},
+    // The own profile from the top bar's thumbnail, over the lobby, which asks nothing more.
+    {"GET", "/v1/profile", 0, "own profile"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
@@ -323,6 +339,9 @@ void ExpectTheCleanRoadSendsExactly(support::StandIn& standIn, const std::filesy
     std::vector<std::string> keys;
     std::string inOrder;
     for (const std::string& request : sent) {
+        if (request.starts_with("GET /ws/")) {
+            continue;
+        }
         keys.push_back(request + " #" + std::to_string(occurrences[request]++));
         inOrder += "\n  " + keys.back();
     }

@@ -15,15 +15,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/build_config.h"
@@ -42,8 +47,9 @@ namespace reliability {
 namespace {
 
 constexpr const char* kChildVariable = "RUNWAY_ROAD_CHILD";
-// The roads take about this many frames of the road player; kills are drawn below them.
-constexpr std::uint64_t kRoadFrames = 4500;
+// The roads take about this many frames of the road player; kills are drawn below them (the main
+// road's clean play takes about 10,560).
+constexpr std::uint64_t kRoadFrames = 10600;
 constexpr std::uint64_t kTutorialsRoadFrames = 2800;
 // Exit codes of the client process besides 0 (the road finished, the state whole).
 constexpr int kRoadStuck = 3;
@@ -51,16 +57,18 @@ constexpr int kNotWhole = 4;
 constexpr int kBadSpec = 5;
 
 // What the client process is told: where the stand-in is, its data folder, the frame to die at
-// (0: none), and which road it plays.
+// (0: none), and which road it plays. With a leg named, the frame to die at counts from that
+// leg's start on the main road.
 struct ChildSpec {
     std::string server;
     std::string data;
     std::uint64_t killAt = 0;
     Road road = Road::Main;
+    std::string leg;
 
     std::string Text() const {
         return server + "\n" + data + "\n" + std::to_string(killAt) +
-               (road == Road::Tutorials ? "\ntutorials" : "");
+               (road == Road::Tutorials ? "\ntutorials" : "") + (leg.empty() ? "" : "\nleg " + leg);
     }
     static std::optional<ChildSpec> Parse(const std::string& text) {
         const size_t first = text.find('\n');
@@ -68,13 +76,19 @@ struct ChildSpec {
         if (second == std::string::npos) {
             return std::nullopt;
         }
-        ChildSpec spec{text.substr(0, first), text.substr(first + 1, second - first - 1), 0};
+        ChildSpec spec{text.substr(0, first), text.substr(first + 1, second - first - 1), 0,
+                       Road::Main, ""};
         std::string frame = text.substr(second + 1);
         if (const size_t third = frame.find('\n'); third != std::string::npos) {
-            if (frame.substr(third + 1) != "tutorials") {
+            const std::string rest = frame.substr(third + 1);
+            if (rest == "tutorials") {
+                spec.road = Road::Tutorials;
+            } else if (rest.starts_with("leg ") && rest.size() > 4 &&
+                       rest.find('\n') == std::string::npos) {
+                spec.leg = rest.substr(4);
+            } else {
                 return std::nullopt;
             }
-            spec.road = Road::Tutorials;
             frame.resize(third);
         }
         char* end = nullptr;
@@ -86,6 +100,11 @@ struct ChildSpec {
     }
 };
 
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 // The client process: the road on its own engine, as the app plays it.
 int PlayAsChild(const ChildSpec& spec) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
@@ -95,10 +114,28 @@ int PlayAsChild(const ChildSpec& spec) {
     engine::BuildConfig::Set("server_content", spec.server + "/table");
     engine::BuildConfig::Set("server_chat", "ws" + spec.server.substr(4));
     RoadPlayer player(engine, spec.road);
+    // The person playing outlives the client: what they did that the client keeps nowhere (the
+    // coat's count before they crafted it, …) is in a note of theirs beside the data folder.
+    const std::filesystem::path memory = spec.data + ".player";
+    if (std::filesystem::exists(memory) && !player.Recall(ReadText(memory))) {
+        return kBadSpec;
+    }
     player.StartClient();
-    if (spec.killAt > 0) {
-        player.SetFrameHook([&player, at = spec.killAt] {
-            if (player.Frames() >= at) {
+    if (spec.killAt == 0) {
+        // An unkilled play says where each leg starts, for the kills drawn within legs.
+        player.SetFrameHook([&player, last = std::string()]() mutable {
+            if (player.LegPlaying() != last) {
+                last = player.LegPlaying();
+                std::cout << "leg started: " << player.LegStartedAt() << " " << last << std::endl;
+            }
+        });
+    } else {
+        player.SetFrameHook([&player, &memory, at = spec.killAt, leg = spec.leg] {
+            const bool due = leg.empty() ? player.Frames() >= at
+                                         : player.LegPlaying() == leg &&
+                                               player.Frames() - player.LegStartedAt() >= at;
+            if (due) {
+                std::ofstream(memory, std::ios::binary | std::ios::trunc) << RoadPlayer::Memory();
                 ::raise(SIGKILL);
             }
         });
@@ -114,6 +151,7 @@ int PlayAsChild(const ChildSpec& spec) {
         std::cerr << "not whole: " << problem << "\n";
     }
     std::cout << "road finished after " << player.Frames() << " frames\n";
+    std::ofstream(memory, std::ios::binary | std::ios::trunc) << RoadPlayer::Memory();
     engine.SendApplicationQuit();
     engine::Settings::Save();
     return problems.empty() ? 0 : kNotWhole;
@@ -140,11 +178,6 @@ struct Ended {
     int signal = 0;       // another signal
     int code = -1;        // the exit code when it exited
 };
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Starts this program as a client process with `spec`, its output into `log`, and waits.
 Ended RunClient(const ChildSpec& spec, const std::filesystem::path& log) {
@@ -193,20 +226,27 @@ std::string StoredUserId(const std::filesystem::path& data) {
 }
 
 TEST(KilledRoad, ChildSpecReadsBack) {
-    const ChildSpec spec{"http://127.0.0.1:4000", "/tmp/a folder", 1234};
+    const ChildSpec spec{"http://127.0.0.1:4000", "/tmp/a folder", 1234, Road::Main, ""};
     const std::optional<ChildSpec> back = ChildSpec::Parse(spec.Text());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->server, spec.server);
     EXPECT_EQ(back->data, spec.data);
     EXPECT_EQ(back->killAt, 1234u);
     EXPECT_EQ(back->road, Road::Main);
-    const ChildSpec tutorials{"http://127.0.0.1:4000", "/tmp/d", 0, Road::Tutorials};
+    const ChildSpec tutorials{"http://127.0.0.1:4000", "/tmp/d", 0, Road::Tutorials, ""};
     const std::optional<ChildSpec> tutorialsBack = ChildSpec::Parse(tutorials.Text());
     ASSERT_TRUE(tutorialsBack);
     EXPECT_EQ(tutorialsBack->road, Road::Tutorials);
     EXPECT_EQ(tutorialsBack->killAt, 0u);
+    const ChildSpec inLeg{"http://127.0.0.1:4000", "/tmp/d", 40, Road::Main, "mail box"};
+    const std::optional<ChildSpec> inLegBack = ChildSpec::Parse(inLeg.Text());
+    ASSERT_TRUE(inLegBack);
+    EXPECT_EQ(inLegBack->leg, "mail box");
+    EXPECT_EQ(inLegBack->killAt, 40u);
+    EXPECT_EQ(inLegBack->road, Road::Main);
     for (const char* bad : {"", "http://x\n/d", "http://x\n/d\n12x", "\n/d\n1", "http://x\n\n1",
-                            "http://x\n/d\n1\nmain", "http://x\n/d\n\ntutorials"}) {
+                            "http://x\n/d\n1\nmain", "http://x\n/d\n\ntutorials",
+                            "http://x\n/d\n1\nleg ", "http://x\n/d\n1\nleg a\nb"}) {
         EXPECT_FALSE(ChildSpec::Parse(bad)) << bad;
     }
 }
@@ -230,27 +270,35 @@ std::size_t NewAccounts(const devserver::GameApi& game, std::size_t before) {
     return now > before ? now - before : 0;
 }
 
-// Plays the seeds of block `block` on `road`, each killed once at a frame up to `lastFrame` and
-// started again. Each seed plays a new install, so it must leave exactly one new account.
-void KillRunsOf(Road road, int block, std::uint64_t lastFrame) {
+// One kill: the seed it was drawn from, and the frame (from the road's start, or from the start
+// of the leg named) the client dies at.
+struct KillTrial {
+    int seed = 0;
+    std::uint64_t frame = 0;
+    std::string leg;
+};
+
+// Plays each trial on `road`: a new install killed once at its frame and started again. Each
+// trial plays a new install, so it must leave exactly one new account.
+void PlayKillTrials(Road road, const std::vector<KillTrial>& trials) {
     support::TempFolder folder("killed-road");
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
     standIn.game.SetNewAccountTutorialsDone(road == Road::Main);
-    const std::uint64_t roadFrames = lastFrame;
     int runs = 0;
     int failures = 0;
-    for (int i = 0; i < kSeedsPerBlock; ++i) {
-        const int seed = block * kSeedsPerBlock + i;
-        std::mt19937_64 draw(static_cast<std::uint64_t>(seed));
-        const std::uint64_t frame = std::uniform_int_distribution<std::uint64_t>(1, roadFrames)(draw);
-        const std::filesystem::path data = folder / ("seed" + std::to_string(seed));
-        const std::filesystem::path log = folder / ("seed" + std::to_string(seed) + ".log");
+    for (const KillTrial& trial : trials) {
+        const std::string name = "seed" + std::to_string(trial.seed);
+        const std::filesystem::path data = folder / name;
+        const std::filesystem::path log = folder / (name + ".log");
         const std::size_t accountsBefore = standIn.game.UserIds().size();
-        std::string line = "kill seed " + std::to_string(seed) + " at frame " + std::to_string(frame);
+        std::string line = "kill seed " + std::to_string(trial.seed) + " at frame " +
+                           std::to_string(trial.frame) +
+                           (trial.leg.empty() ? "" : " of the " + trial.leg + " leg");
         std::vector<std::string> problems;
 
-        const Ended first = RunClient({standIn.server.BaseUrl(), data.string(), frame, road}, log);
+        const Ended first =
+            RunClient({standIn.server.BaseUrl(), data.string(), trial.frame, road, trial.leg}, log);
         ++runs;
         if (first.killed) {
             line += ": killed";
@@ -263,7 +311,7 @@ void KillRunsOf(Road road, int block, std::uint64_t lastFrame) {
         if (std::string problem = SettingsFileProblem(data); !problem.empty()) {
             problems.push_back("after the kill: " + problem);
         }
-        const Ended second = RunClient({standIn.server.BaseUrl(), data.string(), 0, road}, log);
+        const Ended second = RunClient({standIn.server.BaseUrl(), data.string(), 0, road, ""}, log);
         ++runs;
         if (second.code != 0) {
             problems.push_back("the run after the kill ended with code " +
@@ -291,8 +339,20 @@ void KillRunsOf(Road road, int block, std::uint64_t lastFrame) {
             ADD_FAILURE() << line << "\nthe client's output:\n" << ReadText(log);
         }
     }
-    std::cout << "kill runs: " << runs << " client runs over " << kSeedsPerBlock
+    std::cout << "kill runs: " << runs << " client runs over " << trials.size()
               << " seeds, failures: " << failures << std::endl;
+}
+
+// Plays the seeds of block `block` on `road`, each killed once at a frame up to `lastFrame`.
+void KillRunsOf(Road road, int block, std::uint64_t lastFrame) {
+    std::vector<KillTrial> trials;
+    for (int i = 0; i < kSeedsPerBlock; ++i) {
+        const int seed = block * kSeedsPerBlock + i;
+        std::mt19937_64 draw(static_cast<std::uint64_t>(seed));
+        trials.push_back(
+            {seed, std::uniform_int_distribution<std::uint64_t>(1, lastFrame)(draw), ""});
+    }
+    PlayKillTrials(road, trials);
 }
 
 class KilledAtAnyFrame : public ::testing::TestWithParam<int> {};
@@ -321,6 +381,159 @@ TEST_P(KilledInTheFirstLogin, ContinuesTheAccountItWasMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledInTheFirstLogin, ::testing::Range(0, kFirstLoginBlocks));
+
+// Every leg of the main road killed at frames drawn within it: kKillsPerLeg seeds a leg, each
+// counted from the leg's start, below the frames the leg took on a clean play just before. Each
+// leg's records are among what the restarted client and the stand-in must hold: the room's sofa,
+// the club, the mail box, the friend asked.
+constexpr int kKillsPerLeg = 20;
+// The span the share's own check draws in.
+constexpr std::uint64_t kLegFrames = 300;
+// The seeds a leg plays in one run unless told otherwise: a fifth of them, which keeps one run
+// within the test command's time; runs with other seeds play the other kill points.
+constexpr int kLegShare = 4;
+
+// The seeds of a leg one run plays: RUNWAY_KILL_SHARE of its kKillsPerLeg (kLegShare when unset,
+// all of them with "all"), from RUNWAY_KILL_SEED on (0 when unset), so runs with other seeds reach
+// the other kill points, as the test command's sweep share does.
+std::vector<int> LegSeedShare() {
+    const char* shareText = std::getenv("RUNWAY_KILL_SHARE");
+    const char* seedText = std::getenv("RUNWAY_KILL_SEED");
+    int share = kLegShare;
+    if (shareText != nullptr && std::string_view(shareText) == "all") {
+        share = kKillsPerLeg;
+    } else if (shareText != nullptr) {
+        share = std::clamp(std::atoi(shareText), 1, kKillsPerLeg);
+    }
+    const long long seed = seedText != nullptr ? std::atoll(seedText) : 0;
+    const int from = static_cast<int>(((seed % kKillsPerLeg) + kKillsPerLeg) % kKillsPerLeg);
+    std::vector<int> chosen;
+    for (int i = 0; i < share; ++i) {
+        chosen.push_back((from + i) % kKillsPerLeg);
+    }
+    return chosen;
+}
+
+// The kill trials of leg `index` for the chosen seeds, each at a frame drawn within the leg's
+// `span` frames: seeds of their own, past every block's.
+std::vector<KillTrial> LegTrials(int index, const std::vector<int>& chosen, std::uint64_t span) {
+    const std::vector<std::string> legs = RoadPlayer::LegNames();
+    std::vector<KillTrial> trials;
+    for (const int k : chosen) {
+        const int seed = 1000 + index * kKillsPerLeg + k;
+        std::mt19937_64 draw(static_cast<std::uint64_t>(seed));
+        trials.push_back({seed,
+                          std::uniform_int_distribution<std::uint64_t>(
+                              1, std::max<std::uint64_t>(span, 1))(draw),
+                          legs.at(static_cast<size_t>(index))});
+    }
+    return trials;
+}
+
+// How many frames leg `leg` takes on a clean play of the main road against a stand-in of its own,
+// from the leg starts an unkilled client prints; 0 when the play did not finish.
+std::uint64_t MeasuredLegFrames(const std::string& leg) {
+    support::TempFolder folder("killed-road-spans");
+    support::StandIn standIn;
+    logintest::StartStandIn(standIn);
+    if (::testing::Test::HasFatalFailure()) {
+        return 0;
+    }
+    standIn.game.SetNewAccountTutorialsDone(true);
+    const std::filesystem::path log = folder / "clean.log";
+    if (RunClient({standIn.server.BaseUrl(), (folder / "data").string(), 0, Road::Main, ""}, log)
+            .code != 0) {
+        return 0;
+    }
+    std::istringstream lines(ReadText(log));
+    std::optional<std::uint64_t> from;
+    for (std::string line; std::getline(lines, line);) {
+        constexpr std::string_view kStart = "leg started: ";
+        constexpr std::string_view kEnd = "road finished after ";
+        std::uint64_t frame = 0;
+        if (line.starts_with(kStart)) {
+            std::istringstream(line.substr(kStart.size())) >> frame;
+            const std::string name = line.substr(line.find(' ', kStart.size()) + 1);
+            if (from) {
+                return frame - *from;
+            }
+            if (name == leg) {
+                from = frame;
+            }
+        } else if (line.starts_with(kEnd) && from) {
+            std::istringstream(line.substr(kEnd.size())) >> frame;
+            return frame - *from;
+        }
+    }
+    return 0;
+}
+
+TEST(KilledRoad, LegSeedShareTakesItsSeedsInTurn) {
+    const std::vector<KillTrial> trials = LegTrials(2, {0, 19}, kLegFrames);
+    ASSERT_EQ(trials.size(), 2u);
+    EXPECT_EQ(trials[0].leg, RoadPlayer::LegNames().at(2));
+    EXPECT_EQ(trials[0].seed, 1040);
+    EXPECT_EQ(trials[1].seed, 1059);
+    for (const KillTrial& trial : trials) {
+        EXPECT_GE(trial.frame, 1u);
+        EXPECT_LE(trial.frame, kLegFrames);
+    }
+    const struct {
+        const char* share;
+        const char* seed;
+        std::vector<int> chosen;
+    } cases[] = {
+        {nullptr, nullptr, {0, 1, 2, 3}},
+        {"3", "18", {18, 19, 0}},
+        {"0", "-1", {19}},
+        {"50", "5", {}},
+        {"all", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        c.share != nullptr ? setenv("RUNWAY_KILL_SHARE", c.share, 1)
+                           : unsetenv("RUNWAY_KILL_SHARE");
+        c.seed != nullptr ? setenv("RUNWAY_KILL_SEED", c.seed, 1) : unsetenv("RUNWAY_KILL_SEED");
+        const std::vector<int> chosen = LegSeedShare();
+        if (c.chosen.empty()) {
+            // The whole share: every seed of the leg once.
+            std::vector<int> sorted = chosen;
+            std::sort(sorted.begin(), sorted.end());
+            std::vector<int> every(kKillsPerLeg);
+            std::iota(every.begin(), every.end(), 0);
+            EXPECT_EQ(sorted, every) << (c.share ? c.share : "");
+        } else {
+            EXPECT_EQ(chosen, c.chosen)
+                << (c.share ? c.share : "") << " " << (c.seed ? c.seed : "");
+        }
+    }
+    unsetenv("RUNWAY_KILL_SHARE");
+    unsetenv("RUNWAY_KILL_SEED");
+}
+
+class KilledInEachLeg : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledInEachLeg, ComesUpAgainAndFinishesTheRoadWithTheLegsRecords) {
+    const std::vector<int> chosen = LegSeedShare();
+    std::cout << "the " << RoadPlayer::LegNames().at(static_cast<size_t>(GetParam()))
+              << " leg's kills: " << chosen.size() << " of " << kKillsPerLeg
+              << " (others: RUNWAY_KILL_SEED, RUNWAY_KILL_SHARE=all)" << std::endl;
+    const std::uint64_t span = MeasuredLegFrames(RoadPlayer::LegNames().at(GetParam()));
+    ASSERT_GT(span, 0u) << "the clean road did not play the leg";
+    std::cout << "the leg takes " << span << " frames" << std::endl;
+    PlayKillTrials(Road::Main, LegTrials(GetParam(), chosen, span));
+}
+
+std::string LegName(const ::testing::TestParamInfo<int>& info) {
+    std::string name = RoadPlayer::LegNames().at(static_cast<size_t>(info.param));
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, KilledInEachLeg,
+                         ::testing::Range(0, static_cast<int>(RoadPlayer::LegNames().size())),
+                         LegName);
 
 }  // namespace
 }  // namespace reliability

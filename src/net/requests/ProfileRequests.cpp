@@ -38,16 +38,26 @@ void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamC
         return;
     }
     SendParam("/v1/profile" + Query(ProfileQuery{CurrentSession(), target_user_id}), nullptr,
-              Method::Get, Reply([target_user_id](const Answer& answer) {
-                               std::optional<RecvGetProfile> read = ReadPayload<RecvGetProfile>(answer);
-                               RecvGetProfile profile = read ? std::move(*read) : RecvGetProfile{};
-                               // Only the player's own profile lists the titles the player owns.
-                               DataManager& data = DataManager::Instance();
-                               if (target_user_id == data.m_cMyInfo->user_id) {
-                                   data.InitServerUserEntitleData(&profile.user_entitle_list);
-                               }
-                               return Utils::ToParameter(std::move(profile));
-                           }).OnError(Run(std::move(onFailed))),
+              Method::Get,
+              Reply([target_user_id](const Answer& answer) -> std::optional<ParameterArray> {
+                  // An answer without the profile itself is unreadable: read as an
+                  // empty profile it was shown, and kept as the player's own for the
+                  // session, as a nameless level-0 account.
+                  const boost::json::object* msg = answer.Msg().if_object();
+                  const boost::json::value* own =
+                      msg != nullptr ? msg->if_contains("user_profile_data") : nullptr;
+                  std::optional<RecvGetProfile> read = ReadPayload<RecvGetProfile>(answer);
+                  if (own == nullptr || !own->is_object() || !read) {
+                      return std::nullopt;
+                  }
+                  RecvGetProfile profile = std::move(*read);
+                  // Only the player's own profile lists the titles the player owns.
+                  DataManager& data = DataManager::Instance();
+                  if (target_user_id == data.m_cMyInfo->user_id) {
+                      data.InitServerUserEntitleData(&profile.user_entitle_list);
+                  }
+                  return Utils::ToParameter(std::move(profile));
+              }).OnError(Run(std::move(onFailed))),
               std::move(callback));
 }
 
