@@ -17,14 +17,13 @@
 #include "net/RecvReward.h"
 #include "player/ServerClubData.h"
 #include "player/ServerWearData.h"
+#include "club/eClubJoinType.h"
 #include "social/UserEntitleData.h"
 #include "social/UserProfileSetData.h"
 
 enum class eClubMemberType { none = 0, master = 1, subMaster = 2, normal = 3, waiting = 4 };
 BOOST_DESCRIBE_ENUM(eClubMemberType, none, master, subMaster, normal, waiting)
 
-// auto: anyone joins at once; manual: the master accepts each request.
-enum class eClubJoinType { autoJoin = 0, manual = 1 };
 
 // A raid referee's mood, which scales the points of a try.
 enum class eClubRaidFeeling { upset = 1, normal = 2, smile = 3, fantastic = 4 };

@@ -85,8 +85,8 @@ void ClubJoinSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
         Show(objJoinCancleBtn, true);
         return;
     }
-    Show(objJoinAutoBtn, club.join_type == 0);
-    Show(objJoinManualBtn, club.join_type == 1);
+    Show(objJoinAutoBtn, club.GetJoinType() == eClubJoinType::autoJoin);
+    Show(objJoinManualBtn, club.GetJoinType() == eClubJoinType::manual);
 }
 
 void ClubJoinSlot::ShowRejoinNotice(int hours) {

@@ -102,7 +102,7 @@ void UIClubSetting::SetData(const ParameterArray& param) {
         selectedMascot = club.detail.club_mascot_id;
         selectedFrame = club.detail.emblem_id;
         isOpenClub = Utils::ConvertYN(club.detail.public_yn);
-        isJoinAuto = club.detail.join_type == 0;
+        isJoinAuto = club.detail.GetJoinType() == eClubJoinType::autoJoin;
         selectedNation = club.detail.country_id;
         selectedHash = ServerClubHashTag::GetHashTagDic(club.hashTag);
     } else {

@@ -9,6 +9,8 @@
 #include <tsl/ordered_map.h>
 #include <boost/describe/class.hpp>
 
+#include "club/eClubJoinType.h"
+
 // One club's details ("club_data" of the club answers). The fields the client only carries
 // (set_reward_id, weekly_club_point, the raid's reward exps) are kept as the server sent them.
 struct ServerClubData {
@@ -28,6 +30,9 @@ struct ServerClubData {
     int set_reward_id = 0;
     int weekly_club_point = 0;
     int join_type = 0;  // eClubJoinType
+
+    // Any number converts: the server's value is taken as it came.
+    eClubJoinType GetJoinType() const { return static_cast<eClubJoinType>(join_type); }
     std::string country_id;
     int weekly_activity_point = 0;
     int weekly_total_activity_point = 0;
