@@ -136,11 +136,16 @@ protected:
         return drawn;
     }
     static std::string Shown(const engine::Ref<engine::Label>& label) { return label ? label->Text() : "<none>"; }
+    std::int64_t StandInPurse(const char* currency) const {
+        const auto record = game.User(kMina);
+        const json::value* value = record ? record->if_contains(currency) : nullptr;
+        return value != nullptr && value->is_int64() ? value->as_int64() : 0;
+    }
     std::string Toast() const { return LabelAt("TOAST/UIPopupToastMsg/sprBG/lbMsg"); }
 };
 
 TEST_F(AmbassadorHallTest, TheMinigameIsAnsweredOnceThenTheDetailOpensAtTheFirstRank) {
-    const int sapphires = DataManager::Instance().m_cMyInfo->free_sapphire;
+    const std::int64_t sapphires = StandInPurse("free_sapphire");
     size_t from = ReceivedCount();
     EnterHall();
     EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/amb/celeb"});
@@ -170,7 +175,8 @@ TEST_F(AmbassadorHallTest, TheMinigameIsAnsweredOnceThenTheDetailOpensAtTheFirst
     ASSERT_TRUE(TapOn(page->minigameConfirmBtn->Owner()));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Sent(from), std::vector<std::string>{"POST /v1/amb/mini"});
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, sapphires + 30) << "the right answer's reward";
+    EXPECT_EQ(StandInPurse("free_sapphire"), sapphires + 30) << "the right answer's reward";
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, sapphires + 30) << "and it reached the cache";
     engine.AdvanceSeconds(1.6);
     engine.RunFrames(3);
     ASSERT_TRUE(RunUntil([] { return Popup<UIPopupCommonReward>() != nullptr; }));
@@ -229,7 +235,7 @@ TEST_F(AmbassadorHallTest, ALookIsCelebratedOnceADay) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(Shown(detail->congCntLabel), "12");
     EXPECT_TRUE(detail->congBtn->newNoticeObj->ActiveSelf());
-    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    const std::int64_t coins = StandInPurse("coin");
     size_t from = ReceivedCount();
     ASSERT_TRUE(TapOn(detail->congBtn->Owner()));
     ASSERT_TRUE(Settle());
@@ -237,7 +243,8 @@ TEST_F(AmbassadorHallTest, ALookIsCelebratedOnceADay) {
     EXPECT_EQ(Shown(detail->congCntLabel), "13");
     engine.AdvanceSeconds(1.6);
     engine.RunFrames(3);
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 100);
+    EXPECT_EQ(StandInPurse("coin"), coins + 100);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 100) << "the reward reached the cache";
     EXPECT_FALSE(detail->congBtn->newNoticeObj->ActiveSelf());
     EXPECT_EQ(DataManager::Instance().dailyCelebData.size(), 1u);
     ASSERT_TRUE(Tap("Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm"));

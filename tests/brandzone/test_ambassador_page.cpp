@@ -320,6 +320,7 @@ TEST_F(AmbassadorPageTest, TheRecordCountsDoneAchievementsAndAWaitingRewardIsCla
     EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/amb/reward"});
     EXPECT_EQ(LabelAt("TOAST/UIPopupToastMsg/sprBG/lbMsg"), "Experience gained.");
     listed = Drawn<AmbassadorAchievementSlot>(page->achievementGrid.Get());
+    ASSERT_EQ(page->achievementGrid->MaxCellData(), 1) << "the claimed record leaves the progress list";
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0]->cell->id, 2);
     ASSERT_TRUE(TapOn(page->achievementCompleteBtn->Owner()));

@@ -369,10 +369,10 @@ void AmbassadorAchievementSlot::OnClickReward() {
         }
         boost::json::array* records = data.ambassadorGetData->user_amb_achieve_data.if_array();
         boost::json::object* record = nullptr;
-        for (boost::json::value& row : records != nullptr ? *records : boost::json::array()) {
+        for (size_t i = 0; records != nullptr && i < records->size() && record == nullptr; ++i) {
+            boost::json::value& row = (*records)[i];
             if (row.is_object() && AmbassadorRows::OneOf<AmbassadorAchieveData>(row).id == claimed->id) {
                 record = &row.as_object();
-                break;
             }
         }
         if (record == nullptr) {
