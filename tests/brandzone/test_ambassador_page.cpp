@@ -334,3 +334,50 @@ TEST_F(AmbassadorPageTest, TheRecordCountsDoneAchievementsAndAWaitingRewardIsCla
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AmbassadorPageTest, APassClaimAddsTheVotesAndEveryRewardOfTheLevel) {
+    SetTexts({{"common_ticket_des_2", "Votes added."}, {"common_receive_complete", "Claimed"}});
+    TableManager& tables = TableManager::Instance();
+    brandzonetest::ReadRows(brandzonetest::kStatic, "reward_table.json", tables.rewardDataDic);
+    tables.ambassadorPassRewardDataDic.clear();
+    // Three levels of 100, 200 and 300: reward 3 is 300 coins, reward 1 1,000 coins and 5 hearts.
+    tables.ambassadorPassRewardDataDic[3][1] = {1, 3, 100, 0, 0, 3, 1, 2, 3};
+    tables.ambassadorPassRewardDataDic[3][2] = {2, 3, 200, 0, 0, 3, 1, 2, 3};
+    tables.ambassadorPassRewardDataDic[3][3] = {3, 3, 300, 0, 0, 3, 1, 2, 3};
+    Joined(3, "2026-07-12 11:30:00");
+    json::value season = game.UserValue(kMina, "amb_user_data");
+    season.as_object()["pass_purchase_yn"] = "Y";
+    ASSERT_TRUE(game.SetUserValue(kMina, "amb_user_data", season));
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_amb_pass", json::array{json::object{{"id", 1}, {"exp", 50}, {"level", 2}}}));
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_amb_pass_reward",
+                                  json::array{json::object{{"id", 71}, {"pass_season", 3}, {"r_step", 1},
+                                                           {"p_reward_yn", "N"}, {"reward_yn", "N"}},
+                                              json::object{{"id", 72}, {"pass_season", 3}, {"r_step", 2},
+                                                           {"p_reward_yn", "Y"}, {"reward_yn", "Y"}}}));
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapTab(page, UIBrandAmbassador::eAmbassadorState::Pass));
+    const auto levels = Drawn<AmbassadorPassSlot>(page->passGrid.Get());
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(Shown(levels[2]->expLabel), "350") << "the third level counts the 300 before it";
+    EXPECT_EQ(Shown(levels[2]->reqLabel), "600");
+    EXPECT_FLOAT_EQ(levels[2]->cell->sliderVal, 50.0f / 300.0f);
+    EXPECT_TRUE(levels[0]->inactiveBtn->Owner()->ActiveSelf()) << "the first level is claimed";
+    EXPECT_EQ(Shown(levels[0]->inactiveBtn->buttonNameLabelArr.front()), "Claimed");
+    EXPECT_TRUE(levels[1]->rewardBtn->Owner()->ActiveSelf());
+    EXPECT_TRUE(levels[2]->progressBtn->Owner()->ActiveSelf()) << "the level being filled";
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    const int votes = Votes();
+    const size_t from = ReceivedCount();
+    ASSERT_TRUE(TapOn(levels[1]->rewardBtn->Owner()));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/amb/reward"});
+    EXPECT_EQ(Votes(), votes + 5) << "the free and the premium votes";
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 300 + 1000) << "both rewards reach the cache";
+    EXPECT_NE(LabelAt("TOAST/UIPopupToastMsg/sprBG/lbMsg"), "Votes added.") << "both vote counts given: no toast";
+    EXPECT_TRUE(levels[1]->inactiveBtn->Owner()->ActiveSelf());
+}
+
+}  // namespace

@@ -220,6 +220,34 @@ void AmbassadorPassSlot::Awake() {
                 live->OnClickReward();
             }
         }, Text("common_receive_do"));
+        button->SetActive(true);
+    }
+    if (CommonButtonCtrl* button = progressBtn.Get()) {
+        button->SetButton(0, [](int) {}, Text("common_proceeding"));
+    }
+    if (CommonButtonCtrl* button = inactiveBtn.Get()) {
+        button->SetButton(0, [](int) {}, Text("common_receive_do"));
+        button->SetActive(false);
+    }
+}
+
+void AmbassadorPassSlot::ShowReward(int rewardId, engine::Texture* icon, engine::Label* count) {
+    const std::vector<RewardInfo> rewards = RewardInfo::CreateRewardList(rewardId);
+    if (icon != nullptr) {
+        icon->Owner()->SetActive(!rewards.empty());
+    }
+    if (count != nullptr) {
+        count->Owner()->SetActive(!rewards.empty());
+    }
+    if (rewards.empty()) {
+        return;
+    }
+    const RewardInfo::UIData shown = RewardInfo::GetRewardUIData(&rewards.front(), eIconSize::icon);
+    if (icon != nullptr) {
+        icon->SetImage(shown.texture);
+    }
+    if (count != nullptr) {
+        count->SetText(shown.count);
     }
 }
 
@@ -231,18 +259,41 @@ void AmbassadorPassSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
     cell = bound;
     const auto& held = DataManager::Instance().ambassadorGetData;
     const bool premium = held && held->user_amb_data.pass_purchase_yn == "Y";
+    const int reached = held ? AmbassadorRows::OneOf<AmbPassData>(held->pass_data).level : 0;
     if (engine::Sprite* bar = progressBar.Get()) {
         bar->SetFillAmount(bound->sliderVal);
     }
     SetText(levelLabel, std::to_string(bound->level));
     SetText(expLabel, std::to_string(bound->totalExp));
     SetText(reqLabel, std::to_string(bound->reqExp));
+    Show(filledBarObj, reached >= bound->level);
+    Show(expHolder, bound->level == reached + 1);
+    Show(currentLevelObj, bound->level == reached + 1);
+    Show(reqHolder, bound->level >= reached + 1);
     Show(premiumLock, !premium);
     Show(freeReceivedObj, bound->receivedReward && bound->isClear);
     Show(passReceivedObj, premium && bound->receivedReward && bound->isClear);
+    // One button shows: claimed, claimable, out of reach, or the level being filled.
+    enum class Look { Claimed, Claimable, Ahead, Filling };
+    const Look look = bound->receivedReward ? Look::Claimed
+                      : bound->isClear      ? Look::Claimable
+                      : bound->level > reached + 1 ? Look::Ahead
+                                                   : Look::Filling;
     if (CommonButtonCtrl* button = rewardBtn.Get()) {
-        button->SetActive(bound->isClear && !bound->receivedReward && bound->tableId != 0);
+        button->Owner()->SetActive(look == Look::Claimable);
     }
+    if (CommonButtonCtrl* button = progressBtn.Get()) {
+        button->Owner()->SetActive(look == Look::Filling);
+    }
+    if (CommonButtonCtrl* button = inactiveBtn.Get()) {
+        button->Owner()->SetActive(look == Look::Claimed || look == Look::Ahead);
+        const std::string caption = Text(look == Look::Claimed ? "common_receive_complete" : "common_receive_do");
+        for (const auto& label : button->buttonNameLabelArr) {
+            SetText(label, caption);
+        }
+    }
+    ShowReward(bound->freeRewardId, freeRewardIcon.Get(), freeRewardCount.Get());
+    ShowReward(bound->passRewardId, passRewardIcon.Get(), passRewardCount.Get());
 }
 
 void AmbassadorPassSlot::OnClickReward() {

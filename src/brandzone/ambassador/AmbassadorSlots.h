@@ -133,13 +133,23 @@ public:
     engine::Ref<engine::GameObject> premiumLock;
     engine::Ref<engine::GameObject> freeReceivedObj;
     engine::Ref<engine::GameObject> passReceivedObj;
+    // The filled bar of a level reached; the experience and the highlight of the next one; the
+    // requirement of every level still ahead.
+    engine::Ref<engine::GameObject> filledBarObj, expHolder, currentLevelObj, reqHolder;
+    engine::Ref<engine::Texture> freeRewardIcon, passRewardIcon;
+    engine::Ref<engine::Label> freeRewardCount, passRewardCount;
     engine::Ref<CommonButtonCtrl> rewardBtn;
+    engine::Ref<CommonButtonCtrl> inactiveBtn;
+    engine::Ref<CommonButtonCtrl> progressBtn;
     std::shared_ptr<Cell> cell;
 
     void Awake() override;
     int Index() const override { return cell ? cell->Index() : 0; }
     void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;
     void OnClickReward();
+
+private:
+    static void ShowReward(int rewardId, engine::Texture* icon, engine::Label* count);
 };
 
 class AmbassadorAchievementSlot : public UIReuseScrollViewCell {

@@ -152,12 +152,25 @@ GameObject* BuildPassSlot(GameObject* parent) {
     slot->progressBar = kit::Sprite("progressBar", root, {230.0f, -60.0f}, {240.0f, 16.0f}, parts::kFill);
     slot->progressBar->SetType(engine::Sprite::Type::Filled);
     slot->progressBar->SetDepth(2);
-    slot->expLabel = parts::Ink("expLabel", root, {170.0f, -95.0f}, {110.0f, 24.0f}, 16);
-    slot->reqLabel = parts::Ink("reqLabel", root, {290.0f, -95.0f}, {110.0f, 24.0f}, 16);
-    slot->freeReceivedObj = parts::Mark("freeReceivedObj", root, {400.0f, -60.0f}, {40.0f, 40.0f}, kGold);
-    slot->passReceivedObj = parts::Mark("passReceivedObj", root, {450.0f, -60.0f}, {40.0f, 40.0f}, kRose);
-    slot->premiumLock = parts::Mark("premiumLock", root, {450.0f, -60.0f}, {44.0f, 44.0f}, kGrey);
+    slot->filledBarObj = parts::Mark("filledBarObj", root, {110.0f, -60.0f}, {14.0f, 14.0f}, parts::kFill);
+    slot->currentLevelObj = parts::Mark("currentLevelObj", root, {50.0f, -20.0f}, {70.0f, 10.0f}, kGold);
+    slot->expHolder = kit::Object("expHolder", root, {170.0f, -95.0f});
+    slot->expLabel = parts::Ink("expLabel", slot->expHolder.Get(), {}, {110.0f, 24.0f}, 16);
+    slot->reqHolder = kit::Object("reqHolder", root, {290.0f, -95.0f});
+    slot->reqLabel = parts::Ink("reqLabel", slot->reqHolder.Get(), {}, {110.0f, 24.0f}, 16);
+    slot->freeRewardIcon = kit::Texture("freeRewardIcon", root, {400.0f, -50.0f}, {48.0f, 48.0f});
+    slot->freeRewardCount = parts::Ink("freeRewardCount", root, {400.0f, -92.0f}, {60.0f, 20.0f}, 14);
+    slot->passRewardIcon = kit::Texture("passRewardIcon", root, {460.0f, -50.0f}, {48.0f, 48.0f});
+    slot->passRewardCount = parts::Ink("passRewardCount", root, {460.0f, -92.0f}, {60.0f, 20.0f}, 14);
+    slot->freeReceivedObj = parts::Mark("freeReceivedObj", root, {400.0f, -50.0f}, {40.0f, 40.0f}, kGold);
+    slot->passReceivedObj = parts::Mark("passReceivedObj", root, {460.0f, -50.0f}, {40.0f, 40.0f}, kRose);
+    slot->premiumLock = parts::Mark("premiumLock", root, {460.0f, -50.0f}, {44.0f, 44.0f}, kGrey);
+    for (engine::GameObject* mark : {slot->freeReceivedObj.Get(), slot->passReceivedObj.Get(), slot->premiumLock.Get()}) {
+        mark->GetComponent<engine::Sprite>()->SetDepth(4);
+    }
     slot->rewardBtn = TwoLook("rewardBtn", root, {570.0f, -60.0f}, {140.0f, 64.0f});
+    slot->inactiveBtn = TwoLook("inactiveBtn", root, {570.0f, -60.0f}, {140.0f, 64.0f});
+    slot->progressBtn = TwoLook("progressBtn", root, {570.0f, -60.0f}, {140.0f, 64.0f});
     return kit::Finish(root);
 }
 

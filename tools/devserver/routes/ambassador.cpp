@@ -630,7 +630,8 @@ json::object HallAnswer(Call& call) {
         }
     }
     const json::value& played = call.Player().Value("amb_minigame_season");
-    const bool answered = season != 0 && played.is_int64() && played.get_int64() == season;
+    // Without a finished season there is no mini-game to answer.
+    const bool answered = season == 0 || (played.is_int64() && played.get_int64() == season);
     json::value celebrated = call.Player().Value("amb_celeb_feed");
     return json::object{{"cloth_data", std::move(cloth)},
                         {"obj_data", std::move(objects)},
