@@ -151,6 +151,8 @@ GameObject* BuildRaid(GameObject* parent) {
     page->totalScoreDescLabel = Ink("totalScoreDescLabel", score, {-120.0f, 25.0f}, {300.0f, 28.0f}, 18);
     page->scoreLabel = Ink("scoreLabel", score, {-120.0f, -15.0f}, {300.0f, 44.0f}, 36);
     page->totalScoreRankTexture = kit::Texture("totalScoreRankTexture", score, {220.0f, 0.0f}, {90.0f, 90.0f});
+    // Shown once the ready state has a tier badge for the club's score.
+    page->totalScoreRankTexture->Owner()->SetActive(false);
     page->trainingScoreObj = kit::Sprite("trainingScoreObj", root, {0.0f, -30.0f}, {400.0f, 34.0f}, kMint)->Owner();
     page->trainingScoreLabel = Ink("trainingScoreLabel", page->trainingScoreObj.Get(), {}, {390.0f, 30.0f}, 18);
     page->bonusLabel = Ink("bonusLabel", root, {0.0f, -50.0f}, {400.0f, 30.0f}, 18);
@@ -281,11 +283,13 @@ GameObject* BuildRewardList(GameObject* parent) {
     popup->weeklyRewardLevelLabel = Ink("weeklyRewardLevelLabel", weekly, {60.0f, 290.0f}, {60.0f, 34.0f}, 26);
     popup->weeklyLeftArrowBtn = Button("weeklyLeftArrowBtn", weekly, {-240.0f, 290.0f}, {60.0f, 60.0f}, kLilac, popup,
                                        &UIPopupClubRaidRewardList::OnClickLeftArrow);
-    popup->weeklyLeftArrowBtn->m_Label->SetText("<");
+    popup->weeklyLeftArrowBtn->m_Label->SetText("");
+    kit::Sign(popup->weeklyLeftArrowBtn.Get(), "icon_arrow_left");
     popup->leftArrowOn = Mark("on", popup->weeklyLeftArrowBtn->Owner(), {0.0f, -32.0f}, {60.0f, 6.0f}, kRose);
     popup->weeklyRightArrowBtn = Button("weeklyRightArrowBtn", weekly, {240.0f, 290.0f}, {60.0f, 60.0f}, kLilac, popup,
                                         &UIPopupClubRaidRewardList::OnClickRightArrow);
-    popup->weeklyRightArrowBtn->m_Label->SetText(">");
+    popup->weeklyRightArrowBtn->m_Label->SetText("");
+    kit::Sign(popup->weeklyRightArrowBtn.Get(), "icon_arrow_right");
     popup->rightArrowOn = Mark("on", popup->weeklyRightArrowBtn->Owner(), {0.0f, -32.0f}, {60.0f, 6.0f}, kRose);
     popup->weeklyRewardScoreSlider = Bar("weeklyRewardScoreSlider", weekly, {0.0f, 245.0f}, 460.0f, kWhite);
     popup->weeklyRewardScoreFill = popup->weeklyRewardScoreSlider->Owner()->Child(0)->GetComponent<engine::Sprite>();

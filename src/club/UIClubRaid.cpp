@@ -180,6 +180,8 @@ void UIClubRaid::SetReadyState() {
         const std::string icon = GetPointTierIconName(clubScore);
         totalScoreRankTexture->SetImage(icon.empty() ? nullptr
                                                      : ResourceManager::Instance().GetOtherIconTexture(icon, true));
+        // A score below every tier has no badge: an empty frame would read as a missing picture.
+        totalScoreRankTexture->Owner()->SetActive(!icon.empty());
     }
     const auto& referees = Data().serverClubBossDic;
     const int sequence = ClubRaidRules::PreviewSequence(TriesLeft(), Recharges(), ClubRaidRules::MaxSequence(referees));

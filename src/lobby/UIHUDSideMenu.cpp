@@ -7,6 +7,7 @@
 #include "engine/animator.h"
 #include "engine/log.h"
 #include "engine/templates.h"
+#include "engine/widgets/panel.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -487,6 +488,12 @@ engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
     menu->openedRoot = opened;
     engine::GameObject* viewObject =
         kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});
+    // The list scrolls inside its own window: a row scrolled past it is hidden, not drawn over
+    // the top bar or off the screen.
+    auto* clip = viewObject->AddComponent<engine::Panel>();
+    clip->SetClipping(engine::Clipping::Clip);
+    clip->SetClipRegion({55.0f, -445.0f}, {130.0f, 900.0f});
+    kit::SortAboveEnclosingPanel(*clip);
     auto* view = viewObject->AddComponent<UICommonScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
     menu->sidemenuScrollview = view;

@@ -400,7 +400,8 @@ void BuildVote(GameObject* root, UIBrandAmbassador* page) {
     page->aniVoteSelectResult = parts::Mark("aniVoteSelectResult", can, {0.0f, 60.0f}, {160.0f, 160.0f}, kGold);
     parts::Ink("lbResult", page->aniVoteSelectResult.Get(), {}, {150.0f, 60.0f}, 34)->SetText("GOOD!");
     page->voteCountLabel = parts::Ink("voteCountLabel", vote, {-120.0f, 420.0f}, {200.0f, 40.0f}, 30);
-    CustomButton* charge = parts::Button("voteCntChargeBtn", vote, {20.0f, 420.0f}, {56.0f, 56.0f}, "+");
+    CustomButton* charge = kit::Button("voteCntChargeBtn", vote, {20.0f, 420.0f}, {56.0f, 56.0f});
+    kit::Sign(charge, "icon_plus");
     kit::Bind(charge, page, &UIBrandAmbassador::OnClickVoteCountCharge);
     page->voteRefillTimeObj = kit::Object("voteRefillTimeObj", vote, {180.0f, 420.0f});
     page->voteRefillTimeLabel = parts::Ink("voteRefillTimeLabel", page->voteRefillTimeObj.Get(), {}, {200.0f, 30.0f}, 22);

@@ -116,8 +116,9 @@ void Tabs(UIDiaryMain* page, GameObject* root) {
         x += 180.0f;
     }
     page->followTabNewMark = Dot(root, {165.0f, 380.0f});
-    CustomButton* menu = kit::Button("btnShowMenu", root, {320.0f, 590.0f}, {60.0f, 50.0f}, "lbCaption");
-    kit::Caption(menu, "lbCaption")->SetText("...");
+    // Below the top bar's help button, which keeps the corner.
+    CustomButton* menu = kit::Button("btnShowMenu", root, {320.0f, 500.0f}, {60.0f, 50.0f});
+    kit::Sign(menu, "icon_sidemenu");
     kit::Bind(menu, page, &UIDiaryMain::OnClickShowMenu);
     page->menuNewMark = Dot(menu->Owner(), {25.0f, 20.0f});
     page->MenuMaskObj = kit::Sprite("MenuMaskObj", root, {}, {720.0f, 1280.0f}, Color{0.0f, 0.0f, 0.0f, 0.3f})->Owner();
@@ -157,9 +158,9 @@ void SearchRow(UIDiaryMain* page, GameObject* root) {
 }
 
 void Foot(UIDiaryMain* page, GameObject* root) {
-    CustomButton* create = kit::Button("btnCreate", root, {230.0f, -590.0f}, {220.0f, 70.0f}, "lbCaption");
+    CustomButton* create = kit::Button("btnCreate", root, {230.0f, -590.0f}, {220.0f, 70.0f});
     create->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
-    kit::Caption(create, "lbCaption")->SetText("+");
+    kit::Sign(create, "icon_plus");
     kit::Bind(create, page, &UIDiaryMain::OnClickCreateButton);
     page->newPageNewMarkObj = Dot(create->Owner(), {100.0f, 30.0f});
     page->createCoolTimeObj = kit::Object("createCoolTimeObj", root, {-20.0f, -575.0f});
@@ -168,7 +169,7 @@ void Foot(UIDiaryMain* page, GameObject* root) {
                                     "workshop_craft_time");
     page->createCoolTimeLable = Ink("createCoolTimeLable", page->createCoolTimeObj.Get(), {0.0f, -12.0f},
                                     {200.0f, 28.0f}, 22);
-    page->createPageCountObj = kit::Object("createPageCountObj", root, {230.0f, -640.0f});
+    page->createPageCountObj = kit::Object("createPageCountObj", root, {230.0f, -538.0f});
     page->staticLabels.emplace_back(Ink("lbCountCaption", page->createPageCountObj.Get(), {-60.0f, 0.0f},
                                         {100.0f, 24.0f}, 16),
                                     "diary_count_desc");
