@@ -202,6 +202,8 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
     const std::map<Menu, Expected> expected = {
         {Menu::Diary, {OpensPage(eUIPage::UIDiaryMain)}},
         {Menu::Ambassador, {OpensPage(eUIPage::UIBrandAmbassador)}},
+        // The walk's day has no finished season to honour yet.
+        {Menu::AmbassadorTopRank, {Toasts("halloffame_error_ready")}},
         {Menu::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
         {Menu::Club, {OpensPage(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},

@@ -225,8 +225,9 @@ void AmbassadorPassSlot::Awake() {
     if (CommonButtonCtrl* button = progressBtn.Get()) {
         button->SetButton(0, [](int) {}, Text("common_proceeding"));
     }
+    // Its caption follows the level's state in UpdateData, which may come first.
     if (CommonButtonCtrl* button = inactiveBtn.Get()) {
-        button->SetButton(0, [](int) {}, Text("common_receive_do"));
+        button->SetButton(0, [](int) {}, nullptr);
         button->SetActive(false);
     }
 }

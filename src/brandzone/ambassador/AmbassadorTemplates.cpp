@@ -277,7 +277,7 @@ CommonMiniWearSlot* MiniSlot(GameObject* parent, int index, Vec2 at) {
 
 GameObject* BuildRankRewardCell(GameObject* parent) {
     const Vec2 size{540.0f, 110.0f};
-    GameObject* root = parts::CellRoot("AmbassadorRankRewardSlot", parent, size);
+    GameObject* root = parts::CellRoot("AmbassadorRankRewardCell", parent, size);
     auto* slot = root->AddComponent<AmbassadorRankRewardSlot>();
     kit::Sprite("cellBg", root, {270.0f, -55.0f}, {530.0f, 102.0f}, parts::kCell);
     slot->rankLabel = parts::Ink("rankLabel", root, {80.0f, -55.0f}, {150.0f, 40.0f}, 20);
