@@ -107,10 +107,12 @@ void BuildDetailPicture(GameObject* root, UIAmbassadorTopRankDetail* page) {
     CustomButton* screen = parts::Button("btnScreenChange", root, {250.0f, 215.0f}, {150.0f, 56.0f}, "FULL");
     kit::Bind(screen, page, &UIAmbassadorTopRankDetail::OnClickScreenChange);
     page->arrowLeft = kit::Object("arrowLeft", root, {-300.0f, 20.0f});
-    CustomButton* left = parts::Button("btnArrowLeft", page->arrowLeft.Get(), {}, {70.0f, 120.0f}, "<");
+    CustomButton* left = kit::Button("btnArrowLeft", page->arrowLeft.Get(), {}, {70.0f, 120.0f});
+    kit::Sign(left, "icon_arrow_left");
     left->AddEvent([page](int) { page->OnClickArrow(0); }, 0);
     page->arrowRight = kit::Object("arrowRight", root, {300.0f, 20.0f});
-    CustomButton* right = parts::Button("btnArrowRight", page->arrowRight.Get(), {}, {70.0f, 120.0f}, ">");
+    CustomButton* right = kit::Button("btnArrowRight", page->arrowRight.Get(), {}, {70.0f, 120.0f});
+    kit::Sign(right, "icon_arrow_right");
     right->AddEvent([page](int) { page->OnClickArrow(1); }, 0);
     page->previewObj = kit::Object("previewObj", root);
     kit::Backdrop(page->previewObj.Get(), 0.9f);
