@@ -32,6 +32,8 @@ CommonButtonCtrl* TwoLook(const std::string& name, engine::GameObject* parent, e
     control->newNoticeObj = UITemplateKit::Sprite("newNotice", button->Owner(), {size.x / 2.0f - 10.0f, size.y / 2.0f - 10.0f},
                                         {16.0f, 16.0f}, engine::Color{0.95f, 0.2f, 0.2f, 1.0f})->Owner();
     control->newNoticeObj->GetComponent<engine::Sprite>()->SetDepth(4);
+    // Lit only by the page's red-dot rules.
+    control->newNoticeObj->SetActive(false);
     engine::Label* caption = BrandZoneTemplateParts::Ink("lbName", button->Owner(), {}, {size.x - 8.0f, size.y - 6.0f}, font, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     caption->SetDepth(3);
     control->buttonNameLabelArr.push_back(caption);
