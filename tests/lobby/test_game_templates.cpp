@@ -458,6 +458,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/UIPrefabs/StageMove",
     "UI/UIPrefabs/TextLoadingPrefab",
     "UI/UIPrefabs/UIShareDetail",
+    "UI/Components/UserProfileThumbnail",
     // the brand ambassador
     "UI/Components/AmbassadorBrandInfoSlot",
     "UI/Components/AmbassadorFeedSlot",

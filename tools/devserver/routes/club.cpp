@@ -9,6 +9,7 @@
 #include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
@@ -866,19 +867,26 @@ void AddGetClubMember(RouteRegistry& routes) {
                 .path = "/v1/club/member",
                 .query = {{"club_id", Json::Int}},
                 .about = "{club_member_data, waiting_list_data, waiting_user_profile, "
-                         "wear_count_list, the profile sets empty}"},
+                         "waiting_user_profile_set, wear_count_list, member_profile_set}: the "
+                         "profile sets are the players' saved profile looks"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
-                       json::array members, waiting, profiles, wears;
+                       json::array members, waiting, profiles, wears, memberLooks, waitingLooks;
                        for (const json::value& member : club["members"].as_array()) {
                            json::object row = MemberRow(call, member.as_object());
-                           if (Number(row, "member_type") != kMemberWaiting) {
+                           const std::string user = TextOnly(row, "user_id");
+                           Account* account = call.FindAccount(user);
+                           const bool isWaiting = Number(row, "member_type") == kMemberWaiting;
+                           if (account != nullptr) {
+                               if (std::optional<json::object> look = rows::ProfileLook(*account)) {
+                                   (isWaiting ? waitingLooks : memberLooks).push_back(std::move(*look));
+                               }
+                           }
+                           if (!isWaiting) {
                                members.push_back(std::move(row));
                                continue;
                            }
-                           const std::string user = TextOnly(row, "user_id");
-                           Account* account = call.FindAccount(user);
                            waiting.push_back(json::object{
                                {"user_id", user},
                                {"regist_exp_date", feature::Later(call.Now(), 7 * 86400)}});
@@ -897,9 +905,9 @@ void AddGetClubMember(RouteRegistry& routes) {
                        return Ok(json::object{{"club_member_data", members},
                                               {"waiting_list_data", waiting},
                                               {"waiting_user_profile", profiles},
-                                              {"waiting_user_profile_set", json::array()},
+                                              {"waiting_user_profile_set", waitingLooks},
                                               {"wear_count_list", wears},
-                                              {"member_profile_set", json::array()}});
+                                              {"member_profile_set", memberLooks}});
                    });
                });
 }
