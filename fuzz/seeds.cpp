@@ -729,6 +729,9 @@ void AmbassadorFeeds(devserver::GameApi& api) {
     };
     Seed("ambassador_feed", "first-page", get("/v1/amb/feed?rem_uid_list="));
     Seed("ambassador_feed", "next-page", get("/v1/amb/feed?rem_uid_list=2024030100005,2024030100006"));
+    // The sample's hall of fame is its second season, ended on this day.
+    api.SetNow("2026-07-12 12:00:00");
+    Seed("ambassador_hall", "hall-of-fame", get("/v1/amb/celeb?x=0"));
     server.Stop();
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr std::array kTargets = {
     Target{"answers", &SetUpAnswers, &OneAnswers},
     Target{"ambassador_feed", &SetUpAmbassadorFeed, &OneAmbassadorFeed},
+    Target{"ambassador_hall", &SetUpAmbassadorHall, &OneAmbassadorHall},
     Target{"archive", &SetUpArchive, &OneArchive},
     Target{"bingo_pick", &SetUpBingoPick, &OneBingoPick},
     Target{"chat_mail", &SetUpChatMail, &OneChatMail},

@@ -9,6 +9,8 @@ void SetUpAnswers();
 void OneAnswers(Bytes input);
 void SetUpAmbassadorFeed();
 void OneAmbassadorFeed(Bytes input);
+void SetUpAmbassadorHall();
+void OneAmbassadorHall(Bytes input);
 void SetUpBrandAnswers();
 void OneBrandAnswers(Bytes input);
 void SetUpClubDevProgress();

@@ -139,6 +139,15 @@ void UIBrandAmbassador::BindButtons() {
     if (CommonButtonCtrl* button = achievementBtn.Get()) {
         button->SetButton(0, [this](int) { OnClickAchievementButton(); }, Text("ambassador_achievement"));
     }
+    if (CommonButtonCtrl* button = achievementProgressBtn.Get()) {
+        button->SetButton(0, [this](int idx) { OnClickAchievementProgressButton(idx); }, Text("common_proceeding"));
+    }
+    if (CommonButtonCtrl* button = achievementCompleteBtn.Get()) {
+        button->SetButton(1, [this](int idx) { OnClickAchievementProgressButton(idx); }, Text("txt_complete"));
+    }
+    if (CommonButtonCtrl* button = achievementAllRewardBtn.Get()) {
+        button->SetButton(0, [this](int) { OnClickAchievementAllReward(); }, Text("common_receive_all"));
+    }
 }
 
 void UIBrandAmbassador::OnDestroying() {

@@ -73,9 +73,11 @@ public:
     // Setting.
     engine::Ref<CommonButtonCtrl> recordTabBtn, myFeedTabBtn, achievementBtn;
     engine::Ref<engine::GameObject> recordObj, myFeedObj, achievementObj;
-    engine::Ref<UIReuseGrid> myFeedGrid, achievementGrid;
+    engine::Ref<UIReuseGrid> myFeedGrid, achievementGrid, badgeGrid;
     engine::Ref<engine::Label> levelLabel, expLabel, nextLevelLabel;
     engine::Ref<engine::Sprite> levelBar;
+    engine::Ref<engine::Texture> levelIcon;
+    engine::Ref<CommonButtonCtrl> achievementProgressBtn, achievementCompleteBtn, achievementAllRewardBtn;
 
     // ---- state ----
     eAmbassadorState ambassadorState = eAmbassadorState::Home;
@@ -161,6 +163,12 @@ public:
     void SetSettingUI();
     void OnClickRecordTab() { SetSettingTabUI(eAmbassadorSettingState::Main); }
     void OnClickAchievementButton();
+    // The achievements still in progress (or waiting for their reward), or those done.
+    void SetAmbassadorAchievementUI(bool complete);
+    // 0: the progress list, 1: the complete list.
+    void OnClickAchievementProgressButton(int idx) { SetAmbassadorAchievementUI(idx == 1); }
+    // Bound to the receive-all button, which claims nothing: each reward is claimed in its cell.
+    void OnClickAchievementAllReward() {}
 
 private:
     void BindButtons();
@@ -170,6 +178,7 @@ private:
     void EnterPass();
     void ShowRank(const boost::json::value& list, int ownRank);
     bool Joined() const;
+    void SetBadgeGrid();
     static RecvAmbassadorGetData& Season();
 
     bool canVote_ = true;

@@ -5,6 +5,7 @@
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorRules.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
+#include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
@@ -12,6 +13,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "tables/eItemType.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -241,6 +243,10 @@ void UIBrandAmbassador::SetSettingUI() {
     if (engine::Sprite* bar = levelBar.Get()) {
         bar->SetFillAmount(shown.bar);
     }
+    SetBadgeGrid();
+    if (engine::Texture* icon = levelIcon.Get()) {
+        icon->SetImage(ResourceManager::Instance().GetAmbassadorLevelIcon(shown.level));
+    }
 }
 
 void UIBrandAmbassador::OnClickAchievementButton() {
@@ -259,5 +265,62 @@ void UIBrandAmbassador::OnClickAchievementButton() {
         }
         live->achievementActiveState = true;
         live->SetSettingTabUI(eAmbassadorSettingState::Achivement);
+        live->SetAmbassadorAchievementUI(false);
     });
+}
+
+void UIBrandAmbassador::SetAmbassadorAchievementUI(bool complete) {
+    if (CommonButtonCtrl* button = achievementProgressBtn.Get()) {
+        button->SetActive(!complete);
+    }
+    if (CommonButtonCtrl* button = achievementCompleteBtn.Get()) {
+        button->SetActive(complete);
+    }
+    UIReuseGrid* grid = achievementGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
+    const auto& table = TableManager::Instance().ambassadorAchievementDic;
+    for (const AmbassadorAchieveData& record : Rows::ListOf<AmbassadorAchieveData>(Season().user_amb_achieve_data)) {
+        const bool done = record.achieved_yn == "Y" && record.achieved_reward_yn != "Y";
+        const auto category = table.find(record.category);
+        if (done != complete || category == table.end()) {
+            continue;
+        }
+        auto cell = std::make_shared<AmbassadorAchievementSlot::Cell>();
+        cell->isClear = record.achieved_yn == "Y";
+        cell->id = record.id;
+        cell->canRecvReward = record.achieved_reward_yn == "Y";
+        cell->currCnt = record.current_cnt;
+        if (const auto step = category->second.find(record.step); step != category->second.end()) {
+            cell->reqCnt = step->second.req_cnt;
+            cell->reward_entitle = step->second.reward_entitle;
+            cell->reward_exp = step->second.exp;
+            cell->achieveId = step->second.id;
+        }
+        grid->AddItem(cell, false);
+    }
+    grid->UpdateAllCellData(true);
+}
+
+void UIBrandAmbassador::SetBadgeGrid() {
+    UIReuseGrid* grid = badgeGrid.Get();
+    if (grid == nullptr) {
+        return;
+    }
+    grid->ClearItem(false);
+    const auto& items = TableManager::Instance().itemDataDic;
+    for (const auto& [itemId, owned] : DataManager::Instance().ServerItemDataDict) {
+        const auto row = items.find(owned.item_id);
+        // A badge the item table lacks is shown too: its picture comes with the item.
+        if (row != items.end() && row->second.type != static_cast<int>(eItemType::ambassador_badge)) {
+            continue;
+        }
+        auto cell = std::make_shared<AmbassadorBadgeSlot::Cell>();
+        cell->id = owned.item_id;
+        cell->count = owned.cnt;
+        grid->AddItem(cell, false);
+    }
+    grid->UpdateAllCellData(true);
 }

@@ -446,7 +446,7 @@ void UIPopupClubRankRewardInfo::SetData(const ParameterArray&) {
     grid->ClearItem(false);
     for (const auto& [id, row] : TableManager::Instance().clubRankRewardDic) {
         auto cell = std::make_shared<AmbassadorRankRewardSlot::Cell>();
-        cell->cellState = 1;
+        cell->cellState = AmbassadorRankRewardSlot::Cell::eCellState::clubRankRewardCell;
         cell->clubRankRewardData = row;
         grid->AddItem(cell, false);
     }

@@ -82,6 +82,20 @@ boost::json::value ParseText(const boost::json::value* value) {
     return error ? boost::json::value() : parsed;
 }
 
+// A score as sent: points carry halves, so they are compared whole, not as integers.
+double PointsOf(const boost::json::value* value) {
+    if (value == nullptr) {
+        return 0.0;
+    }
+    if (value->is_double()) {
+        return value->as_double();
+    }
+    if (value->is_int64()) {
+        return static_cast<double>(value->as_int64());
+    }
+    return value->is_uint64() ? static_cast<double>(value->as_uint64()) : 0.0;
+}
+
 int IntOf(const boost::json::value* value) {
     if (value == nullptr) {
         return 0;
@@ -663,8 +677,8 @@ void ContentsMoveManager::MoveAmbassadorTopRank(const MoveParam& param) {
             boost::json::array& feed = data.feed_data.as_array();
             std::stable_sort(feed.begin(), feed.end(),
                              [](const boost::json::value& a, const boost::json::value& b) {
-                                 return IntOf(answer::Key(&a, "collected_point")) >
-                                        IntOf(answer::Key(&b, "collected_point"));
+                                 return PointsOf(answer::Key(&a, "collected_point")) >
+                                        PointsOf(answer::Key(&b, "collected_point"));
                              });
         }
         const boost::json::value* minigame = answer::Key(&data.user_data, "season_minigame_yn");

@@ -117,7 +117,7 @@ public:
     void SetProfileNametag();
     void ReleaseProfileNewmark() override;
     void SetAmbassadorSeason();
-    void SetAmbassadorTopRankSeason();
+    void SetAmbassadorTopRankSeason() override;
     void SetClubChat(const std::string& time) override;
     void ReleaseClubChat() override;
     void ReleasedClubBossPlayCnt() override;

@@ -10,6 +10,7 @@
 #include "lobby/ContentsMoveManager.h"
 #include "net/NetworkManager.h"
 #include "shop/currency/UIPopupCharge.h"
+#include "tables/eItemType.h"
 #include "ui/ITopBar.h"
 #include "ui/UICommonScrollView.h"
 #include "ui/eContentsType.h"
@@ -249,6 +250,134 @@ TEST_F(AmbassadorPageTest, WithoutAPostTheOwnRowIsOutOfTheRanking) {
     ASSERT_TRUE(TapTab(page, UIBrandAmbassador::eAmbassadorState::Rank));
     EXPECT_EQ(Shown(page->myRankSlot->rankLabel), "Unranked");
     EXPECT_EQ(Drawn<AmbassadorRankSlot>(page->rankGrid.Get()).size(), 1u) << "Rosa alone in brand 17";
+}
+
+}  // namespace
+
+namespace {
+
+json::object Achievement(int id, int category, int step, const char* achieved, const char* waiting, int count) {
+    return json::object{{"id", id},         {"accumulated_cnt", count}, {"category", category},
+                        {"current_cnt", count}, {"step", step},         {"achieved_reward_yn", waiting},
+                        {"achieved_yn", achieved}};
+}
+
+TEST_F(AmbassadorPageTest, TheRecordCountsDoneAchievementsAndAWaitingRewardIsClaimed) {
+    SetTexts({{"exp_reward_msg", "Experience gained."},
+              {"amb_achievement_name_{0}", "Feat {0}"},
+              {"common_proceeding", "In progress"}});
+    TableManager& tables = TableManager::Instance();
+    tables.ambassadorAchievementDic.clear();
+    tables.ambassadorAchievementDic[1][1] = {101, 1, 1, 10, 10, 0, 50};
+    tables.ambassadorAchievementDic[1][2] = {102, 1, 2, 30, 30, 0, 80};
+    tables.ambassadorAchievementDic[2][1] = {201, 2, 1, 5, 5, 0, 100};
+    tables.ambassadorLevelList = {{1, 0}, {2, 100}, {3, 300}};
+    tables.itemDataDic[27001].type = static_cast<int>(eItemType::ambassador_badge);
+    tables.itemDataDic[50001].type = 1;
+    DataManager& data = DataManager::Instance();
+    data.ServerItemDataDict.clear();
+    data.ServerItemDataDict[27001] = {};
+    data.ServerItemDataDict[27001].item_id = 27001;
+    data.ServerItemDataDict[27001].cnt = 2;
+    data.ServerItemDataDict[50001] = {};
+    data.ServerItemDataDict[50001].item_id = 50001;
+    data.ServerItemDataDict[50001].cnt = 3;
+    Joined(3, "2026-07-12 11:30:00");
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_amb_achievement",
+                                  json::array{Achievement(1, 1, 1, "Y", "Y", 10), Achievement(2, 1, 2, "N", "N", 12),
+                                              Achievement(3, 2, 1, "Y", "N", 5), Achievement(4, 9, 1, "Y", "N", 1)}));
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapTab(page, UIBrandAmbassador::eAmbassadorState::Setting));
+    // Only the done record counts, its 100 exactly reaching level 2; the waiting one not yet.
+    EXPECT_EQ(Shown(page->levelLabel), "2");
+    EXPECT_EQ(Shown(page->expLabel), "0");
+    const auto badges = Drawn<AmbassadorBadgeSlot>(page->badgeGrid.Get());
+    ASSERT_EQ(badges.size(), 1u) << "badges only, not the other items";
+    EXPECT_EQ(badges[0]->cell->id, 27001);
+    EXPECT_TRUE(badges[0]->stars[1]->ActiveSelf());
+    EXPECT_FALSE(badges[0]->stars[2]->ActiveSelf());
+
+    size_t from = ReceivedCount();
+    ASSERT_TRUE(TapOn(page->achievementBtn->Owner()));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Sent(from), std::vector<std::string>{"GET /v1/data"});
+    EXPECT_TRUE(page->achievementActiveState);
+    EXPECT_FALSE(page->recordTabBtn->Owner()->ActiveSelf()) << "the sub-tabs hide in the achievements";
+    auto listed = Drawn<AmbassadorAchievementSlot>(page->achievementGrid.Get());
+    ASSERT_EQ(listed.size(), 2u) << "in progress: the waiting one and the unfinished one; category 9 is skipped";
+    EXPECT_EQ(listed[0]->cell->id, 1);
+    EXPECT_TRUE(listed[0]->cell->canRecvReward);
+    EXPECT_EQ(Shown(listed[0]->titleLabel), "Feat 101");
+    EXPECT_EQ(Shown(listed[1]->progressLabel), "12/30");
+    EXPECT_EQ(Shown(listed[1]->rewardBtn->buttonNameLabelArr.front()), "In progress");
+
+    from = ReceivedCount();
+    ASSERT_TRUE(TapOn(listed[1]->rewardBtn->Owner()));
+    EXPECT_TRUE(Sent(from).empty()) << "nothing to claim yet";
+    ASSERT_TRUE(TapOn(listed[0]->rewardBtn->Owner()));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/amb/reward"});
+    EXPECT_EQ(LabelAt("TOAST/UIPopupToastMsg/sprBG/lbMsg"), "Experience gained.");
+    listed = Drawn<AmbassadorAchievementSlot>(page->achievementGrid.Get());
+    ASSERT_EQ(page->achievementGrid->MaxCellData(), 1) << "the claimed record leaves the progress list";
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]->cell->id, 2);
+    ASSERT_TRUE(TapOn(page->achievementCompleteBtn->Owner()));
+    listed = Drawn<AmbassadorAchievementSlot>(page->achievementGrid.Get());
+    ASSERT_EQ(listed.size(), 2u) << "the claimed record is done now";
+    EXPECT_EQ(game.UserTable(kMina, "user_amb_achievement")[0].as_object().at("achieved_reward_yn"), json::value("N"));
+    PressBack();
+    EXPECT_FALSE(page->achievementActiveState);
+    EXPECT_EQ(Shown(page->levelLabel), "2");
+    EXPECT_EQ(Shown(page->expLabel), "50") << "the claimed record's 50 now counts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AmbassadorPageTest, APassClaimAddsTheVotesAndEveryRewardOfTheLevel) {
+    SetTexts({{"common_ticket_des_2", "Votes added."}, {"common_receive_complete", "Claimed"}});
+    TableManager& tables = TableManager::Instance();
+    brandzonetest::ReadRows(brandzonetest::kStatic, "reward_table.json", tables.rewardDataDic);
+    tables.ambassadorPassRewardDataDic.clear();
+    // Three levels of 100, 200 and 300: reward 3 is 300 coins, reward 1 1,000 coins and 5 hearts.
+    tables.ambassadorPassRewardDataDic[3][1] = {1, 3, 100, 0, 0, 3, 1, 2, 3};
+    tables.ambassadorPassRewardDataDic[3][2] = {2, 3, 200, 0, 0, 3, 1, 2, 3};
+    tables.ambassadorPassRewardDataDic[3][3] = {3, 3, 300, 0, 0, 3, 1, 2, 3};
+    Joined(3, "2026-07-12 11:30:00");
+    json::value season = game.UserValue(kMina, "amb_user_data");
+    season.as_object()["pass_purchase_yn"] = "Y";
+    ASSERT_TRUE(game.SetUserValue(kMina, "amb_user_data", season));
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_amb_pass", json::array{json::object{{"id", 1}, {"exp", 50}, {"level", 2}}}));
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_amb_pass_reward",
+                                  json::array{json::object{{"id", 71}, {"pass_season", 3}, {"r_step", 1},
+                                                           {"p_reward_yn", "N"}, {"reward_yn", "N"}},
+                                              json::object{{"id", 72}, {"pass_season", 3}, {"r_step", 2},
+                                                           {"p_reward_yn", "Y"}, {"reward_yn", "Y"}}}));
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapTab(page, UIBrandAmbassador::eAmbassadorState::Pass));
+    const auto levels = Drawn<AmbassadorPassSlot>(page->passGrid.Get());
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(Shown(levels[2]->expLabel), "350") << "the third level counts the 300 before it";
+    EXPECT_EQ(Shown(levels[2]->reqLabel), "600");
+    EXPECT_FLOAT_EQ(levels[2]->cell->sliderVal, 50.0f / 300.0f);
+    EXPECT_TRUE(levels[0]->inactiveBtn->Owner()->ActiveSelf()) << "the first level is claimed";
+    EXPECT_EQ(Shown(levels[0]->inactiveBtn->buttonNameLabelArr.front()), "Claimed");
+    EXPECT_TRUE(levels[1]->rewardBtn->Owner()->ActiveSelf());
+    EXPECT_TRUE(levels[2]->progressBtn->Owner()->ActiveSelf()) << "the level being filled";
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    const int votes = Votes();
+    const size_t from = ReceivedCount();
+    ASSERT_TRUE(TapOn(levels[1]->rewardBtn->Owner()));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/amb/reward"});
+    EXPECT_EQ(Votes(), votes + 5) << "the free and the premium votes";
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 300 + 1000) << "both rewards reach the cache";
+    EXPECT_NE(LabelAt("TOAST/UIPopupToastMsg/sprBG/lbMsg"), "Votes added.") << "both vote counts given: no toast";
+    EXPECT_TRUE(levels[1]->inactiveBtn->Owner()->ActiveSelf());
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // The ambassador contest's popups over the lobby: the join popup lists a brand's first-place
 // rewards and sends the player to the dress room for the first post; the prize-address popup
 // opens the outside form with the player's id encoded whatever it holds, and gives the back key
-// back however it goes.
+// back however it goes; the reward information lists the contest's advantages or the places'
+// rewards of the player's brand; the score popup shows the place, then the season reward.
 
 #include <gtest/gtest.h>
 
+#include "brandzone/AmbassadorRankRewardSlot.h"
+#include "brandzone/ambassador/AmbassadorInfoPopups.h"
 #include "brandzone/ambassador/UIPopupAmbassadorAddressInput.h"
 #include "brandzone/ambassador/UIPopupAmbassadorJoin.h"
 #include "brandzone/brandzone_fixture.h"
 #include "engine/platform/platform.h"
+#include "missions/vip/UIPopupVipReward.h"
 #include "player/PlayerData.h"
+#include "tables/eItemType.h"
+#include "ui/UIPopupCommonItemDetail.h"
 
 namespace {
 
@@ -97,6 +103,99 @@ TEST_F(AmbassadorPopupsTest, APrizeWinnersIdIsEncodedIntoTheFormAndTheBackKeyCom
     engine::Destroy(Popup<UIPopupAmbassadorAddressInput>()->Owner());
     engine.RunFrames(2);
     EXPECT_TRUE(ui.isEnableAndroidBackButton);
+}
+
+TEST_F(AmbassadorPopupsTest, TheRewardInformationListsTheAdvantagesOrThePlacesOfThePlayersBrand) {
+    SetTexts({{"ambassador_present_desc_1", "Votes every hour"}, {"ambassador_present_desc_2", "0"},
+              {"ambassador_present_desc_4", "A badge for the winners"}, {"common_ranking_3", "No. {0}"},
+              {"ambassador_rank_reward_unrank", "Everyone else"}});
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupAmbassadorRewardInfo, Utils::ToParameter(0));
+    engine.RunFrames(3);
+    auto* popup = Popup<UIPopupAmbassadorRewardInfo>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->approxiRewardObj->ActiveSelf());
+    EXPECT_FALSE(popup->detailRewardObj->ActiveSelf());
+    std::vector<std::string> texts;
+    for (int i = 0; i < popup->approxiRewardGrid->MaxCellData(); ++i) {
+        texts.push_back(popup->approxiRewardGrid->GetCellData<AmbassadorAdvantageSlot::Cell>(i)->desc);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Votes every hour", "A badge for the winners"}))
+        << "unset texts and \"0\" are left out, in key order";
+    ASSERT_TRUE(Tap("Popup/UIPopupAmbassadorRewardInfo/UIPopupNormal/button"));
+    EXPECT_EQ(Popup<UIPopupAmbassadorRewardInfo>(), nullptr);
+
+    TableManager& tables = TableManager::Instance();
+    brandzonetest::ReadRowsBy(brandzonetest::kStatic, "amb_season.json", tables.ambassadorSeasonDic,
+                              [](const TableManager::AmbassadorSeason& row) { return row.season; });
+    SetServerTime("2026-07-12 12:00:00");
+    tables.itemDataDic[1001].type = static_cast<int>(eItemType::item_select_ticket);
+    tables.ambassadorRewardList.clear();
+    for (const auto& [brand, ranking] : {std::pair{17, 1}, {17, 4}, {17, 5}, {17, 11}, {18, 1}}) {
+        TableManager::AmbassadorReward row;
+        row.season_id = 3;
+        row.brand_id = brand;
+        row.ranking = ranking;
+        row.reward_id = 2;
+        row.reward_entitle = ranking == 1 ? 3001 : 0;
+        tables.ambassadorRewardList.push_back(row);
+    }
+    DataManager::Instance().ambassadorGetData.emplace();
+    DataManager::Instance().ambassadorGetData->user_amb_data.inv_brand_id = 17;
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupAmbassadorRewardInfo, Utils::ToParameter(1));
+    engine.RunFrames(3);
+    popup = Popup<UIPopupAmbassadorRewardInfo>();
+    ASSERT_NE(popup, nullptr);
+    std::vector<AmbassadorRankRewardSlot*> rows;
+    for (const auto& cell : popup->detailRewardGrid->CellListData()) {
+        auto* slot = dynamic_cast<AmbassadorRankRewardSlot*>(cell.Get());
+        if (slot != nullptr && slot->Owner()->ActiveInHierarchy()) {
+            rows.push_back(slot);
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+    ASSERT_EQ(rows.size(), 3u) << "places 1 to 4 and those outside the ranking only";
+    EXPECT_EQ(rows[0]->rankLabel->Text(), "No. 1");
+    EXPECT_EQ(rows[1]->rankLabel->Text(), "No. 4 ~ No. 10");
+    EXPECT_EQ(rows[2]->rankLabel->Text(), "Everyone else");
+    // Reward 2: sapphires, item 1001 (a pick ticket: its count shows) and a wear; row 1 a title.
+    const auto& minis = rows[0]->wearSlotArr;
+    ASSERT_GE(minis.size(), 4u);
+    EXPECT_EQ(minis[0]->Data()->count, 50);
+    EXPECT_EQ(minis[1]->Data()->count, 2);
+    EXPECT_EQ(minis[2]->Data()->count, -1);
+    EXPECT_EQ(minis[3]->Data()->state, CommonMiniWearSlot::eSlotState::Entitle);
+    EXPECT_EQ(rows[1]->wearSlotArr[3]->Data()->state, CommonMiniWearSlot::eSlotState::empty);
+    ASSERT_TRUE(TapOn(minis[3]->Owner()));
+    EXPECT_NE(Popup<UIPopupCommonItemDetail>(), nullptr) << "a reward's detail from its mini slot";
+}
+
+TEST_F(AmbassadorPopupsTest, TheScoreShowsThePlaceThenGivesWayToTheSeasonReward) {
+    SetTexts({{"common_ranking_3", "No. {0}"}});
+    struct Case {
+        int rank;
+        bool high;
+        bool third;
+    };
+    for (const Case& c : {Case{3, true, true}, Case{4, false, false}}) {
+        SCOPED_TRACE(c.rank);
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupAmbassadorScore, Utils::ToParameter(c.rank, 2, 17));
+        engine.RunFrames(3);
+        auto* popup = Popup<UIPopupAmbassadorScore>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->highRankObj->ActiveSelf(), c.high);
+        EXPECT_EQ(popup->lowRankObj->ActiveSelf(), !c.high);
+        EXPECT_EQ(popup->thirdRankObj->ActiveSelf(), c.third);
+        EXPECT_EQ(popup->lowRankLabel->Text(), std::to_string(c.rank));
+        EXPECT_EQ(popup->rankLabel->Text(), "No. " + std::to_string(c.rank));
+        engine.AdvanceSeconds(3.1);
+        engine.RunFrames(3);
+        EXPECT_EQ(Popup<UIPopupAmbassadorScore>(), nullptr);
+        auto* reward = Popup<UIPopupVipReward>();
+        ASSERT_NE(reward, nullptr) << "the season reward takes the score's place";
+        EXPECT_EQ(reward->state, UIPopupVipReward::ePopupState::AmbassadorSeasonReward);
+        reward->OnClose();
+        engine.RunFrames(3);
+    }
 }
 
 }  // namespace

@@ -658,6 +658,10 @@ TEST_F(ContentsMoveTest, MovesThatAskMoreThanOneThing) {
     tables.ambassadorSeasonDic[2].season = 2;
     tables.ambassadorSeasonDic[2].start_date = "2025-06-01 00:00:00";
     tables.ambassadorSeasonDic[2].end_date = "2025-07-01 00:00:00";
+    // On the stand-in, Mina has answered the mini-game of its hall of fame (the sample's second
+    // season): the hall of fame opens on its detail page.
+    game.SetNow("2026-07-12 12:00:00");
+    ASSERT_TRUE(game.SetUserValue(nettest::kMina, "amb_minigame_season", 2));
     const std::vector<MoveCase> cases = {
         {"ambassador", Enter(Menu::Ambassador), {"GET /v1/amb"}, eUIPage::UIBrandAmbassador},
         {"hall of fame", Enter(Menu::AmbassadorTopRank), {"GET /v1/amb/celeb"},

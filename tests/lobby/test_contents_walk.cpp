@@ -295,6 +295,8 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
     const std::map<Menu, Expected> expected = {
         {Menu::Diary, {OpensPage(eUIPage::UIDiaryMain)}},
         {Menu::Ambassador, {OpensPage(eUIPage::UIBrandAmbassador)}},
+        // The walk's day has no finished season to honour yet.
+        {Menu::AmbassadorTopRank, {Toasts("halloffame_error_ready")}},
         {Menu::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
         {Menu::Club, {OpensPage(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},
@@ -392,8 +394,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::MileageShop, {OpensPage(eUIPage::UIShop), nullptr, Utils::ToParameter(7)}},
         {Move::Dispatch, {OpensPage(eUIPage::UIDispatch)}},
         {Move::AmbassadorTopRank, {Toasts("halloffame_error_ready")}},
-        {Move::AmbassadorTopRankList, {MissesTemplate(eUIPage::UIBrandAmbassadorTopRank)}},
-        {Move::AmbassadorTopRankDetail, {MissesTemplate(eUIPage::UIAmbassadorTopRankDetail)}},
+        {Move::AmbassadorTopRankList, {OpensPage(eUIPage::UIBrandAmbassadorTopRank)}},
+        {Move::AmbassadorTopRankDetail, {OpensPage(eUIPage::UIAmbassadorTopRankDetail)}},
         {Move::Training, {OpensPage(eUIPage::UITraining)}},
         {Move::StyleArenaEvent, {Toasts("route_type_msg_type1_2"), "can not found season"}},
         {Move::Theatre, {OpensPage(eUIPage::UICreationTheaterMain)}},

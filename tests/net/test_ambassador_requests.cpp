@@ -212,9 +212,13 @@ TEST_F(Ambassador, TheCatalogueRankingsRewardsAndTheHallOfFame) {
     EXPECT_EQ(reward.At<json::value>(0)->at("code"), 0) << "the whole envelope";
     EXPECT_NE(Received("/v1/amb/reward")[0].target.find("r_type=3&user_reward_id=0"),
               std::string::npos);
+    // The sample's hall of fame is its second season; Rosa's look 8801 ranked first.
+    game.SetNow("2026-07-12 12:00:00");
     Results hall = Call([](auto cb) { network().RequestGetAmbassadorHallOfValhalla(cb); });
-    EXPECT_NE(hall.At<RecvAmbCelebData>(0), nullptr);
-    Results cheered = Call([](auto cb) { network().RequestPostAmbassadorCelebration(5, cb); });
+    ASSERT_NE(hall.At<RecvAmbCelebData>(0), nullptr);
+    EXPECT_EQ(hall.At<RecvAmbCelebData>(0)->feed_data.as_array().size(), 3u);
+    Results cheered = Call([](auto cb) { network().RequestPostAmbassadorCelebration(8801, cb); });
+    ASSERT_NE(cheered.At<RecvAmbCeleMiniReward>(0), nullptr);
     EXPECT_TRUE(cheered.At<RecvAmbCeleMiniReward>(0)->reward_data.is_object());
     Results played = Call([](auto cb) { network().RequestPostAmbassadorMinigame("A", cb); });
     EXPECT_NE(played.At<RecvAmbCeleMiniReward>(0), nullptr);

@@ -334,7 +334,7 @@ void PlantSeed(GameState& game, const Seed& seed) {
         }
         for (const std::string_view name :
              {"new_mark", "user_chapter_data", "locked_contents", "restore_code", "myspace_interior",
-              "myspace_timeline", "amb_user_data", "amb_feeds", "diary_pages"}) {
+              "myspace_timeline", "amb_user_data", "amb_feeds", "diary_pages", "amb_hall_feeds"}) {
             if (const json::value* value = from.if_contains(name)) {
                 account->Value(name) = *value;
             }

@@ -3,6 +3,9 @@
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorLinks.h"
 #include "brandzone/ambassador/AmbassadorRules.h"
+#include "analytics/FirebaseLogManager.h"
+#include "core/ResourceManager.h"
+#include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "net/NetworkManager.h"
@@ -10,6 +13,8 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "ui/AppellactionSlotCmp.h"
+#include "ui/INewMarks.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -215,6 +220,35 @@ void AmbassadorPassSlot::Awake() {
                 live->OnClickReward();
             }
         }, Text("common_receive_do"));
+        button->SetActive(true);
+    }
+    if (CommonButtonCtrl* button = progressBtn.Get()) {
+        button->SetButton(0, [](int) {}, Text("common_proceeding"));
+    }
+    // Its caption follows the level's state in UpdateData, which may come first.
+    if (CommonButtonCtrl* button = inactiveBtn.Get()) {
+        button->SetButton(0, [](int) {}, nullptr);
+        button->SetActive(false);
+    }
+}
+
+void AmbassadorPassSlot::ShowReward(int rewardId, engine::Texture* icon, engine::Label* count) {
+    const std::vector<RewardInfo> rewards = RewardInfo::CreateRewardList(rewardId);
+    if (icon != nullptr) {
+        icon->Owner()->SetActive(!rewards.empty());
+    }
+    if (count != nullptr) {
+        count->Owner()->SetActive(!rewards.empty());
+    }
+    if (rewards.empty()) {
+        return;
+    }
+    const RewardInfo::UIData shown = RewardInfo::GetRewardUIData(&rewards.front(), eIconSize::icon);
+    if (icon != nullptr) {
+        icon->SetImage(shown.texture);
+    }
+    if (count != nullptr) {
+        count->SetText(shown.count);
     }
 }
 
@@ -226,18 +260,41 @@ void AmbassadorPassSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
     cell = bound;
     const auto& held = DataManager::Instance().ambassadorGetData;
     const bool premium = held && held->user_amb_data.pass_purchase_yn == "Y";
+    const int reached = held ? AmbassadorRows::OneOf<AmbPassData>(held->pass_data).level : 0;
     if (engine::Sprite* bar = progressBar.Get()) {
         bar->SetFillAmount(bound->sliderVal);
     }
     SetText(levelLabel, std::to_string(bound->level));
     SetText(expLabel, std::to_string(bound->totalExp));
     SetText(reqLabel, std::to_string(bound->reqExp));
+    Show(filledBarObj, reached >= bound->level);
+    Show(expHolder, bound->level == reached + 1);
+    Show(currentLevelObj, bound->level == reached + 1);
+    Show(reqHolder, bound->level >= reached + 1);
     Show(premiumLock, !premium);
     Show(freeReceivedObj, bound->receivedReward && bound->isClear);
     Show(passReceivedObj, premium && bound->receivedReward && bound->isClear);
+    // One button shows: claimed, claimable, out of reach, or the level being filled.
+    enum class Look { Claimed, Claimable, Ahead, Filling };
+    const Look look = bound->receivedReward ? Look::Claimed
+                      : bound->isClear      ? Look::Claimable
+                      : bound->level > reached + 1 ? Look::Ahead
+                                                   : Look::Filling;
     if (CommonButtonCtrl* button = rewardBtn.Get()) {
-        button->SetActive(bound->isClear && !bound->receivedReward && bound->tableId != 0);
+        button->Owner()->SetActive(look == Look::Claimable);
     }
+    if (CommonButtonCtrl* button = progressBtn.Get()) {
+        button->Owner()->SetActive(look == Look::Filling);
+    }
+    if (CommonButtonCtrl* button = inactiveBtn.Get()) {
+        button->Owner()->SetActive(look == Look::Claimed || look == Look::Ahead);
+        const std::string caption = Text(look == Look::Claimed ? "common_receive_complete" : "common_receive_do");
+        for (const auto& label : button->buttonNameLabelArr) {
+            SetText(label, caption);
+        }
+    }
+    ShowReward(bound->freeRewardId, freeRewardIcon.Get(), freeRewardCount.Get());
+    ShowReward(bound->passRewardId, passRewardIcon.Get(), passRewardCount.Get());
 }
 
 void AmbassadorPassSlot::OnClickReward() {
@@ -290,4 +347,120 @@ void AmbassadorPassSlot::OnClickReward() {
             page->SetNewMark();
         }
     });
+}
+
+// ---- an achievement ----
+
+void AmbassadorAchievementSlot::Awake() {
+    if (CommonButtonCtrl* button = rewardBtn.Get()) {
+        engine::Ref<AmbassadorAchievementSlot> self(this);
+        button->SetButton(0, [self](int) {
+            if (AmbassadorAchievementSlot* live = self.Get()) {
+                live->OnClickReward();
+            }
+        }, Text("reward_receive"));
+    }
+}
+
+void AmbassadorAchievementSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    auto bound = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!bound) {
+        return;
+    }
+    cell = bound;
+    if (CommonButtonCtrl* button = rewardBtn.Get()) {
+        button->SetActive(bound->canRecvReward);
+        const std::string caption = Text(!bound->canRecvReward && !bound->isClear ? "common_proceeding" : "reward_receive");
+        for (const auto& label : button->buttonNameLabelArr) {
+            SetText(label, caption);
+        }
+    }
+    const TableManager& tables = TableManager::Instance();
+    const std::string id = std::to_string(bound->achieveId);
+    SetText(titleLabel, TextFormat::Format(tables.GetString("amb_achievement_name_{0}"), {FormatArg(id)}));
+    SetText(descLabel, TextFormat::Format(tables.GetString("amb_achievement_des_{0}"), {FormatArg(id)}));
+    SetText(progressLabel, TextFormat::ToString(bound->currCnt, "N0") + "/" + TextFormat::ToString(bound->reqCnt, "N0"));
+    engine::Texture* picture = rewardIcon.Get();
+    if (picture == nullptr) {
+        return;
+    }
+    engine::GameObject* holder = picture->Owner();
+    while (holder->ChildCount() > 0) {
+        engine::GameObject* child = holder->Child(holder->ChildCount() - 1);
+        child->SetParent(nullptr);
+        engine::Destroy(child);
+    }
+    const bool title = bound->reward_entitle != 0;
+    picture->SetEnabled(!title);
+    if (engine::Label* count = rewardCountLabel.Get()) {
+        count->Owner()->SetActive(!title);
+        count->SetText(std::to_string(bound->reward_exp));
+    }
+    if (!title) {
+        return;
+    }
+    const engine::Template slot =
+        ResourceManager::Instance().LoadAssetBundleUIObject(eUIType::Components, "ChatAppellationSlot");
+    if (engine::GameObject* badge = slot ? slot.Instantiate(holder) : nullptr) {
+        badge->GetTransform().localScale = {0.5f, 0.5f};
+        if (auto* titleSlot = badge->GetComponent<AppellactionSlotCmp>()) {
+            titleSlot->Set(bound->reward_entitle);
+        }
+    }
+}
+
+void AmbassadorAchievementSlot::OnClickReward() {
+    if (!cell || !cell->canRecvReward) {
+        return;
+    }
+    const std::shared_ptr<Cell> claimed = cell;
+    NetworkManager::Instance().RequestGetAmbassadorReward(1, claimed->id, [claimed](const ParameterArray& results) {
+        DataManager& data = DataManager::Instance();
+        if (results.empty() || !data.ambassadorGetData) {
+            return;
+        }
+        boost::json::array* records = data.ambassadorGetData->user_amb_achieve_data.if_array();
+        boost::json::object* record = nullptr;
+        for (size_t i = 0; records != nullptr && i < records->size() && record == nullptr; ++i) {
+            boost::json::value& row = (*records)[i];
+            if (row.is_object() && AmbassadorRows::OneOf<AmbassadorAchieveData>(row).id == claimed->id) {
+                record = &row.as_object();
+            }
+        }
+        if (record == nullptr) {
+            return;
+        }
+        if (claimed->reward_entitle != 0) {
+            auto rewards = std::make_shared<std::vector<RewardInfo>>();
+            rewards->push_back(RewardInfo(eRewardType::Entitle, 1, claimed->reward_entitle, false));
+            UIManager::Instance().SetCommonRewardPopup(rewards);
+            INewMarks::Get().SetProfileEntitle();
+            FirebaseLogManager::Instance().OnBrandAmbassadorAchievementReward(
+                TextFormat::Format(Text("amb_achievement_name_{0}"), {FormatArg(std::to_string(claimed->id))}),
+                rewards.get());
+        } else {
+            UIManager::Instance().SetToastPopup(Text("exp_reward_msg"));
+        }
+        (*record)["achieved_reward_yn"] = "N";
+        if (UIBrandAmbassador* page = LivePage()) {
+            page->SetAmbassadorAchievementUI(false);
+            page->SetNewMark();
+        }
+    });
+}
+
+// ---- a badge ----
+
+void AmbassadorBadgeSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    auto bound = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!bound) {
+        return;
+    }
+    cell = bound;
+    if (engine::Texture* picture = icon.Get()) {
+        picture->SetImage(ResourceManager::Instance().GetItemIcon(bound->id, eIconSize::middle));
+    }
+    for (size_t i = 0; i < stars.size(); ++i) {
+        Show(stars[i], static_cast<int>(i) < bound->count);
+    }
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The ambassador page's list cells: a feed post, a brand of the brand list, a ranking row and a
-// pass level. Each redraws only when bound to another item (or told to forget what it drew).
+// The ambassador page's list cells: a feed post, a brand of the brand list, a ranking row, a
+// pass level, an achievement and a badge. Each redraws only when bound to another item (or told to forget what it drew).
 //
 // Templates: "UI/Components/AmbassadorFeedSlot" (the large feed cell),
 // "UI/Components/AmbassadorMyFeedSlot" (the player's own posts), "UI/Components/
 // AmbassadorBrandInfoSlot", "UI/Components/AmbassadorRankSlot" and "UI/Components/
-// AmbassadorPassSlot" (brandzone/ambassador/AmbassadorTemplates.cpp).
+// AmbassadorPassSlot", "UI/Components/AmbassadorAchievementSlot" and "UI/Components/
+// AmbassadorBadgeSlot" (brandzone/ambassador/AmbassadorTemplates.cpp).
 
 #include <functional>
 #include <memory>
@@ -132,6 +133,44 @@ public:
     engine::Ref<engine::GameObject> premiumLock;
     engine::Ref<engine::GameObject> freeReceivedObj;
     engine::Ref<engine::GameObject> passReceivedObj;
+    // The filled bar of a level reached; the experience and the highlight of the next one; the
+    // requirement of every level still ahead.
+    engine::Ref<engine::GameObject> filledBarObj, expHolder, currentLevelObj, reqHolder;
+    engine::Ref<engine::Texture> freeRewardIcon, passRewardIcon;
+    engine::Ref<engine::Label> freeRewardCount, passRewardCount;
+    engine::Ref<CommonButtonCtrl> rewardBtn;
+    engine::Ref<CommonButtonCtrl> inactiveBtn;
+    engine::Ref<CommonButtonCtrl> progressBtn;
+    std::shared_ptr<Cell> cell;
+
+    void Awake() override;
+    int Index() const override { return cell ? cell->Index() : 0; }
+    void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;
+    void OnClickReward();
+
+private:
+    static void ShowReward(int rewardId, engine::Texture* icon, engine::Label* count);
+};
+
+class AmbassadorAchievementSlot : public UIReuseScrollViewCell {
+public:
+    class Cell : public ItemCellData {
+    public:
+        int reward_entitle = 0;
+        int reward_exp = 0;
+        bool canRecvReward = false;
+        bool isClear = false;
+        int achieveId = 0;
+        int id = 0;
+        int reqCnt = 0;
+        int currCnt = 0;
+    };
+
+    engine::Ref<engine::Label> titleLabel;
+    engine::Ref<engine::Label> descLabel;
+    engine::Ref<engine::Label> progressLabel;
+    engine::Ref<engine::Texture> rewardIcon;
+    engine::Ref<engine::Label> rewardCountLabel;
     engine::Ref<CommonButtonCtrl> rewardBtn;
     std::shared_ptr<Cell> cell;
 
@@ -139,4 +178,20 @@ public:
     int Index() const override { return cell ? cell->Index() : 0; }
     void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;
     void OnClickReward();
+};
+
+class AmbassadorBadgeSlot : public UIReuseScrollViewCell {
+public:
+    class Cell : public ItemCellData {
+    public:
+        int id = 0;
+        int count = 0;
+    };
+
+    engine::Ref<engine::Texture> icon;
+    std::vector<engine::Ref<engine::GameObject>> stars;
+    std::shared_ptr<Cell> cell;
+
+    int Index() const override { return cell ? cell->Index() : 0; }
+    void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;
 };

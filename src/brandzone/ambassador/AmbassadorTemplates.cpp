@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "brandzone/AmbassadorRankRewardSlot.h"
 #include "brandzone/UIBrandAmbassador.h"
+#include "brandzone/ambassador/AmbassadorInfoPopups.h"
+#include "brandzone/ambassador/AmbassadorHallTemplates.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
 #include "brandzone/ambassador/UIPopupAmbassadorAddressInput.h"
 #include "brandzone/ambassador/UIPopupAmbassadorJoin.h"
@@ -18,6 +21,25 @@
 #include "ui/UITemplateKit.h"
 
 namespace AmbassadorTemplates {
+
+// A two-look button with a red dot and a caption.
+CommonButtonCtrl* TwoLook(const std::string& name, engine::GameObject* parent, engine::Vec2 at, engine::Vec2 size, int font) {
+    CustomButton* button = UITemplateKit::Button(name, parent, at, size);
+    button->Owner()->GetComponent<engine::Sprite>()->SetColor(engine::Color{0.75f, 0.73f, 0.76f, 1.0f});
+    auto* control = button->Owner()->AddComponent<CommonButtonCtrl>();
+    control->inActiveObj = UITemplateKit::Sprite("inActive", button->Owner(), {}, size, engine::Color{0.75f, 0.73f, 0.76f, 1.0f})->Owner();
+    control->activeObj = UITemplateKit::Sprite("active", button->Owner(), {}, size, BrandZoneTemplateParts::kAccent)->Owner();
+    control->newNoticeObj = UITemplateKit::Sprite("newNotice", button->Owner(), {size.x / 2.0f - 10.0f, size.y / 2.0f - 10.0f},
+                                        {16.0f, 16.0f}, engine::Color{0.95f, 0.2f, 0.2f, 1.0f})->Owner();
+    control->newNoticeObj->GetComponent<engine::Sprite>()->SetDepth(4);
+    // Lit only by the page's red-dot rules.
+    control->newNoticeObj->SetActive(false);
+    engine::Label* caption = BrandZoneTemplateParts::Ink("lbName", button->Owner(), {}, {size.x - 8.0f, size.y - 6.0f}, font, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    caption->SetDepth(3);
+    control->buttonNameLabelArr.push_back(caption);
+    return control;
+}
+
 namespace {
 
 namespace kit = UITemplateKit;
@@ -32,6 +54,10 @@ constexpr const char* kBrandSlot = "UI/Components/AmbassadorBrandInfoSlot";
 constexpr const char* kRankSlot = "UI/Components/AmbassadorRankSlot";
 constexpr const char* kPassSlot = "UI/Components/AmbassadorPassSlot";
 constexpr const char* kRewardInfoSlot = "UI/Components/AmbassadorRewardInfoSlot";
+constexpr const char* kAchievementSlot = "UI/Components/AmbassadorAchievementSlot";
+constexpr const char* kBadgeSlot = "UI/Components/AmbassadorBadgeSlot";
+constexpr const char* kAdvantageSlot = "UI/Components/AmbassadorAdvantageSlot";
+constexpr const char* kRankRewardCell = "UI/Components/AmbassadorRankRewardCell";
 
 const Color kRose{0.93f, 0.55f, 0.7f, 1.0f};
 const Color kBlush{1.0f, 0.92f, 0.95f, 1.0f};
@@ -40,22 +66,6 @@ const Color kGrey{0.75f, 0.73f, 0.76f, 1.0f};
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kSilver{0.8f, 0.82f, 0.86f, 1.0f};
 const Color kBronze{0.8f, 0.55f, 0.35f, 1.0f};
-
-// A two-look button with a red dot and a caption.
-CommonButtonCtrl* TwoLook(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, int font = 20) {
-    CustomButton* button = kit::Button(name, parent, at, size);
-    button->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
-    auto* control = button->Owner()->AddComponent<CommonButtonCtrl>();
-    control->inActiveObj = kit::Sprite("inActive", button->Owner(), {}, size, kGrey)->Owner();
-    control->activeObj = kit::Sprite("active", button->Owner(), {}, size, parts::kAccent)->Owner();
-    control->newNoticeObj = kit::Sprite("newNotice", button->Owner(), {size.x / 2.0f - 10.0f, size.y / 2.0f - 10.0f},
-                                        {16.0f, 16.0f}, Color{0.95f, 0.2f, 0.2f, 1.0f})->Owner();
-    control->newNoticeObj->GetComponent<engine::Sprite>()->SetDepth(4);
-    engine::Label* caption = parts::Ink("lbName", button->Owner(), {}, {size.x - 8.0f, size.y - 6.0f}, font, kWhite);
-    caption->SetDepth(3);
-    control->buttonNameLabelArr.push_back(caption);
-    return control;
-}
 
 // A tap area over a cell, reaching `method` of the cell.
 template <class Slot>
@@ -144,12 +154,54 @@ GameObject* BuildPassSlot(GameObject* parent) {
     slot->progressBar = kit::Sprite("progressBar", root, {230.0f, -60.0f}, {240.0f, 16.0f}, parts::kFill);
     slot->progressBar->SetType(engine::Sprite::Type::Filled);
     slot->progressBar->SetDepth(2);
-    slot->expLabel = parts::Ink("expLabel", root, {170.0f, -95.0f}, {110.0f, 24.0f}, 16);
-    slot->reqLabel = parts::Ink("reqLabel", root, {290.0f, -95.0f}, {110.0f, 24.0f}, 16);
-    slot->freeReceivedObj = parts::Mark("freeReceivedObj", root, {400.0f, -60.0f}, {40.0f, 40.0f}, kGold);
-    slot->passReceivedObj = parts::Mark("passReceivedObj", root, {450.0f, -60.0f}, {40.0f, 40.0f}, kRose);
-    slot->premiumLock = parts::Mark("premiumLock", root, {450.0f, -60.0f}, {44.0f, 44.0f}, kGrey);
+    slot->filledBarObj = parts::Mark("filledBarObj", root, {110.0f, -60.0f}, {14.0f, 14.0f}, parts::kFill);
+    slot->currentLevelObj = parts::Mark("currentLevelObj", root, {50.0f, -20.0f}, {70.0f, 10.0f}, kGold);
+    slot->expHolder = kit::Object("expHolder", root, {170.0f, -95.0f});
+    slot->expLabel = parts::Ink("expLabel", slot->expHolder.Get(), {}, {110.0f, 24.0f}, 16);
+    slot->reqHolder = kit::Object("reqHolder", root, {290.0f, -95.0f});
+    slot->reqLabel = parts::Ink("reqLabel", slot->reqHolder.Get(), {}, {110.0f, 24.0f}, 16);
+    slot->freeRewardIcon = kit::Texture("freeRewardIcon", root, {400.0f, -50.0f}, {48.0f, 48.0f});
+    slot->freeRewardCount = parts::Ink("freeRewardCount", root, {400.0f, -92.0f}, {60.0f, 20.0f}, 14);
+    slot->passRewardIcon = kit::Texture("passRewardIcon", root, {460.0f, -50.0f}, {48.0f, 48.0f});
+    slot->passRewardCount = parts::Ink("passRewardCount", root, {460.0f, -92.0f}, {60.0f, 20.0f}, 14);
+    slot->freeReceivedObj = parts::Mark("freeReceivedObj", root, {400.0f, -50.0f}, {40.0f, 40.0f}, kGold);
+    slot->passReceivedObj = parts::Mark("passReceivedObj", root, {460.0f, -50.0f}, {40.0f, 40.0f}, kRose);
+    slot->premiumLock = parts::Mark("premiumLock", root, {460.0f, -50.0f}, {44.0f, 44.0f}, kGrey);
+    for (engine::GameObject* mark : {slot->freeReceivedObj.Get(), slot->passReceivedObj.Get(), slot->premiumLock.Get()}) {
+        mark->GetComponent<engine::Sprite>()->SetDepth(4);
+    }
     slot->rewardBtn = TwoLook("rewardBtn", root, {570.0f, -60.0f}, {140.0f, 64.0f});
+    slot->inactiveBtn = TwoLook("inactiveBtn", root, {570.0f, -60.0f}, {140.0f, 64.0f});
+    slot->progressBtn = TwoLook("progressBtn", root, {570.0f, -60.0f}, {140.0f, 64.0f});
+    return kit::Finish(root);
+}
+
+GameObject* BuildAchievementSlot(GameObject* parent) {
+    const Vec2 size{660.0f, 130.0f};
+    GameObject* root = parts::CellRoot("AmbassadorAchievementSlot", parent, size);
+    auto* slot = root->AddComponent<AmbassadorAchievementSlot>();
+    kit::Sprite("cellBg", root, {330.0f, -65.0f}, {650.0f, 122.0f}, parts::kCell);
+    slot->rewardIcon = kit::Texture("rewardIcon", root, {60.0f, -65.0f}, {80.0f, 80.0f});
+    slot->rewardIcon->SetDepth(2);
+    slot->rewardCountLabel = parts::Ink("rewardCountLabel", root, {60.0f, -112.0f}, {90.0f, 22.0f}, 16);
+    slot->titleLabel = parts::Ink("titleLabel", root, {280.0f, -35.0f}, {320.0f, 30.0f}, 22);
+    slot->descLabel = parts::Ink("descLabel", root, {280.0f, -72.0f}, {320.0f, 26.0f}, 16);
+    slot->progressLabel = parts::Ink("progressLabel", root, {280.0f, -105.0f}, {200.0f, 24.0f}, 18, kRose);
+    slot->rewardBtn = TwoLook("rewardBtn", root, {570.0f, -65.0f}, {140.0f, 64.0f});
+    return kit::Finish(root);
+}
+
+GameObject* BuildBadgeSlot(GameObject* parent) {
+    const Vec2 size{660.0f, 110.0f};
+    GameObject* root = parts::CellRoot("AmbassadorBadgeSlot", parent, size);
+    auto* slot = root->AddComponent<AmbassadorBadgeSlot>();
+    kit::Sprite("cellBg", root, {330.0f, -55.0f}, {650.0f, 102.0f}, parts::kCell);
+    slot->icon = kit::Texture("icon", root, {70.0f, -55.0f}, {90.0f, 90.0f});
+    slot->icon->SetDepth(2);
+    for (int i = 0; i < 5; ++i) {
+        slot->stars.push_back(parts::Mark("star" + std::to_string(i), root, {180.0f + 50.0f * static_cast<float>(i), -55.0f},
+                                          {36.0f, 36.0f}, kGold));
+    }
     return kit::Finish(root);
 }
 
@@ -195,6 +247,98 @@ GameObject* BuildAddressPopup(GameObject* parent) {
     CustomButton* ask = parts::Button("btnAsk", window, {130.0f, -250.0f}, {240.0f, 80.0f});
     popup->lbGoingAskBtn = parts::Caption(ask);
     kit::Bind(ask, popup, &UIPopupAmbassadorAddressInput::OnClickedAsk);
+    return kit::Finish(root);
+}
+
+GameObject* BuildAdvantageSlot(GameObject* parent) {
+    const Vec2 size{540.0f, 80.0f};
+    GameObject* root = parts::CellRoot("AmbassadorAdvantageSlot", parent, size);
+    auto* slot = root->AddComponent<AmbassadorAdvantageSlot>();
+    parts::Mark("dot", root, {24.0f, -40.0f}, {14.0f, 14.0f}, kRose);
+    slot->descLabel = parts::Ink("descLabel", root, {285.0f, -40.0f}, {480.0f, 70.0f}, 20);
+    return kit::Finish(root);
+}
+
+// One mini slot of a reward row: its icon, count and a tap area.
+CommonMiniWearSlot* MiniSlot(GameObject* parent, int index, Vec2 at) {
+    GameObject* root = kit::Object("miniSlot" + std::to_string(index), parent, at, {76.0f, 76.0f});
+    kit::Sprite("slotBg", root, {}, {76.0f, 76.0f}, kBlush);
+    auto* slot = root->AddComponent<CommonMiniWearSlot>();
+    slot->texIcon = kit::Texture("texIcon", root, {}, {68.0f, 68.0f});
+    slot->texIcon->SetDepth(2);
+    slot->objIconPlace = kit::Object("objIconPlace", root);
+    slot->lbCount = parts::Ink("lbCount", root, {14.0f, -28.0f}, {56.0f, 20.0f}, 14);
+    slot->lbCount->SetDepth(3);
+    slot->objInactive = parts::Mark("objInactive", root, {}, {76.0f, 76.0f}, kGrey);
+    CustomButton* tap = kit::Button("btnMini", root, {}, {76.0f, 76.0f});
+    tap->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
+    tap->Owner()->GetComponent<engine::Sprite>()->SetDepth(6);
+    kit::Bind(tap, slot, &CommonMiniWearSlot::OnClick);
+    return slot;
+}
+
+GameObject* BuildRankRewardCell(GameObject* parent) {
+    const Vec2 size{540.0f, 110.0f};
+    GameObject* root = parts::CellRoot("AmbassadorRankRewardCell", parent, size);
+    auto* slot = root->AddComponent<AmbassadorRankRewardSlot>();
+    kit::Sprite("cellBg", root, {270.0f, -55.0f}, {530.0f, 102.0f}, parts::kCell);
+    slot->rankLabel = parts::Ink("rankLabel", root, {80.0f, -55.0f}, {150.0f, 40.0f}, 20);
+    for (int i = 0; i < 4; ++i) {
+        slot->wearSlotArr.push_back(MiniSlot(root, i, {210.0f + 86.0f * static_cast<float>(i), -55.0f}));
+    }
+    return kit::Finish(root);
+}
+
+GameObject* BuildHintPopup(GameObject* parent) {
+    const Vec2 size{600.0f, 700.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAmbassadorHint", parent);
+    auto* popup = root->AddComponent<UIPopupAmbassadorHint>();
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->brandLogoSprite = parts::Logo("brandLogoSprite", window, {0.0f, 220.0f}, {180.0f, 70.0f});
+    popup->descLabel = parts::Ink("descLabel", window, {0.0f, 140.0f}, {540.0f, 60.0f}, 20);
+    popup->grid = kit::Object("grid", window, {0.0f, -20.0f});
+    popup->gridParent = popup->grid;
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at{-180.0f + 180.0f * static_cast<float>(i % 3), 50.0f - 120.0f * static_cast<float>(i / 3)};
+        engine::Sprite* entry = kit::Icon("entry" + std::to_string(i), popup->grid.Get(), at, {80.0f, 80.0f});
+        parts::Ink("lbType", entry->Owner(), {0.0f, -55.0f}, {160.0f, 26.0f}, 18);
+    }
+    popup->confirmBtn = TwoLook("confirmBtn", window, {0.0f, -290.0f}, {240.0f, 80.0f}, 26);
+    return kit::Finish(root);
+}
+
+GameObject* BuildRewardInfoPopup(GameObject* parent) {
+    const Vec2 size{620.0f, 900.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAmbassadorRewardInfo", parent);
+    auto* popup = root->AddComponent<UIPopupAmbassadorRewardInfo>();
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->titleLabel = kit::PopupTitle(window, size);
+    popup->descLabel = parts::Ink("descLabel", window, {0.0f, 330.0f}, {560.0f, 50.0f}, 20);
+    popup->approxiRewardObj = kit::Object("approxiRewardObj", window);
+    popup->approxiRewardGrid = kit::ReuseGrid(popup->approxiRewardObj.Get(), {0.0f, -20.0f}, {540.0f, 620.0f},
+                                              {540.0f, 80.0f}, kAdvantageSlot, "approxiRewardGrid");
+    popup->detailRewardObj = kit::Object("detailRewardObj", window);
+    popup->detailRewardGrid = kit::ReuseGrid(popup->detailRewardObj.Get(), {0.0f, -20.0f}, {540.0f, 620.0f},
+                                             {540.0f, 110.0f}, kRankRewardCell, "detailRewardGrid");
+    popup->button = TwoLook("button", window, {0.0f, -390.0f}, {240.0f, 80.0f}, 26);
+    return kit::Finish(root);
+}
+
+GameObject* BuildScorePopup(GameObject* parent) {
+    const Vec2 size{560.0f, 560.0f};
+    GameObject* root = kit::BeginRoot("UIPopupAmbassadorScore", parent);
+    auto* popup = root->AddComponent<UIPopupAmbassadorScore>();
+    GameObject* window = kit::PopupWindow(root, size);
+    popup->highRankObj = kit::Object("highRankObj", window, {0.0f, 60.0f});
+    popup->firstRankObj = parts::Mark("firstRankObj", popup->highRankObj.Get(), {}, {180.0f, 180.0f}, kGold);
+    popup->secondRankObj = parts::Mark("secondRankObj", popup->highRankObj.Get(), {}, {180.0f, 180.0f}, kSilver);
+    popup->thirdRankObj = parts::Mark("thirdRankObj", popup->highRankObj.Get(), {}, {180.0f, 180.0f}, kBronze);
+    popup->lowRankObj = kit::Object("lowRankObj", window, {0.0f, 60.0f});
+    kit::Sprite("lowRankBg", popup->lowRankObj.Get(), {}, {180.0f, 180.0f}, kBlush);
+    popup->lowRankLabel = parts::Ink("lowRankLabel", popup->lowRankObj.Get(), {}, {160.0f, 100.0f}, 72, kRose);
+    popup->lowRankLabel->SetDepth(4);
+    popup->rankLabel = parts::Ink("rankLabel", window, {0.0f, -140.0f}, {480.0f, 60.0f}, 36);
     return kit::Finish(root);
 }
 
@@ -298,7 +442,17 @@ void BuildSetting(GameObject* root, UIBrandAmbassador* page) {
     page->myFeedObj = kit::Object("myFeedObj", setting);
     page->myFeedGrid = kit::ReuseGrid(page->myFeedObj.Get(), {0.0f, -40.0f}, {660.0f, 860.0f}, {660.0f, 330.0f},
                                       kMyFeedSlot, "myFeedGrid");
+    page->levelIcon = kit::Texture("levelIcon", record, {-200.0f, 140.0f}, {72.0f, 72.0f});
+    page->levelIcon->SetDepth(2);
+    page->badgeGrid = kit::ReuseGrid(record, {0.0f, -260.0f}, {660.0f, 420.0f}, {660.0f, 110.0f}, kBadgeSlot,
+                                     "badgeGrid");
     page->achievementObj = kit::Object("achievementObj", setting);
+    GameObject* achievement = page->achievementObj.Get();
+    page->achievementProgressBtn = TwoLook("btnAchievementProgress", achievement, {-220.0f, 420.0f}, {200.0f, 64.0f});
+    page->achievementCompleteBtn = TwoLook("btnAchievementComplete", achievement, {0.0f, 420.0f}, {200.0f, 64.0f});
+    page->achievementAllRewardBtn = TwoLook("btnAchievementAllReward", achievement, {220.0f, 420.0f}, {200.0f, 64.0f});
+    page->achievementGrid = kit::ReuseGrid(achievement, {0.0f, -40.0f}, {660.0f, 860.0f}, {660.0f, 130.0f},
+                                           kAchievementSlot, "achievementGrid");
 }
 
 void BuildDetail(GameObject* root, UIBrandAmbassador* page) {
@@ -346,17 +500,28 @@ GameObject* BuildPage(GameObject* parent) {
 }  // namespace
 
 std::vector<UITemplateRow> Rows() {
-    return {
+    std::vector<UITemplateRow> rows = {
         {kFeedSlot, [](GameObject* p) { return BuildFeedSlot(p, true); }},
         {kMyFeedSlot, [](GameObject* p) { return BuildFeedSlot(p, false); }},
         {kBrandSlot, BuildBrandSlot},
         {kRankSlot, BuildRankSlot},
         {kPassSlot, BuildPassSlot},
         {kRewardInfoSlot, BuildRewardInfoSlot},
+        {kAchievementSlot, BuildAchievementSlot},
+        {kBadgeSlot, BuildBadgeSlot},
+        {kAdvantageSlot, BuildAdvantageSlot},
+        {kRankRewardCell, BuildRankRewardCell},
         UITemplateRow::Page(eUIPage::UIBrandAmbassador, BuildPage),
         UITemplateRow::Popup(eUIPopup::UIPopupAmbassadorJoin, BuildJoinPopup),
         UITemplateRow::Popup(eUIPopup::UIPopupAmbassadorAddressInput, BuildAddressPopup),
+        UITemplateRow::Popup(eUIPopup::UIPopupAmbassadorHint, BuildHintPopup),
+        UITemplateRow::Popup(eUIPopup::UIPopupAmbassadorRewardInfo, BuildRewardInfoPopup),
+        UITemplateRow::Popup(eUIPopup::UIPopupAmbassadorScore, BuildScorePopup),
     };
+    for (UITemplateRow& row : AmbassadorHallTemplates::Rows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace AmbassadorTemplates

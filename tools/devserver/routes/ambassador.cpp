@@ -24,6 +24,8 @@ enum AmbassadorCode : int {
     kAlreadyPlayed = 49004,
     kNoSeason = 49005,
     kPostedToday = 49006,
+    kCelebratedToday = 49007,
+    kNoRewardWaiting = 49008,
 };
 // A feed page holds the posts of at most this many other players.
 constexpr size_t kFeedPage = 10;
@@ -269,7 +271,7 @@ void AddGetAmb(RouteRegistry& routes) {
                    for (const json::value& post : Posts(call.Player())) {
                        last = std::max(last, Number(post.as_object(), "reg_day_index"));
                    }
-                   return Ok(json::object{{"user_amb_achieve_data", json::array()},
+                   return Ok(json::object{{"user_amb_achieve_data", call.Player().Table("user_amb_achievement")},
                                           {"room_complexity", std::move(crowding)},
                                           {"last_feed_update", last},
                                           {"user_amb_data", Season(call.Player())},
@@ -421,8 +423,23 @@ void AddGetAmbReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/reward",
                 .query = {{"r_type", Json::Int}, {"user_reward_id", Json::Int}},
-                .about = "{r_type, user_reward_id, coin: 0}"},
+                .about = "{r_type, user_reward_id, coin: 0}: r_type 1 claims the achievement "
+                         "record user_reward_id of the table user_amb_achievement (49008 when "
+                         "its reward is not waiting); 2 a pass level"},
                [](Call& call) {
+                   if (call.Int("r_type") == 1) {
+                       json::object* record = nullptr;
+                       for (json::value& row : call.Player().Table("user_amb_achievement")) {
+                           if (row.is_object() && Number(row.as_object(), "id") == call.Int("user_reward_id")) {
+                               record = &row.as_object();
+                           }
+                       }
+                       if (record == nullptr || rows::Text(*record, "achieved_yn") != "Y" ||
+                           rows::Text(*record, "achieved_reward_yn") != "Y") {
+                           return Fail(kNoRewardWaiting);
+                       }
+                       (*record)["achieved_reward_yn"] = "N";
+                   }
                    return Ok(json::object{{"r_type", call.Int("r_type")},
                                           {"user_reward_id", call.Int("user_reward_id")},
                                           {"coin", 0}});
@@ -540,43 +557,167 @@ void AddGetAmbFeedMy(RouteRegistry& routes) {
                                           {"feed_data", std::move(feeds)}});
                });
 }
+// ---- the hall of fame ----
+// Each account's ranked looks of past seasons are its value "amb_hall_feeds": {feed_id, season,
+// brand_id, collected_point, celebration_cnt, look, objects}. The hall of fame is the last
+// season that has ended on the stand-in's clock.
+
+constexpr std::int64_t kCelebrationCoins = 100;
+constexpr std::int64_t kRightAnswerSapphires = 30;
+constexpr std::int64_t kWrongAnswerCoins = 50;
+
+// The season that ended last before the first one still running, in table order; 0 for none.
+std::int64_t HallSeason(Call& call) {
+    const std::int64_t now = feature::SecondsOf(call.Now());
+    const json::value seasons = call.game.store.SharedValue(kAmbassadorSeasonsValue);
+    std::int64_t last = 0;
+    if (const json::array* rows = seasons.if_array()) {
+        for (const json::value& entry : *rows) {
+            const json::object* row = entry.if_object();
+            if (row == nullptr || now <= feature::SecondsOf(rows::Text(*row, "end_date"))) {
+                break;
+            }
+            last = Number(*row, "season");
+        }
+    }
+    return last;
+}
+
+// Today's celebration, on the stand-in's calendar day.
+bool CelebratedToday(Call& call) {
+    const json::value& day = call.Player().Value("amb_celeb_day");
+    return day.is_int64() && day.get_int64() == DayOf(call.Now());
+}
+
+json::object HallAnswer(Call& call) {
+    const std::int64_t season = HallSeason(call);
+    json::array cloth, objects, feeds, profiles, looks;
+    for (const std::string& id : call.game.store.UserIds()) {
+        Account* owner = call.FindAccount(id);
+        const json::value& hall = owner->Value("amb_hall_feeds");
+        bool ranked = false;
+        for (const json::value& entry : hall.is_array() ? hall.as_array() : json::array()) {
+            const json::object& look = entry.as_object();
+            if (season == 0 || Number(look, "season") != season) {
+                continue;
+            }
+            ranked = true;
+            feeds.push_back(json::object{{"collected_point", look.at("collected_point")},
+                                         {"feed_id", look.at("feed_id")},
+                                         {"celebration_cnt", Number(look, "celebration_cnt")},
+                                         {"user_id", id},
+                                         {"brand_id", look.at("brand_id")}});
+            json::object outfit = look.at("look").as_object();
+            outfit["feed_id"] = look.at("feed_id");
+            outfit["id"] = look.at("feed_id");
+            cloth.push_back(std::move(outfit));
+            for (const json::value& object : look.at("objects").as_array()) {
+                json::object placed = object.as_object();
+                placed["feed_id"] = look.at("feed_id");
+                objects.push_back(std::move(placed));
+            }
+        }
+        if (!ranked) {
+            continue;
+        }
+        profiles.push_back(json::object{{"user_id", id},
+                                        {"nickname", rows::Text(owner->Record(), "nickname")},
+                                        {"profile_country_code", rows::Text(owner->Record(), "profile_country_code")}});
+        if (std::optional<json::object> profileLook = rows::ProfileLook(*owner)) {
+            json::object withId = std::move(*profileLook);
+            withId["user_id"] = id;
+            looks.push_back(std::move(withId));
+        }
+    }
+    const json::value& played = call.Player().Value("amb_minigame_season");
+    // Without a finished season there is no mini-game to answer.
+    const bool answered = season == 0 || (played.is_int64() && played.get_int64() == season);
+    json::value celebrated = call.Player().Value("amb_celeb_feed");
+    return json::object{{"cloth_data", std::move(cloth)},
+                        {"obj_data", std::move(objects)},
+                        {"feed_data", std::move(feeds)},
+                        {"user_data", json::object{{"season_minigame_yn", answered ? "Y" : "N"}}},
+                        {"user_profile_data", std::move(profiles)},
+                        {"user_set_data", std::move(looks)},
+                        {"celeb_data", json::object{{"feed_id", CelebratedToday(call) && celebrated.is_int64()
+                                                                    ? celebrated.get_int64()
+                                                                    : -1}}}};
+}
+
+// The look `feedId` of the hall season, wherever its owner is; null for none.
+json::object* HallLook(Call& call, std::int64_t feedId) {
+    const std::int64_t season = HallSeason(call);
+    for (const std::string& id : call.game.store.UserIds()) {
+        Account* owner = call.FindAccount(id);
+        json::value& hall = owner->Value("amb_hall_feeds");
+        if (!hall.is_array()) {
+            continue;
+        }
+        for (json::value& entry : hall.as_array()) {
+            json::object& look = entry.as_object();
+            if (Number(look, "feed_id") == feedId && Number(look, "season") == season) {
+                return &look;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void AddGetAmbCeleb(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/celeb",
                 .about = "{cloth_data, obj_data, feed_data, user_data, user_profile_data, "
-                         "user_set_data, celeb_data}: no past ambassadors yet"},
-               [](Call&) {
-                   return Ok(json::object{{"cloth_data", json::array()},
-                                          {"obj_data", json::array()},
-                                          {"feed_data", json::array()},
-                                          {"user_data", json::array()},
-                                          {"user_profile_data", json::array()},
-                                          {"user_set_data", json::array()},
-                                          {"celeb_data", json::array()}});
-               });
+                         "user_set_data, celeb_data}: the ranked looks of the season that ended "
+                         "last, their owners, whether the player answered its mini-game and "
+                         "today's celebration (feed_id -1: none yet)"},
+               [](Call& call) { return Ok(HallAnswer(call)); });
 }
 
 void AddPostAmbCeleb(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/celeb",
                 .body = {{"feed_id", Json::Int}},
-                .about = "{reward_data: {coin: 0}}"},
-               [](Call&) { return Ok(json::object{{"reward_data", json::object{{"coin", 0}}}}); });
+                .about = "{reward_data: {coin}}: one celebration a day, 100 coins; 49007 when "
+                         "today's is spent, 49001 for a look not in the hall of fame"},
+               [](Call& call) {
+                   if (CelebratedToday(call)) {
+                       return Fail(kCelebratedToday);
+                   }
+                   json::object* look = HallLook(call, call.Int("feed_id"));
+                   if (look == nullptr) {
+                       return Fail(kNoFeed);
+                   }
+                   (*look)["celebration_cnt"] = Number(*look, "celebration_cnt") + 1;
+                   call.Player().Value("amb_celeb_day") = DayOf(call.Now());
+                   call.Player().Value("amb_celeb_feed") = call.Int("feed_id");
+                   const std::int64_t coins = purse::Add(call.Player(), "coin", kCelebrationCoins);
+                   return Ok(json::object{{"reward_data", json::object{{"coin", coins}}}});
+               });
 }
 
 void AddPostAmbMini(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/mini",
                 .body = {{"ans_type", Json::String}},
-                .about = "{reward_data: {coin: 0}}: once a season (season_minigame_yn)"},
+                .about = "{reward_data}: once for the hall of fame's season; 30 free sapphires "
+                         "for ans_type \"Y\", else 50 coins; 49004 when answered, 49005 with no "
+                         "season ended"},
                [](Call& call) {
-                   json::object& season = Season(call.Player());
-                   const json::value& played = season["season_minigame_yn"];
-                   if (played.is_string() && played.get_string() == "Y") {
+                   const std::int64_t season = HallSeason(call);
+                   if (season == 0) {
+                       return Fail(kNoSeason);
+                   }
+                   json::value& played = call.Player().Value("amb_minigame_season");
+                   if (played.is_int64() && played.get_int64() == season) {
                        return Fail(kAlreadyPlayed);
                    }
-                   season["season_minigame_yn"] = "Y";
-                   return Ok(json::object{{"reward_data", json::object{{"coin", 0}}}});
+                   played = season;
+                   if (call.Text("ans_type") == "Y") {
+                       const std::int64_t total = purse::Add(call.Player(), "free_sapphire", kRightAnswerSapphires);
+                       return Ok(json::object{{"reward_data", json::object{{"free_sapphire", total}}}});
+                   }
+                   const std::int64_t total = purse::Add(call.Player(), "coin", kWrongAnswerCoins);
+                   return Ok(json::object{{"reward_data", json::object{{"coin", total}}}});
                });
 }
 
