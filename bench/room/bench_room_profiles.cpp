@@ -178,6 +178,25 @@ struct GuestbookWorld {
         return StepUntil(engine, [&answered] { return answered; });
     }
 
+    // The same asks sent as bare requests, nothing of the client's reading them: what the stand-in
+    // and the loopback cost alone.
+    bool Bare(const std::string& pathAndQuery) {
+        auto request = engine::WebRequest::Get(
+            engine::BuildConfig::GetString("server_api", "") + pathAndQuery + "&session=" +
+            GameManager::Instance().GetSession());
+        request->Send();
+        return StepUntil(engine, [&request] { return request->IsDone(); }) &&
+               request->Status() == 200;
+    }
+    bool BareList() {
+        std::string ids = timeline.user_id;
+        for (const auto& article : timeline.articlelist) {
+            ids += "," + article.userid;
+        }
+        return Bare("/v1/profile/list?target_user_ids=" + ids);
+    }
+    bool BareOne() { return Bare("/v1/profile?target_user_id=" + timeline.articlelist.front().userid); }
+
     engine::Engine engine;
     ResponseGetTimeLine timeline;
     UIMyspaceGuestbook* page = nullptr;
@@ -223,5 +242,24 @@ void RoomGuestbookProfilesOneByOne(benchmark::State& state) {
         [&world] { return world.OneProfile(); });
 }
 BENCHMARK(RoomGuestbookProfilesOneByOne)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+}  // namespace
+
+namespace {
+
+// The list and the single profile as bare requests: the part of the ratio that is the stand-in's
+// building of 21 profiles against one, whatever the client does with the answers.
+void RoomProfileListBareRequests(benchmark::State& state) {
+    StandInProcess standIn;
+    GuestbookWorld world(standIn);
+    if (world.page == nullptr) {
+        state.SkipWithError("the stand-in did not start or sign the writers up");
+        return;
+    }
+    bench::MeasureRatio(
+        state, bench::RatioOf::Time, [&world] { return world.BareList(); },
+        [&world] { return world.BareOne(); });
+}
+BENCHMARK(RoomProfileListBareRequests)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
+#include "engine/render/image_scale.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/workers.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -388,7 +390,14 @@ void UICaptureMyspace::OnClickCapture() {
                 const Vector3 room = Utils::GetAdjustedSpaceSize();
                 const int width = static_cast<int>(std::trunc(screen.x));
                 const int height = static_cast<int>(std::trunc(width * room.y / room.x));
-                preview->SetImage(picture.ToTexture("MyspaceCapturePreview"));
+                // The preview shows the picture at a fixed size: shrunk once here, when the
+                // picture changes, not by every frame's drawing of the full-size capture.
+                const float pixelsPerUnit =
+                    screen.y > 0.0f ? engine::UIRoot::ScreenSize().y / screen.y : 1.0f;
+                const engine::Image shown =
+                    engine::Scaled(picture, static_cast<int>(std::lround(width * pixelsPerUnit)),
+                                   static_cast<int>(std::lround(height * pixelsPerUnit)));
+                preview->SetImage((shown.Empty() ? picture : shown).ToTexture("MyspaceCapturePreview"));
                 preview->SetSize({static_cast<float>(width), static_cast<float>(height)});
             }
             page->lastCapture = picture;

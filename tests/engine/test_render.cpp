@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/image_scale.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/label.h"
@@ -627,6 +628,41 @@ TEST_F(RenderTest, APictureShrunkFarAveragesItsPixelsWhereverItIsDrawn) {
             EXPECT_EQ(shot.At(160 + dx, 640 + dy), shot.At(560 + dx, 640 + dy));
         }
     }
+}
+
+// A picture shown at a fixed smaller size may be shrunk once beforehand: drawn at its own size it
+// looks as the renderer's own shrinking draws the large one.
+TEST_F(RenderTest, APictureScaledOnceDrawsAsTheRendererShrinksIt) {
+    Image columns(64, 48);
+    for (int y = 0; y < columns.Height(); ++y) {
+        for (int x = 0; x < columns.Width(); ++x) {
+            columns.Set(x, y, x < 32 ? (x % 2 == 0 ? kBlack : kWhite) : kRed);
+        }
+    }
+    const Image small = engine::Scaled(columns, 16, 12);
+    ASSERT_EQ(small.Width(), 16);
+    ASSERT_EQ(small.Height(), 12);
+    EXPECT_TRUE(Near(small.At(3, 6), {128, 128, 128, 255}, 24)) << "averaged, not sampled";
+    EXPECT_TRUE(Near(small.At(12, 6), kRed));
+
+    const auto show = [this](const Image& picture, Vec2 at) {
+        GameObject* object = GameObject::Create("tex", RootObject());
+        object->GetTransform().localPosition = at;
+        auto* texture = object->AddComponent<engine::Texture>();
+        texture->SetImage(picture.ToTexture("picture"));
+        texture->SetSize({16, 12});
+    };
+    show(columns, {-200, 0});
+    show(small, {200, 0});
+    const Image shot = Renderer::Screen();
+    for (int dy = -6; dy < 6; ++dy) {
+        for (int dx = -8; dx < 8; ++dx) {
+            EXPECT_TRUE(Near(shot.At(160 + dx, 640 + dy), shot.At(560 + dx, 640 + dy), 8))
+                << dx << "," << dy;
+        }
+    }
+    EXPECT_TRUE(engine::Scaled(Image(), 4, 4).Empty());
+    EXPECT_TRUE(engine::Scaled(columns, 0, 4).Empty());
 }
 
 TEST_F(RenderTest, TheSameTreeGivesTheSamePicture) {

@@ -371,6 +371,11 @@ TEST_F(VisitPages, TheCaptureOfAVisitedRoomIsAPngOfTheRoomsFullSizeAndTheSharedF
     EXPECT_EQ(page->lastCapture->Height(), 1600);
     EXPECT_GT(page->lastCapture->CountDifferent(page->lastCapture->At(0, 0)), 1000) << "the room is drawn";
     ASSERT_TRUE(page->previewRoot->ActiveSelf());
+    // The preview shows the picture shrunk once to the 720 × 400 pixels it covers on this screen.
+    const auto shown = page->previewTexture->Image();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Width(), 720);
+    EXPECT_EQ(shown->Height(), 400);
 
     auto& gallery = engine::Platform::Gallery();
     const size_t saved = gallery.List(UICaptureMyspace::kAlbum).size();
