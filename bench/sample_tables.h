@@ -56,6 +56,11 @@ inline bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_
         (file == "event_marble_season.json" && key == "season")) {
         return true;
     }
+    // Keyed by the quiz's season and by the lucky colour's count of matches.
+    if ((file == "event_quiz_season.json" && key == "season") ||
+        (file == "lucky_color_reward_correction.json" && key == "match_cnt")) {
+        return true;
+    }
     return key.ends_with("_id") && value > 0;
 }
 

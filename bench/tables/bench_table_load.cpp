@@ -195,8 +195,15 @@ public:
         // repeated, which would mean it measured an error path.
         engine::Log::SetEnabled(false);
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
-            repeated_ += line.find("same key") != std::string_view::npos ||
-                         line.find("Same Key") != std::string_view::npos;
+            if (line.find("same key") != std::string_view::npos ||
+                line.find("Same Key") != std::string_view::npos) {
+                ++repeated_;
+                // "[Tag] file.json has same key : N": the word after the tag names the table.
+                const size_t tagEnd = line.find("] ");
+                const std::string_view rest =
+                    tagEnd == std::string_view::npos ? line : line.substr(tagEnd + 2);
+                ++repeatedByTable_[std::string(rest.substr(0, rest.find(' ')))];
+            }
         });
         GameManager::Instance().language = eLanguageType::EN;
         tables_.AddUsedClientTable();
@@ -255,6 +262,8 @@ public:
     }
 
     int Repeated() const { return repeated_; }
+    // The repeated-key lines by the table that logged them, so that a figure above 0 names them.
+    const std::map<std::string, int>& RepeatedByTable() const { return repeatedByTable_; }
 
 private:
     engine::Routine Walk(std::vector<std::set<std::string>>& frames, std::string& current) {
@@ -270,6 +279,7 @@ private:
     engine::Engine engine_;
     TableManager& tables_;
     int repeated_ = 0;
+    std::map<std::string, int> repeatedByTable_;
 };
 
 void RatioTablePass(benchmark::State& state) {
@@ -294,6 +304,12 @@ void RatioTablePass(benchmark::State& state) {
         });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.bytes));
     state.counters["repeated_keys"] = pass.Repeated() / static_cast<double>(state.iterations());
+    std::string label;
+    for (const auto& [table, lines] : pass.RepeatedByTable()) {
+        label += (label.empty() ? "" : " ") + table + "=" +
+                 std::to_string(lines / std::max<int64_t>(state.iterations(), 1));
+    }
+    state.SetLabel(label);
 }
 const auto* const kRatioTablePass =
     benchmark::RegisterBenchmark("Ratio/TablePass", RatioTablePass)

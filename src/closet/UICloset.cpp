@@ -420,7 +420,7 @@ void UICloset::FillItemCells(CellList& cells) const {
     }
 }
 
-void UICloset::FillWearCells(int key, CellList& cells) {
+std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList& cells) {
     const TableManager& tables = TableManager::Instance();
     DataManager& data = DataManager::Instance();
     if (isSearch) {
@@ -435,19 +435,25 @@ void UICloset::FillWearCells(int key, CellList& cells) {
                 cells.push_back(cell);
             }
         }
-        return;
+        return std::nullopt;
     }
+    // The collection bars count the category in the same walk of the table.
+    CategoryCount counted;
     for (const auto& [id, wear] : tables.wearDataDic) {
         if (wear.type != key) {
             continue;
         }
+        const int count = data.GetUserItemCount(eUserItemType::wear, id);
+        ++counted.total;
+        counted.owned += count != 0 ? 1 : 0;
         const auto brand = tables.clientBrandDataDic.find(wear.brand_id);
         if (brand != tables.clientBrandDataDic.end() &&
             brand->second.country_id == static_cast<int>(eCorvenaCountry::Mem)) {
             continue;
         }
-        cells.push_back(MakeCell(id, eRewardType::Wear, data.GetUserItemCount(eUserItemType::wear, id), false));
+        cells.push_back(MakeCell(id, eRewardType::Wear, count, false));
     }
+    return counted;
 }
 
 void UICloset::ProcessDecoBtn(CellList& cells) const {
@@ -500,21 +506,24 @@ void UICloset::ProcessOrderBtn(CellList& cells) {
     SetChildLabel(orderSearchBtn.Get(), "Label", Text(OrderKey(currOrderType)));
 }
 
-void UICloset::SetCollectionBars(int key) {
+void UICloset::SetCollectionBars(int key, std::optional<CategoryCount> counted) {
     const auto& wears = TableManager::Instance().wearDataDic;
     const DataManager& data = DataManager::Instance();
-    int total = 0;
-    int owned = 0;
-    for (const auto& [id, wear] : wears) {
-        if (wear.type != key) {
-            continue;
-        }
-        ++total;
-        const auto held = data.ServerWearDataDict.find(id);
-        if (held != data.ServerWearDataDict.end() && held->second.cnt != 0) {
-            ++owned;
+    if (!counted) {
+        counted.emplace();
+        for (const auto& [id, wear] : wears) {
+            if (wear.type != key) {
+                continue;
+            }
+            ++counted->total;
+            const auto held = data.ServerWearDataDict.find(id);
+            if (held != data.ServerWearDataDict.end() && held->second.cnt != 0) {
+                ++counted->owned;
+            }
         }
     }
+    const int total = counted->total;
+    const int owned = counted->owned;
     SetLabel(partialCollectionLbl,
              Text(std::string("collection_chart_") + kFirstCategoryNames[static_cast<size_t>(key - 1)]));
     SetLabel(partialCollectionCntLbl, Counter(owned, total));
@@ -546,13 +555,14 @@ void UICloset::OnOpenCategoryGrid(int key, eHaveType have, eOrderType order, eDe
     ActivateTypeBtns();
     Show(ItemSortDropDownObj, key == kItemKey);
     CellList cells;
+    std::optional<CategoryCount> counted;
     if (key == kItemKey) {
         CancelSearchButtonUI();
         FillItemCells(cells);
         Show(dropDownObj, false);
         Show(downMsgObj, false);
     } else {
-        FillWearCells(key, cells);
+        counted = FillWearCells(key, cells);
         Show(dropDownObj, true);
         Show(downMsgObj, true);
         if (key == 9) {
@@ -576,7 +586,7 @@ void UICloset::OnOpenCategoryGrid(int key, eHaveType have, eOrderType order, eDe
         INewMarks::Get().ReleaseClosetItemNewMark();
     }
     if (key != kItemKey) {
-        SetCollectionBars(key);
+        SetCollectionBars(key, counted);
     }
 }
 

@@ -9,6 +9,7 @@
 //   [7] item family (int).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,11 +139,18 @@ private:
     void SetBeforePosition();
     void ToggleSubBtn(engine::GameObject* button);
     void FillItemCells(CellList& cells) const;
-    void FillWearCells(int key, CellList& cells);
+    // A first category's wears in the table, and how many of them are owned.
+    struct CategoryCount {
+        int total = 0;
+        int owned = 0;
+    };
+    // Fills the category's cells; counts the category too, unless the list is a search's.
+    std::optional<CategoryCount> FillWearCells(int key, CellList& cells);
     void ProcessDecoBtn(CellList& cells) const;
     void ProcessPossessBtn(CellList& cells) const;
     void ProcessOrderBtn(CellList& cells);
-    void SetCollectionBars(int key);
+    // Counts the category itself when not given the fill's count.
+    void SetCollectionBars(int key, std::optional<CategoryCount> counted);
     void ReopenCurrent();
     std::shared_ptr<CommonWearCompactCellData> MakeCell(int id, eRewardType type, int count,
                                                         bool newMark);

@@ -1,6 +1,9 @@
 // The red-dot checks of the story, the brand ambassador, the diary, the collections, the closet,
 // the dress room and the shops.
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <unordered_set>
 
 #include "brandzone/AmbassadorSeason.h"
@@ -22,6 +25,24 @@ std::string Key(std::string_view prefix, int id) {
     key += std::to_string(id);
     return key;
 }
+
+// The same key written into a buffer on the stack: a list's cells each check one, and a key
+// past the short-text length would otherwise cost every cell an allocation.
+class StackKey {
+public:
+    StackKey(std::string_view prefix, int id) {
+        const size_t copied = std::min(prefix.size(), sizeof(text_) - kNumberRoom);
+        std::memcpy(text_, prefix.data(), copied);
+        const auto written = std::to_chars(text_ + copied, text_ + sizeof(text_), id);
+        size_ = static_cast<size_t>(written.ptr - text_);
+    }
+    operator std::string_view() const { return {text_, size_}; }  // NOLINT: read as the key
+
+private:
+    static constexpr size_t kNumberRoom = 12;  // "-2147483648"
+    char text_[64];
+    size_t size_ = 0;
+};
 
 bool IsExactly(const std::string& text, const char* value) { return text == value; }
 
@@ -357,11 +378,11 @@ bool CorvenaNewMarkManager::CheckClosetNewMark() const {
 }
 
 bool CorvenaNewMarkManager::CheckItemNewMark(int itemId) const {
-    return engine::Settings::GetInt(Key(itemNewMarkKey, itemId), 0) == 1;
+    return engine::Settings::GetInt(StackKey(itemNewMarkKey, itemId), 0) == 1;
 }
 
 bool CorvenaNewMarkManager::CheckDressroomWearNewMark(int wearId) const {
-    return engine::Settings::GetInt(Key(wearNewMarkKey, wearId), 0) == 1;
+    return engine::Settings::GetInt(StackKey(wearNewMarkKey, wearId), 0) == 1;
 }
 
 bool CorvenaNewMarkManager::CheckFirstNewWear(int wearId) const {

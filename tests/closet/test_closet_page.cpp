@@ -85,6 +85,11 @@ TEST_F(ClosetPage, TheGradeOrderPutsHigherGradesFirstAndTheBarsCountTheWholeTabl
     // Changing the ownership keeps the order.
     ASSERT_TRUE(Choose("wholeSearchBtn", "possessBtn"));
     EXPECT_EQ(ListedIn(Closet()->reuseGrid.Get()), (std::vector<int>{kOnePieceId, kTopId}));
+    // A search's list is shorter; the bars still count the whole category.
+    Closet()->partialCollectionCntLbl->SetText("");
+    ASSERT_TRUE(Closet()->SetSearchItem({TableManager::Instance().wearDataDic.at(kTopId)}));
+    EXPECT_EQ(ListedIn(Closet()->reuseGrid.Get()), (std::vector<int>{kTopId}));
+    EXPECT_EQ(LabelText(Closet()->partialCollectionCntLbl), "2 / 5");
 }
 
 TEST_F(ClosetPage, TheAccessoryGroupNarrowsTheDecorationsAndShowsOnlyThere) {
