@@ -498,7 +498,8 @@ void Guestbook(devserver::GameApi& api) {
 
 // The club answers as the stand-in gives them: its clubs found by a search (mode 0), a club's
 // members with a join request (mode 1), its board with its record lines and a post (mode 2),
-// and its stamp tour ranking (mode 3).
+// its stamp tour ranking (mode 3), the members again for the raid
+// ranking (mode 4) and a raid try judged (mode 5).
 void ClubAnswers(devserver::GameApi& api) {
     devserver::Server server;
     api.Mount(server);
@@ -534,6 +535,8 @@ void ClubAnswers(devserver::GameApi& api) {
     Seed("club_answers", "members", Mode(1, get(users[0], "/v1/club/member?club_id=3")));
     Seed("club_answers", "board", Mode(2, get(users[0], "/v1/club/board?club_id=3")));
     Seed("club_answers", "stamp-rank", Mode(3, get(users[0], "/v1/club/stamp_tour/rank?club_id=3")));
+    Seed("club_answers", "raid-ranking", Mode(4, get(users[0], "/v1/club/member?club_id=3")));
+    Seed("club_answers", "raid-play", Mode(5, post(users[0], "/v1/club/boss", {{"trial", 1}, {"top", 20102}})));
     server.Stop();
 }
 
@@ -705,6 +708,30 @@ void QuizStates(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own ambassador feed answers, over loopback: the first page (the sample's other
+// players' posts) and the page after it, which leaves them out.
+void AmbassadorFeeds(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const std::string session = api.OpenSession(userId);
+    const auto get = [&](const std::string& target) {
+        auto request = engine::WebRequest::Get(server.BaseUrl() + target + "&session=" + session);
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+    Seed("ambassador_feed", "first-page", get("/v1/amb/feed?rem_uid_list="));
+    Seed("ambassador_feed", "next-page", get("/v1/amb/feed?rem_uid_list=2024030100005,2024030100006"));
+    server.Stop();
+}
+
 // The stand-in's own theatre answers, over loopback: the state, then digs through the sample's
 // garden until its prize replants it, and a dig refused for want of shovels.
 void TheatreGarden(devserver::GameApi& api) {
@@ -738,6 +765,53 @@ void TheatreGarden(devserver::GameApi& api) {
     server.Stop();
 }
 
+// The stand-in's own diary answers, over loopback: the player's diary with its feed, a sample
+// player's diary and the feeds of both page kinds.
+void DiaryPages(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::vector<std::string> users = api.UserIds();
+    const std::string me = users.front();
+    const std::string session = api.OpenSession(me);
+    const auto get = [&](const std::string& path) {
+        auto request = engine::WebRequest::Get(server.BaseUrl() + path + "&session=" + session);
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        boost::system::error_code error;
+        const boost::json::value answer = boost::json::parse(request->Body(), error);
+        const boost::json::value* msg = error || !answer.is_object() ? nullptr : answer.as_object().if_contains("msg");
+        return msg != nullptr ? *msg : boost::json::value();
+    };
+    for (int kind : {0, 1}) {
+        const std::string type = std::to_string(kind);
+        const boost::json::value own =
+            get("/v1/diary?target_user_id=" + me + "&get_type=X&d_type=" + type + "&at=0&init_yn=N");
+        Seed("diary_pages", "own-" + type, Mode(0, boost::json::serialize(own)));
+        if (const auto* trend = own.is_object() ? own.as_object().if_contains("trend_diary") : nullptr;
+            trend != nullptr && trend->is_object() && trend->as_object().contains("result_data")) {
+            Seed("diary_pages", "feed-" + type, Mode(2, boost::json::serialize(trend->as_object().at("result_data"))));
+        }
+        for (size_t n = 1; n < users.size(); ++n) {
+            const boost::json::value other =
+                get("/v1/diary/user?target_user_id=" + users[n] + "&d_type=" + type + "&at=0");
+            if (other.is_object() && !other.as_object().at("user_diary_page_data").as_array().empty()) {
+                Seed("diary_pages", "other-" + type + "-" + std::to_string(n), Mode(1, boost::json::serialize(other)));
+            }
+        }
+        const boost::json::value popular = get("/v1/diary/search?search_type=P&d_type=" + type + "&at=0");
+        if (popular.is_object()) {
+            Seed("diary_pages", "popular-" + type, Mode(2, boost::json::serialize(popular.as_object().at("result_data"))));
+        }
+    }
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -752,7 +826,9 @@ int main(int argc, char** argv) {
     Answers(api);
     BingoPicks(api);
     DiceRolls(api);
+    AmbassadorFeeds(api);
     TheatreGarden(api);
+    DiaryPages(api);
     ChatMail(api);
     ClubAnswers(api);
     Guestbook(api);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Generates the clubs' sample pictures: the nation list's missing flags, the emblem frames (Icon_Other/Icon_Club/
 club_emblem_frame_<id>) and the mascots' emblem icons, one per growth grade
-(club_emblem_icon_<mascot>_<grade>). The club tables and texts live with the sample tables.
+(club_emblem_icon_<mascot>_<grade>) on their ground (club_emblem_bg), the raid's three judges
+(Icon_Club/club_raid_referee_<id>) and its four score tiers' badges
+(club_star_audition_rank_<c|b|a|s>_middle). The club tables and texts live with the sample tables.
 
 Run from anywhere: python3 tools/club_content.py
 """
@@ -41,6 +43,14 @@ FLAGS = {"cn": ("de2910", "ffde00"), "gb": ("012169", "c8102e"), "jp": ("ffffff"
          "th": ("a51931", "2d2a4a"), "tw": ("fe0000", "000095"), "us": ("b22234", "3c3b6e")}
 
 
+# The emblem's ground, which the frame and the mascot stand on.
+def emblem_ground():
+    c = Canvas(96, 96)
+    c.ellipse(48, 48, 44, 44, rgb("fdf1f6"))
+    c.ellipse(48, 48, 38, 38, rgb("f6dbe8"))
+    c.save("Icon_Other/Icon_Club/club_emblem_bg")
+
+
 def flag(code, colours):
     c = Canvas(60, 40)
     c.rect(0, 0, 60, 40, rgb(colours[0]))
@@ -48,9 +58,39 @@ def flag(code, colours):
     c.save("Icon_Other/Icon_Country/country_%s" % code)
 
 
+# The raid's judges: a face in a hat of the judge's colour.
+REFEREES = {1: ("c9a7ff", "ffe0cc"), 2: ("7fb8e6", "f2d2b6"), 3: ("ff9fb8", "e8c4a0")}
+TIERS = {"c": "9fb3c8", "b": "7fd1a0", "a": "ffb347", "s": "f2c94c"}
+
+
+def referee(referee_id, colours):
+    hat, face = colours
+    c = Canvas(128, 128)
+    c.ellipse(64, 72, 34, 38, rgb(face))
+    c.rect(24, 22, 104, 38, rgb(hat))
+    c.rect(40, 6, 88, 24, rgb(hat))
+    c.ellipse(52, 70, 4, 4, rgb("3a2f45"))
+    c.ellipse(76, 70, 4, 4, rgb("3a2f45"))
+    c.rect(54, 90, 74, 94, rgb("c0506a"))
+    c.save("Icon_Other/Icon_Club/club_raid_referee_%d" % referee_id)
+
+
+def tier(letter, colour):
+    c = Canvas(96, 96)
+    c.ellipse(48, 48, 44, 44, rgb(colour))
+    c.ellipse(48, 48, 32, 32, rgb("fff7e8"))
+    c.ellipse(48, 48, 18 + "cbas".index(letter) * 4, 18 + "cbas".index(letter) * 4, rgb(colour))
+    c.save("Icon_Other/club_star_audition_rank_%s_middle" % letter)
+
+
 def main():
+    for referee_id, colours in REFEREES.items():
+        referee(referee_id, colours)
+    for letter, colour in TIERS.items():
+        tier(letter, colour)
     for code, colours in FLAGS.items():
         flag(code, colours)
+    emblem_ground()
     for emblem_id, colour in FRAMES.items():
         frame(emblem_id, colour)
     for mascot_id, colour in MASCOTS.items():

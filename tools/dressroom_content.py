@@ -125,6 +125,8 @@ def hair_picture(name, color):
     c.ellipse(50, 45, 48, 44, rgb(color))
     c.rect(4, 45, 24, 130, rgb(color))
     c.rect(76, 45, 96, 130, rgb(color))
+    # The face shows through below the fringe: the hair is drawn over the head, as a wig sits.
+    c.ellipse(50, 80, 30, 36, (0, 0, 0, 0))
     c.save("Wear/" + name)
 
 

@@ -99,6 +99,14 @@ def dress(name, back, cloth):
     c.save(name)
 
 
+# Three by five cells per digit.
+DIGITS = [
+    ["###", "#.#", "#.#", "#.#", "###"], [".#.", "##.", ".#.", ".#.", "###"],
+    ["###", "..#", "###", "#..", "###"], ["###", "..#", "###", "..#", "###"],
+    ["#.#", "#.#", "###", "..#", "..#"], ["###", "#..", "###", "..#", "###"],
+]
+
+
 def pictures():
     gem_box("Icon_Other/icon_sapphire_01", "e3f0ff", "5aa9ff")
     gem_box("Icon_Other/icon_inapp_sapphire_2", "d9e8ff", "2f7fe0")
@@ -115,8 +123,11 @@ def pictures():
         c = Canvas(64, 64)
         c.ellipse(32, 32, 30, 30, rgb("f2c14e"))
         c.ellipse(32, 32, 22, 22, rgb("fff3c4"))
-        for step in range(level + 1):
-            c.rect(14 + step * 6, 40 - step * 3, 18 + step * 6, 46, rgb("b07a10"))
+        # The level's digit on the face, so the badge says which level it is.
+        for row, bits in enumerate(DIGITS[level]):
+            for col, bit in enumerate(bits):
+                if bit == "#":
+                    c.rect(23 + col * 6, 17 + row * 6, 29 + col * 6, 23 + row * 6, rgb("b07a10"))
         c.save("Icon_Other/vip_rank_%d_icon" % level)
 
 
@@ -223,6 +234,9 @@ TEXTS = {
                           "使用済みのレシートです。", "该收据已使用。", "該收據已使用。"),
     "server_error_9206": ("The purchase limit is reached.", "구매 한도에 도달했어요.",
                           "購入上限です。", "已达购买上限。", "已達購買上限。"),
+    "cash_name_1": ("60 sapphires", "사파이어 60개", "サファイア60個", "60蓝宝石", "60藍寶石"),
+    "cash_txt_1": ("60 paid sapphires", "유료 사파이어 60개", "有償サファイア60個", "付费蓝宝石60",
+                   "付費藍寶石60"),
     "cash_name_2": ("330 sapphires", "사파이어 330개", "サファイア330個", "330蓝宝石", "330藍寶石"),
     "cash_txt_2": ("300 paid and 30 bonus sapphires", "유료 300 + 보너스 30", "有償300+ボーナス30",
                    "付费300+赠送30", "付費300+贈送30"),

@@ -134,6 +134,12 @@ def tables():
 
 
 TEXTS = {
+    "achivement_category_1": ("Growth", "성장", "成長", "成长", "成長"),
+    "achivement_category_2": ("Collection", "수집", "コレクション", "收集", "收集"),
+    "achivement_category_3": ("Journey", "여정", "旅", "旅程", "旅程"),
+    "achivement_category_4": ("Crafting", "제작", "制作", "制作", "製作"),
+    "achivement_category_5": ("Wealth", "재화", "財産", "财富", "財富"),
+    "achivement_category_6": ("Life", "생활", "ライフ", "生活", "生活"),
     "side_daily_mission": ("Missions", "미션", "ミッション", "任务", "任務"),
     "side_attendance": ("Attendance", "출석", "出席", "签到", "簽到"),
     "content_name_daymission": ("Daily missions", "일일 미션", "デイリーミッション", "每日任务", "每日任務"),

@@ -74,6 +74,21 @@ def cover(name, width, height):
     c.save(name)
 
 
+def soil(name, dug):
+    if os.path.exists(os.path.join(ROOT, name + ".png")):
+        return
+    c = Canvas(66, 80)
+    if dug:
+        c.rect(0, 0, 66, 80, rgb("b08760"))
+        c.ellipse(33, 44, 24, 18, rgb("6e4a2e"))
+        c.ellipse(33, 40, 18, 12, rgb("553822"))
+    else:
+        c.rect(0, 0, 66, 80, rgb("8cc57a"))
+        for x, y in ((14, 20), (46, 28), (24, 54), (52, 62), (10, 70)):
+            c.ellipse(x, y, 4, 7, rgb("5f9e4f"))
+    c.save(name)
+
+
 def pictures():
     os.makedirs(os.path.join(ROOT, "Image", "CreationTheater"), exist_ok=True)
     cover("Image/CreationTheater/theatre_cover_1_middle", 600, 240)
@@ -81,6 +96,8 @@ def pictures():
     for item, (_, fill, ring) in ITEMS.items():
         picture("Icon_Other/item_%d" % item, 110, fill, ring)
     shovel("Image/CreationTheater/shovel")
+    soil("Image/CreationTheater/field_undug", False)
+    soil("Image/CreationTheater/field_dug", True)
 
 
 def tables():

@@ -209,12 +209,14 @@ def texts():
 def pictures():
     os.makedirs(os.path.join(ROOT, "Character", "popup"), exist_ok=True)
     c = Canvas(80, 100)
-    c.trapezoid(36, 76, rgb("6a4c93"), 0, 40)            # shoulders and dress
-    c.ellipse(40, 62, 20, 22, rgb("f4d3c4"))              # face
-    c.ellipse(40, 78, 24, 14, rgb("3d2b1f"))              # hair
-    c.ellipse(33, 62, 3, 3, rgb("2b2b2b"))
-    c.ellipse(47, 62, 3, 3, rgb("2b2b2b"))
-    c.rect(35, 50, 45, 52, rgb("d45d79"))                 # smile
+    # Rows run from the top of the picture: the hair, the face over it, then the dress below.
+    c.ellipse(40, 38, 24, 26, rgb("3d2b1f"))              # hair
+    c.trapezoid(36, 76, rgb("6a4c93"), 62, 100)           # shoulders and dress
+    c.ellipse(40, 42, 19, 21, rgb("f4d3c4"))              # face
+    c.ellipse(40, 22, 20, 7, rgb("3d2b1f"))               # fringe
+    c.ellipse(33, 42, 3, 3, rgb("2b2b2b"))
+    c.ellipse(47, 42, 3, 3, rgb("2b2b2b"))
+    c.rect(35, 52, 45, 54, rgb("d45d79"))                 # smile
     c.save(os.path.join("Character", "popup", GUIDE))
 
 

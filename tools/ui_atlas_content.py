@@ -618,6 +618,7 @@ DRAWINGS = {
     "icon_luckyday": clover,
     "icon_recharge": gem_stack,
     "icon_menu_theatre": curtain,
+    "icon_menu_ambassador": crown,
 }
 # The room inventory's tabs, each with its lit "_on" twin.
 for _tab, _draw in (("bookmark", lambda: book("heart")), ("character", lambda: people(1)),

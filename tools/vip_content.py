@@ -127,9 +127,10 @@ TEXTS = {
                                   "距VIP {1}還需{0}經驗"),
     "txt_viplevel_buff": ("VIP {0} benefits", "VIP {0} 혜택", "VIP {0} 特典", "VIP {0} 特权",
                           "VIP {0} 特權"),
-    "txt_vip_level_exp_msg": ("Reach {0} VIP EXP for VIP {1}", "VIP EXP {0} 달성 시 VIP {1}",
-                              "VIP EXP {0}でVIP {1}", "VIP经验达到{0}即升至VIP {1}",
-                              "VIP經驗達到{0}即升至VIP {1}"),
+    # Shown beside every level, the player's own included: it says where the level starts.
+    "txt_vip_level_exp_msg": ("VIP {1} starts at {0} VIP EXP", "VIP {1}: VIP EXP {0}부터",
+                              "VIP {1}: VIP EXP {0}から", "VIP {1}：VIP经验{0}起",
+                              "VIP {1}：VIP經驗{0}起"),
     "txt_viplevel_gift": ("VIP {0} gift", "VIP {0} 선물", "VIP {0} ギフト", "VIP {0} 礼物",
                           "VIP {0} 禮物"),
     "txt_cash_duration_dec": ("Every day: {0} x{1}", "매일 {0} x{1}", "毎日 {0} x{1}",

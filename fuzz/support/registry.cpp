@@ -13,6 +13,7 @@ namespace {
 // the corpora and the regressions.
 constexpr std::array kTargets = {
     Target{"answers", &SetUpAnswers, &OneAnswers},
+    Target{"ambassador_feed", &SetUpAmbassadorFeed, &OneAmbassadorFeed},
     Target{"archive", &SetUpArchive, &OneArchive},
     Target{"bingo_pick", &SetUpBingoPick, &OneBingoPick},
     Target{"chat_mail", &SetUpChatMail, &OneChatMail},
@@ -42,6 +43,7 @@ constexpr std::array kTargets = {
     Target{"qa_answers", &SetUpQaAnswers, &OneQaAnswers},
 #endif
     Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
+    Target{"diary_pages", &SetUpDiaryPages, &OneDiaryPages},
 };
 
 bool throwOnViolation = false;

@@ -7,6 +7,8 @@ namespace fuzz {
 
 void SetUpAnswers();
 void OneAnswers(Bytes input);
+void SetUpAmbassadorFeed();
+void OneAmbassadorFeed(Bytes input);
 void SetUpBrandAnswers();
 void OneBrandAnswers(Bytes input);
 void SetUpClubDevProgress();
@@ -18,6 +20,8 @@ void OneBingoPick(Bytes input);
 void SetUpDiceRoll();
 void SetUpTheatreGarden();
 void OneTheatreGarden(Bytes input);
+void SetUpDiaryPages();
+void OneDiaryPages(Bytes input);
 void OneDiceRoll(Bytes input);
 void SetUpRouletteSpin();
 void OneRouletteSpin(Bytes input);

@@ -1,6 +1,7 @@
 // What other players put in the club answers: a club list (its clubs, masters and hashtags), a
 // member list and a board, each read as its record and then put through what the club pages do
-// with it, and the stamp tour's season ranking. The first byte picks the reader, the rest is the envelope's JSON text. Nothing may
+// with it, the stamp tour's season ranking, a member list's raid ranking and
+// a raid try's judgement as the playback reads it. The first byte picks the reader, the rest is the envelope's JSON text. Nothing may
 // throw; a merged list keeps one club per id, every sort is a total order that loses nobody, and
 // a board line's text is found for any kind.
 
@@ -10,7 +11,10 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
+
 #include "club/ClubEventRecords.h"
+#include "club/ClubRaidRules.h"
 #include "club/ClubRecords.h"
 #include "club/ClubRules.h"
 #include "club/ClubTourRules.h"
@@ -105,6 +109,52 @@ void OneStampRank(const boost::json::value& msg) {
     }
 }
 
+// The raid ranking of a member list: the waiting left out, everyone else ranked once from 1,
+// highest raid points first.
+void OneRaidRanking(const boost::json::value& msg) {
+    RecvClubMemberData members;
+    if (!engine::ReadRecord(msg, members)) {
+        return;
+    }
+    const auto ranked = ClubRaidRules::RaidRanking(members.club_member_data);
+    size_t waiting = 0;
+    for (const ServerClubMemeberData& member : members.club_member_data) {
+        waiting += member.member_type == static_cast<int>(eClubMemberType::waiting) ? 1 : 0;
+    }
+    Require(ranked.size() + waiting == members.club_member_data.size(), "the ranking loses nobody");
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        Require(ranked[i].rank == static_cast<int>(i) + 1, "ranks count from 1");
+        Require(i == 0 || ranked[i - 1].member.club_boss_point >= ranked[i].member.club_boss_point,
+                "highest points first");
+    }
+}
+
+// A raid try's judgement as the playback reads it: only an answer that fits three referees with
+// three attributes each is played, and then every index it reads is inside the answer.
+void OneRaidPlay(const boost::json::value& msg) {
+    RecvClubBossPlay play;
+    if (!engine::ReadRecord(msg, play)) {
+        return;
+    }
+    const std::vector<TableManager::ClubBossAttribute> three{{1, 1, 1}, {2, 1, 2}, {3, 1, 3}};
+    if (!ClubRaidRules::PlaybackReadable(play.boss_result, play.boss_conditional_add, {&three, &three, &three})) {
+        return;
+    }
+    long long total = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        for (const auto& row : three) {
+            total += ClubRaidRules::AttributePoints(play.boss_result[i], row.attr_id);
+        }
+        (void)play.boss_conditional_add[i].size();
+    }
+    (void)ClubRaidRules::TrainingBonus(play.boss_result);
+    const int shown = ClubRaidRules::CountUp(0, play.all_total_point, 0.5, 1.0);
+    Require(static_cast<long long>(std::min(0, play.all_total_point)) <= shown &&
+                shown <= static_cast<long long>(std::max(0, play.all_total_point)),
+            "a count-up stays between its ends");
+    (void)total;
+}
+
 }  // namespace
 
 void SetUpClubAnswers() {
@@ -119,11 +169,13 @@ void OneClubAnswers(Bytes input) {
     if (!msg) {
         return;
     }
-    switch (input[0] % 4) {
+    switch (input[0] % 6) {
         case 0: OneSearch(*msg); break;
         case 1: OneMembers(*msg); break;
         case 2: OneBoard(*msg); break;
-        default: OneStampRank(*msg); break;
+        case 3: OneStampRank(*msg); break;
+        case 4: OneRaidRanking(*msg); break;
+        default: OneRaidPlay(*msg); break;
     }
 }
 

@@ -118,7 +118,7 @@ void BuildAcademyHeader(UIFashionAcademyReady* page, GameObject* root) {
     page->lbBestScore = InkLabel("lbBestScore", mine, {0.0f, -140.0f}, {260.0f, 28.0f}, 22);
     page->lbJoinCount = InkLabel("lbJoinCount", mine, {0.0f, -175.0f}, {260.0f, 28.0f}, 22);
     CustomButton* charge = Tinted("btnRecharge", mine, {0.0f, -215.0f}, {120.0f, 40.0f}, "lbRecharge", kMint);
-    kit::Caption(charge, "lbRecharge")->SetText("+");
+    kit::Sign(charge, "icon_plus");
     kit::Bind(charge, page, &UIFashionAcademyReady::OnClickRecharge);
 }
 

@@ -154,13 +154,16 @@ GameObject* BuildGirlTemple(GameObject* parent) {
     GameObject* scroll = kit::Object("uiPanel", root, {0.0f, -40.0f}, {600.0f, 900.0f});
     auto* panel = scroll->AddComponent<engine::Panel>();
     panel->SetDepth(1);
+    // One girl at a time: the page slides the panel and keeps its clip where it stands.
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({}, {600.0f, 900.0f});
     page->uiPanel = panel;
     page->grid = kit::Object("grid", scroll);
     CustomButton* prev = ColouredButton("btnPrev", root, {-320.0f, -40.0f}, {70.0f, 120.0f}, kMint);
-    kit::Caption(prev, "caption")->SetText("<");
+    kit::Sign(prev, "icon_arrow_left");
     kit::Bind(prev, page, &UIGirlTemple::OnClickPrev);
     CustomButton* next = ColouredButton("btnNext", root, {320.0f, -40.0f}, {70.0f, 120.0f}, kMint);
-    kit::Caption(next, "caption")->SetText(">");
+    kit::Sign(next, "icon_arrow_right");
     kit::Bind(next, page, &UIGirlTemple::OnClickNext);
     return kit::Finish(root);
 }
@@ -184,7 +187,7 @@ GameObject* BuildGirlTempleCharacter(GameObject* parent) {
     page->likeslider = Bar("likeslider", like, {60.0f, 0.0f}, {300.0f, 22.0f});
     page->Favorabilityval = Ink("Favorabilityval", like, {60.0f, -30.0f}, {200.0f, 30.0f}, 18);
     CustomButton* rewards = ColouredButton("btnLikeReward", like, {270.0f, 0.0f}, {90.0f, 56.0f}, kMint);
-    kit::Caption(rewards, "caption")->SetText("?");
+    kit::Sign(rewards, "icon_reward");
     kit::Bind(rewards, page, &UIGirlTempleCharacter::OnClickLikeRewardInfo);
     GameObject* force = kit::Object("force", root, {0.0f, -40.0f});
     page->skilltag = Ink("skilltag", force, {-240.0f, 30.0f}, {160.0f, 40.0f}, 22);

@@ -232,12 +232,15 @@ void BuildTools(UISkillCard* page, GameObject* root) {
     page->objSlotStatusMax = kit::Object("objSlotStatusMax", tools, {190.0f, 0.0f});
     page->lbSlotStatusMax = Ink("lbSlotStatusMax", page->objSlotStatusMax.Get(), {}, {100.0f, 30.0f}, 18);
     page->lbSlotStatusMax->SetColor(Color{0.85f, 0.25f, 0.3f, 1.0f});
-    CustomButton* expand = Btn("btnSlotExpand", tools, {280.0f, 0.0f}, {60.0f, 56.0f}, kRose, nullptr, "+");
+    CustomButton* expand = Btn("btnSlotExpand", tools, {280.0f, 0.0f}, {60.0f, 56.0f}, kRose);
+    kit::Sign(expand, "icon_plus");
     kit::Bind(expand, page, &UISkillCard::OnClickedSlotExpand);
     page->lbCoin = Ink("lbCoin", root, {240.0f, 590.0f}, {200.0f, 30.0f}, 20);
-    CustomButton* hub = Btn("btnCardHub", root, {-300.0f, 440.0f}, {70.0f, 50.0f}, kGrey, nullptr, "?");
+    CustomButton* hub = Btn("btnCardHub", root, {-300.0f, 440.0f}, {70.0f, 50.0f}, kGrey);
+    kit::Sign(hub, "icon_help");
     kit::Bind(hub, page, &UISkillCard::OnClickedCardHub);
-    CustomButton* activation = Btn("btnActivation", root, {-220.0f, 440.0f}, {70.0f, 50.0f}, kGrey, nullptr, "!");
+    CustomButton* activation = Btn("btnActivation", root, {-220.0f, 440.0f}, {70.0f, 50.0f}, kGrey);
+    kit::Sign(activation, "icon_hint");
     kit::Bind(activation, page, &UISkillCard::OnClickedActivation);
 }
 

@@ -61,7 +61,8 @@ void UIPopupSkillCard::OnClickedLuckyCard() {
 
 void UIPopupSkillCardComposeResult::OnAwake() {
     UIPopup::OnAwake();
-    SetText(lbComposeTitle, Text(""));
+    // A result under no title reads as a blank window: it says what was made.
+    SetText(lbComposeTitle, Text("skillcard_compose_result_title"));
     SetText(lbGetTitle, Text("common_obtain"));
     SetText(lbComposeConfirm, Text("common_confirm"));
     SetText(lbGetConfirm, Text("common_confirm"));

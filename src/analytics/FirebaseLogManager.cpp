@@ -101,14 +101,6 @@ void FirebaseLogManager::OnRechargeHeart(int count) {
                         slug_auto_recharge, slug_auto_recharge);
 }
 
-void FirebaseLogManager::OnSocialFriendSendHearts(int count) {
-    const int balance = DataManager::Instance().m_cMyInfo->heart;
-    for (int i = 0; i < count; ++i) {
-        TPStash_GetCurrency(TPGetCurrencyName(eWealthType::heart), 1, static_cast<float>(balance),
-                            entity::GetBonus, "friend_heart", "friend_heart");
-    }
-}
-
 void FirebaseLogManager::TPStash_GetCurrency(const std::string& currency_slug,
                                              int currency_quantity,
                                              std::optional<float> currency_total_quantity,

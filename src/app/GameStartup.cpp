@@ -5,6 +5,7 @@
 
 #include "academy/AcademyTemplates.h"
 #include "analytics/AnalyticsListeners.h"
+#include "brandzone/ambassador/AmbassadorTemplates.h"
 #include "brandzone/mall/BrandZoneTemplates.h"
 #include "closet/ClosetListeners.h"
 #include "closet/ClosetTemplates.h"
@@ -14,6 +15,8 @@
 #include "core/ResourceManager.h"
 #include "craft/CraftTemplates.h"
 #include "craft/TheatreTemplates.h"
+#include "social/diary/DiaryTemplates.h"
+#include "lobby/DiaryNewMarks.h"
 #include "dressroom/DressRoomRows.h"
 #include "dressroom/WearTemplates.h"
 #include "engine/signal.h"
@@ -94,6 +97,8 @@ std::vector<UITemplateRow> TemplateRows() {
         &CraftTemplates::Rows,
         &QaTemplates::Rows,
         &TheatreTemplates::Rows,
+        &AmbassadorTemplates::Rows,
+        &DiaryTemplates::Rows,
     };
     std::vector<UITemplateRow> rows;
     for (const Rows folder : kFolders) {
@@ -110,6 +115,7 @@ bool RegisterTemplates() {
     // The lobby lends its hub, red dots, routes and scene to the floors below it; what it lends
     // builds its pages from these rows.
     LobbyServices::Register();
+    DiaryNewMarks::Register();
     return registered;
 }
 

@@ -21,9 +21,11 @@ constexpr const char* kUsage =
     "  --config     the build settings file (server addresses and the like)\n"
     "  --script     read commands from FILE instead of standard input\n"
     "  --verbose    show the debug log\n"
+    "  --help       this text\n"
     "Commands: screen, shot FILE, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S],\n"
     "          back, type TEXT, enter, wait SECONDS, frames N, waitfor PATH [S], waitscene NAME [S],\n"
-    "          platform SERVICE MODE [DELAY], notifications, clock TIME, quit\n";
+    "          platform SERVICE MODE [DELAY], notifications, clock TIME, help, quit\n"
+    "  (tap X Y: a point as a shot shows it, origin at the top-left corner)\n";
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "engine/io_loop.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_check.h"
 #include "engine/request_activity.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/workers.h"
@@ -195,7 +196,9 @@ bool Runner::Tap(const std::vector<std::string>& args) {
     double x = 0.0;
     double y = 0.0;
     if (args.size() == 3 && ToNumber(args[1], x) && ToNumber(args[2], y)) {
-        engine::Input::Tap({static_cast<float>(x), static_cast<float>(y)});
+        // In the picture's frame, as a shot shows the screen: origin at the top-left corner.
+        const float height = engine::UIRoot::ScreenSize().y;
+        engine::Input::Tap({static_cast<float>(x), height - static_cast<float>(y)});
     } else if (args.size() >= 2) {
         const std::string path = Rest(args, 1);
         engine::GameObject* target = AwaitTappable(path);
@@ -226,8 +229,10 @@ bool Runner::Tap(const std::vector<std::string>& args) {
         RunFor(0.1);
         engine::Input::RemovePressListener(listener);
         if (missedFor) {
-            out_ << "tap on " << path << " at (" << point.x << ", " << point.y << ") reached "
-                 << *missedFor << "\n";
+            out_ << "tap on " << path << " at (" << point.x << ", "
+                 << engine::UIRoot::ScreenSize().y - point.y << ") reached " << *missedFor
+                 << "\n";
+            return false;
         }
         return true;
     } else {
@@ -368,8 +373,11 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     for (const auto& [name, times] : missed) {
         out_ << "    " << name << (times > 1 ? " x" + std::to_string(times) : "") << "\n";
     }
-    shotMissedPictures_ = shotMissedPictures_ || stats.missingPictures > 0;
-    return true;
+    const std::vector<engine::ScreenFinding> findings = engine::ScreenCheck::Run(path, stats);
+    for (const engine::ScreenFinding& finding : findings) {
+        out_ << "  screen: " << finding.Line() << "\n";
+    }
+    return stats.missingPictures == 0 && findings.empty();
 }
 
 bool Runner::Execute(std::string_view line) {
@@ -384,11 +392,11 @@ bool Runner::Execute(std::string_view line) {
     if (command == "screen") {
         out_ << Screen();
     } else if (command == "tap") {
-        Tap(words);
+        failed_ = !Tap(words) || failed_;
     } else if (command == "drag") {
-        Drag(words);
+        failed_ = !Drag(words) || failed_;
     } else if (command == "shot") {
-        Shot(words);
+        failed_ = !Shot(words) || failed_;
     } else if (command == "back") {
         engine::Input::PressKey(engine::Key::Escape);
         RunFor(0.1);
@@ -418,7 +426,7 @@ bool Runner::Execute(std::string_view line) {
         engine::Input::PressKey(engine::Key::Return);
         RunFor(0.1);
     } else if (command == "waitfor" || command == "waitscene") {
-        WaitFor(words);
+        failed_ = !WaitFor(words) || failed_;
     } else if (command == "platform") {
         double delay = 0.0;
         std::string error;
@@ -441,20 +449,21 @@ bool Runner::Execute(std::string_view line) {
                 "platform SERVICE MODE [DELAY], notifications, clock TIME, quit\n";
     } else {
         out_ << "unknown command: " << command << " (try help)\n";
+        failed_ = true;
     }
     out_.flush();
     return !engine_.QuitRequested();
 }
 
 int Runner::RunScript(std::istream& in) {
-    shotMissedPictures_ = false;
+    failed_ = false;
     std::string line;
     while (std::getline(in, line)) {
         if (!Execute(line)) {
             break;
         }
     }
-    return shotMissedPictures_ ? 1 : 0;
+    return failed_ ? 1 : 0;
 }
 
 int Runner::RunInteractive(int fd) {

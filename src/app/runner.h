@@ -4,7 +4,8 @@
 //
 // Commands:
 //   screen                 the live scene and the UI tree: pages, popups, labels, buttons
-//   tap PATH | tap X Y     a tap on an object's centre, or at a screen position (720 x 1280);
+//   tap PATH | tap X Y     a tap on an object's centre, or at a point of the screen as a shot
+//                          shows it (720 x 1280, origin at the top-left corner, y downwards);
 //                          on a path it first runs frames until the object is live and a press
 //                          at its centre would reach it (at most 1,200 frames, 20 seconds)
 //   drag X1 Y1 X2 Y2 [S]   a press at one point dragged to another over S seconds (default 0.3)
@@ -13,8 +14,9 @@
 //   type TEXT              types the text into the focused text field
 //   enter                  the return key (submits the focused field)
 //   shot FILE              writes the screen as it is now to FILE as a PNG picture, at the
-//                          screen's size (720 x 1280 unless the screen was set otherwise), and
-//                          lists the pictures it drew that did not load
+//                          screen's size (720 x 1280 unless the screen was set otherwise), lists
+//                          the pictures it drew that did not load and the screen check's
+//                          findings (engine/render/screen_check.h), one "  screen: " line each
 //   wait SECONDS           runs frames for that long
 //   frames N               runs N frames
 //   waitfor PATH [S]       runs frames until an object at PATH is live and active (at most S
@@ -61,7 +63,9 @@ public:
     // Runs one command, stepping frames as it needs. Returns false once the command was "quit".
     bool Execute(std::string_view line);
     // Runs every command of a script in turn, then stops. Returns the process exit code: 1 when
-    // a shot drew a picture that did not load, so a road whose screens lost a picture fails.
+    // a command could not be carried out (a wait that ran out, a tap that reached something else
+    // than its path or nothing, a drag from nowhere) or a shot found something wrong on the
+    // screen (a picture that did not load, any finding of engine::ScreenCheck), else 0.
     int RunScript(std::istream& in);
     // Reads commands from a file descriptor while frames keep running; stops at "quit" or end of
     // input. Returns the process exit code.
@@ -101,7 +105,8 @@ private:
     std::ostream& out_;
     bool paced_;
     double nextFrameAt_ = 0.0;
-    bool shotMissedPictures_ = false;
+    // A command of the script that could not be carried out, or a shot with findings.
+    bool failed_ = false;
 };
 
 }  // namespace app

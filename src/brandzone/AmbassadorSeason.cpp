@@ -4,9 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "brandzone/ambassador/AmbassadorPostRecords.h"
+#include "brandzone/ambassador/AmbassadorRules.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "engine/settings_store.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -15,9 +18,12 @@
 namespace {
 
 constexpr const char* kTag = "UIBrandAmbassador";
+// The lobby's red dot for the contest reads these (CorvenaNewMarkManager).
+constexpr std::string_view kNewSeasonKey = "ambassador_new_season_newmark";
+constexpr std::string_view kCloseSeasonKey = "ambassador_close_season_newmark";
 
-// The server sends the day of the month of the player's last feed post as a number or a text.
-int DayOfMonth(const boost::json::value& value) {
+// The season day of the player's last feed post, as a number or a text.
+int DayIndex(const boost::json::value& value) {
     if (value.is_int64()) {
         return static_cast<int>(value.as_int64());
     }
@@ -41,19 +47,69 @@ bool IsEmptyFeed(const RecvAmbOtherUserFeedData& feed) {
 namespace AmbassadorSeason {
 
 int GetSeasonId() {
+    return AmbassadorRules::CurrentSeason(TableManager::Instance().ambassadorSeasonDic,
+                                          TimeManager::Instance().presentServerTime());
+}
+
+int GetVoteMaxCount() {
+    const TableManager& tables = TableManager::Instance();
+    const auto& held = DataManager::Instance().ambassadorGetData;
+    const bool pass = held && held->user_amb_data.pass_purchase_yn == "Y";
+    const auto rule = AmbassadorRules::VoteRuleOf(tables.ambassadorSeasonDic, tables.ambassadorPassRewardDataDic,
+                                                  TimeManager::Instance().presentServerTime(), pass);
+    return rule ? rule->max : 0;
+}
+
+void RecordSeasonSeen() {
+    const int season = GetSeasonId();
     const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
-    for (const auto& [id, row] : seasons) {
-        if (row.IsPlaySeason() && row.season != 0) {
-            return row.season;
+    const auto row = seasons.find(season);
+    const bool playing = row != seasons.end() && row->second.IsPlaySeason();
+    engine::Settings::SetInt(playing ? kNewSeasonKey : kCloseSeasonKey, season);
+}
+
+bool AchievementRewardWaiting() {
+    const auto& held = DataManager::Instance().ambassadorGetData;
+    if (!held) {
+        return false;
+    }
+    for (const AmbassadorAchieveData& record : AmbassadorRows::ListOf<AmbassadorAchieveData>(held->user_amb_achieve_data)) {
+        if (record.achieved_yn == "Y" && record.achieved_reward_yn == "Y") {
+            return true;
         }
     }
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    for (const auto& [id, row] : seasons) {
-        if (row.GetStartDate() > now) {
-            return row.season;
+    return false;
+}
+
+bool PassRewardWaiting() {
+    const auto& held = DataManager::Instance().ambassadorGetData;
+    // A pass record of nothing is no pass yet.
+    const bool passHeld = held && !held->pass_data.is_null() &&
+                          !(held->pass_data.is_object() && held->pass_data.as_object().empty()) &&
+                          !(held->pass_data.is_array() && held->pass_data.as_array().empty());
+    if (!passHeld) {
+        return false;
+    }
+    for (const AmbPassRewardData& row : AmbassadorRows::ListOf<AmbPassRewardData>(held->pass_reward_data)) {
+        if (row.reward_yn == "Y") {
+            return true;
         }
     }
-    return 0;
+    return false;
+}
+
+bool VotesFull(int season) {
+    const auto& held = DataManager::Instance().ambassadorGetData;
+    if (!held) {
+        return false;
+    }
+    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
+    const auto row = seasons.find(season);
+    if (row != seasons.end() &&
+        AmbassadorRules::SameDay(row->second.GetStartDate(), TimeManager::Instance().presentServerTime())) {
+        return false;
+    }
+    return held->user_amb_data.vote_cnt >= GetVoteMaxCount();
 }
 
 void CheckSeasonState(std::function<void(eAmbassadorSeasonState)> onFinished) {
@@ -63,35 +119,26 @@ void CheckSeasonState(std::function<void(eAmbassadorSeasonState)> onFinished) {
         }
     };
     const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
-    const int season = GetSeasonId();
-    const auto row = seasons.find(season);
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    const auto row = seasons.find(GetSeasonId());
     if (row == seasons.end()) {
         engine::Log::Error(kTag, "can not found season data");
         report(eAmbassadorSeasonState::ready);
         return;
     }
-    const DateTime now = TimeManager::Instance().presentServerTime();
-    const auto first = seasons.find(1);
-    const DateTime start = row->second.GetStartDate();
-    const bool beforeFirstSeason = first != seasons.end() && now < first->second.GetStartDate();
-    const bool startHour = now.Day() == start.Day() && now < start.AddHours(1);
-    if (beforeFirstSeason || startHour) {
-        report(eAmbassadorSeasonState::ready);
+    if (const auto known = AmbassadorRules::StateBeforeAsking(seasons, now)) {
+        report(*known);
         return;
     }
-    const bool inPlay = row->second.IsPlaySeason();
-    const int endDay = row->second.GetEndDate().Day();
     NetworkManager::Instance().RequestGetAmbassador(
-        false, [report, inPlay, endDay](const ParameterArray&) {
+        false, [report, season = row->second](const ParameterArray&) {
             DataManager& data = DataManager::Instance();
-            const int today = TimeManager::Instance().presentServerTime().Day();
             const RecvAmbassadorGetData held =
                 data.ambassadorGetData ? *data.ambassadorGetData : RecvAmbassadorGetData{};
-            if (!inPlay || !held.room_complexity.is_null()) {
-                report(eAmbassadorSeasonState::openBrand);
-                return;
-            }
-            if (today >= endDay || DayOfMonth(held.last_feed_update) > today) {
+            const eAmbassadorSeasonState state = AmbassadorRules::StateAfterAnswer(
+                season, !held.room_complexity.is_null(), DayIndex(held.last_feed_update),
+                TimeManager::Instance().presentServerTime());
+            if (state == eAmbassadorSeasonState::openFeed) {
                 NetworkManager::Instance().RequestGetAmbassadorFeed(
                     {}, [report](const ParameterArray& results) {
                         const auto* feed = UIParam::Get<RecvAmbOtherUserFeedData>(results, 0);
@@ -105,12 +152,14 @@ void CheckSeasonState(std::function<void(eAmbassadorSeasonState)> onFinished) {
                     });
                 return;
             }
-            DiaryPageDetailData page;
-            page.frameID = 0;
-            page.type = 1;
-            page.brand_id = held.user_amb_data.inv_brand_id;
-            data.currentDiaryPageDetailData = page;
-            report(eAmbassadorSeasonState::openRegistration);
+            if (state == eAmbassadorSeasonState::openRegistration) {
+                DiaryPageDetailData page;
+                page.frameID = 0;
+                page.type = 1;
+                page.brand_id = held.user_amb_data.inv_brand_id;
+                data.currentDiaryPageDetailData = page;
+            }
+            report(state);
         });
 }
 

@@ -12,6 +12,18 @@ namespace AmbassadorSeason {
 // The season the contest is about: the first season row in play (when its number is not 0),
 // else the first row in table order that starts later than the server time, else 0.
 int GetSeasonId();
+// The vote stock's ceiling: the vote season's max_cnt (the current season while in play, else
+// the one before it), plus the pass's extra votes when the player owns the pass; 0 without a row.
+int GetVoteMaxCount();
+// ---- the contest's red dots, the lobby's and the page's alike ----
+// Records the current season as seen, in the keys the lobby's red dot reads (the season in play,
+// or the one to come).
+void RecordSeasonSeen();
+// An achievement achieved with its reward waiting; a pass reward to claim; the vote stock full
+// (never on the season's first day).
+bool AchievementRewardWaiting();
+bool PassRewardWaiting();
+bool VotesFull(int season);
 // Works the season's phase out from the season table and, past the start, from the season
 // answer (and the feed answer for the feed phase), and reports it once. A request that fails
 // shows its error popup and never reports.

@@ -113,6 +113,8 @@ void CollectionBar(GameObject* parent, const std::string& name, Vec2 at, engine:
     engine::Sprite* fill = kit::Sprite("sprFill", track->Owner(), {}, {560.0f, 14.0f}, kFill);
     fill->SetDepth(1);
     slider = track->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    track->SetHitMode(engine::HitMode::Invisible);
     slider->SetForeground(fill);
 }
 
@@ -239,7 +241,7 @@ void AddClosetFilterBar(GameObject* root, UICloset* page) {
     decoList->SetActive(false);
     page->downMsgObj = kit::Object("downMsgObj", root, {60.0f, 440.0f});
     CustomButton* search = kit::Button("scopeSearchBtn", root, {300.0f, 545.0f}, {80.0f, 50.0f}, "Label");
-    kit::Caption(search, "Label")->SetText("?");
+    kit::Sign(search, "icon_search");
     page->scopeSearchBtn = search->Owner();
     kit::Bind(search, page, &UICloset::OnClickScopeSearchBtn);
     CustomButton* cancel = kit::Button("scopeSearchCancelBtn", root, {300.0f, 545.0f}, {80.0f, 50.0f}, "Label");

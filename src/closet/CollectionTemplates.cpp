@@ -37,6 +37,8 @@ engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, float 
     engine::Sprite* fill = kit::Sprite("sprFill", track->Owner(), {}, {width, 14.0f}, kFill);
     fill->SetDepth(2);
     auto* slider = track->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    track->SetHitMode(engine::HitMode::Invisible);
     slider->SetForeground(fill);
     return slider;
 }
@@ -109,6 +111,7 @@ GameObject* BuildBrandPage(GameObject* parent) {
         page->countryTabList[static_cast<size_t>(i)] = CountryTab(page, tabs, i, keys[i]);
     }
     CustomButton* search = kit::Button("btnSearch", root, {300.0f, 545.0f}, {80.0f, 50.0f}, "label");
+    kit::Sign(search, "icon_search");
     kit::Caption(search, "label")->SetText("?");
     kit::Bind(search, page, &UICollectionBrandSelect::OnClickSearchBtn);
     GameObject* list = kit::Object("brandList", root, {0.0f, -240.0f});
@@ -300,6 +303,7 @@ GameObject* BuildSetDetail(GameObject* parent) {
     page->infoCompleteCountLabel->SetDepth(2);
     page->infoCompleteBar = Bar("infoCompleteBar", info, {0.0f, -20.0f}, 220.0f);
     CustomButton* reward = kit::Button("objRewardBtn", info, {280.0f, 30.0f}, {70.0f, 56.0f});
+    kit::Sign(reward, "icon_reward");
     reward->Owner()->GetComponent<engine::Sprite>()->SetColor(kReward);
     reward->Owner()->GetComponent<engine::Sprite>()->SetDepth(2);
     page->objRewardBtn = reward->Owner();
@@ -334,7 +338,7 @@ GameObject* BuildSetDetail(GameObject* parent) {
 
     page->objShareBtn = kit::Object("objShareBtn", root, {200.0f, -420.0f});
     CustomButton* enable = kit::Button("objEnableShareBtn", page->objShareBtn.Get(), {}, {200.0f, 56.0f}, "label");
-    kit::Caption(enable, "label")->SetText("[ ]");
+    kit::Sign(enable, "icon_share");
     page->objEnableShareBtn = enable->Owner();
     kit::Bind(enable, page, &UICollectionSetDetail::ShowFullScreen);
     page->objDisableShareBtn = Mark("objDisableShareBtn", page->objShareBtn.Get(), {}, {200.0f, 56.0f}, kCover);

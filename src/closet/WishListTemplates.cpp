@@ -69,15 +69,15 @@ void AddSetView(GameObject* window, UIPopupWishList* popup) {
     popup->uiModel = Model(setFrame, {-200.0f, 40.0f}, 0.4f);
     popup->objSetName = kit::Object("objSetName", setFrame, {120.0f, 300.0f});
     popup->lbSetName = kit::Label("lbSetName", popup->objSetName.Get(), {}, {380.0f, 36.0f}, 24);
-    const auto button = [&](const char* name, Vec2 at, void (UIPopupWishList::*click)(), const char* caption) {
+    const auto button = [&](const char* name, Vec2 at, void (UIPopupWishList::*click)(), const char* sign) {
         CustomButton* b = kit::Button(name, setFrame, at, {120.0f, 48.0f}, "label");
-        kit::Caption(b, "label")->SetText(caption);
+        kit::Sign(b, sign);
         kit::Bind(b, popup, click);
         return b->Owner();
     };
-    popup->objRemoveSetBtn = button("objRemoveSetBtn", {0.0f, 250.0f}, &UIPopupWishList::OnClickedSetRemove, "-");
-    popup->objChangeSetBtn = button("objChangeSetBtn", {130.0f, 250.0f}, &UIPopupWishList::OnClickedSetChange, "<>");
-    popup->objGoToCollection = button("objGoToCollection", {260.0f, 250.0f}, &UIPopupWishList::OnClickedGoToCollection, ">");
+    popup->objRemoveSetBtn = button("objRemoveSetBtn", {0.0f, 250.0f}, &UIPopupWishList::OnClickedSetRemove, "icon_remove");
+    popup->objChangeSetBtn = button("objChangeSetBtn", {130.0f, 250.0f}, &UIPopupWishList::OnClickedSetChange, "icon_swap");
+    popup->objGoToCollection = button("objGoToCollection", {260.0f, 250.0f}, &UIPopupWishList::OnClickedGoToCollection, "icon_arrow_right");
     popup->uiNewNotice = Mark("uiNewNotice", popup->objGoToCollection.Get(), {54.0f, 20.0f}, {14.0f, 14.0f},
                               Color{0.95f, 0.2f, 0.3f, 1.0f});
     popup->trReuseWearParent = kit::Object("trReuseWearParent", setFrame, {130.0f, 40.0f});

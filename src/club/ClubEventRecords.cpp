@@ -41,6 +41,17 @@ std::vector<ServerStampRankUserData> ServerStampRankUserData::Of(const RecvStamp
     return RowsOf<ServerStampRankUserData>(answer.rank_info, "the stamp tour ranking");
 }
 
-std::vector<ServerClubBossContestData> ServerClubBossContestData::Of(const RecvClubBossPlay& answer) {
-    return RowsOf<ServerClubBossContestData>(answer.boss_result, "the raid's results");
+ClubChapterDics ClubChapterDics::MakeDic(const RecvClubChapterData& answer) {
+    ClubChapterDics dics;
+    const boost::json::value& chapters = answer.user_club_chapter;
+    const std::vector<ServerClubChapterData> listed =
+        chapters.is_object() ? std::vector<ServerClubChapterData>{ReadOr<ServerClubChapterData>(chapters, "a club chapter")}
+                             : RowsOf<ServerClubChapterData>(chapters, "the club chapters");
+    for (const ServerClubChapterData& chapter : listed) {
+        dics.userClubChapterDic[chapter.chapter_id] = chapter;
+    }
+    for (const ServerClubStageData& stage : RowsOf<ServerClubStageData>(answer.user_club_stage, "the club stages")) {
+        dics.userClubStageDic[stage.stage_id] = stage;
+    }
+    return dics;
 }

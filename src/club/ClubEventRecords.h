@@ -1,7 +1,7 @@
 #pragma once
 // The typed inside of the stamp tour's and the raid's answers, which the answers' records
-// (club/ClubRecords.h) carry as the JSON the server sent: the club's tour of a season, a member
-// of the season's ranking, and one referee's judgement of a raid try. Each Of() reads its part
+// (club/ClubRecords.h) carry as the JSON the server sent: the club's tour of a season and a member
+// of the season's ranking. Each Of() reads its part
 // of an answer; a part that does not read gives the empty record (and an error line).
 
 #include <string>
@@ -35,20 +35,25 @@ struct ServerStampRankUserData {
     static std::vector<ServerStampRankUserData> Of(const RecvStampTourRankData& answer);
 };
 
-// One referee's judgement of a try: its total, training and bonus points, and its points per
-// attribute (the attribute id written as decimal text).
-struct ServerClubBossContestData {
-    int user_total_point = 0;
-    int user_total_t_point = 0;
-    int user_total_b_point = 0;
-    tsl::ordered_map<std::string, int> attr_res;
-
-    bool operator==(const ServerClubBossContestData&) const = default;
-
-    static std::vector<ServerClubBossContestData> Of(const RecvClubBossPlay& answer);
+// A chapter of the club journey as the club holds it; `is_open` "Y" when open.
+struct ServerClubChapterData {
+    int id = 0;
+    int current_stage_num = 0;
+    int chapter_id = 0;
+    int club_id = 0;
+    std::string cleared_yn;
+    std::string is_open;
 };
 
+// The club's chapters and stages by id, from the chapter answer (its chapter part is one chapter,
+// or the list the chapter list merged in).
+struct ClubChapterDics {
+    tsl::ordered_map<int, ServerClubChapterData> userClubChapterDic;  // by chapter_id
+    tsl::ordered_map<int, ServerClubStageData> userClubStageDic;      // by stage_id
+
+    static ClubChapterDics MakeDic(const RecvClubChapterData& answer);
+};
+
+BOOST_DESCRIBE_STRUCT(ServerClubChapterData, (), (id, current_stage_num, chapter_id, club_id, cleared_yn, is_open))
 BOOST_DESCRIBE_STRUCT(ServerStampTourData, (), (season_id, club_id, stamp_exp, exceed_exp, level))
 BOOST_DESCRIBE_STRUCT(ServerStampRankUserData, (), (country_code, nickname, rank_point, user_id))
-BOOST_DESCRIBE_STRUCT(ServerClubBossContestData, (),
-                      (user_total_point, user_total_t_point, user_total_b_point, attr_res))

@@ -1,69 +1,108 @@
 #include "club/ClubJourneyStageSlot.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "club/ClubEventRecords.h"
+#include "club/ClubTourRules.h"
+#include "club/ClubView.h"
+#include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "story/StoryTypes.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 
+using ClubView::Say;
+using ClubView::Show;
+
 namespace {
 
-// The club's record of the stage, from the club chapter answer; none when the club has none.
-std::optional<ServerClubStageData> ClubStage(int stageId) {
-    const auto stages = answer::Read<std::vector<ServerClubStageData>>(
-        DataManager::Instance().serverClubChapterData.user_club_stage, "ClubJourneyStageSlot");
-    if (stages) {
-        for (const ServerClubStageData& stage : *stages) {
-            if (stage.stage_id == stageId) {
-                return stage;
-            }
-        }
-    }
-    return std::nullopt;
+std::string Text(const std::string& key) {
+    return TableManager::Instance().GetString(key);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
+const TableManager::ClubStage* StageRow(int stageId) {
+    const auto& rows = TableManager::Instance().clubStageDataDic;
+    const auto row = rows.find(stageId);
+    return row != rows.end() ? &row->second : nullptr;
 }
 
 }  // namespace
 
 void ClubJourneyStageSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
-    cell_ = std::dynamic_pointer_cast<Cell>(cellData);
-    if (!cell_) {
+    cell = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!cell) {
         return;
     }
-    const auto& rows = TableManager::Instance().clubStageDataDic;
-    const auto row = rows.find(cell_->stage_id);
-    const int number = row != rows.end() ? row->second.stage_num : 0;
-    if (stageNumLabel) {
-        stageNumLabel->SetText(std::to_string(number));
+    SetData();
+    if (cell->stage_id != currStage) {
+        currStage = cell->stage_id;
+        SetWearData();
     }
-    const std::optional<ServerClubStageData> held = ClubStage(cell_->stage_id);
-    if (pointLabel) {
-        pointLabel->SetText(held ? std::to_string(held->point) : "0");
+}
+
+void ClubJourneyStageSlot::SetData() {
+    const TableManager::ClubStage* row = StageRow(cell->stage_id);
+    const auto& chapters = TableManager::Instance().clubChapterDataDic;
+    const auto chapter = row != nullptr ? chapters.find(row->chapter_id) : chapters.end();
+    const int c = chapter != chapters.end() ? chapter->second.chapter_num : 0;
+    const int s = row != nullptr ? row->stage_num : 0;
+    Say(stageInfoLabel, TextFormat::Format("{0} - {1}", {c, s}));
+    Say(stageTitleLabel, Text("stage_name_" + std::to_string(cell->stage_id)));
+    if (stageThemaTexture) {
+        stageThemaTexture->SetImage(ResourceManager::Instance().GetClubIconTexure(ClubTourRules::StageThemeIcon(s)));
     }
-    Show(lockObj, !held || held->is_open != "Y");
-    Show(clearObj, held && held->cleared_yn == "Y");
+    Say(stageInactiveLabel, TextFormat::Format(Text("club_stage_inactive_desc"), {c, s - 1}));
+    engine::GameObject* bar = progressSlider ? progressSlider->Owner()->Parent() : nullptr;
+    const ClubChapterDics held = ClubChapterDics::MakeDic(DataManager::Instance().serverClubChapterData);
+    const auto stage = held.userClubStageDic.find(cell->stage_id);
+    isOpen = stage != held.userClubStageDic.end() && stage->second.is_open == "Y";
+    Show(stageInactiveObj, !isOpen);
+    if (bar != nullptr) {
+        bar->SetActive(isOpen);
+    }
+    if (!isOpen) {
+        return;
+    }
+    // What the cell shows of the points stays with the cell: the club's record keeps the server's.
+    const ClubTourRules::StageProgress progress =
+        ClubTourRules::StageProgressOf(stage->second.point, row != nullptr ? row->clear_point : 0);
+    if (progressSlider) {
+        progressSlider->SetValue(progress.fill);
+    }
+    Say(stageProgressLabel, std::to_string(progress.percent) + "%");
+}
+
+void ClubJourneyStageSlot::SetWearData() {
+    if (!character) {
+        return;
+    }
+    character->SetDefaultWear();
+    const auto& hints = TableManager::Instance().stageHintDataDic;
+    const auto hint = hints.find(cell->stage_id);
+    if (hint == hints.end()) {
+        return;
+    }
+    for (const int wear : hint->second.hintWearIDList) {
+        if (wear > 0) {
+            character->SetWearByPrefab(wear, false, true);
+        }
+    }
 }
 
 void ClubJourneyStageSlot::OnClickSlot() {
-    if (!cell_) {
+    if (!cell) {
         return;
     }
-    const auto& rows = TableManager::Instance().clubStageDataDic;
-    const auto row = rows.find(cell_->stage_id);
-    const int chapterId = row != rows.end() ? row->second.chapter_id : 0;
+    if (!isOpen) {
+        UIManager::Instance().SetToastPopup(Text("stage_close_des"));
+        return;
+    }
+    const TableManager::ClubStage* row = StageRow(cell->stage_id);
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
     UIManager::Instance().AddPopup(
         eUIPopup::UIPopupStageInfo,
-        Utils::ToParameter(eChapterState::ClubJourney, chapterId, cell_->stage_id), true);
+        Utils::ToParameter(eChapterState::ClubJourney, row != nullptr ? row->chapter_id : 0, cell->stage_id), true);
 }

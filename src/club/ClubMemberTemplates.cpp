@@ -4,6 +4,8 @@
 #include "club/ClubPageTemplates.h"
 #include "club/ClubTemplateKit.h"
 #include "club/UIClubMember.h"
+#include "engine/templates.h"
+#include "ui/IProfileThumbnail.h"
 
 namespace ClubPageTemplates {
 namespace {
@@ -19,10 +21,14 @@ GameObject* BuildMemberSlot(GameObject* parent) {
     face->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
     kit::Bind(face, slot, &ClubMemberSlot::OnClickSlot);
     slot->objSelected = Mark("objSelected", body, {-310.0f, 0.0f}, {8.0f, 116.0f}, kRose);
-    slot->nationalFlag = Flag("nationalFlag", body, {-260.0f, 30.0f});
-    slot->lbNickname = Ink("lbNickname", body, {-110.0f, 30.0f}, {220.0f, 30.0f}, 22);
-    slot->lbLevel = Ink("lbLevel", body, {-110.0f, -5.0f}, {220.0f, 24.0f}, 18);
-    slot->lbLoginTime = Ink("lbLoginTime", body, {-110.0f, -35.0f}, {220.0f, 24.0f}, 16);
+    // The social floor draws the thumbnail (look, flag and frame); the row only places it.
+    if (GameObject* thumbnail = engine::Templates::Instantiate(kProfileThumbnailTemplate, body)) {
+        thumbnail->GetTransform().localPosition = {-245.0f, 0.0f};
+        slot->userProfileCmp = thumbnail;
+    }
+    slot->lbNickname = Ink("lbNickname", body, {-80.0f, 30.0f}, {200.0f, 30.0f}, 22);
+    slot->lbLevel = Ink("lbLevel", body, {-80.0f, -5.0f}, {200.0f, 24.0f}, 18);
+    slot->lbLoginTime = Ink("lbLoginTime", body, {-80.0f, -35.0f}, {200.0f, 24.0f}, 16);
     slot->objMember = kit::Object("objMember", body);
     GameObject* member = slot->objMember.Get();
     slot->lbPointCaption = Ink("lbPointCaption", member, {120.0f, 20.0f}, {160.0f, 24.0f}, 16);

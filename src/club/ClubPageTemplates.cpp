@@ -91,7 +91,9 @@ void HomeHeader(UIClubMain* page, GameObject* root) {
     page->lbPrivatePoint = Ink("lbPrivatePoint", root, {100.0f, 250.0f}, {200.0f, 26.0f}, 18);
     page->lbPrivatePointValue = Ink("lbPrivatePointValue", root, {240.0f, 250.0f}, {120.0f, 26.0f}, 18);
     page->objSettingBtn =
-        Button("btnSetting", root, {290.0f, 480.0f}, {90.0f, 60.0f}, kGrey, page, &UIClubMain::OnClickedSetting)
+        Says(Button("btnSetting", root, {290.0f, 480.0f}, {90.0f, 60.0f}, kGrey, page,
+                    &UIClubMain::OnClickedSetting),
+             "content_name_setting")
             ->Owner();
 }
 
@@ -101,8 +103,10 @@ void HomeNotice(UIClubMain* page, GameObject* root) {
     page->lbNoticeMsg = Ink("lbNoticeMsg", box, {0.0f, -10.0f}, {580.0f, 80.0f}, 20);
     page->inputNotice = Input("inputNotice", box, {0.0f, -10.0f}, {580.0f, 80.0f});
     page->inputNotice->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
-    page->objNoticeEditBtn = Button("btnNoticeEdit", box, {270.0f, 50.0f}, {80.0f, 44.0f}, kLilac, page,
-                                    &UIClubMain::OnClickedNoticeEdit)->Owner();
+    page->objNoticeEditBtn = Says(Button("btnNoticeEdit", box, {270.0f, 50.0f}, {80.0f, 44.0f}, kLilac,
+                                         page, &UIClubMain::OnClickedNoticeEdit),
+                                  "common_change")
+                                 ->Owner();
     page->objNoticeEditDoneBtn = Button("btnNoticeEditDone", box, {270.0f, 50.0f}, {80.0f, 44.0f}, kMint,
                                         page, &UIClubMain::OnClickedNoticeEdit)->Owner();
     page->objTranslateBtn = Button("btnTranslate", box, {270.0f, 50.0f}, {80.0f, 44.0f}, kLilac, page,
@@ -128,8 +132,9 @@ void HomeContents(UIClubMain* page, GameObject* root) {
         kit::Bind(made, button, &ClubContentsBtnCmp::OnClickedBtn);
         page->contentsBtns[static_cast<size_t>(i)] = button;
     }
-    CustomButton* chat = Button("btnChat", root, {250.0f, -520.0f}, {150.0f, 70.0f}, kMint, page,
-                                &UIClubMain::OnClickedOpenChat);
+    CustomButton* chat = Says(Button("btnChat", root, {250.0f, -520.0f}, {150.0f, 70.0f}, kMint, page,
+                                     &UIClubMain::OnClickedOpenChat),
+                              "chat_club");
     page->chatNewNotice = Mark("chatNewNotice", chat->Owner(), {60.0f, 25.0f}, {20.0f, 20.0f}, kRose);
 }
 

@@ -24,7 +24,9 @@ void SettingRows(UIClubSetting* page, GameObject* root) {
     page->lbName = RowCaption("lbName", root, 440.0f);
     page->inputName = Input("inputName", root, {20.0f, 440.0f}, {300.0f, 56.0f});
     page->inputNameDefault = Ink("inputNameDefault", root, {20.0f, 400.0f}, {300.0f, 22.0f}, 14);
-    Button("btnEditName", root, {250.0f, 440.0f}, {120.0f, 56.0f}, kLilac, page, &UIClubSetting::OnClickedEditName);
+    Says(Button("btnEditName", root, {250.0f, 440.0f}, {120.0f, 56.0f}, kLilac, page,
+                &UIClubSetting::OnClickedEditName),
+         "common_change");
     page->iconCmp = Emblem("iconCmp", root, {-60.0f, 310.0f}, 120.0f);
     page->objIconDefault = kit::Sprite("objIconDefault", root, {-60.0f, 310.0f}, {120.0f, 120.0f}, kLilac)->Owner();
     page->lbIconDefault = Ink("lbIconDefault", page->objIconDefault.Get(), {}, {110.0f, 60.0f}, 14);
@@ -205,7 +207,9 @@ void PetButtons(UIClubPet* page, GameObject* root) {
     page->objGiftLock = Mark("objGiftLock", gift->Owner(), {}, {260.0f, 110.0f}, Color{0.3f, 0.3f, 0.35f, 0.6f});
     page->objGiftLock->GetComponent<engine::Sprite>()->SetDepth(3);
     page->lbGiftNotice = Ink("lbGiftNotice", root, {160.0f, -460.0f}, {300.0f, 24.0f}, 14);
-    Button("btnRewardInfo", root, {250.0f, 300.0f}, {140.0f, 56.0f}, kLilac, page, &UIClubPet::OnClickedRewardInfo);
+    Says(Button("btnRewardInfo", root, {250.0f, 300.0f}, {140.0f, 56.0f}, kLilac, page,
+                &UIClubPet::OnClickedRewardInfo),
+         "common_reward_Info");
 }
 
 GameObject* BuildPet(GameObject* parent) {
@@ -302,11 +306,14 @@ void RankingWeekly(UIClubRanking* page, GameObject* root) {
     }
     page->lbMyRank = Ink("lbMyRank", weekly, {0.0f, -150.0f}, {560.0f, 80.0f}, 22);
     page->lbMemberMin = Ink("lbMemberMin", weekly, {0.0f, -220.0f}, {560.0f, 26.0f}, 16, kRose);
-    CustomButton* claim = Button("btnWeeklyReward", weekly, {-120.0f, -330.0f}, {220.0f, 70.0f}, kGold, page,
-                                 &UIClubRanking::OnClickWeeklyReward);
-    page->objRewardBtnOn = claim->Owner()->FindChild("lbCaption");
-    page->objRewardBtnOff = Mark("objRewardBtnOff", claim->Owner(), {}, {220.0f, 70.0f}, Color{0.5f, 0.5f, 0.55f, 0.6f});
-    page->objRewardBtnOff->GetComponent<engine::Sprite>()->SetDepth(3);
+    CustomButton* claim = Says(Button("btnWeeklyReward", weekly, {-120.0f, -330.0f}, {220.0f, 70.0f}, kGold,
+                                      page, &UIClubRanking::OnClickWeeklyReward),
+                               "common_receive");
+    // The two looks lie under the caption: a reward not yet claimable still says what the button
+    // is for.
+    page->objRewardBtnOn = Mark("objRewardBtnOn", claim->Owner(), {}, {220.0f, 70.0f}, kGold);
+    page->objRewardBtnOff = Mark("objRewardBtnOff", claim->Owner(), {}, {220.0f, 70.0f}, kGrey);
+    claim->Owner()->FindChild("lbCaption")->GetComponent<engine::Label>()->SetDepth(3);
     page->objRewardNewMark = Mark("objRewardNewMark", claim->Owner(), {100.0f, 28.0f}, {20.0f, 20.0f}, kRose);
     Button("btnRewardInfo", weekly, {130.0f, -330.0f}, {220.0f, 70.0f}, kLilac, page,
            &UIClubRanking::OnClickWeeklyRewardInfo, &page->lbRewardInfo);

@@ -12,6 +12,58 @@ int PreviewSequence(int tryCnt, int rechargeCnt, int maxSequence) {
     return sequence < 1 ? 2 : sequence;
 }
 
+int MaxSequence(const tsl::ordered_map<int, ServerClubBossData>& referees) {
+    int top = 0;
+    for (const auto& [id, entry] : referees) {
+        top = std::max(top, entry.trial_sequence);
+    }
+    return top;
+}
+
+std::vector<ServerClubBossData> RefereesOf(const tsl::ordered_map<int, ServerClubBossData>& referees,
+                                           int sequence) {
+    std::vector<ServerClubBossData> chosen;
+    for (const auto& [id, entry] : referees) {
+        if (entry.trial_sequence == sequence) {
+            chosen.push_back(entry);
+        }
+    }
+    return chosen;
+}
+
+std::vector<RankedMember> RaidRanking(const std::vector<ServerClubMemeberData>& members) {
+    std::vector<ServerClubMemeberData> sorted = members;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.club_boss_point > b.club_boss_point; });
+    std::vector<RankedMember> ranked;
+    for (const ServerClubMemeberData& member : sorted) {
+        if (member.member_type != static_cast<int>(eClubMemberType::waiting)) {
+            ranked.push_back({member, static_cast<int>(ranked.size()) + 1});
+        }
+    }
+    return ranked;
+}
+
+std::optional<OwnedWearFilters::WearList> OwnedWearsMeeting(const TableManager::ClubBossAddon& addon) {
+    using Type = TableManager::ClubBossAddon::eType;
+    using F = OwnedWearFilters;
+    const int a = addon.type_specific;
+    const int b = addon.type_sub_specific;
+    switch (static_cast<Type>(addon.type)) {
+        case Type::brand: return F::SearchWearByBrand(a);
+        case Type::tag: return F::SearchWearByTag(a);
+        case Type::rank: return F::SearchWearByRank(a);
+        case Type::part: return F::SearchWearByTypeId(a);
+        case Type::nation: return F::SearchWearByNation(a);
+        case Type::brandAndPart: return F::SearchWearByBrandAndType(a, b);
+        case Type::brandAndRank: return F::SearchWearByBrandAndRank(a, b);
+        case Type::brandAndTag: return F::SearchWearByBrandAndTag(a, b);
+        case Type::partAndRank: return F::SearchWearByTypeIdAndRank(a, b);
+        case Type::partAndTag: return F::SearchWearByTypeIdAndTag(a, b);
+    }
+    return std::nullopt;
+}
+
 std::optional<double> FeelingMagnification(int feeling) {
     switch (static_cast<eClubRaidFeeling>(feeling)) {
         case eClubRaidFeeling::upset:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "closet/OwnedWearFilters.h"
 #include "club/ClubEventRecords.h"
 #include "club/ClubRules.h"
 #include "tables/TableManager.h"
@@ -24,6 +25,20 @@ inline constexpr int kRefereeCount = 3;
 // falls below 1 (so an empty day previews 2).
 int PreviewSequence(int tryCnt, int rechargeCnt, int maxSequence);
 
+// The largest trial sequence of the day's referees; 0 for none.
+int MaxSequence(const tsl::ordered_map<int, ServerClubBossData>& referees);
+// The referees of try `sequence`, in the order the server listed them.
+std::vector<ServerClubBossData> RefereesOf(const tsl::ordered_map<int, ServerClubBossData>& referees,
+                                           int sequence);
+
+// The raid ranking of a club's members: waiting members left out, the rest by raid points,
+// highest first (equal points keep the answer's order), ranked from 1.
+struct RankedMember {
+    ServerClubMemeberData member;
+    int rank = 0;
+};
+std::vector<RankedMember> RaidRanking(const std::vector<ServerClubMemeberData>& members);
+
 // ---- moods ----
 // 0.8, 1.2, 1.5, 2 for upset, normal, smile, fantastic; none for another value.
 std::optional<double> FeelingMagnification(int feeling);
@@ -37,6 +52,9 @@ std::string DecimalText(double value);
 std::string BonusTextKey(const TableManager::ClubBossAddon& addon);
 // The condition's text: the key's text filled by its type (an unknown type: unfilled).
 std::string BonusText(const TableManager::ClubBossAddon& addon);
+
+// The owned wears that meet a condition; none for a kind outside 1..10.
+std::optional<OwnedWearFilters::WearList> OwnedWearsMeeting(const TableManager::ClubBossAddon& addon);
 
 // ---- the playback ----
 // The play answer fits the try's three referees: one result and one bonus list each, and each

@@ -195,10 +195,14 @@ struct ServerClubUserBossPlayData {
     bool operator==(const ServerClubUserBossPlayData&) const = default;
 };
 
+// One referee of a try of the day.
 struct ServerClubBossData {
     int id = 0;
-    int boss_id = 0;
-    int feeling = 0;  // the referee's mood, 1 to 4
+    int add_on_id = 0;     // its bonus conditions (ClubBossAddon)
+    int attr_type_id = 0;  // the attributes it judges (ClubBossAttribute)
+    int boss_id = 0;       // the referee (ClubBossData)
+    int condition = 0;     // its mood, eClubRaidFeeling
+    int trial_sequence = 0;  // the try of the day it judges
 
     bool operator==(const ServerClubBossData&) const = default;
 };
@@ -212,8 +216,19 @@ struct RecvGetClubBoss {
     void UpdateData() const;
 };
 
+// One referee's judgement of a try: its total, training and bonus points, and its points per
+// attribute (the attribute id written as decimal text).
+struct ServerClubBossContestData {
+    int user_total_point = 0;
+    int user_total_t_point = 0;
+    int user_total_b_point = 0;
+    tsl::ordered_map<std::string, int> attr_res;
+
+    bool operator==(const ServerClubBossContestData&) const = default;
+};
+
 struct RecvClubBossPlay {
-    boost::json::value boss_result;
+    std::vector<ServerClubBossContestData> boss_result;
     std::vector<std::vector<int>> boss_conditional_add;
     int all_total_point = 0;
 };
@@ -389,7 +404,9 @@ BOOST_DESCRIBE_STRUCT(ServerClubList, (), (master_list, club_data, club_hash_tag
 BOOST_DESCRIBE_STRUCT(RecvGetClubSearch, (), (club_list))
 BOOST_DESCRIBE_STRUCT(ServerClubUserBossPlayData, (),
                       (boss_try_cnt, boss_try_recharge_cnt, club_boss_point))
-BOOST_DESCRIBE_STRUCT(ServerClubBossData, (), (id, boss_id, feeling))
+BOOST_DESCRIBE_STRUCT(ServerClubBossData, (), (id, add_on_id, attr_type_id, boss_id, condition, trial_sequence))
+BOOST_DESCRIBE_STRUCT(ServerClubBossContestData, (),
+                      (user_total_point, user_total_t_point, user_total_b_point, attr_res))
 BOOST_DESCRIBE_STRUCT(RecvGetClubBoss, (), (user_club_boss_data, club_boss_data, user_club_data))
 BOOST_DESCRIBE_STRUCT(RecvClubBossPlay, (), (boss_result, boss_conditional_add, all_total_point))
 BOOST_DESCRIBE_STRUCT(RecvClubChapterData, (), (user_club_chapter, user_club_stage))

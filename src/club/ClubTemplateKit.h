@@ -6,12 +6,14 @@
 #include <string>
 
 #include "club/ClubWidgets.h"
+#include "core/ResourceManager.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UITemplateKit.h"
+#include "tables/TableText.h"
 
 namespace ClubTemplateKit {
 
@@ -69,6 +71,12 @@ CustomButton* Button(const std::string& name, GameObject* parent, Vec2 at, Vec2 
     return made;
 }
 
+// A button whose words never change: its caption is the text of the key.
+inline CustomButton* Says(CustomButton* button, const char* key) {
+    kit::Caption(button, "lbCaption")->SetText(TableText::GetString(key));
+    return button;
+}
+
 inline engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, float width,
                            Color color = kMint) {
     engine::Sprite* track = kit::Sprite(name, parent, at, {width, 18.0f}, Color{0.2f, 0.2f, 0.25f, 0.4f});
@@ -97,6 +105,8 @@ inline ClubIconCmp* Emblem(const std::string& name, GameObject* parent, Vec2 at,
     GameObject* holder = kit::Object(name, parent, at, {size, size});
     auto* icon = holder->AddComponent<ClubIconCmp>();
     icon->texBg = kit::Texture("texBg", holder, {}, {size, size});
+    // The ground is the template's own: the emblem's parts change, never it.
+    icon->texBg->SetImage(ResourceManager::Instance().GetClubIconTexure("club_emblem_bg"));
     icon->texCharacter = kit::Texture("texCharacter", holder, {}, {size * 0.8f, size * 0.8f});
     icon->texCharacter->SetDepth(1);
     icon->texFrame = kit::Texture("texFrame", holder, {}, {size, size});

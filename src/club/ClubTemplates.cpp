@@ -7,6 +7,7 @@
 #include "core/ResourceManager.h"
 #include "engine/animator.h"
 #include "engine/templates.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
@@ -21,7 +22,6 @@ using engine::Vec2;
 
 constexpr Color kInk{0.25f, 0.22f, 0.3f, 1.0f};
 constexpr Color kGold{0.98f, 0.8f, 0.3f, 1.0f};
-constexpr Color kGrey{0.6f, 0.6f, 0.65f, 1.0f};
 
 engine::Label* InkLabel(const std::string& name, GameObject* parent, Vec2 at, Vec2 size,
                         int fontSize) {
@@ -42,10 +42,29 @@ GameObject* BuildClubStageSlot(GameObject* parent) {
     CustomButton* face = kit::Button("btnSlot", body, {}, {580.0f, 116.0f});
     face->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{0.99f, 0.9f, 0.93f, 1.0f});
     kit::Bind(face, slot, &ClubJourneyStageSlot::OnClickSlot);
-    slot->stageNumLabel = InkLabel("stageNumLabel", body, {-220.0f, 0.0f}, {100.0f, 60.0f}, 40);
-    slot->pointLabel = InkLabel("pointLabel", body, {60.0f, 0.0f}, {260.0f, 40.0f}, 26);
-    slot->lockObj = kit::Sprite("lockObj", body, {240.0f, 0.0f}, {44.0f, 44.0f}, kGrey)->Owner();
-    slot->clearObj = kit::Sprite("clearObj", body, {240.0f, 0.0f}, {44.0f, 44.0f}, kGold)->Owner();
+    slot->stageThemaTexture = kit::Texture("stageThemaTexture", body, {-240.0f, 0.0f}, {90.0f, 90.0f});
+    slot->stageInfoLabel = InkLabel("stageInfoLabel", body, {-110.0f, 30.0f}, {150.0f, 36.0f}, 28);
+    slot->stageTitleLabel = InkLabel("stageTitleLabel", body, {40.0f, 30.0f}, {260.0f, 32.0f}, 22);
+    GameObject* bar = kit::Object("progressObj", body, {-20.0f, -25.0f}, {330.0f, 30.0f});
+    engine::Sprite* track = kit::Sprite("progressSlider", bar, {-30.0f, 0.0f}, {260.0f, 16.0f},
+                                        Color{0.2f, 0.2f, 0.25f, 0.4f});
+    engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, {260.0f, 16.0f}, kGold);
+    fill->SetDepth(1);
+    auto* slider = track->Owner()->AddComponent<engine::Slider>();
+    slider->SetForeground(fill);
+    slot->progressSlider = slider;
+    slot->stageProgressLabel = InkLabel("stageProgressLabel", bar, {135.0f, 0.0f}, {70.0f, 28.0f}, 20);
+    GameObject* model = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", body);
+    if (model != nullptr) {
+        model->GetTransform().localPosition = {230.0f, -10.0f};
+        model->GetTransform().localScale = {0.12f, 0.12f};
+        slot->character = model->GetComponent<UIMultiRoleCharacter>();
+    }
+    slot->stageInactiveObj = kit::Sprite("stageInactiveObj", body, {}, {580.0f, 116.0f},
+                                         Color{0.3f, 0.3f, 0.35f, 0.7f})->Owner();
+    slot->stageInactiveObj->GetComponent<engine::Sprite>()->SetDepth(3);
+    slot->stageInactiveLabel = InkLabel("stageInactiveLabel", slot->stageInactiveObj.Get(), {}, {540.0f, 40.0f}, 20);
+    slot->stageInactiveLabel->SetDepth(4);
     return kit::Finish(root);
 }
 
@@ -84,7 +103,8 @@ std::vector<UITemplateRow> Rows() {
                         MascotModel("clubranking_pet_" + std::to_string(mascot), mascot, 1, 90.0f)});
     }
     for (auto* more : {&ClubPageTemplates::Rows, &ClubPageTemplates::PopupRows,
-                  &ClubPageTemplates::RewardRows, &ClubPageTemplates::TourRows}) {
+                  &ClubPageTemplates::RewardRows, &ClubPageTemplates::TourRows,
+                  &ClubPageTemplates::RaidRows, &ClubPageTemplates::ChapterRows}) {
         for (UITemplateRow& row : more()) {
             rows.push_back(std::move(row));
         }

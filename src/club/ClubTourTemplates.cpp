@@ -50,7 +50,8 @@ GameObject* BuildTour(GameObject* parent) {
     for (size_t i = 0; i < page->missionSlotArr.size(); ++i) {
         page->missionSlotArr[i] = MissionSlot(static_cast<int>(i), root);
     }
-    Button("btnRank", root, {0.0f, -400.0f}, {260.0f, 80.0f}, kGold, page, &UIClubStamptour::OnClickRank);
+    Says(Button("btnRank", root, {0.0f, -400.0f}, {260.0f, 80.0f}, kGold, page, &UIClubStamptour::OnClickRank),
+         "common_game_ranking");
     return kit::Finish(root);
 }
 

@@ -12,6 +12,7 @@
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
 #include "ui/INewMarks.h"
+#include "ui/IProfileThumbnail.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
@@ -63,8 +64,9 @@ void ClubMemberSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData)
     Utils::SetNicknameLabel(lbNickname.Get(), cell->nickname);
     Say(lbLevel, "Lv." + std::to_string(cell->level));
     Say(lbLoginTime, Utils::LastLoginTimeToStr(cell->lastLoginTIme));
-    if (nationalFlag) {
-        nationalFlag->Set(cell->country_code);
+    if (IProfileThumbnail* thumbnail =
+            userProfileCmp ? userProfileCmp->GetComponentInChildren<IProfileThumbnail>(true) : nullptr) {
+        thumbnail->Set(cell->profileDic ? &*cell->profileDic : nullptr, cell->country_code, cell->using_album);
     }
     const bool request = cell->member_type == static_cast<int>(eClubMemberType::waiting);
     Show(objRequest, request);

@@ -49,7 +49,8 @@ public:
     engine::Ref<engine::Label> lbAccept;
     engine::Ref<engine::Label> lbPointCaption;
     engine::Ref<engine::Label> lbPoint;
-    engine::Ref<NationalFlagTexture> nationalFlag;
+    // The profile thumbnail's template instance (look, flag and frame).
+    engine::Ref<engine::GameObject> userProfileCmp;
     engine::Ref<engine::GameObject> objSelected;
     engine::Ref<engine::GameObject> objRequest;
     engine::Ref<engine::GameObject> objMember;

@@ -54,7 +54,7 @@ void CategoryStrip(GameObject* root, UIDesign* page) {
     for (int i = 0; i < UIDesign::kCategoryCount; ++i) {
         CustomButton* tab = kit::Button("category" + std::to_string(i), strip, {}, {56.0f, 50.0f},
                                         "label");
-        kit::Caption(tab, "label")->SetText(std::to_string(i));
+        kit::TypeIcon(tab, i);
         engine::Ref<CategoryScrollView> weak(categories);
         tab->AddEvent([weak, i](int) { if (weak) weak->OnClickCategory(i); }, tab->GetButtonIdx());
         categories->categoryObjArr.emplace_back(tab->Owner());

@@ -19,8 +19,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Color kInk{0.3f, 0.22f, 0.32f, 1.0f};
-constexpr Color kLeaf{0.56f, 0.78f, 0.5f, 1.0f};
-constexpr Color kSoil{0.62f, 0.45f, 0.32f, 1.0f};
 constexpr Color kCard{1.0f, 0.97f, 0.95f, 0.95f};
 constexpr Color kGold{1.0f, 0.85f, 0.35f, 1.0f};
 constexpr int kGardenCells = 32;  // four rows of eight
@@ -38,14 +36,22 @@ GameObject* Mark(const std::string& name, GameObject* parent, Vec2 at, Vec2 size
     return sprite->Owner();
 }
 
+// A patch of the field: grass until it is dug, then its hole.
+GameObject* Soil(const std::string& name, GameObject* cell, const std::string& picture) {
+    engine::Texture* patch = kit::Texture(name, cell, {}, {66.0f, 80.0f});
+    patch->SetImage(ResourceManager::Instance().GetImageTexture(picture));
+    patch->SetDepth(1);
+    return patch->Owner();
+}
+
 void FieldCell(GameObject* field, UICreationTheaterField* page, int idx) {
     const float x = -262.5f + 75.0f * static_cast<float>(idx % UICreationTheaterField::kLineMax);
     const float y = 130.0f - 90.0f * static_cast<float>(idx / UICreationTheaterField::kLineMax);
     CustomButton* button = kit::Button("slot" + std::to_string(idx), field, {x, y}, {70.0f, 84.0f});
     auto* cell = button->Owner()->AddComponent<CreationTheaterFieldSlot>();
     GameObject* at = button->Owner();
-    cell->objUndug = Mark("objUndug", at, {}, {66.0f, 80.0f}, kLeaf, 1);
-    cell->objDug = Mark("objDug", at, {}, {66.0f, 80.0f}, kSoil, 1);
+    cell->objUndug = Soil("objUndug", at, "CreationTheater/field_undug");
+    cell->objDug = Soil("objDug", at, "CreationTheater/field_dug");
     cell->objDustEfx = Mark("objDustEfx", at, {}, {70.0f, 84.0f}, Color{1.0f, 1.0f, 0.9f, 0.5f}, 4);
     cell->objHint = Mark("objHint", at, {0.0f, 30.0f}, {20.0f, 20.0f}, kGold, 3);
     cell->objHintAni = Mark("objHintAni", at, {0.0f, 30.0f}, {30.0f, 30.0f}, kGold, 3);
@@ -212,7 +218,7 @@ GameObject* BuildField(GameObject* parent) {
     page->objRemainTime = kit::Object("objRemainTime", bar, {70.0f, 0.0f});
     page->lbRemainTime = Ink("lbRemainTime", page->objRemainTime.Get(), {}, {160.0f, 36.0f}, 24);
     CustomButton* add = kit::Button("btnAddShovel", bar, {230.0f, 0.0f}, {110.0f, 70.0f}, "label");
-    kit::Caption(add, "label")->SetText("+");
+    kit::Sign(add, "icon_plus");
     kit::Bind(add, page, &UICreationTheaterField::OnClickedAddShovel);
     CustomButton* reset = kit::Button("btnReset", root, {0.0f, -420.0f}, {300.0f, 70.0f}, "label");
     kit::Caption(reset, "label")->SetText("Reset");

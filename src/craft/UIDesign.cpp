@@ -164,6 +164,10 @@ void UIDesign::ShowFrames() {
     Show(objSoulFrame, s == State::SoulRealization);
     Show(objClubCraftFrame, s == State::ClubCraft);
     Show(objSecretLabFrame, s == State::SecretLab);
+    // The banner rotates the souls' pictures: only the soul realisation fills it.
+    if (engine::Texture* banner = soulTexture.Get()) {
+        banner->Owner()->SetActive(s == State::SoulRealization);
+    }
     Show(clubCraftDevObj, s == State::ClubCraft);
     Show(clubCraftProgrssSortObj, s == State::ClubCraft);
     Show(objSecretLab, s == State::SecretLab);

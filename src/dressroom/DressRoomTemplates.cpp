@@ -365,7 +365,7 @@ void AddWearMenu(GameObject* root, UIDressRoom* page) {
     page->reuseScrollView = grid->m_ReuseScrollView;
     page->scrollViewPanel = grid->Owner()->Parent()->GetComponent<engine::Panel>();
     page->gridObj = grid->Owner();
-    page->wearSortButtonObj = kit::Object("wearSortButtonObj", menu, {0.0f, 300.0f});
+    page->wearSortButtonObj = kit::Object("wearSortButtonObj", menu, {-12.0f, 300.0f});
     for (const auto& [field, name, x] : {std::tuple{&page->tabNewestBtn, "tabNewestBtn", -40.0f},
                                    std::tuple{&page->tabGradeBtn, "tabGradeBtn", 40.0f}}) {
         CustomButton* button = kit::Button(name, page->wearSortButtonObj.Get(), {x, 0.0f}, {78.0f, 36.0f});
@@ -422,6 +422,7 @@ void AddFoot(GameObject* root, UIDressRoom* page) {
     kit::Bind(page->fashionWeekBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickFashionWeekBtn);
     page->diaryBtnLabel = FootButton(foot, "btnDiary", {-81.0f, 0.0f}, {220.0f, 70.0f}, page->diaryBtnObj);
     page->hintLbl = FootButton(foot, "btnHint", {-240.0f, 0.0f}, {80.0f, 70.0f}, page->hintBtnObj);
+    kit::Sign(page->hintBtnObj->GetComponent<CustomButton>(), "icon_hint");
     kit::Bind(page->hintBtnObj->GetComponent<CustomButton>(), page, &UIDressRoom::OnClickHintBtn);
     page->decoBtnLabel = FootButton(foot, "btnDeco", {-240.0f, 70.0f}, {100.0f, 50.0f}, page->decoBtnObj);
     page->atelierBtnLabel = FootButton(foot, "btnAtelier", {90.0f, 0.0f}, {90.0f, 50.0f}, page->atelierBtnObj);
@@ -564,7 +565,7 @@ GameObject* DressRoomTemplates::BuildWearNeed(GameObject* parent) {
                                       "UI/Components/DressRoomWearSlot", "reuseGrid");
     popup->warningLabel = kit::Label("warningLabel", window, {0.0f, -290.0f}, {540.0f, 40.0f}, 16);
     CustomButton* search = kit::Button("btnSearch", window, {0.0f, -350.0f}, {200.0f, 60.0f}, "label");
-    kit::Caption(search, "label")->SetText("?");
+    kit::Sign(search, "icon_search");
     kit::Bind(search, popup, &UIPopupWearNeed::OnClickSearchButton);
     return kit::Finish(root);
 }

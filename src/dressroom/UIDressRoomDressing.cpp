@@ -422,7 +422,8 @@ void UIDressRoom::OnClickedUndo() {
     const bool toBefore = _undoType == 1;
     const WearLook target = _undoData[toBefore ? 0 : 1];
     _undoType = toBefore ? 0 : 1;
-    const std::vector<UndoMark> marks = UndoMarks(DataManager::Instance().wearCurrentDic, target);
+    const WearLook worn = DataManager::Instance().wearCurrentDic;
+    const std::vector<UndoMark> marks = UndoMarks(worn, target);
     if (UIMultiRoleCharacter* figure = Character()) {
         for (const UndoMark& mark : marks) {
             if (mark.putOn) {
@@ -432,9 +433,13 @@ void UIDressRoom::OnClickedUndo() {
             }
         }
     }
+    // Every slot the undo changes, the one-piece a top takes off included: its mark is dropped
+    // only because the top removes it, and a grid of one-pieces must still lose its worn mark.
     std::vector<eWearType> changed;
-    for (const UndoMark& mark : marks) {
-        changed.push_back(mark.type);
+    for (const auto& [type, wearId] : worn) {
+        if (type != eWearType::skin && At(target, type) != wearId) {
+            changed.push_back(type);
+        }
     }
     RefreshGridAfterUndo(target, changed);
     CheckNeedWear();

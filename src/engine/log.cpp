@@ -142,13 +142,28 @@ std::string PercentEncoded(std::string_view value, bool lowerHex, bool plusForSp
     return out;
 }
 
+// A character that runs on with its neighbours into one word of an address or a value.
+bool WordChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+// The value where it stands whole: not the same characters inside a longer word (a short session
+// value inside a port number or a path would garble the address it is part of).
 void Mask(std::string& out, const std::string& value, const std::string& mask) {
     if (value.empty()) {
         return;
     }
-    for (size_t at = out.find(value); at != std::string::npos;
-         at = out.find(value, at + mask.size())) {
-        out.replace(at, value.size(), mask);
+    for (size_t at = out.find(value); at != std::string::npos;) {
+        const size_t end = at + value.size();
+        const bool startsWord = at == 0 || !WordChar(out[at - 1]) || !WordChar(value.front());
+        const bool endsWord = end == out.size() || !WordChar(out[end]) || !WordChar(value.back());
+        if (startsWord && endsWord) {
+            out.replace(at, value.size(), mask);
+            at = out.find(value, at + mask.size());
+        } else {
+            at = out.find(value, at + 1);
+        }
     }
 }
 

@@ -164,7 +164,7 @@ void BuildBottom(GameObject* root, UIEventDice* page) {
     page->lbDiceCountDesc = Ink("lbDiceCountDesc", bottom, {-200.0f, 90.0f}, {220.0f, 28.0f}, 18);
     page->lbHasDiceCount = Ink("lbHasDiceCount", bottom, {-40.0f, 90.0f}, {120.0f, 32.0f}, 26);
     CustomButton* add = Button("btnDiceAdd", bottom, {60.0f, 90.0f}, {44.0f, 44.0f}, kGold, nullptr);
-    Ink("plus", add->Owner(), {}, {40.0f, 40.0f}, 30, kWhite)->SetText("+");
+    kit::Sign(add, "icon_plus");
     kit::Bind(add, page, &UIEventDice::OnClickedDiceAdd);
     page->objRechargeTime = kit::Object("objRechargeTime", bottom, {200.0f, 90.0f});
     page->lbRechargeTime = Ink("lbRechargeTime", page->objRechargeTime.Get(), {}, {160.0f, 28.0f}, 20);
@@ -193,8 +193,10 @@ void BuildWearView(GameObject* root, UIEventDice* page) {
                                      "UI/Components/CommonCompactWearSlot", "reuseGrid");
     page->objArrowBtn = kit::Object("objArrowBtn", view);
     CustomButton* left = Button("btnWearLeft", page->objArrowBtn.Get(), {-300.0f, 20.0f}, {50.0f, 80.0f}, kRose, nullptr);
+    kit::Sign(left, "icon_arrow_left");
     kit::Bind(left, page, &UIEventDice::OnClickedWearLeft);
     CustomButton* right = Button("btnWearRight", page->objArrowBtn.Get(), {300.0f, 20.0f}, {50.0f, 80.0f}, kRose, nullptr);
+    kit::Sign(right, "icon_arrow_right");
     kit::Bind(right, page, &UIEventDice::OnClickedWearRight);
 }
 

@@ -115,8 +115,8 @@ GameObject* BuildInfoPopup(GameObject* parent) {
     popup->lbCanReward = Ink("lbCanReward", window, {0.0f, 258.0f}, {540.0f, 30.0f}, 20);
     BuildCarousel(window, popup);
     popup->lbInfo = Ink("lbInfo", window, {0.0f, -300.0f}, {540.0f, 60.0f}, 18);
-    CustomButton* sapphire = Coloured("btnSapphire", window, {-140.0f, -380.0f}, {220.0f, 70.0f}, kSapphire, "caption");
-    kit::Caption(sapphire, "caption")->SetText("+");
+    CustomButton* sapphire = Coloured("btnSapphire", window, {-140.0f, -380.0f}, {220.0f, 70.0f}, kSapphire, {});
+    kit::Sign(sapphire, "icon_plus");
     kit::Bind(sapphire, popup, &UIPopupEventChargeInfo::OnClickSapphire);
     CustomButton* confirm = Coloured("btnConfirm", window, {140.0f, -380.0f}, {220.0f, 70.0f}, kGold, "lbConfirm");
     popup->lbConfirm = kit::Caption(confirm, "lbConfirm");

@@ -12,6 +12,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/widget.h"
 #include "events/UILuckyColor.h"
+#include "tables/TableText.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
 
@@ -73,6 +74,9 @@ void BuildCard(GameObject* root, UILuckyColor* page) {
     CustomButton* open = kit::Button("btnOpen", card, {}, {260.0f, 360.0f});
     open->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.01f});
     page->btnOpen = open->Owner();
+    // The card's back says what a tap does: a card alone reads as a picture.
+    Ink("lbOpen", open->Owner(), {0.0f, -140.0f}, {240.0f, 40.0f}, 24, kWhite)
+        ->SetText(TableText::GetString("luckycolor_card_open"));
     kit::Bind(open, page, &UILuckyColor::OnClickOpen);
 }
 

@@ -264,7 +264,7 @@ GameObject* BuildQuestionPage(GameObject* parent) {
     Effect("fxCorrect", root, &page->fxCorrect);
     Effect("fxWrong", root, &page->fxWrong);
     CustomButton* next = Button("btnNext", root, {250.0f, -520.0f}, {160.0f, 56.0f}, kGrey, nullptr);
-    Ink("lbNext", next->Owner(), {}, {150.0f, 50.0f}, 20, kWhite)->SetText(">>");
+    kit::Sign(next, "icon_arrow_right");
     kit::Bind(next, page, &UIEventQuizQnA::OnNextQuiz);
     return kit::Finish(root);
 }

@@ -10,7 +10,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/UIShop.h"
-#include "social/UIDiaryMain.h"
+#include "social/diary/UIDiaryMain.h"
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"

@@ -1,5 +1,7 @@
 #include "lobby/CorvenaNewMarkManager.h"
 
+#include "brandzone/AmbassadorSeason.h"
+
 #include <boost/json.hpp>
 
 #include "core/DateTime.h"
@@ -226,13 +228,7 @@ void CorvenaNewMarkManager::ReleaseProfileNewmark() {
     engine::Settings::SetInt(profileNametagKey, 0);
 }
 
-void CorvenaNewMarkManager::SetAmbassadorSeason() {
-    const int season = NewMarkSources::AmbassadorSeasonId();
-    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
-    const auto row = seasons.find(season);
-    const bool playing = row != seasons.end() && row->second.IsPlaySeason();
-    engine::Settings::SetInt(playing ? ambassadorNewSeasonKey : ambassadorCloseSeasonKey, season);
-}
+void CorvenaNewMarkManager::SetAmbassadorSeason() { AmbassadorSeason::RecordSeasonSeen(); }
 
 void CorvenaNewMarkManager::SetAmbassadorTopRankSeason() {
     engine::Settings::SetInt(ambassadorNewTopRankKey, NewMarkSources::AmbassadorSeasonId());

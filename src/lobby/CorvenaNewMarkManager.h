@@ -120,7 +120,7 @@ public:
     void SetAmbassadorTopRankSeason();
     void SetClubChat(const std::string& time) override;
     void ReleaseClubChat() override;
-    void ReleasedClubBossPlayCnt();
+    void ReleasedClubBossPlayCnt() override;
     // "style_arena_event_newmark": with true the season number of the first style-arena event
     // season in play (nothing is written while none is), with false 0.
     void SetStypeArenaEvent(bool enable) override;

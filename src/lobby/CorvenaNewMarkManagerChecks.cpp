@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "brandzone/AmbassadorSeason.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
@@ -23,61 +24,6 @@ std::string Key(std::string_view prefix, int id) {
 }
 
 bool IsExactly(const std::string& text, const char* value) { return text == value; }
-
-// A JSON list of records (or one record) holding a record whose field `key` reads "Y" exactly.
-bool AnyRecordFlag(const boost::json::value& list, std::string_view key) {
-    const auto flagged = [key](const boost::json::value& record) {
-        const boost::json::object* object = record.if_object();
-        if (object == nullptr) {
-            return false;
-        }
-        const boost::json::value* value = object->if_contains(key);
-        const boost::json::string* text = value ? value->if_string() : nullptr;
-        return text != nullptr && *text == "Y";
-    };
-    if (const boost::json::array* array = list.if_array()) {
-        for (const boost::json::value& record : *array) {
-            if (flagged(record)) {
-                return true;
-            }
-        }
-        return false;
-    }
-    return flagged(list);
-}
-
-bool AnyRecordFlags(const boost::json::value& list, std::string_view first,
-                    std::string_view second) {
-    const auto flagged = [](const boost::json::object& object, std::string_view key) {
-        const boost::json::value* value = object.if_contains(key);
-        const boost::json::string* text = value ? value->if_string() : nullptr;
-        return text != nullptr && *text == "Y";
-    };
-    const boost::json::array* array = list.if_array();
-    if (array == nullptr) {
-        return false;
-    }
-    for (const boost::json::value& record : *array) {
-        if (const boost::json::object* object = record.if_object();
-            object != nullptr && flagged(*object, first) && flagged(*object, second)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Held(const boost::json::value& value) {
-    if (value.is_null()) {
-        return false;
-    }
-    if (const boost::json::array* array = value.if_array()) {
-        return !array->empty();
-    }
-    if (const boost::json::object* object = value.if_object()) {
-        return !object->empty();
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -266,32 +212,11 @@ bool CorvenaNewMarkManager::CheckAmbassadorSeason() const {
     return engine::Settings::GetInt(ambassadorCloseSeasonKey, 0) != season;
 }
 
-bool CorvenaNewMarkManager::CheckAmbPassNewMark() const {
-    const auto& ambassador = DataManager::Instance().ambassadorGetData;
-    return ambassador && Held(ambassador->pass_data) &&
-           AnyRecordFlag(ambassador->pass_reward_data, "reward_yn");
-}
+bool CorvenaNewMarkManager::CheckAmbPassNewMark() const { return AmbassadorSeason::PassRewardWaiting(); }
 
-bool CorvenaNewMarkManager::CheckAmbVoteNewMark(int season) const {
-    const auto& ambassador = DataManager::Instance().ambassadorGetData;
-    if (!ambassador) {
-        return false;
-    }
-    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
-    const auto row = seasons.find(season);
-    // The votes are refilled on the season's start day of each month: no dot then.
-    if (row != seasons.end() &&
-        row->second.GetStartDate().Day() == TimeManager::Instance().presentServerTime().Day()) {
-        return false;
-    }
-    return ambassador->user_amb_data.vote_cnt >= NewMarkSources::AmbassadorVoteMaxCount();
-}
+bool CorvenaNewMarkManager::CheckAmbVoteNewMark(int season) const { return AmbassadorSeason::VotesFull(season); }
 
-bool CorvenaNewMarkManager::CheckAmbAchievement() const {
-    const auto& ambassador = DataManager::Instance().ambassadorGetData;
-    return ambassador && AnyRecordFlags(ambassador->user_amb_achieve_data, "achieved_yn",
-                                        "achieved_reward_yn");
-}
+bool CorvenaNewMarkManager::CheckAmbAchievement() const { return AmbassadorSeason::AchievementRewardWaiting(); }
 
 bool CorvenaNewMarkManager::CheckAmbassadorNewTopRank() const {
     const int season = NewMarkSources::AmbassadorSeasonId();

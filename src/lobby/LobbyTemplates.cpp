@@ -37,9 +37,10 @@ GameObject* LobbyTemplates::BuildMainLobby(GameObject* parent) {
         menu->SetName("uiHomeContentsMenu");
         page->uiHomeContentsMenu = menu->GetComponent<UIHomeContentsMenu>();
     }
+    // On the left: the right edge holds the top bar's side menu.
     CustomButton* capture =
-        kit::Button("btnScreenshot", root, {300.0f, 420.0f}, {90.0f, 90.0f}, "lbScreenshot");
-    kit::Caption(capture, "lbScreenshot")->SetText("[o]");
+        kit::Button("btnScreenshot", root, {-300.0f, 300.0f}, {90.0f, 90.0f}, "lbScreenshot");
+    kit::Sign(capture, "icon_camera");
     kit::Bind(capture, page, &UIMainLobby::OnClickScreenshot);
     CustomButton* chat = kit::Button("btnChat", root, {300.0f, 310.0f}, {90.0f, 90.0f}, "lbChat");
     kit::Caption(chat, "lbChat")->SetText("Chat");

@@ -1,5 +1,6 @@
 #include "lobby/NewMarkSources.h"
 
+#include "brandzone/AmbassadorSeason.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
@@ -21,51 +22,10 @@ bool IsExhibitionWear(const ShopTables::ShopData& shop) {
     return shop.exhibit_type == 6 && shop.product_type == 1;
 }
 
-int AmbassadorSeasonId() {
-    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
-    for (const auto& [id, row] : seasons) {
-        if (row.IsPlaySeason()) {
-            return row.season;
-        }
-    }
-    const DateTime now = Now();
-    for (const auto& [id, row] : seasons) {
-        if (row.GetStartDate() > now) {
-            return row.season;
-        }
-    }
-    return 0;
-}
+// The contest's one reading of its season and vote ceiling.
+int AmbassadorSeasonId() { return AmbassadorSeason::GetSeasonId(); }
 
-int AmbassadorVoteMaxCount() {
-    const TableManager& tables = TableManager::Instance();
-    const TableManager::AmbassadorSeason* season = nullptr;
-    const DateTime now = Now();
-    for (const auto& [id, row] : tables.ambassadorSeasonDic) {
-        if (row.IsPlaySeason()) {
-            season = &row;
-            break;
-        }
-        if (row.GetEndDate() <= now && (season == nullptr || row.GetEndDate() > season->GetEndDate())) {
-            season = &row;
-        }
-    }
-    if (season == nullptr) {
-        return 0;
-    }
-    int count = season->max_cnt;
-    const auto& ambassador = DataManager::Instance().ambassadorGetData;
-    if (ambassador && ambassador->user_amb_data.pass_purchase_yn == "Y") {
-        const auto levels = tables.ambassadorPassRewardDataDic.find(season->season);
-        if (levels != tables.ambassadorPassRewardDataDic.end()) {
-            const auto first = levels->second.find(1);
-            if (first != levels->second.end()) {
-                count += first->second.pass_add_cnt;
-            }
-        }
-    }
-    return count;
-}
+int AmbassadorVoteMaxCount() { return AmbassadorSeason::GetVoteMaxCount(); }
 
 eSlotState WorkshopState(const ServerWorkshopData& slot) {
     if (!Utils::ConvertYN(slot.open_yn)) {

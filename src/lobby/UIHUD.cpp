@@ -514,6 +514,7 @@ UIHUDWealthBox* WealthBox(const std::string& name, engine::GameObject* parent,
     }
 
     CustomButton* add = kit::Button("addButton", object, {45.0f, -18.0f}, {24.0f, 24.0f});
+    kit::Sign(add, "icon_plus")->SetDepth(3);
     add->Owner()->GetComponent<engine::Sprite>()->SetDepth(2);
     box->addButton = add->Owner()->AddComponent<CommonButtonCtrl>();
 
@@ -586,6 +587,7 @@ void BuildNavigation(UIHUD* hud, engine::GameObject* root) {
                                      "backBtnPreInfoLabel");
     hud->backBtn_solo = back->Owner();
     hud->backBtnPreInfoLabel = kit::Caption(back, "backBtnPreInfoLabel");
+    kit::Icon("icon", back->Owner(), {-52.0f, 0.0f}, {30.0f, 30.0f}, "icon_hud_back")->SetDepth(1);
     kit::Bind(back, hud, &UIHUD::OnClickBack);
     hud->backBtnAnim = ClickAnimator(back->Owner());
 
@@ -618,6 +620,8 @@ void BuildProfileThumbnail(UIHUD* hud, engine::GameObject* card) {
     auto* clip = panel->AddComponent<engine::Panel>();
     clip->SetClipping(engine::Clipping::Clip);
     clip->SetClipRegion({0.0f, 0.0f}, {66.0f, 66.0f});
+    // A panel of depth 0 would draw under the top bar's own panel, behind the button's face.
+    kit::SortAboveEnclosingPanel(*clip);
     if (engine::GameObject* figure =
             engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", panel)) {
         figure->GetTransform().localPosition = {0.0f, -90.0f};
@@ -695,7 +699,8 @@ void BuildGoodsAndMenus(UIHUD* hud, engine::GameObject* root) {
     hud->secondWealth = WealthBox("secondWealth", goods, {20.0f, 0.0f});
     hud->thirdWealth = WealthBox("thirdWealth", goods, {130.0f, 0.0f});
 
-    hud->sideMenuObj = kit::Object("sideMenuObj", root, {320.0f, 400.0f});
+    // Far enough in that the widest of the menu's names stays on the screen.
+    hud->sideMenuObj = kit::Object("sideMenuObj", root, {305.0f, 400.0f});
     if (engine::GameObject* side =
             engine::Templates::Instantiate(UIHUDSideMenu::kTemplate, hud->sideMenuObj.Get())) {
         hud->sideMenuInstance = side->GetComponent<UIHUDSideMenu>();
@@ -703,6 +708,7 @@ void BuildGoodsAndMenus(UIHUD* hud, engine::GameObject* root) {
     hud->sideMenuObj->SetActive(false);
 
     CustomButton* help = kit::Button("objHelp", root, {300.0f, 590.0f}, {70.0f, 70.0f});
+    kit::Sign(help, "icon_help");
     hud->objHelp = help->Owner();
     kit::Bind(help, hud, &UIHUD::OnClickedHelp);
     auto* helpPanel = help->Owner()->AddComponent<engine::Panel>();

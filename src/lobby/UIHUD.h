@@ -137,7 +137,7 @@ public:
     void SetHelpBtnActive(bool active) override;
     // 0 puts the help button back at its own depth (SetHelpBtn); any other order sets its
     // panel's depth to order / 10 and its sorting order to the order.
-    void SetHelpBtnSortOrder(int order);
+    void SetHelpBtnSortOrder(int order) override;
     // Shows or hides the lone back button and hides the paired one (story cut-ins).
     void SetBackBtn(bool shown) override;
     // CorvenaGuideButton::GetPageGuide names a guide.

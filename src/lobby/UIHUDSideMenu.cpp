@@ -7,6 +7,7 @@
 #include "engine/animator.h"
 #include "engine/log.h"
 #include "engine/templates.h"
+#include "engine/widgets/panel.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -475,16 +476,24 @@ engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
     });
 
     CustomButton* button = kit::Button("menuBtn", root, {0.0f, 0.0f}, {90.0f, 90.0f});
+    kit::Sign(button, "icon_sidemenu");
     kit::Bind(button, menu, &UIHUDSideMenu::OnClickSidemenuBtn);
     menu->menubtnNewmark =
         kit::Sprite("menubtnNewmark", button->Owner(), {35.0f, 35.0f}, {24.0f, 24.0f})->Owner();
     menu->menubtnNewmark->SetActive(false);
 
     menu->closedRoot = kit::Object("closedRoot", root);
-    engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -70.0f});
+    // The list hangs below the button, whose lower half its first entry would otherwise cover.
+    engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -115.0f});
     menu->openedRoot = opened;
     engine::GameObject* viewObject =
         kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});
+    // The list scrolls inside its own window: a row scrolled past it is hidden, not drawn over
+    // the top bar or off the screen.
+    auto* clip = viewObject->AddComponent<engine::Panel>();
+    clip->SetClipping(engine::Clipping::Clip);
+    clip->SetClipRegion({55.0f, -445.0f}, {130.0f, 900.0f});
+    kit::SortAboveEnclosingPanel(*clip);
     auto* view = viewObject->AddComponent<UICommonScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
     menu->sidemenuScrollview = view;

@@ -117,8 +117,10 @@ void UIMainLobby::LoadRoom() {
         if (page) {
             live->_pageData = page;
         }
-        std::vector<MyspacePlacedPropData> props;
-        if (live->_pageData->interior_data) {
+        // The loaded room: the stored layout, or the first furnishing of a room never furnished
+        // (which the stored record leaves empty until the player saves a layout).
+        std::vector<MyspacePlacedPropData> props = live->_pageData->placed_prop_list;
+        if (props.empty() && live->_pageData->interior_data) {
             props = live->_pageData->interior_data->placed_prop_list;
         }
         auto dismiss = [] { LoadingManager::Instance().Dismiss(KEY_MAINLOBBY_LOADING); };

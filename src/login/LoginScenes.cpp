@@ -81,6 +81,8 @@ UILoginProcess* BuildProgress(engine::GameObject* parent) {
     engine::Sprite* track = kit::Sprite("slider", root, {0.0f, -480.0f}, {600.0f, 24.0f},
                                         engine::Color{0.85f, 0.85f, 0.85f, 1.0f});
     auto* slider = track->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    track->SetHitMode(engine::HitMode::Invisible);
     engine::Sprite* fill = kit::Sprite("sprSlider", track->Owner(), {}, {600.0f, 24.0f},
                                        engine::Color{0.75f, 0.69f, 0.53f, 1.0f});
     slider->SetForeground(fill);

@@ -71,6 +71,8 @@ engine::Slider* Bar(const std::string& name, GameObject* parent, Vec2 at, Vec2 s
     fill->SetType(engine::Sprite::Type::Filled);
     fill->SetFillDirection(engine::Sprite::FillDirection::Horizontal);
     auto* slider = track->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    track->SetHitMode(engine::HitMode::Invisible);
     slider->SetForeground(fill);
     return slider;
 }
@@ -971,7 +973,7 @@ GameObject* BuildVip(GameObject* parent) {
                                           {direction == 0 ? -300.0f : 300.0f, 0.0f}, {64.0f, 64.0f},
                                           "lbArrow");
         arrow->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
-        kit::Caption(arrow, "lbArrow")->SetText(direction == 0 ? "<" : ">");
+        kit::Sign(arrow, direction == 0 ? "icon_arrow_left" : "icon_arrow_right");
         (direction == 0 ? page->leftArrow : page->rightArrow) = arrow->Owner();
         engine::Ref<UIVip> weak(page);
         arrow->AddEvent([weak, direction](int) {

@@ -29,9 +29,9 @@ bool AmbassadorPageIsCurrent() {
 
 }  // namespace
 
-engine::Signal<>& UIPopupSeasonPassPurchase::AmbassadorPassPurchased() {
-    static engine::Signal<> purchased{"ambassadorPassPurchased"};
-    return purchased;
+engine::Signal<bool>& UIPopupSeasonPassPurchase::AmbassadorPassClosed() {
+    static engine::Signal<bool> closed{"ambassadorPassClosed"};
+    return closed;
 }
 
 std::vector<RewardInfo> UIPopupSeasonPassPurchase::PremiumRewards(const SeasonPassRewards& levels) {
@@ -98,7 +98,14 @@ void UIPopupSeasonPassPurchase::OnUpdatedRemainTime(const std::string& text) {
 }
 
 void UIPopupSeasonPassPurchase::OnClose() {
+    const bool ambassador = popupState == ePopupState::AmbassadorPass;
     UIPopup::OnClose();
+    if (ambassador) {
+        if (AmbassadorPageIsCurrent()) {
+            AmbassadorPassClosed().Emit(false);
+        }
+        return;
+    }
     if (UISeasonPass* page = UIManager::Instance().GetCurrentPageInstance<UISeasonPass>()) {
         page->OnClosedPopupPurchase(false);
     }
@@ -142,7 +149,7 @@ void UIPopupSeasonPassPurchase::OnPurchasedPremium() {
     UIPopup::OnClose();
     if (mode == ePopupState::AmbassadorPass) {
         if (AmbassadorPageIsCurrent()) {
-            AmbassadorPassPurchased().Emit();
+            AmbassadorPassClosed().Emit(true);
         } else {
             // The page reads the pass from the season record when it next opens.
             engine::Log::Info(kTag, "the ambassador pass was bought away from the ambassador page");

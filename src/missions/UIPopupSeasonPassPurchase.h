@@ -57,8 +57,9 @@ public:
     // The purchase has completed: the popup goes and the page that opened it is told.
     void OnPurchasedPremium();
 
-    // The ambassador pass bought while the brand-ambassador page is current: the page listens.
-    static engine::Signal<>& AmbassadorPassPurchased();
+    // The ambassador pass's popup closed over the brand-ambassador page, with whether the pass
+    // was bought: the page listens.
+    static engine::Signal<bool>& AmbassadorPassClosed();
 
     // Every premium reward of the levels, merged by kind and id into the first of each, counts
     // added, in order of first appearance.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/json/parse.hpp>
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -333,6 +334,9 @@ void NetworkManager::Receive(engine::WebRequest& request) {
         case engine::WebRequest::State::Aborted:
         case engine::WebRequest::State::ConnectionTimedOut:
         case engine::WebRequest::State::TimedOut:
+            if (OfferRetry(FailureText(request, stateName, {}))) {
+                return;
+            }
             isWaitReceive = false;
             ReceiveFailed(FailureText(request, stateName, {}));
             return;
@@ -344,16 +348,17 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     if (logged) {
         DebugString(WithoutSecrets(request.GetUrl()) + " " + answer);
     }
-    if (answer.empty()) {
-        // The flag stays set: the popup's confirm resets the game.
-        ReceiveFailed(FailureText(request, stateName, {"error[msg is empty]"}));
-        return;
-    }
-    if (request.Status() >= 400) {
-        // 404 included: only logging it would leave the flag set and every later request
-        // waiting behind it.
-        ReceiveFailed(FailureText(request, stateName,
-                                  {"statusCode[" + std::to_string(request.Status()) + "]"}));
+    // An empty answer, or a status of 400 or above (404 included: only logging it would leave
+    // the flag set and every later request waiting behind it). The flag stays set: the popup's
+    // confirm resets the game.
+    if (answer.empty() || request.Status() >= 400) {
+        const std::string text = FailureText(
+            request, stateName,
+            {answer.empty() ? std::string("error[msg is empty]")
+                            : "statusCode[" + std::to_string(request.Status()) + "]"});
+        if (!OfferRetry(text)) {
+            ReceiveFailed(text);
+        }
         return;
     }
 
@@ -384,6 +389,48 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     if (!sendQ.empty()) {
         SendRequest(false);
     }
+}
+
+bool NetworkManager::OfferRetry(const std::string& errorText) {
+    const std::string& path = currentRequest.protocolName;
+    if (currentRequest.method != Method::Get ||
+        !(path.starts_with("/v1/chapter?") || path.starts_with("/v1/chapter/list?"))) {
+        return false;
+    }
+    // The sign-in's own notice starts the sign-in again, which asks for the chapters again: a
+    // question of its own there would only stand in that notice's way.
+    const SceneBase* scene = GameManager::Instance().GetCurScene();
+    if (scene != nullptr && scene->GetCurSceneType() == eSceneType::Login) {
+        return false;
+    }
+    const std::string text = WithoutSecrets(errorText);
+    engine::Log::Error(kTag, text);
+    // The flag stays set while the player decides: nothing else may go out before the request
+    // asked again.
+    isWaitReceive = true;
+    auto again = std::make_shared<SendData>(std::move(currentRequest));
+    auto retried = std::make_shared<bool>(false);
+    // The select popup runs its close action after a confirm too: the reset only when the player
+    // did not ask again.
+    UIPopup* popup = UIManager::Instance().SetCommonSelectPopup(
+        TableText::GetString("common_noti"), TableText::GetString("txt_chapter_retry"),
+        [again, retried] {
+            *retried = true;
+            NetworkManager& network = Instance();
+            network.sendQ.push_front(std::move(*again));
+            network.isWaitReceive = false;
+            network.SendRequest(false);
+        },
+        [retried, text] {
+            if (!*retried) {
+                Instance().CommonErrorPopup(kClientErrorCode, text);
+            }
+        });
+    if (popup == nullptr) {
+        currentRequest = std::move(*again);
+        return false;
+    }
+    return true;
 }
 
 void NetworkManager::ReceiveFailed(const std::string& errorText) {

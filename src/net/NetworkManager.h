@@ -1203,6 +1203,10 @@ private:
     void Receive(engine::WebRequest& request);
     // The request failed before its handler could read it: the code-500 popup and an error line.
     void ReceiveFailed(const std::string& errorText);
+    // A chapter's data only reads: when its answer is lost on the way, the player is asked to
+    // send it again (handler and callback kept, ahead of every request waiting) instead of the
+    // reset, which the refusal still leads to. False, and nothing done, for any other request.
+    bool OfferRetry(const std::string& errorText);
     const std::string& BaseOf(eApiVersion version) const;
     // The lobby's day check of a request about to leave; true when it must not be sent.
     bool RefusedByDayChange();

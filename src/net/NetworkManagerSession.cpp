@@ -245,7 +245,7 @@ void NetworkManager::RequestUserTable(const std::vector<std::string>& tableList,
                                       ParamCallBack callback) {
     SendParam("/v1/data" +
                   Query(UserTableQuery{GameManager::Instance().GetSession(), Joined(tableList)}),
-              nullptr, Method::Get, Reply(Whole), std::move(callback));
+              nullptr, Method::Get, Reply(WholeWith(tableList)), std::move(callback));
 }
 
 void NetworkManager::RequestNewMarkData(ParamCallBack callback) {

@@ -1,5 +1,6 @@
 // The diary state of DataManager.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace {
 
 using Page = DiaryPageDetailData;
 using Pages = std::vector<DiaryPageDetailData>;
+
+void SettleFeedPages(Pages& diaryPageDetailDataList, const RecvDiaryFeed& feed, size_t from);
+void MarkLikedFeedPages(Pages& diaryPageDetailDataList, const RecvDiaryFeed& feed, size_t from);
 
 // A step of a diary page that stores no answer.
 constexpr int kStylingStep = 2;
@@ -310,6 +314,9 @@ void DataManager::InitDiaryPageDataList(const boost::json::value& loadData, bool
     if (!feed) {
         return;
     }
+    // A batch settles its own pages only: the pages before it keep what their batches said,
+    // and a long session does not go over the whole list again with every batch.
+    const size_t from = diaryPageDetailDataList.size();
     for (const RecvDiaryPage& sent : feed->page_detail) {
         Page page = PageOf(sent);
         page.topicID.clear();
@@ -322,13 +329,20 @@ void DataManager::InitDiaryPageDataList(const boost::json::value& loadData, bool
         }
         diaryPageDetailDataList.push_back(std::move(page));
     }
-    SetDiaryPageAnswerWearData(loadData);
-    SetDiaryPageLikeYN(loadData);
+    SettleFeedPages(diaryPageDetailDataList, *feed, from);
+    MarkLikedFeedPages(diaryPageDetailDataList, *feed, from);
 }
 
 void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData) {
     const RecvDiaryFeed feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageAnswerWearData")
                                    .value_or(RecvDiaryFeed{});
+    SettleFeedPages(diaryPageDetailDataList, feed, 0);
+}
+
+namespace {
+
+// A feed batch's answers, looks, decorations and like counts on the pages from `from` on.
+void SettleFeedPages(Pages& diaryPageDetailDataList, const RecvDiaryFeed& feed, size_t from) {
     const auto decorations = DecorationsOf(feed.style_object_data);
     struct Collected {
         std::vector<std::string> userIds;
@@ -348,7 +362,9 @@ void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData)
     for (const RecvPageLikes& likes : feed.page_settings.favourite_cnt) {
         collected[likes.page_id].likes = likes.cnt;
     }
-    for (Page& page : diaryPageDetailDataList) {
+    for (size_t index = std::min(from, diaryPageDetailDataList.size());
+         index < diaryPageDetailDataList.size(); ++index) {
+        Page& page = diaryPageDetailDataList[index];
         if (const auto found = collected.find(page.pageID); found != collected.end()) {
             page.answerList = found->second.answers;
             page.wearDicList = found->second.looks;
@@ -363,11 +379,30 @@ void DataManager::SetDiaryPageAnswerWearData(const boost::json::value& loadData)
     }
 }
 
+}  // namespace
+
 void DataManager::SetDiaryPageLikeYN(const boost::json::value& loadData) {
     if (const auto feed = answer::Read<RecvDiaryFeed>(loadData, "SetDiaryPageLikeYN")) {
-        ApplyLiked(diaryPageDetailDataList, feed->page_settings.favor_page);
+        MarkLikedFeedPages(diaryPageDetailDataList, *feed, 0);
     }
 }
+
+namespace {
+
+// The batch's liked pages marked, on the first page of each id from `from` on.
+void MarkLikedFeedPages(Pages& diaryPageDetailDataList, const RecvDiaryFeed& feed, size_t from) {
+    for (const RecvLikedPage& favorite : feed.page_settings.favor_page) {
+        for (size_t index = std::min(from, diaryPageDetailDataList.size());
+             index < diaryPageDetailDataList.size(); ++index) {
+            if (diaryPageDetailDataList[index].pageID == favorite.page_id) {
+                diaryPageDetailDataList[index].isLiked = true;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 template <>
 void DataManager::Apply(const RecvDiaryRewards& answer) {

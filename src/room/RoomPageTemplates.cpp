@@ -204,18 +204,19 @@ UIMyspaceInvenWidget* BuildInvenWidget(GameObject* parent, float top, float heig
                                           {112.0f, 52.0f}, 700.0f, -32.0f);
     GameObject* content = kit::Object("contentRoot", root);
     widget->contentRoot = content;
-    GameObject* subs = ScrollArea("subcategoryScrollview", content, {0.0f, -84.0f}, {700.0f, 42.0f},
+    // Between the two arrows: a tab scrolled aside is cut where an arrow starts, never under it.
+    GameObject* subs = ScrollArea("subcategoryScrollview", content, {0.0f, -84.0f}, {616.0f, 42.0f},
                                   UICommonScrollView::Movement::Horizontal, view);
     widget->subcategoryScrollview = view;
     widget->subcategoryBarGrid =
-        TabGrid(subs, "subcategoryBarGrid", UIMyspaceInvenWidget::kSubTabTemplate, {112.0f, 40.0f}, 640.0f,
+        TabGrid(subs, "subcategoryBarGrid", UIMyspaceInvenWidget::kSubTabTemplate, {112.0f, 40.0f}, 600.0f,
                 -84.0f);
     CustomButton* left = kit::Button("leftMover", content, {-330.0f, -84.0f}, {36.0f, 36.0f}, "mark");
-    kit::Caption(left, "mark")->SetText("<");
+    kit::Sign(left, "icon_arrow_left");
     kit::Bind(left, widget, &UIMyspaceInvenWidget::OnClickLeftMover);
     widget->leftMover = left->Owner();
     CustomButton* right = kit::Button("rightMover", content, {330.0f, -84.0f}, {36.0f, 36.0f}, "mark");
-    kit::Caption(right, "mark")->SetText(">");
+    kit::Sign(right, "icon_arrow_right");
     kit::Bind(right, widget, &UIMyspaceInvenWidget::OnClickRightMover);
     widget->rightMover = right->Owner();
     BuildSortRow(content, widget);
@@ -350,9 +351,11 @@ GameObject* BuildInterior(GameObject* parent) {
     auto* page = root->AddComponent<UIMyspaceInterior>();
     GameObject* room = kit::Object("space", root, {}, {720.0f, 1280.0f});
     page->space = room->AddComponent<UIMyspaceSpaceWidget>();
-    CustomButton* back = TopButton(root, "btnBack", {-290.0f, 590.0f}, "<");
+    CustomButton* back = TopButton(root, "btnBack", {-290.0f, 590.0f}, "");
+    kit::Sign(back, "icon_arrow_left");
     kit::Bind(back, page, &UIMyspaceInterior::OnClickBackBtn);
-    CustomButton* capacity = TopButton(root, "btnCapacity", {-150.0f, 590.0f}, "+");
+    CustomButton* capacity = TopButton(root, "btnCapacity", {-150.0f, 590.0f}, "");
+    kit::Sign(capacity, "icon_plus");
     kit::Bind(capacity, page, &UIMyspaceInterior::OnClickCapacityIcon);
     kit::Sprite("capacityBg", root, {-20.0f, 590.0f}, {140.0f, 50.0f}, kPaper);
     page->capacityInfoLabel = Ink("capacityInfoLabel", root, {-20.0f, 590.0f}, {130.0f, 40.0f}, 24);

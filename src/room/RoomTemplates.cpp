@@ -109,6 +109,7 @@ GameObject* BuildCharacterSlot(GameObject* parent) {
     slot->lockRoot =
         kit::Sprite("lockRoot", root, {}, {50.0f, 50.0f}, engine::Color{0.3f, 0.3f, 0.3f, 0.8f})->Owner();
     CustomButton* remove = kit::Button("deleteBtnRoot", root, {48.0f, 66.0f}, {36.0f, 36.0f});
+    kit::Sign(remove, "icon_remove");
     kit::Bind(remove, slot, &UIMyspaceCharacterListWidgetSlot::OnClickDelete);
     slot->deleteBtnRoot = remove->Owner();
     return kit::Finish(root);
@@ -129,11 +130,11 @@ GameObject* BuildPropSell(GameObject* parent) {
     kit::Caption(minimum, "lbMin")->SetText("MIN");
     kit::Bind(minimum, popup, &UIPopupPropSell::OnClickMinimumBtn);
     CustomButton* minus = kit::Button("btnMinus", window, {-110.0f, -20.0f}, {80.0f, 64.0f}, "lbMinus");
-    kit::Caption(minus, "lbMinus")->SetText("-");
+    kit::Sign(minus, "icon_remove");
     popup->CountMinusBtnListener = engine::TouchListener::Get(*minus->Owner());
     popup->SellCountLabel = Line("SellCountLabel", window, {0.0f, -20.0f}, 120.0f);
     CustomButton* plus = kit::Button("btnPlus", window, {110.0f, -20.0f}, {80.0f, 64.0f}, "lbPlus");
-    kit::Caption(plus, "lbPlus")->SetText("+");
+    kit::Sign(plus, "icon_plus");
     popup->CountPlusBtnListener = engine::TouchListener::Get(*plus->Owner());
     CustomButton* maximum = kit::Button("btnMax", window, {220.0f, -20.0f}, {90.0f, 64.0f}, "lbMax");
     kit::Caption(maximum, "lbMax")->SetText("MAX");

@@ -88,9 +88,13 @@ GameObject* BuildEditTool(GameObject* parent) {
     tool->frame = frame;
     tool->frameEventListener = engine::TouchListener::Get(*frame->Owner());
     tool->deleteBtn = Handle("deleteBtn", "X", root, tool, &UIMyspacePropEditTool::OnClickDeleteBtn)->Owner();
-    tool->flipBtn = Handle("flipBtn", "<>", root, tool, &UIMyspacePropEditTool::OnClickFlipBtn)->Owner();
-    tool->settingBtn =
-        Handle("settingBtn", "#", root, tool, &UIMyspacePropEditTool::OnClickSettingBtn)->Owner();
+    CustomButton* flip = Handle("flipBtn", "", root, tool, &UIMyspacePropEditTool::OnClickFlipBtn);
+    kit::Sign(flip, "icon_swap");
+    tool->flipBtn = flip->Owner();
+    CustomButton* setting =
+        Handle("settingBtn", "", root, tool, &UIMyspacePropEditTool::OnClickSettingBtn);
+    kit::Sign(setting, "icon_settings");
+    tool->settingBtn = setting->Owner();
     engine::Sprite* handle = kit::Sprite("scalingRotateHandle", root, {}, {56.0f, 56.0f}, kToolInk);
     kit::Label("mark", handle->Owner(), {}, {56.0f, 56.0f}, 26)->SetText("@");
     tool->scalingRotateHandle = handle->Owner();

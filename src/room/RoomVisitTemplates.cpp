@@ -75,7 +75,7 @@ GameObject* BuildVisitRoom(GameObject* parent) {
     GameObject* closed = kit::Object("closedMenuRoot", root, {260.0f, -420.0f}, {120.0f, 90.0f});
     page->closedMenuRoot = closed;
     CustomButton* open = Pill("btnMenu", closed, {}, {110.0f, 80.0f}, kRose, "menuLabel");
-    kit::Caption(open, "menuLabel")->SetText("...");
+    kit::Sign(open, "icon_sidemenu");
     kit::Bind(open, page, &UIMyspaceVisitRoom::OnClickMenuBtn);
     GameObject* opened = kit::Object("openedMenuRoot", root, {240.0f, -260.0f}, {220.0f, 420.0f});
     page->openedMenuRoot = opened;
@@ -108,6 +108,7 @@ GameObject* BuildVisitRoom(GameObject* parent) {
     kit::Bind(capture, page, &UIMyspaceVisitRoom::OnClickMoveToCaptureBtn);
     CustomButton* album = Pill("btnAlbum", root, {110.0f, -420.0f}, {110.0f, 86.0f}, kGrey, "albumLabel");
     page->albumLabel = kit::Caption(album, "albumLabel");
+    page->albumLabel->SetText(TableText::GetString("txt_myspace_album"));
     kit::Bind(album, page, &UIMyspaceVisitRoom::OnClickAlbumBtn);
     return kit::Finish(root);
 }
@@ -132,6 +133,7 @@ GameObject* BuildGuestbookCell(GameObject* parent) {
     GameObject* body = kit::Object("body", root, {330.0f, -95.0f}, {660.0f, 180.0f});
     kit::Sprite("cellBg", body, {}, {650.0f, 176.0f}, kPaper);
     CustomButton* portrait = Pill("btnProfile", body, {-260.0f, 20.0f}, {100.0f, 100.0f}, kRose, "initial");
+    kit::Caption(portrait, "initial")->SetText(TableText::GetString("profile_title"));
     kit::Bind(portrait, cell, &UIMyspaceGuestbookSlot::OnClickProfile);
     cell->nicknameLabel = Ink("nicknameLabel", body, {-80.0f, 60.0f}, {240.0f, 34.0f}, 24);
     GameObject* badge = kit::Object("titleBadge", body, {120.0f, 60.0f}, {140.0f, 30.0f});
@@ -146,7 +148,7 @@ GameObject* BuildGuestbookCell(GameObject* parent) {
     cell->untranslatedIcon = kit::Sprite("untranslatedIcon", translate->Owner(), {-52.0f, 0.0f}, {12.0f, 12.0f}, kGrey)->Owner();
     cell->translatedIcon = kit::Sprite("translatedIcon", translate->Owner(), {-52.0f, 0.0f}, {12.0f, 12.0f}, kRose)->Owner();
     CustomButton* menu = Pill("btnMenu", body, {280.0f, 60.0f}, {60.0f, 40.0f}, kGrey, "menuLabel");
-    kit::Caption(menu, "menuLabel")->SetText("...");
+    kit::Sign(menu, "icon_sidemenu");
     kit::Bind(menu, cell, &UIMyspaceGuestbookSlot::OnClickMenu);
     cell->menuBtn = menu->Owner();
     GameObject* menuList = kit::Object("menuRoot", body, {200.0f, -10.0f}, {180.0f, 150.0f});
@@ -275,8 +277,9 @@ GameObject* BuildCapture(GameObject* parent) {
         kit::Caption(button, std::string(b.name) + "Label")->SetText(b.text);
         kit::Bind(button, page, b.action);
     }
-    CustomButton* up = Pill("btnUp", preview, {-290.0f, 590.0f}, {110.0f, 60.0f}, kGrey, "upLabel");
-    kit::Caption(up, "upLabel")->SetText("^");
+    // Clear of the top bar's back button (over the preview's corner) and the reset button.
+    CustomButton* up = Pill("btnUp", preview, {250.0f, 480.0f}, {110.0f, 60.0f}, kGrey, "upLabel");
+    kit::Sign(up, "icon_arrow_left");
     kit::Bind(up, page, &UICaptureMyspace::OnClickUpbtnPreview);
     preview->SetActive(false);
     return kit::Finish(root);

@@ -45,7 +45,7 @@ void UIMyspaceInventory::OnPropSellClicked(const MyspaceInventoryPropData& entry
         RecvReward reward;
         reward.coin = gained;
         auto rewards = std::make_shared<std::vector<RewardInfo>>(RewardInfo::CreateRewardList2(&reward));
-        UIManager::Instance().SetCommonRewardPopup(rewards, TableText::GetString("txt_result"), {}, 0, {},
+        UIManager::Instance().SetCommonRewardPopup(rewards, "txt_result", {}, 0, {},
                                                    true);
     });
 }

@@ -135,7 +135,9 @@ void AddCarousel(GameObject* root, UIGachaShop* page) {
     GameObject* arrows = kit::Object("objArrow", view);
     page->objArrow = arrows;
     CustomButton* left = kit::Button("arrowLeft", arrows, {-310.0f, 0.0f}, {60.0f, 90.0f});
+    kit::Sign(left, "icon_arrow_left");
     CustomButton* right = kit::Button("arrowRight", arrows, {310.0f, 0.0f}, {60.0f, 90.0f});
+    kit::Sign(right, "icon_arrow_right");
     engine::Ref<UIGachaShop> weak(page);
     left->AddEvent([weak](int) { if (weak) weak->OnClickArrow(0); }, 0);
     right->AddEvent([weak](int) { if (weak) weak->OnClickArrow(1); }, 0);
@@ -335,7 +337,9 @@ GameObject* BuildEventLuckyShop(GameObject* parent) {
     }
     engine::Ref<UIPopupEventLuckyShop> weak(popup);
     CustomButton* left = kit::Button("arrowLeft", window, {-290.0f, 160.0f}, {50.0f, 90.0f});
+    kit::Sign(left, "icon_arrow_left");
     CustomButton* right = kit::Button("arrowRight", window, {290.0f, 160.0f}, {50.0f, 90.0f});
+    kit::Sign(right, "icon_arrow_right");
     left->AddEvent([weak](int) { if (weak) weak->OnClickArrow(0); }, 0);
     right->AddEvent([weak](int) { if (weak) weak->OnClickArrow(1); }, 0);
     popup->indicatorTr = kit::Object("indicatorTr", window, {0.0f, -120.0f});

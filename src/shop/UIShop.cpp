@@ -427,6 +427,8 @@ void UIShop::SetListCategoryList(bool setReposition) {
         cell->count = store.GetUserItemCount(row.GetUserItemType(), row.product_id);
         cell->slotState = state == eState::exhibition ? eCommonWearSlotState::exhibition
                                                       : eCommonWearSlotState::shop;
+        // The slot draws its price dark when the player can pay it, red when not.
+        cell->canMake = store.GetWealth(row.GetWealthType()) >= row.GetPrice();
         cell->slotClickAction = [self](int index) {
             if (self) {
                 self->SetSelectedItem(index);

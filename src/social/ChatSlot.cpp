@@ -76,7 +76,10 @@ int ChatSlot::CalcHeight(const engine::Label* label, const std::string& text, in
     // A scratch label of the template's look wraps the text as the row's label will.
     static engine::Ref<engine::Label> kept;
     if (!kept) {
-        kept = engine::GameObject::Create("ChatSlotMeasure")->AddComponent<engine::Label>();
+        engine::GameObject* measure = engine::GameObject::Create("ChatSlotMeasure");
+        // Only measured, never shown.
+        measure->SetActive(false);
+        kept = measure->AddComponent<engine::Label>();
     }
     engine::Label* scratch = kept.Get();
     scratch->SetFontSize(label->FontSize());

@@ -174,6 +174,7 @@ GameObject* BuildChatPage(GameObject* parent) {
     kit::Sprite("bg", foot, {}, {720.0f, 110.0f}, Color{1.0f, 1.0f, 1.0f, 1.0f});
     CustomButton* emoticon = kit::Button("btnEmoticon", foot, {-300.0f, 0.0f}, {80.0f, 70.0f});
     emoticon->Owner()->GetComponent<engine::Sprite>()->SetColor(kGold);
+    kit::Sign(emoticon, "icon_emoticon");
     kit::Bind(emoticon, page, &UIChat::OnClickedEmoticon);
     GameObject* fieldObject =
         kit::Sprite("input", foot, {-30.0f, 0.0f}, {430.0f, 70.0f}, Color{0.93f, 0.93f, 0.95f, 1.0f})->Owner();

@@ -1,18 +1,25 @@
 #pragma once
-// The state the diary and magazine hub is opened with, which other contents pass it: the tab, how
-// deep it is in other players' logs, and the scroll position. The hub's parameters are
-// [current state, previous state, page id].
+// The state the diary and magazine hub is opened with, which other contents pass it: the list it
+// shows, how it was reached (which decides what back does), the scroll position and the page
+// kind. The hub's parameters are [current state] or [current state, state to restore, page id].
 
-// The hub's tabs that other pages open it on.
-// SearchTab: the search of other players' logs, where the diary tutorial starts.
-enum class eUISubCategory { SearchTab = 2, MyLogTab = 3, OtherLogTab = 4 };
-// How deep the hub is in other players' logs.
-enum class eDiaryState { none = 0, isOtherLog = 1, isOverlapOtherLog = 3 };
+// The hub's lists: the popularity feed, the newest feed (the search of other players' pages,
+// where the diary tutorial starts), the followed players' feed, the own diary, a visited diary.
+enum class eUISubCategory {
+    PopularityTab = 0,
+    SearchTab = 1,
+    FollowTab = 2,
+    MyLogTab = 3,
+    OtherLogTab = 4
+};
+// How a visited diary was reached: from the page viewer, from a user row of a search or follow
+// list, or from a page viewed during an earlier visit.
+enum class eDiaryState { none = 0, isOtherLog = 1, isSearchAndFollow = 2, isOverlapOtherLog = 3 };
 
-// isPage: the player's own diary (true) or the magazine (false).
+// isPage: question-and-answer pages (true) or style pages (false).
 struct DiaryHubState {
-    bool isPage = false;
-    eUISubCategory selectedSubCat = eUISubCategory::MyLogTab;
+    bool isPage = true;
+    eUISubCategory selectedSubCat = eUISubCategory::SearchTab;
     eDiaryState diaryStep = eDiaryState::none;
     float scrollPosition = 0.0f;
 };

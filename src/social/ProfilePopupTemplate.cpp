@@ -94,7 +94,8 @@ void ProfileHead(UIPopupProfile* popup, GameObject* window) {
     popup->objEditBtn = edit->Owner();
     popup->newEditBtn = kit::Sprite("newEditBtn", edit->Owner(), {60.0f, 24.0f}, {16.0f, 16.0f}, kRose)->Owner();
     kit::Bind(edit, popup, &UIPopupProfile::OnClickedEdit);
-    CustomButton* setting = Button("objSettingBtn", window, {270.0f, 460.0f}, {110.0f, 50.0f}, kGrey,
+    // Beside the window's close button, not over it.
+    CustomButton* setting = Button("objSettingBtn", window, {140.0f, 460.0f}, {130.0f, 50.0f}, kGrey,
                                    TableText::GetString("configuration_title"));
     popup->objSettingBtn = setting->Owner();
     kit::Bind(setting, popup, &UIPopupProfile::OnClickedSetting);

@@ -10,6 +10,7 @@
 #include "social/UIRankUserSlot.h"
 #include "social/UIShareDetail.h"
 #include "ui/CustomButton.h"
+#include "ui/IProfileThumbnail.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UITemplateKit.h"
 
@@ -64,6 +65,13 @@ UserProfileCmp* Thumbnail(GameObject* parent, Vec2 at, float size) {
     flag->SetDepth(4);
     thumb->nationalFlag = flag->Owner()->AddComponent<NationalFlagTexture>();
     return thumb;
+}
+
+// The thumbnail as a template of its own, for the rows of floors below this one.
+GameObject* BuildProfileThumbnailTemplate(GameObject* parent) {
+    GameObject* root = kit::BeginRoot("UserProfileThumbnail", parent);
+    Thumbnail(root, {}, 100.0f);
+    return kit::Finish(root);
 }
 
 CustomButton* ColouredButton(const char* name, GameObject* parent, Vec2 at, Vec2 size,
@@ -156,6 +164,7 @@ std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows = {
         {kFriendUserSlot, BuildFriendUserSlot},
         {kRankUserSlot, BuildRankUserSlot},
+        {kProfileThumbnailTemplate, BuildProfileThumbnailTemplate},
         UITemplateRow::Page(eUIPage::UIFriend, SocialTemplates::BuildFriendPage),
         {"UI/UIPrefabs/UIShareDetail", UIShareDetail::BuildTemplate},
     };

@@ -191,6 +191,9 @@ void UIFriend::SetRightFriendData(bool isInGameFriend) {
 }
 
 void UIFriend::ShowOwnLook() {
+    // Without a friend's look the own figure still stands on the profile background, never on
+    // an empty frame.
+    ShowBackground(0);
     if (!multiRoleCharacter) {
         return;
     }
@@ -216,16 +219,20 @@ void UIFriend::ShowOwnLook() {
     }
 }
 
-void UIFriend::ShowFriendLook(const FriendItemCellData& record) {
-    if (lbSetName) {
-        lbSetName->SetText(record.userSetName);
-    }
+void UIFriend::ShowBackground(int item) {
     const auto& items = TableManager::Instance().itemUIDataDic;
-    auto row = items.find(record.background != 0 ? record.background : kDefaultBackgroundItem);
+    auto row = items.find(item != 0 ? item : kDefaultBackgroundItem);
     if (texBackground && row != items.end()) {
         texBackground->SetImage(ResourceManager::Instance().GetBGTexture(row->second.middle_image,
                                                                          true));
     }
+}
+
+void UIFriend::ShowFriendLook(const FriendItemCellData& record) {
+    if (lbSetName) {
+        lbSetName->SetText(record.userSetName);
+    }
+    ShowBackground(record.background);
     if (!multiRoleCharacter) {
         return;
     }

@@ -126,6 +126,8 @@ private:
     void ShowResults(const boost::json::value* results);
     void ShowOwnLook();
     void ShowFriendLook(const FriendItemCellData& record);
+    // The profile background of item `item`, the default one for 0.
+    void ShowBackground(int item);
     void RefreshCounts();
     void FetchFacebookFriends();
     void ShowFacebookView();

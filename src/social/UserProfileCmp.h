@@ -9,9 +9,10 @@
 #include "engine/object.h"
 #include "engine/widgets/texture.h"
 #include "player/eWearType.h"
+#include "ui/IProfileThumbnail.h"
 #include "ui/NationalFlagTexture.h"
 
-class UserProfileCmp : public engine::Component {
+class UserProfileCmp : public engine::Component, public IProfileThumbnail {
 public:
     using WearDic = tsl::ordered_map<eWearType, int>;
 
@@ -21,7 +22,7 @@ public:
     engine::Ref<engine::Texture> texFrame;
 
     // The flag, then the look (none: the default wears), then the frame.
-    void Set(const WearDic* wearSet, const std::string& countryCode, int frameId);
+    void Set(const WearDic* wearSet, const std::string& countryCode, int frameId) override;
     void SetNationalFlag(const std::string& countryCode);
     // Dresses the character in the look alone: nothing is written to the working look, so
     // showing another player never changes the player's own.

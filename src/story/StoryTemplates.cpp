@@ -61,19 +61,20 @@ GameObject* BuildStageSpot(GameObject* parent) {
     CustomButton* icon = kit::Button("icon", root, {}, {92.0f, 92.0f});
     icon->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     spot->icon = icon->Owner();
-    kit::Sprite("face", icon->Owner(), {}, {70.0f, 70.0f}, Color{0.99f, 0.86f, 0.9f, 1.0f});
-    kit::Sprite("ring", icon->Owner(), {}, {78.0f, 6.0f}, kRose);
+    kit::Sign(icon, "icon_stage_spot");
     kit::Sprite("clearedBadge", icon->Owner(), {34.0f, 34.0f}, {26.0f, 26.0f}, kGold);
     kit::Bind(icon, spot, &UIStageSpot::OnClickSpot);
     spot->activeObj = kit::Sprite("activeObj", root, {0.0f, 60.0f}, {40.0f, 20.0f}, kRose)->Owner();
     CustomButton* closed = kit::Button("unActiveobj", root, {}, {92.0f, 92.0f});
     closed->Owner()->GetComponent<engine::Sprite>()->SetColor(kGrey);
+    kit::Sign(closed, "icon_stage_spot")->SetColor(Color{0.6f, 0.6f, 0.6f, 1.0f});
     kit::Bind(closed, spot, &UIStageSpot::OnClickSpot);
     spot->unActiveobj = closed->Owner();
     spot->star = kit::Object("star", root, {0.0f, 56.0f}, {96.0f, 28.0f});
     for (int i = 0; i < 3; ++i) {
-        spot->stars.emplace_back(kit::Sprite("star" + std::to_string(i), spot->star.Get(),
-                                             {-30.0f + 30.0f * i, 0.0f}, {24.0f, 24.0f}, kGold)
+        spot->stars.emplace_back(kit::Icon("star" + std::to_string(i), spot->star.Get(),
+                                           {-30.0f + 30.0f * i, 0.0f}, {24.0f, 24.0f},
+                                           "page_icon_grade_star_1")
                                      ->Owner());
     }
     spot->star6Notice =
@@ -258,7 +259,8 @@ void AddChapterButtons(UIChapter* page) {
                                           {76.0f, 28.0f}, {18.0f, 18.0f}, kRose)->Owner();
     page->girlBtnObj = kit::Object("girlBtnObj", page->difficultyBtnObj.Get());
     page->goddessBtnObj = kit::Object("goddessBtnObj", page->difficultyBtnObj.Get());
-    CustomButton* guide = kit::Button("guidemissionBtnObj", journey, {290.0f, 360.0f},
+    // On the left: the right edge holds the top bar's side menu.
+    CustomButton* guide = kit::Button("guidemissionBtnObj", journey, {-290.0f, 360.0f},
                                       {110.0f, 60.0f}, "guideMissionLabel");
     page->guidemissionBtnObj = guide->Owner();
     page->guideMissionLabel = kit::Caption(guide, "guideMissionLabel");
@@ -303,6 +305,13 @@ GameObject* BuildChapterPage(GameObject* parent) {
     page->ScrollPanel = scroll;
     AddChapterHeader(page);
     AddChapterButtons(page);
+    // The map is a panel of its own, drawn over the page's widgets: the header, the buttons and
+    // the guide button sort above it.
+    for (const char* over : {"header", "buttons", "guidemissionBtnObj"}) {
+        if (GameObject* object = journey->FindChild(over)) {
+            kit::SortAboveEnclosingPanel(*object->AddComponent<engine::Panel>());
+        }
+    }
     AddClubLayout(root, page);
     return kit::Finish(root);
 }
@@ -317,8 +326,10 @@ GameObject* BuildStanding(GameObject* parent, const std::string& name, Color dre
     const Color faces[] = {{0.3f, 0.25f, 0.3f, 1.0f}, {0.85f, 0.35f, 0.45f, 1.0f},
                            {0.3f, 0.45f, 0.8f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
+        // Each mood is the face's eyes in its own tint.
         engine::Texture* face = kit::Texture(std::to_string(i + 1), emotions, {0.0f, -10.0f},
                                              {60.0f, 20.0f});
+        face->SetTextureName("Wear/face_eyes");
         face->SetColor(faces[i]);
     }
     return kit::Finish(root);
@@ -429,7 +440,7 @@ void AddStoryBottomBar(GameObject* root, UIStory* story) {
                                                {-52.0f, 0.0f}, {16.0f, 16.0f}, kGrey)
                                        ->Owner();
     kit::Bind(autoText, story, &UIStory::AutoText);
-    CustomButton* skip = kit::Button("skipButton", bar, {310.0f, 0.0f}, {110.0f, 56.0f},
+    CustomButton* skip = kit::Button("skipButton", bar, {295.0f, 0.0f}, {110.0f, 56.0f},
                                      "skipButtonLabel");
     story->skipButton = skip->Owner();
     story->skipButtonLabel = kit::Caption(skip, "skipButtonLabel");
@@ -535,8 +546,8 @@ void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
     popup->lbStagePlayCntLimit =
         InkLabel("lbStagePlayCntLimit", popup->countObj.Get(), {-40.0f, 0.0f}, {260.0f, 30.0f}, 22);
     CustomButton* charge = kit::Button("btnCountCharge", popup->countObj.Get(), {140.0f, 0.0f},
-                                       {60.0f, 40.0f}, "lbPlus");
-    kit::Caption(charge, "lbPlus")->SetText("+");
+                                       {60.0f, 40.0f});
+    kit::Sign(charge, "icon_plus");
     kit::Bind(charge, popup, &UIPopupStageInfo::OnClickCountCharge);
     popup->objStageInfo = kit::Object("objStageInfo", window, {0.0f, 140.0f});
     popup->lbStageDesc = InkLabel("lbStageDesc", popup->objStageInfo.Get(), {}, {560.0f, 60.0f}, 22);
@@ -567,9 +578,10 @@ void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
     popup->friendRankingReuseGrid = kit::ReuseGrid(popup->objFriendRankComponent.Get(), {0.0f, -70.0f},
                                                    {StageInfoRankSlot::kWidth, 170.0f}, rankCell,
                                                    StageInfoRankSlot::kTemplate, "friendRankingReuseGrid");
-    if (GameObject* mine = engine::Templates::Instantiate(StageInfoRankSlot::kTemplate, window)) {
+    // The player's own place belongs to the ranking: a stage without one shows neither.
+    if (GameObject* mine = engine::Templates::Instantiate(StageInfoRankSlot::kTemplate, ranks)) {
         mine->SetName("myInfoRankSlot");
-        mine->GetTransform().localPosition = {-StageInfoRankSlot::kWidth * 0.5f, -300.0f};
+        mine->GetTransform().localPosition = {-StageInfoRankSlot::kWidth * 0.5f, -160.0f};
         popup->myInfoRankSlot = mine->GetComponent<StageInfoRankSlot>();
     }
     popup->objClubStage = kit::Object("objClubStage", window, {0.0f, -140.0f});
@@ -599,8 +611,8 @@ GameObject* BuildStageInfo(GameObject* parent) {
     AddStageInfoBody(window, popup);
     // The foot: hint, auto play, start.
     const float foot = -size.y * 0.5f + 70.0f;
-    CustomButton* hint = kit::Button("hintButton", window, {-230.0f, foot}, {150.0f, 70.0f}, "lbHint");
-    kit::Caption(hint, "lbHint")->SetText("?");
+    CustomButton* hint = kit::Button("hintButton", window, {-230.0f, foot}, {150.0f, 70.0f});
+    kit::Sign(hint, "icon_hint");
     popup->hintButton = hint->Owner();
     kit::Bind(hint, popup, &UIPopupStageInfo::OnClickHintButton);
     CustomButton* autoPlay = kit::Button("autoBtn", window, {-40.0f, foot}, {180.0f, 70.0f}, "lbAutoPlay");

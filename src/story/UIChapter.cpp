@@ -872,6 +872,37 @@ void UIChapter::SetClubPlayCountLabel() {
                 "{0}/{1}", {member ? member->stage_play_cnt : 0, Tables().clubData.stage_play_cnt}));
 }
 
+namespace {
+
+// The chapter list's chapters join the held ones, each replacing the held chapter of its id.
+void MergeClubChapters(boost::json::value& held, const boost::json::value& listed) {
+    boost::json::array merged;
+    if (const boost::json::array* before = held.if_array()) {
+        merged = *before;
+    } else if (held.is_object()) {
+        merged.push_back(held);
+    }
+    const boost::json::array* added = listed.if_array();
+    for (const boost::json::value& chapter : added != nullptr ? *added : boost::json::array{}) {
+        const boost::json::value* id = chapter.is_object() ? chapter.as_object().if_contains("chapter_id") : nullptr;
+        if (id == nullptr) {
+            continue;
+        }
+        auto same = std::find_if(merged.begin(), merged.end(), [id](const boost::json::value& kept) {
+            const boost::json::value* keptId = kept.is_object() ? kept.as_object().if_contains("chapter_id") : nullptr;
+            return keptId != nullptr && *keptId == *id;
+        });
+        if (same != merged.end()) {
+            *same = chapter;
+        } else {
+            merged.push_back(chapter);
+        }
+    }
+    held = std::move(merged);
+}
+
+}  // namespace
+
 void UIChapter::ClubChapterMove(int chapterId) {
     if (chapterId == currentChapterId) {
         return;
@@ -896,7 +927,10 @@ void UIChapter::ClubChapterMove(int chapterId) {
 void UIChapter::OnClickClubChapterList() {
     const int current = currentChapterId;
     NetworkManager::Instance().RequestGetClubChapterList(
-        static_cast<int>(Data().serverClubData.detail.id), [current](const ParameterArray&) {
+        static_cast<int>(Data().serverClubData.detail.id), [current](const ParameterArray& results) {
+            if (const auto* list = UIParam::Get<RecvClubChapterList>(results, 0)) {
+                MergeClubChapters(Data().serverClubChapterData.user_club_chapter, list->msg);
+            }
             UIManager::Instance().AddPopup(eUIPopup::UIPopupClubChapterList,
                                            Utils::ToParameter(current), false);
         });

@@ -325,14 +325,11 @@ void UIPopupStageInfo::SetDispatchFace() {
 }
 
 void UIPopupStageInfo::SetClubStageProgress() {
-    boost::json::object* record = ClubStageRecord(stageID);
+    const boost::json::object* record = ClubStageRecord(stageID);
     const auto row = Tables().clubStageDataDic.find(stageID);
     const int clearPoint = row != Tables().clubStageDataDic.end() ? row->second.clear_point : 0;
-    int point = record != nullptr ? storyui::Number(*record, "point") : 0;
-    point = std::min(point, clearPoint);
-    if (record != nullptr) {
-        (*record)["point"] = point;
-    }
+    // The shown points stop at the clear points; the club's record keeps what the server sent.
+    const int point = std::min(record != nullptr ? storyui::Number(*record, "point") : 0, clearPoint);
     SetText(lbClubStageProgressCnt, Utils::CreateStringBuilderStrFormat("{0}/{1}", {point, clearPoint}));
     const float fraction = clearPoint > 0 ? static_cast<float>(point) / static_cast<float>(clearPoint) : 0.0f;
     if (engine::Sprite* slider = clubProgressSlider.Get()) {

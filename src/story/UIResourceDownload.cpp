@@ -529,6 +529,8 @@ engine::GameObject* UIResourceDownload::BuildTemplate(engine::GameObject* parent
                                        engine::Color{1.0f, 0.4f, 0.6f, 1.0f});
     fill->SetDepth(1);
     page->slider = bar->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    bar->SetHitMode(engine::HitMode::Invisible);
     page->slider->SetForeground(fill);
 
     CustomButton* download =

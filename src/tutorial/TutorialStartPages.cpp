@@ -13,7 +13,7 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "social/UIDiaryMain.h"
+#include "social/diary/UIDiaryMain.h"
 #include "story/StoryTypes.h"
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"

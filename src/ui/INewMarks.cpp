@@ -50,6 +50,7 @@ public:
     bool CheckClubNewStage() const override { return {}; }
     bool CheckClubRankReward() const override { return {}; }
     bool CheckClubBossPlayCnt() const override { return {}; }
+    void ReleasedClubBossPlayCnt() override {}
     bool CheckClubChat() const override { return {}; }
     void SetClubChat(const std::string&) override {}
     void ReleaseClubChat() override {}

@@ -28,6 +28,8 @@ public:
     // The help button as the current page gives it.
     virtual void SetHelpBtn() = 0;
     virtual void SetHelpBtnActive(bool active) = 0;
+    // The help button's drawing order (0: the page's own), so a panel can stand over it.
+    virtual void SetHelpBtnSortOrder(int order) = 0;
     // Whether the current page has a guide for the help button to open.
     virtual bool HasPageGuide() const = 0;
     // The currency boxes' top-up actions.

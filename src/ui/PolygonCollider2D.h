@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/widgets/scene_piece.h"
 #include "ui/Collider2D.h"
 
-class PolygonCollider2D : public Collider2D {
+class PolygonCollider2D : public Collider2D, public engine::ScenePiece {
 public:
     std::vector<engine::Vec2> points;
 

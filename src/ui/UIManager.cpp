@@ -173,6 +173,11 @@ UIManager::BaseInfoPtr UIManager::AddUIBaseInfo(BaseInfoPtr info, ParameterArray
 
     hud = TopBar();
     if (hud != nullptr) {
+        // A page that could not be built still stands on the stack, and the back key leaves it:
+        // the bar shows its back button, so a finger can leave too.
+        if (!info->pageInstance && info->pageEnum != eUIPage::UIMainLobby) {
+            hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
+        }
         if (uiBaseInfoList.size() >= 2) {
             hud->SetBackButtonPreInfo();
             hud->SetUpButtonPreInfo();
@@ -292,9 +297,14 @@ UIPopup* UIManager::AddPopup(eUIPopup popup, ParameterArray param, bool _addDic)
         engine::Log::Error(kTag, "template has no popup : " + name);
     }
     info->popupInstance = created;
-    if (created != nullptr) {
-        created->SetData(param);
+    if (created == nullptr) {
+        // A popup that cannot open leaves nothing in the history, or every later close would
+        // try to open it again.
+        info->popupDic.erase(popup);
+        RefreshHelpButton();
+        return nullptr;
     }
+    created->SetData(param);
     if (_addDic) {
         info->popupDic[popup] = std::move(param);
     }

@@ -8,12 +8,15 @@
 // its parents (auto-found); after each release of an auto-found reference it looks again.
 
 #include "engine/object.h"
+#include "engine/widgets/drag_surface.h"
 #include "engine/widgets/touch_handler.h"
 #include "ui/ScrollTouchForwarder.h"
 
 class UIReuseScrollView;
 
-class UIReuseDragScrollView : public engine::Component, public engine::TouchHandler {
+class UIReuseDragScrollView : public engine::Component,
+                              public engine::TouchHandler,
+                              public engine::DragSurface {
 public:
     UIReuseDragScrollView() = default;
 

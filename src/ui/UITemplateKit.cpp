@@ -1,10 +1,13 @@
 #include "ui/UITemplateKit.h"
 
+#include <algorithm>
+
 #include "core/eSoundID.h"
 #include "engine/templates.h"
 #include "engine/tween.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
+#include "tables/TableManager.h"
 #include "ui/Collider2D.h"
 #include "ui/PopupClose.h"
 #include "ui/UICountController.h"
@@ -77,6 +80,23 @@ CustomButton* Button(const std::string& name, engine::GameObject* parent, engine
         button->m_Label = caption;
     }
     return button;
+}
+
+engine::Sprite* Sign(CustomButton* button, const std::string& spriteName) {
+    const engine::Vec2 size = button->Owner()->GetTransform().size;
+    const float side = std::min(size.x, size.y) * 0.85f;
+    engine::Sprite* sign = Sprite("sign", button->Owner(), {}, {side, side});
+    sign->SetAtlasName(kControlsAtlas);
+    sign->SetSpriteName(spriteName);
+    sign->SetDepth(2);
+    return sign;
+}
+
+void TypeIcon(CustomButton* tab, int type) {
+    const auto& types = TableManager::Instance().typeDataDic;
+    if (const auto row = types.find(type); row != types.end()) {
+        Icon("icon", tab->Owner(), {}, {40.0f, 40.0f}, row->second.icon_image)->SetDepth(2);
+    }
 }
 
 engine::Label* Caption(CustomButton* button, const std::string& captionName) {
@@ -185,9 +205,9 @@ UICountController* CountStepper(engine::GameObject* window, float y) {
     GameObject* stepper = Object("countController", window, {0.0f, y});
     CustomButton* minus =
         Button("btnMinus", stepper, {-150.0f, 0.0f}, {70.0f, 70.0f}, "lbMinus");
-    Caption(minus, "lbMinus")->SetText("-");
+    Sign(minus, "icon_remove");
     CustomButton* plus = Button("btnPlus", stepper, {150.0f, 0.0f}, {70.0f, 70.0f}, "lbPlus");
-    Caption(plus, "lbPlus")->SetText("+");
+    Sign(plus, "icon_plus");
     CustomButton* min = Button("btnMin", stepper, {-240.0f, 0.0f}, {80.0f, 70.0f}, "lbMin");
     Caption(min, "lbMin")->SetText("MIN");
     CustomButton* max = Button("btnMax", stepper, {240.0f, 0.0f}, {80.0f, 70.0f}, "lbMax");

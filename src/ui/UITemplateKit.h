@@ -47,6 +47,15 @@ engine::Texture* Texture(const std::string& name, engine::GameObject* parent, en
 // A sprite with a collider and a CustomButton; with a caption name, a label child of that name.
 CustomButton* Button(const std::string& name, engine::GameObject* parent, engine::Vec2 position,
                      engine::Vec2 size, const std::string& captionName = {});
+// The atlas of the signs buttons show instead of a word: add, remove, help, search, arrows,
+// share, swap, hint, screenshot, the side menu, a reward, cancel, a stage spot, a crown.
+inline constexpr const char* kControlsAtlas = "UI/Atlas/Controls";
+// The sign `spriteName` of the controls' atlas on a button made by Button, a square child
+// "sign" as large as the button's shorter side allows, above its colour and its caption.
+engine::Sprite* Sign(CustomButton* button, const std::string& spriteName);
+// A category tab's picture: the icon of wear type `type` (a type's number says nothing to a
+// player). Nothing for a type the table does not hold.
+void TypeIcon(CustomButton* tab, int type);
 // The label child of a button made by Button.
 engine::Label* Caption(CustomButton* button, const std::string& captionName);
 // A dimmed widget over the whole screen that takes every touch, so nothing below a popup can be

@@ -137,7 +137,9 @@ TEST_F(RunnerTest, ScreenShowsVisibleLabelsAndButtons) {
 TEST_F(RunnerTest, TapByPathAndByPositionClickTheButton) {
     const std::string screen =
         Run("tap UI Root/UIMainLobby/btnCount\n"
-            "tap 360 440\n"  // the button's centre: screen centre (360, 640) moved down 200
+            // The button's centre, as a shot shows it: the screen's centre (360, 640) moved
+            // down 200, rows counted from the top.
+            "tap 360 840\n"
             "screen\n");
     EXPECT_NE(screen.find("taps: 2"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("reached"), std::string::npos) << "both taps reached the button";
@@ -155,7 +157,7 @@ TEST_F(RunnerTest, ATapOnALiveObjectSaysWhatTookItWhenItMissed) {
     blocker->SetHitMode(engine::HitMode::Consume);
     runner.Frame();
     std::string said = Run("tap UI Root/UIMainLobby/btnCount\nscreen\n");
-    EXPECT_NE(said.find("tap on UI Root/UIMainLobby/btnCount at (360, 440) reached "
+    EXPECT_NE(said.find("tap on UI Root/UIMainLobby/btnCount at (360, 840) reached "
                         "UI Root/UIMainLobby/cover\n"),
               std::string::npos)
         << said;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/input.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget_tree.h"
 #include "lobby/UIMainLobby.h"
 #include "net/NetworkManager.h"
 #include "login/login_fixture.h"
@@ -94,6 +96,30 @@ protected:
         engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
         return player.Tap(path);
     }
+
+    // The closet's help button stays on the top bar while a popup is up, but under the popup
+    // and its dimming: drawn before them, and the popup's close button takes a tap where it
+    // stands rather than the help button beside it.
+    void ExpectHelpUnderThePopup() {
+        const std::string help = "UI Root/HUD/UIHUD/objHelp";
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        engine.RunFrames(2);
+        ASSERT_TRUE(logintest::Shown(help)) << "the closet has a guide";
+        const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
+        const auto drawnAt = [&order](const std::string& path) {
+            const engine::GameObject* object = engine::GameObject::Find(path);
+            const auto* widget = object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
+            return std::find(order.begin(), order.end(), widget) - order.begin();
+        };
+        EXPECT_LT(drawnAt(help), drawnAt(kSearch + "sprWindow"));
+        const engine::GameObject* close = engine::GameObject::Find(kSearch + "button_close");
+        ASSERT_NE(close, nullptr);
+        const engine::GameObject* taker = engine::Input::TouchedAt(engine::Input::ScreenPointOf(*close));
+        EXPECT_EQ(taker, close) << (taker != nullptr ? taker->Name() : "nothing") << " takes it";
+        const engine::GameObject* touched =
+            engine::Input::TouchedAt(*engine::Input::ScreenPointOf(help));
+        EXPECT_NE(touched, engine::GameObject::Find(help)) << "the help button under the dimming";
+    }
 };
 
 TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
@@ -108,6 +134,7 @@ TEST_F(SearchRoad, TheClosetSearchFindsByNameAndTwoTagsAndTheWishListPinsASet) {
     // A result shows within the open category, and the closet opens on the hair.
     ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/LeftItemScrollView/Grid/ClosetBaseSlot_2/btnSlot"));
     ASSERT_TRUE(player.Tap("UI Root/Page/UICloset/scopeSearchBtn"));
+    ASSERT_NO_FATAL_FAILURE(ExpectHelpUnderThePopup());
     ASSERT_TRUE(TapAfterGuard(kSearch + "tabs/tabName"));
     ASSERT_TRUE(player.Tap(kSearch + "nameInfo/input"));
     engine::Input::TypeText("rose");

@@ -6,6 +6,7 @@
 
 #include "club/ClubRaidRules.h"
 #include "club/ClubTourRules.h"
+#include "core/TolerantConverters.h"
 #include "net/net_fixture.h"
 
 #include <boost/json/parse.hpp>
@@ -58,11 +59,12 @@ TEST(ClubRaidPlayback, AShortAnswerIsUnreadableAndTheSumsFollowTheAnswer) {
     EXPECT_FALSE(ClubRaidRules::PlaybackReadable(results, bonuses, {&three, nullptr, &three}))
         << "a referee without an attribute list";
 
-    // The stand-in's answer reads into its typed results.
+    // An answer's results read into their typed rows.
     RecvClubBossPlay play;
-    play.boss_result = boost::json::parse(
-        R"([{"user_total_point":300,"user_total_t_point":50,"user_total_b_point":10,"attr_res":{"3":120}}])");
-    const std::vector<ServerClubBossContestData> typed = ServerClubBossContestData::Of(play);
+    ASSERT_TRUE(ReadGameRecord(boost::json::parse(
+        R"({"boss_result":[{"user_total_point":300,"user_total_t_point":50,"user_total_b_point":10,"attr_res":{"3":120}}],)"
+        R"("boss_conditional_add":[[10]],"all_total_point":300})"), play));
+    const std::vector<ServerClubBossContestData>& typed = play.boss_result;
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_EQ(typed[0].user_total_t_point, 50);
     EXPECT_EQ(ClubRaidRules::AttributePoints(typed[0], 3), 120);

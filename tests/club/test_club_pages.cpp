@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "net/NetworkManager.h"
 #include "social/UIChat.h"
+#include "social/UserProfileCmp.h"
 
 namespace clubtest {
 namespace {
@@ -191,6 +192,22 @@ TEST_F(ClubPages, AMasterAcceptsRefusesNamesTwoSubMastersAndExpels) {
     Settle();
     engine.RunFrames(2);
     ASSERT_EQ(page->memberGrid->MaxCellData(), 3);
+    // Each member row's thumbnail carries the member's flag and frame, and the members' saved
+    // looks come with the list for it to wear.
+    int dressed = 0;
+    for (const auto& shown : page->memberGrid->CellListData()) {
+        auto* row = dynamic_cast<ClubMemberSlot*>(shown.Get());
+        if (row == nullptr || !row->Owner()->ActiveInHierarchy() || !row->cell) {
+            continue;
+        }
+        auto* thumb = row->userProfileCmp->GetComponentInChildren<UserProfileCmp>(true);
+        ASSERT_NE(thumb, nullptr);
+        ASSERT_TRUE(thumb->nationalFlag);
+        EXPECT_TRUE(thumb->nationalFlag->Owner()->GetComponent<engine::Texture>()->HasContent());
+        EXPECT_EQ(thumb->FrameId(), row->cell->using_album);
+        dressed += row->cell->profileDic && !row->cell->profileDic->empty() ? 1 : 0;
+    }
+    EXPECT_GT(dressed, 0) << "no member row had a look to show";
 
     // Both others become sub-masters; a third is refused before asking.
     for (int index : {1, 2}) {

@@ -31,7 +31,7 @@ protected:
         t.clubStampTourRankRewardList.clear();
         Load<TableManager::ClubStampTourRankReward>("club_stamp_tour_rank_reward.json",
                                                     [&t](const auto& r) { t.clubStampTourRankRewardList.push_back(r); });
-        for (int id : {4101, 4102, 4103, 4104}) {
+        for (int id : {4201, 4202, 4203, 4204}) {
             t.rewardDataDic[id] = {};
             t.rewardDataDic[id].id = id;
             t.rewardDataDic[id].coin = id - 4000;

@@ -121,6 +121,14 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     const auto listing = devserver::ParseCommandLine(routes, &error);
     ASSERT_TRUE(listing) << error;
     EXPECT_TRUE(listing->list_routes);
+
+    // Asking for the usage needs nothing else, in either spelling.
+    for (const std::string_view ask : {"--help", "-h"}) {
+        const std::vector<std::string_view> help = {ask};
+        const auto asked = devserver::ParseCommandLine(help, &error);
+        ASSERT_TRUE(asked) << ask << ": " << error;
+        EXPECT_TRUE(asked->help);
+    }
 }
 
 TEST(ParseCommandLine, RefusesMistakes) {

@@ -20,7 +20,7 @@
 #include "dressroom/deco/UIPopupDecoTogetherList.h"
 #include "dressroom/deco/UIPopupDecoWearInfo.h"
 #include "engine/settings_store.h"
-#include "social/UIDiaryMain.h"
+#include "social/diary/UIDiaryMain.h"
 
 namespace dressroomtest {
 namespace {
@@ -492,15 +492,16 @@ TEST_F(DecoPopupsTest, ACreatedStylePageTakesTheIdTheServerGaveIt) {
     record.type = 1;
     record.frameID = 3;
     record.wearDicList = {DataManager::Instance().wearUserDic};
-    ASSERT_TRUE(game.SetUserValue(kTester, "diary_pages", json::array{json::object{{"id", 41}}}));
+    // Above the sample players' pages: the new page takes the next id over every player's.
+    ASSERT_TRUE(game.SetUserValue(kTester, "diary_pages", json::array{json::object{{"id", 9041}}}));
     UIDressRoomDeco* page = OpenComposer(Join::Magazine);
     ASSERT_NE(page, nullptr);
     page->OnClickUploadBtn();
     ASSERT_TRUE(Settle());
     const json::value pages = game.UserValue(kMina, "diary_pages");
     ASSERT_EQ(pages.as_array().size(), 1u);
-    EXPECT_EQ(pages.as_array()[0].at("id"), 42);
-    EXPECT_EQ(record.pageID, 42);
+    EXPECT_EQ(pages.as_array()[0].at("id"), 9042);
+    EXPECT_EQ(record.pageID, 9042);
     EXPECT_FALSE(StyleCreateTime::CooldownOver()) << "the page's time is stored";
 }
 

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image.h"
+#include "engine/widgets/texture.h"
+#include "engine/widgets/widget_tree.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "ui/UIManager.h"
@@ -41,6 +45,20 @@ TEST_F(DecoRoad, AFreshGuestPutsAStickerOnAPhotoCardFromTheDressRoom) {
     EXPECT_EQ(page->decoLayer[1]->decoControlType, DressRoomDecoController::eDecoControlType::Deco);
     ASSERT_TRUE(player.Tap(deco + "bottomBar/btnFrameSelect"));
     ASSERT_TRUE(player.Tap(deco + "frameSelectObj/btnComplete"));
+    // From the frame on, the picture shows through its preview alone: nothing of the placed
+    // figure is drawn on the screen beside it, while the preview holds the rendered picture.
+    const std::vector<engine::Widget*> drawn = engine::WidgetTree::DrawOrder();
+    const engine::GameObject* figure = page->decoLayer[0]->Owner();
+    EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [figure](const engine::Widget* widget) {
+        for (const engine::GameObject* at = widget->Owner(); at != nullptr; at = at->Parent()) {
+            if (at == figure) {
+                return true;
+            }
+        }
+        return false;
+    })) << "the placed figure shows on the screen outside the card";
+    ASSERT_TRUE(page->previewDecoTexture);
+    EXPECT_NE(page->previewDecoTexture->Image(), nullptr);
     ASSERT_TRUE(player.Tap(deco + "shareBtnObj/btnSave"));
     const auto saved = engine::Platform::Gallery().List(UIDressRoomDeco::kAlbum);
     ASSERT_EQ(saved.size(), 1u);

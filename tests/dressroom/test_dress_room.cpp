@@ -75,6 +75,15 @@ TEST_F(DressRoomTest, TapsPutWearsOnAndTakeThemOffWithTheOnePieceRuleAndUndo) {
     EXPECT_EQ(Worn(eWearType::one_piece), 0);
     EXPECT_EQ(room->_undoType, 0);
     EXPECT_TRUE(room->objUndoRedo->ActiveSelf());
+    // The one-pieces' grid shows what is worn now: the gown neither marked nor equipped.
+    engine.RunFrames(1);
+    EXPECT_FALSE(room->objEquipedWear->ActiveSelf()) << "the equipped slot still names the gown";
+    for (const auto& cell : room->reuseGrid->CellListData()) {
+        if (auto* wear = dynamic_cast<CommonCompactWearSlot*>(cell.Get()); wear != nullptr &&
+            cell->Owner()->ActiveSelf() && wear->Data() && wear->Data()->id == kOnePieceId) {
+            EXPECT_FALSE(wear->objPutOn->ActiveSelf()) << "the gown's cell is still marked worn";
+        }
+    }
     ASSERT_TRUE(TapPage("topUI/subButtonBar/subButton7"));
     EXPECT_EQ(Worn(eWearType::one_piece), kOnePieceId);
     EXPECT_EQ(Worn(eWearType::top), 0);

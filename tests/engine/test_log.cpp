@@ -26,13 +26,22 @@ protected:
 TEST_F(LogTest, SecretsNeverReachALine) {
     engine::Log::SetSecret("session", "tok-123");
     engine::Log::Info("Network",
-                      "POST /v1/x {\"session\":\"tok-123\",\"again\":\"tok-123tok-123\"}");
+                      "POST /v1/x {\"session\":\"tok-123\",\"again\":\"tok-123\"} tok-123");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0],
-              "[Network] POST /v1/x {\"session\":\"<session>\",\"again\":\"<session><session>\"}");
+              "[Network] POST /v1/x {\"session\":\"<session>\",\"again\":\"<session>\"} <session>");
     engine::Log::SetSecret("session", "");  // forgotten
     engine::Log::Info("Network", "tok-123");
     EXPECT_EQ(lines[1], "[Network] tok-123");
+}
+
+// A short value is masked where it stands, never inside a longer word of the same line: the
+// address around it stays readable.
+TEST_F(LogTest, ASecretIsMaskedWhereItStandsNotInsideOtherWords) {
+    engine::Log::SetSecret("session", "42");
+    engine::Log::Info("Net", "GET http://127.0.0.1:4242/v1/x42?session=42&n=420 42");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[Net] GET http://127.0.0.1:4242/v1/x42?session=<session>&n=420 <session>"}));
 }
 
 TEST_F(LogTest, SecretsAreBlankedInTheirPercentEncodedFormsToo) {

@@ -22,7 +22,7 @@
 #include "qatools/TestToolManager.h"
 #include "shop/UIShop.h"
 #include "social/UIChat.h"
-#include "social/UIDiaryMain.h"
+#include "social/diary/UIDiaryMain.h"
 #include "story/UIChapter.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/LoadingManager.h"

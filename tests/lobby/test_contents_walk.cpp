@@ -200,7 +200,8 @@ protected:
 // Every content the sample's bottom menu offers, entered from the menu.
 TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
     const std::map<Menu, Expected> expected = {
-        {Menu::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
+        {Menu::Diary, {OpensPage(eUIPage::UIDiaryMain)}},
+        {Menu::Ambassador, {OpensPage(eUIPage::UIBrandAmbassador)}},
         {Menu::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
         {Menu::Club, {OpensPage(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},
@@ -258,8 +259,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::JangWorkshop, {OpensPage(eUIPage::UIDesign)}},
         {Move::SecretLab, {OpensPage(eUIPage::UIDesign)}},
         {Move::StyleRecord, {OpensPopup(eUIPopup::UIPopupShop)}},
-        {Move::Diary, {MissesTemplate(eUIPage::UIDiaryMain)}},
-        {Move::Magazine, {MissesTemplate(eUIPage::UIDiaryMain)}},
+        {Move::Diary, {OpensPage(eUIPage::UIDiaryMain)}},
+        {Move::Magazine, {OpensPage(eUIPage::UIDiaryMain)}},
         {Move::Club, {OpensPage(eUIPage::UIClubList)}},
         {Move::Journey, {OpensPage(eUIPage::UIChapter), nullptr, Utils::ToParameter(21100)}},
         {Move::EventJourney, {OpensPage(eUIPage::UIChapter)}},
@@ -267,7 +268,7 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::Closet, {OpensPage(eUIPage::UICloset)}},
         {Move::Collection, {OpensPage(eUIPage::UICollectionBrandSelect)}},
         {Move::Friends, {OpensPage(eUIPage::UIFriend)}},
-        {Move::Ambassador, {MissesTemplate(eUIPage::UIBrandAmbassador)}},
+        {Move::Ambassador, {OpensPage(eUIPage::UIBrandAmbassador)}},
         {Move::Chat, {OpensPage(eUIPage::UIChat)}},
         {Move::MailBox, {OpensPopup(eUIPopup::UIPopupMailBox)}},
         {Move::Bingo, {OpensPage(eUIPage::UIEventBingo)}},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -113,6 +114,8 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/DecoFriendWearInfoSlot",
     "UI/Components/DecoSearchIntroduceSlot",
     "UI/Components/DecoTogetherSlot",
+    "UI/Components/DiaryThumbnailControllSlot",
+    "UI/Components/DiaryUserSlot",
     "UI/Components/DicePlayingPiece",
     "UI/Components/DiceScoreMarker",
     "UI/Components/DiceScoreMarkerUnder",
@@ -251,6 +254,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Page/UICreationTheaterField",
     "UI/Page/UICreationTheaterMain",
     "UI/Page/UIDesign",
+    "UI/Page/UIDiaryMain",
     "UI/Page/UIDressRoom",
     "UI/Page/UIDressRoomDeco",
     "UI/Page/UIEventArenaStadium",
@@ -454,6 +458,27 @@ const std::vector<std::string> kGameTemplates{
     "UI/UIPrefabs/StageMove",
     "UI/UIPrefabs/TextLoadingPrefab",
     "UI/UIPrefabs/UIShareDetail",
+    "UI/Components/UserProfileThumbnail",
+    // the brand ambassador
+    "UI/Components/AmbassadorBrandInfoSlot",
+    "UI/Components/AmbassadorFeedSlot",
+    "UI/Components/AmbassadorMyFeedSlot",
+    "UI/Components/AmbassadorPassSlot",
+    "UI/Components/AmbassadorRankSlot",
+    "UI/Components/AmbassadorRewardInfoSlot",
+    "UI/Page/UIBrandAmbassador",
+    "UI/Popup/UIPopupAmbassadorAddressInput",
+    "UI/Popup/UIPopupAmbassadorJoin",
+    // the club raid and club chapters
+    "UI/Components/ChapterListClubSlot",
+    "UI/Components/ClubStageCompleteRewardSlot",
+    "UI/Page/UIClubRaid",
+    "UI/Popup/UIPopupClubChapterList",
+    "UI/Popup/UIPopupClubCompleteRewardInfo",
+    "UI/Popup/UIPopupClubRaidHint",
+    "UI/Popup/UIPopupClubRaidRefereeInfo",
+    "UI/Popup/UIPopupClubRaidRewardList",
+    "UI/Popup/UIPopupClubRaidTierReward",
 };
 
 // The testers' pages and popups, which only a build with the QA tools holds.
@@ -487,7 +512,17 @@ TEST_F(GameTemplatesTest, TheListRegistersEveryTemplateOfTheGameOnce) {
         EXPECT_EQ(listed.count(name), 1u) << name << " stands in more than one row";
     }
     EXPECT_TRUE(GameStartup::RegisterTemplates());
-    EXPECT_EQ(engine::Templates::Names(), ExpectedTemplates());
+    const std::vector<std::string> registered = engine::Templates::Names();
+    const std::vector<std::string> expected = ExpectedTemplates();
+    std::vector<std::string> unexpected;
+    std::vector<std::string> missing;
+    std::set_difference(registered.begin(), registered.end(), expected.begin(), expected.end(),
+                        std::back_inserter(unexpected));
+    std::set_difference(expected.begin(), expected.end(), registered.begin(), registered.end(),
+                        std::back_inserter(missing));
+    EXPECT_TRUE(unexpected.empty()) << "registered but not listed here: " << ::testing::PrintToString(unexpected);
+    EXPECT_TRUE(missing.empty()) << "listed here but not registered: " << ::testing::PrintToString(missing);
+    EXPECT_EQ(registered, expected);
 }
 
 // Each row makes a tree of its own, named as its template, so a row cannot point at its

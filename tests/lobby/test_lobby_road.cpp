@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
+#include "engine/widgets/widget.h"
+#include "engine/widgets/widget_tree.h"
 #include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIMainLobby.h"
 #include "lobby/UIPopupNoticeContents.h"
@@ -145,6 +148,23 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     EXPECT_EQ(HudText("charInfo/level"), std::to_string(info.level));
     EXPECT_EQ(HudText("topGoods/thirdWealth/countLabel"), "1,000") << "the new account's coins";
     EXPECT_TRUE(Shown("UI Root/HUD/UIHUD/charInfo"));
+    // The player stands in the room, and the thumbnail's figure draws over its button's face.
+    const auto* figure = engine::GameObject::Find(
+        "UI Root/Page/UIMainLobby/space/lprops/prop_36001/charaRoot/chara");
+    ASSERT_NE(figure, nullptr) << "the first furnishing of the room places the player's figure";
+    EXPECT_TRUE(figure->ActiveInHierarchy());
+    EXPECT_NE(figure->GetComponent<UIMultiRoleCharacter>()->WornObject(eWearType::hair), nullptr);
+    const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
+    const auto drawnAt = [&order](const std::string& path) {
+        const engine::GameObject* object = engine::GameObject::Find(path);
+        const auto* widget = object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
+        return std::find(order.begin(), order.end(), widget) - order.begin();
+    };
+    const std::string thumbnail = "UI Root/HUD/UIHUD/charInfo/userProfileCmp";
+    EXPECT_GT(drawnAt(thumbnail + "/characterPanel/UIMultiRoleCharacter/Pivots/skin/Body_Default/"
+                                  "headTexture"),
+              drawnAt(thumbnail))
+        << "the thumbnail's face is drawn under its button";
 
     // A bottom-menu entry enters its content through the hub: the closet's category opens and
     // its wardrobe entry asks for the closet's page.

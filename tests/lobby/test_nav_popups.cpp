@@ -27,7 +27,7 @@
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
 #include "shop/UIShop.h"
-#include "social/UIDiaryMain.h"
+#include "social/diary/UIDiaryMain.h"
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "ui/UIParam.h"

@@ -466,7 +466,7 @@ TEST_F(RedDots, ChecksWithoutTheirRecordAreFalse) {
     EXPECT_FALSE(Marks().CheckEventCraftReward());
 }
 
-TEST_F(RedDots, NoVoteDotOnTheDayOfTheMonthTheAmbassadorSeasonStarted) {
+TEST_F(RedDots, NoVoteDotOnTheDayTheAmbassadorSeasonStartedOnly) {
     TableManager::AmbassadorSeason season;
     season.season = 1;
     season.start_date = At(2025, 3, 15, 0).ToString();
@@ -475,9 +475,10 @@ TEST_F(RedDots, NoVoteDotOnTheDayOfTheMonthTheAmbassadorSeasonStarted) {
     Tables().ambassadorSeasonDic[1] = season;
     Data().ambassadorGetData = RecvAmbassadorGetData{};
     Data().ambassadorGetData->user_amb_data.vote_cnt = 3;
-    SetNow(At(2025, 4, 15));
+    SetNow(At(2025, 3, 15, 12));
     EXPECT_FALSE(Marks().CheckAmbVoteNewMark(1));
-    SetNow(At(2025, 4, 16));
+    // The same day of a later month is an ordinary day of the season.
+    SetNow(At(2025, 4, 15));
     EXPECT_TRUE(Marks().CheckAmbVoteNewMark(1));
     Data().ambassadorGetData->user_amb_data.vote_cnt = 2;
     EXPECT_FALSE(Marks().CheckAmbVoteNewMark(1));

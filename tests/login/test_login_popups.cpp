@@ -8,13 +8,16 @@
 
 #include "app/GameStartup.h"
 #include "club/UIClubSetting.h"
+#include "engine/templates.h"
 #include "login/PlatformManager.h"
 #include "login/UIPopupAccountSelect.h"
 #include "login/UIPopupNationSelectList.h"
 #include "login/UIPopupSelectServer.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
+#include "ui/UIPopup.h"
 #include "ui/UIPopupCommonSelect.h"
+#include "ui/UITemplateKit.h"
 
 namespace {
 
@@ -257,7 +260,16 @@ TEST_F(CountryList, AProfileCountryNoRowCarriesStartsWithNothingSelected) {
     EXPECT_FALSE(list->IsChangeActive());
 }
 
+// The profile popup is not built yet: one that opens stands in for it, since a popup that cannot
+// open is taken out of the history.
+class ProfileStandIn : public UIPopup {};
+
 TEST_F(CountryList, TheChangeSavesTheProfileCountryAndReopensTheProfileInItsEditView) {
+    engine::Templates::Register("UI/Popup/UIPopupProfile", [](engine::GameObject* parent) {
+        engine::GameObject* root = UITemplateKit::BeginRoot("UIPopupProfile", parent);
+        root->AddComponent<ProfileStandIn>();
+        return UITemplateKit::Finish(root);
+    });
     UIManager::Instance().AddPopupDic(eUIPopup::UIPopupProfile,
                                       Utils::ToParameter(std::string(kMina), 0));
     UIPopupNationSelectList* list = OpenList(UIPopupNationSelectList::eType::profile);
@@ -280,6 +292,7 @@ TEST_F(CountryList, TheChangeSavesTheProfileCountryAndReopensTheProfileInItsEdit
     EXPECT_EQ(UIParam::GetOr<int>(*profile, 1, -1), 2);
     engine.RunFrames(2);
     EXPECT_EQ(UIManager::Instance().GetCurrentPopupInstance<UIPopupNationSelectList>(), nullptr);
+    engine::Templates::Unregister("UI/Popup/UIPopupProfile");
 }
 
 TEST_F(CountryList, AServerErrorKeepsTheListOpenAndTheRecordAsItWas) {

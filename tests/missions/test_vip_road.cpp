@@ -35,6 +35,10 @@ TEST_F(VipRoad, TheShopsVipPanelOpensTheVipPageOnTheFirstLevel) {
     EXPECT_EQ(page->currentSelectVipLevel, 1);
     EXPECT_EQ(page->lbLevel->Text(), "VIP 0");
     EXPECT_EQ(page->lbOtherLevel->Text(), "VIP 1 benefits");
+    // A new account counts towards the first level's hundred points, not towards nothing.
+    EXPECT_EQ(page->lbNeedExp->Text(), "100 more EXP to VIP 1");
+    EXPECT_EQ(page->lbProgress->Text(), "0/100");
+    EXPECT_EQ(page->lbAdvantageDesc->Text(), "VIP 1 starts at 100 VIP EXP");
     EXPECT_FALSE(page->objCurrentLevel->ActiveSelf());
     // The sample's first level: a daily coin reward and five allowances over the base row.
     ASSERT_EQ(page->reuseAdvantageGrid->MaxCellData(), 6);

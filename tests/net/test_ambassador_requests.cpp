@@ -80,14 +80,24 @@ TEST_F(Ambassador, AVoteIsStoredAndRefusedOnceVotingIsClosed) {
                                         {});
     auto* page = UIManager::Instance().GetCurrentPageInstance<UIBrandAmbassador>();
     ASSERT_NE(page, nullptr);
+    std::int64_t firstCollected = 0;
     for (int vote = 1; vote <= 3; ++vote) {
         Results voted = Call([](auto cb) {
             network().RequestPostAmbassadorVote(kTester, kNoCountry, cb);
         });
         const auto* after = voted.At<RecvAmbVoteAfterCharacterData>(0);
         ASSERT_NE(after, nullptr);
-        EXPECT_EQ(after->selected_point, vote) << "the server holds every vote";
         EXPECT_EQ(after->ans_yn, "Y");
+        // The scores come beside the record, as the server sent them.
+        const auto* scores = voted.At<json::value>(1);
+        ASSERT_NE(scores, nullptr);
+        ASSERT_TRUE(scores->at("selected_point").is_object());
+        ASSERT_TRUE(scores->at("unselected_point").is_object());
+        const std::int64_t collected = scores->at("collected_point").to_number<std::int64_t>();
+        if (vote == 1) {
+            firstCollected = collected;
+        }
+        EXPECT_EQ(collected, firstCollected + vote - 1) << "the server holds every vote";
     }
     EXPECT_EQ(KeysOf(BodyOf(Received("/v1/amb/vote")[0])),
               (std::vector<std::string>{"session", "vote_to", "unselected"}));
@@ -133,11 +143,15 @@ TEST_F(Ambassador, AFeedPostIsTheComposedLook) {
     EXPECT_EQ(body.at("brand_id"), 6);
 
     Results mine = Call([](auto cb) { network().RequestGetAmbassadorMyFeed(cb); });
-    const int feedId =
-        static_cast<int>(mine.At<RecvAmbMyFeedData>(0)->feed_data.at("feed_id").as_int64());
+    const json::array& posts = mine.At<RecvAmbMyFeedData>(0)->feed_data.as_array();
+    ASSERT_EQ(posts.size(), 1u);
+    const int feedId = static_cast<int>(posts.back().at("id").to_number<std::int64_t>());
+    const int feedDay = static_cast<int>(posts.back().at("reg_day_index").to_number<std::int64_t>());
 
+    // Only today's post takes a new look: the page names its day and id.
     ComposePage(2);
     Data().currentDiaryPageDetailData.feed_id = feedId;
+    Data().currentDiaryPageDetailData.feed_day = feedDay;
     Results replaced = Call([](auto cb) { network().RequestPutAmbassadorFeed(cb); });
     ASSERT_NE(replaced.At<int>(0), nullptr);
     EXPECT_EQ(*replaced.At<int>(0), feedId);
@@ -151,7 +165,11 @@ TEST_F(Ambassador, AFeedPostIsTheComposedLook) {
                                         "order", "spin", "theme"}));
     EXPECT_EQ(objects[1].at("deco_id"), "301") << "decimal text";
     EXPECT_EQ(objects[1].at("scale"), "100");
-    EXPECT_EQ(body.at("feed_day"), 2);
+    EXPECT_EQ(body.at("feed_day"), feedDay);
+
+    Data().currentDiaryPageDetailData.feed_day = feedDay + 1;
+    Results refused = Call([](auto cb) { network().RequestPutAmbassadorFeed(cb); });
+    EXPECT_FALSE(refused.called) << "a post of another day is not today's";
 }
 
 TEST_F(Ambassador, TheFeedPageLeavesOutThePostsShown) {
@@ -159,13 +177,24 @@ TEST_F(Ambassador, TheFeedPageLeavesOutThePostsShown) {
     ComposePage(0);
     Call([](auto cb) { network().RequestPostAmbassadorFeed(cb); });
     SignIn(kMina);
+    // The posts of one owner; the sample players' own posts come beside them.
+    const auto postsOf = [](const Results& page, const std::string& owner) {
+        size_t count = 0;
+        for (const json::value& post :
+             page.At<RecvAmbOtherUserFeedData>(0)->user_feed_data.as_array()) {
+            count += post.at("user_id").as_string() == owner ? 1 : 0;
+        }
+        return count;
+    };
     Results all = Call([](auto cb) { network().RequestGetAmbassadorFeed({}, cb); });
-    EXPECT_EQ(all.At<RecvAmbOtherUserFeedData>(0)->user_feed_data.as_array().size(), 1u);
+    EXPECT_EQ(postsOf(all, kTester), 1u);
     const std::string empty = Received("/v1/amb/feed").back().target;
     EXPECT_TRUE(empty.ends_with("&rem_uid_list=")) << empty;
 
     Results rest = Call([](auto cb) { network().RequestGetAmbassadorFeed({"11", kTester}, cb); });
-    EXPECT_TRUE(rest.At<RecvAmbOtherUserFeedData>(0)->user_feed_data.as_array().empty());
+    EXPECT_EQ(postsOf(rest, kTester), 0u);
+    EXPECT_EQ(rest.At<RecvAmbOtherUserFeedData>(0)->user_feed_data.as_array().size(),
+              all.At<RecvAmbOtherUserFeedData>(0)->user_feed_data.as_array().size() - 1);
     const std::string target = Received("/v1/amb/feed").back().target;
     EXPECT_TRUE(target.ends_with(std::string("&rem_uid_list=11,") + kTester)) << target;
     // An id that is none cannot add keys to the query.

@@ -315,7 +315,7 @@ TEST_F(Clubs, ARaidTryIsBoughtOnlyWhileTheChargeCountAllowsIt) {
     // 200 points of outfit judged by moods 1.2, 1.5 and 0.8, the first referee's bonus a tenth,
     // 50 training points each.
     EXPECT_EQ(played.At<RecvClubBossPlay>(0)->all_total_point, 314 + 350 + 210);
-    const auto results = ServerClubBossContestData::Of(*played.At<RecvClubBossPlay>(0));
+    const auto& results = played.At<RecvClubBossPlay>(0)->boss_result;
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].user_total_b_point, 24);
     EXPECT_EQ(results[2].attr_res.at("1"), 16);

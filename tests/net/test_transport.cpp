@@ -215,6 +215,22 @@ struct UnreadableRow {
     std::string body;
 };
 
+// The player's tables are built from the user-table answer: one that lacks a table asked for is
+// no answer, shown as the transport's notice, never an empty
+// table taken as the player's.
+TEST_F(Transport, AUserTableAnswerLackingATableAskedForIsUnreadable) {
+    SignIn(kMina);
+    game.FailNextHttp("GET", "/v1/data", Status(200, R"({"code": 0, "msg": {"user_set": []}})"));
+    Results lacking;
+    network().RequestUserTable({"user_set", "user_item"}, lacking.Catch());
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_EQ(NoticeText(), "Could not connect to the server.");
+    EXPECT_FALSE(lacking.called);
+    Results whole;
+    network().RequestUserTable({"user_set", "user_item"}, whole.Catch());
+    ASSERT_TRUE(RunUntil([&whole] { return whole.called; })) << "the stand-in's own answer reads";
+}
+
 class UnreadableAnswer : public NetTest, public ::testing::WithParamInterface<UnreadableRow> {};
 
 TEST_P(UnreadableAnswer, ClearsTheFlagShowsCode500AndTheQueueGoesOn) {

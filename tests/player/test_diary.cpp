@@ -155,13 +155,18 @@ TEST_F(Diary, ThePermissionsAndFavouritesAreSentAsTheAccountHoldsThem) {
     network().RequestPostMagazinePermission(permission.Catch());
     Results favourite;
     network().RequestPostMagazineFavorite(kTester, "Y", favourite.Catch());
+    // Three likes given today earn the daily like reward of question pages (row 1).
+    for (int page : {9001, 9002, 9003}) {
+        Results given;
+        network().RequestDiaryPageLike(page, 0, given.Catch());
+    }
     Results liked;
-    network().RequestDiaryLikeReward(8, 1, liked.Catch());
+    network().RequestDiaryLikeReward(1, 1, liked.Catch());
     ASSERT_TRUE(RunUntil([&liked] { return liked.called; }));
     EXPECT_EQ(UserRecord(kMina).at("friend_style_load_yn"), json::value("N"));
     EXPECT_EQ(game.UserValue(kMina, "magazine_favorites"), (json::array{kTester}));
     const json::object reward = BodyOf(Received("/v1/diary/reward")[0]);
-    EXPECT_EQ(reward.at("user_reward_id"), json::value("8"));
+    EXPECT_EQ(reward.at("user_reward_id"), json::value("1"));
     EXPECT_EQ(reward.at("r_type"), json::value("1"));
 }
 

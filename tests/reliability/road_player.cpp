@@ -1186,6 +1186,63 @@ bool PlayRoomVisit(RoadPlayer& player) {
            RoadPlayer::RoomLiked();
 }
 
+std::set<std::string>& AmbassadorSeenBy() {
+    static std::set<std::string> seen;
+    return seen;
+}
+
+// The ambassador contest from the dial: the season asked for and, the player not having joined,
+// the page on the brands to join. A refused season shows its notice instead, which the road
+// confirms before it walks the leg again.
+bool PlayAmbassador(RoadPlayer& player) {
+    const std::string brands = "UI Root/Page/UIBrandAmbassador/homeObj/brandListObj/ScrollView/brandGrid";
+    if (!EnterFromDial(player, "submenu_11", brands)) {
+        return false;
+    }
+    AmbassadorSeenBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    player.Wait(0.5);
+    return true;
+}
+
+// The diary from the social category: the hub on the newest pages, a nickname search for a
+// sample player, her diary visited and followed. A refused request shows its notice, confirmed by
+// the road before the leg again.
+bool PlayDiary(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string hub = "UI Root/Page/UIDiaryMain/";
+    const std::string row = hub + "ScrollView/reuseGrid/DiaryUserSlot_0/body/btnSlot";
+    const std::string follow = hub + "followComponents/otherLogTabObj/btnFollow";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_3") ||
+        !player.RunUntil([&] { return Shown(hub + "objSearchInput") || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!player.Tap(hub + "objSearchInput")) {
+        return false;
+    }
+    engine::Input::TypeText(road::kDiaryAuthor);
+    engine::Input::PressKey(engine::Key::Return);
+    if (!player.RunUntil([&] { return Shown(row) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(row) ||
+        !player.RunUntil([&] { return Shown(follow) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(follow)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::DiaryFollowed() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::DiaryFollowed();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1198,7 +1255,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 26> kLegs = {{
+constexpr std::array<Leg, 28> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1225,6 +1282,8 @@ constexpr std::array<Leg, 26> kLegs = {{
     {"roulette", &RoadPlayer::RouletteSpun, &PlayRoulette},
     {"quiz", &RoadPlayer::QuizAnswered, &PlayQuiz},
     {"lucky colour", &RoadPlayer::LuckyColorTaken, &PlayLuckyColor},
+    {"ambassador", &RoadPlayer::AmbassadorSeen, &PlayAmbassador},
+    {"diary", &RoadPlayer::DiaryFollowed, &PlayDiary},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1331,6 +1390,10 @@ bool RoadPlayer::ShopBought() {
            data.GetHaveWearCount(road::kShopWear) > before->second;
 }
 
+bool RoadPlayer::AmbassadorSeen() {
+    return AmbassadorSeenBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
 bool RoadPlayer::DiceRolled() {
     return DataManager::Instance().serverEventDiceData.current_slot_id > 1;
 }
@@ -1376,6 +1439,10 @@ bool RoadPlayer::RoomFurnished() {
     }
     return std::count_if(stored->placed_prop_list.begin(), stored->placed_prop_list.end(),
                          [](const MyspacePlacedPropData& prop) { return prop.prop_id == 30001; }) >= 2;
+}
+
+bool RoadPlayer::DiaryFollowed() {
+    return !DataManager::Instance().diaryMyFollowingUserList.empty();
 }
 
 bool RoadPlayer::RoomLiked() {
@@ -1528,6 +1595,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
     ArenaRankedBy().clear();
     MailReceivedBy().clear();
     GardenDugBy().clear();
+    AmbassadorSeenBy().clear();
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
         if (scene != engine_.ActiveSceneName()) {
@@ -1546,9 +1614,26 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
 
 bool RoadPlayer::Move() {
     if (road_ == Road::Tutorials) {
-        return ConfirmNotices() || PlayLogin() || PlayTutorialStep() || PlayLobby();
+        return ConfirmNotices() || TakeChapterRetry() || PlayLogin() || PlayTutorialStep() ||
+               PlayLobby();
     }
-    return ConfirmNotices() || PlayLogin() || PlayLobby();
+    return ConfirmNotices() || TakeChapterRetry() || PlayLogin() || PlayLobby();
+}
+
+bool RoadPlayer::TakeChapterRetry() {
+    const UIPopup* select = UIManager::Instance().commonSelectPopup.Get();
+    if (select == nullptr || !select->Owner()->ActiveInHierarchy() ||
+        select->Owner()->Name() != "UIPopupCommonSelect") {
+        return false;
+    }
+    const engine::GameObject* body = FindShown(select->Owner(), "lbDesc");
+    const auto* label = body != nullptr ? body->GetComponent<engine::Label>() : nullptr;
+    if (label == nullptr ||
+        label->Text() != TableManager::Instance().GetString("txt_chapter_retry")) {
+        return false;
+    }
+    Note("retry: " + label->Text());
+    return Tap(kSelectConfirm);
 }
 
 bool RoadPlayer::PlayTutorialStep() {

@@ -69,6 +69,8 @@ inline constexpr int kDesignRecipe = 9001;
 inline constexpr int kDesignWear = 601;
 // The stand-in's sample club that anyone joins, which the club leg joins.
 inline constexpr const char* kClubToJoin = "Petal Parade";
+// The sample player whose diary the road visits and follows.
+inline constexpr const char* kDiaryAuthor = "Rosa";
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -143,6 +145,7 @@ public:
     static bool RoomFurnished();
     // The room visit leg's mark: a like given today.
     static bool RoomLiked();
+    static bool DiaryFollowed();
     // The in-app shop leg's mark on the client: the monthly package's VIP points.
     static bool VipRaised();
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the
@@ -168,6 +171,8 @@ public:
     static bool QuizAnswered();
     // The lucky colour leg's mark on the client: the day's reward taken (the next reward time ahead).
     static bool LuckyColorTaken();
+    // The ambassador leg's mark: the contest's page opened on this account in this process.
+    static bool AmbassadorSeen();
     // The style arena leg's mark: the arena's ranking opened on this account in this process.
     static bool ArenaRanked();
     // The fashion week leg's mark on the client: a vote cast this season, as the record holds it.
@@ -199,6 +204,8 @@ public:
     void PressBack();
     // Confirms the error notice on top, if one shows; false when none does.
     bool ConfirmNotices();
+    // A failed chapter read asks whether to try again: a person says yes.
+    bool TakeChapterRetry();
     // Runs `seconds` of game time.
     void Wait(double seconds);
     void Note(std::string line);

@@ -64,6 +64,8 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/maintenance_status", 0, "lobby"},
     {"GET", "/v2/myspace/inventory", 0, "lobby"},
     {"GET", "/v2/myspace/interior", 0, "lobby"},
+    // The room's figure wears its owner's look, read from the owner's profile.
+    {"GET", "/v1/profile", 0, "lobby"},
     {"GET", "/v1/attendance", 0, "lobby"},
     {"GET", "/v1/achievement", 0, "lobby"},
     {"GET", "/v1/daily_mission", 0, "lobby"},
@@ -184,13 +186,17 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/daily_mission", 23, "club"},
     // The personal room: a second sofa placed in the editor and the room saved, then the lobby's
     // missions on the way back.
+    // Each room the view lays out dresses its owner's figure from the owner's profile.
+    {"GET", "/v1/profile", 1, "room"},
     {"POST", "/v2/myspace/interior", 0, "room"},
+    {"GET", "/v1/profile", 2, "room"},
     {"GET", "/v1/achievement", 22, "room"},
     {"GET", "/v1/daily_mission", 24, "room"},
     // A room visit from the friends page: its list, the random visit and a like; the lobby's
     // missions on the way back.
     {"GET", "/v1/friend", 1, "room visit"},
     {"GET", "/v2/myspace/visit/random", 0, "room visit"},
+    {"GET", "/v1/profile", 3, "room visit"},
     {"POST", "/v2/myspace/vote", 0, "room visit"},
     {"GET", "/v1/achievement", 23, "room visit"},
     {"GET", "/v1/daily_mission", 25, "room visit"},
@@ -208,6 +214,19 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/snack/lucky_color", 0, "lucky colour"},
     {"GET", "/v1/achievement", 25, "lucky colour"},
     {"GET", "/v1/daily_mission", 27, "lucky colour"},
+    // The ambassador contest from the dial: the season asked for again, the page on the brands
+    // to join; then the lobby's missions.
+    {"GET", "/v1/amb", 1, "ambassador"},
+    {"GET", "/v1/achievement", 26, "ambassador"},
+    {"GET", "/v1/daily_mission", 28, "ambassador"},
+    // The diary from the social category: its load, a nickname search, the sample player's
+    // diary and the follow; the lobby's missions on the way back.
+    {"GET", "/v1/diary", 0, "diary"},
+    {"GET", "/v1/diary/search", 0, "diary"},
+    {"GET", "/v1/diary/user", 0, "diary"},
+    {"POST", "/v1/diary/follow", 0, "diary"},
+    {"GET", "/v1/achievement", 27, "diary"},
+    {"GET", "/v1/daily_mission", 29, "diary"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
@@ -260,6 +279,7 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     // Back in the lobby, its entry queue.
     {"GET", "/v2/myspace/inventory", 0, "lobby", kTut},
     {"GET", "/v2/myspace/interior", 0, "lobby", kTut},
+    {"GET", "/v1/profile", 0, "lobby", kTut},
     {"GET", "/v1/attendance", 0, "lobby", kTut},
     {"GET", "/v1/achievement", 0, "lobby", kTut},
     {"GET", "/v1/daily_mission", 0, "lobby", kTut},

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -185,6 +186,10 @@ std::vector<std::string> FaultsOf(const Played& played, const fs::path& script) 
             continue;
         }
         inMissed = false;
+        if (line.starts_with("  screen: ")) {
+            faults.push_back("the screen check: " + line.substr(10));
+            continue;
+        }
         for (const std::string_view complaint : kRunnerComplaints) {
             if (line.starts_with(complaint)) {
                 faults.push_back("the runner: " + line);
@@ -218,7 +223,19 @@ protected:
         fs::create_directories(folder / "build" / "run");
         fs::current_path(folder);
     }
-    void TearDown() override { fs::current_path(before); }
+    void TearDown() override {
+        fs::current_path(before);
+        // RUNWAY_ROAD_SHOTS=FOLDER keeps the pictures, to look at what a road's screens show.
+        if (const char* keep = std::getenv("RUNWAY_ROAD_SHOTS"); keep != nullptr && *keep != 0) {
+            fs::create_directories(keep);
+            for (const fs::directory_entry& shot : fs::directory_iterator(folder / "build/run")) {
+                if (shot.path().extension() == ".png") {
+                    fs::copy_file(shot.path(), fs::path(keep) / shot.path().filename(),
+                                  fs::copy_options::overwrite_existing);
+                }
+            }
+        }
+    }
 
     support::TempFolder folder{"road-scripts"};
     support::StandIn standIn;
@@ -234,12 +251,25 @@ TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
     if (const std::string after = HeaderOf(script).after; !after.empty()) {
         ASSERT_TRUE(fs::exists(kScripts / after)) << "the header names " << after;
         const Played first = PlayScript(standIn, data, kScripts / after, lines);
-        ASSERT_EQ(first.status, 0) << after << " first:\n" << Tail(first.out, 40);
+        // What that road's screens show wrong is its own test's to report; here it only has to
+        // have reached its end, which the runner's status alone cannot say any more.
+        std::vector<std::string> stops = FaultsOf(first, kScripts / after);
+        std::erase_if(stops, [](const std::string& fault) {
+            return fault.starts_with("the screen check: ") ||
+                   fault == "the runner's status is 1";
+        });
+        ASSERT_TRUE(stops.empty()) << after << " first:\n" << Tail(first.out, 40);
     }
     const Played played = PlayScript(standIn, data, script, lines);
     const std::vector<std::string> faults = FaultsOf(played, script);
-    EXPECT_EQ(faults, std::vector<std::string>{}) << "the runner's last lines:\n"
-                                                  << Tail(played.out, 40);
+    // One line each: a printed vector stops after a few dozen, and a road's screens can hold more.
+    std::string listed;
+    for (const std::string& fault : faults) {
+        listed += "  " + fault + "\n";
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n"
+                                << listed << "the runner's last lines:\n"
+                                << Tail(played.out, 40);
     EXPECT_EQ(LinesHoldingSecrets(lines, SecretsSent(standIn.server)),
               std::vector<std::string>{});
 }

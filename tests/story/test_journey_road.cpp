@@ -5,17 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "devserver/faults.h"
+#include "engine/input.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/widget_tree.h"
+#include "lobby/UIMainLobby.h"
 #include "login/login_fixture.h"
+#include "net/NetworkManager.h"
 #include "player/ServerJourneyData.h"
+#include "story/ChapterPopupSlots.h"
+#include "story/ChapterPopups.h"
 #include "story/UIChapter.h"
 #include "story/UIPopupStageInfo.h"
 #include "story/UIStory.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 #include "ui/UIParam.h"
 
 namespace logintest {
@@ -29,6 +38,24 @@ const std::string kStart = "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStar
 const std::string kTextBox = "UI Root/Page/UIStory/Dialog/textBoxCollider";
 const std::string kSkip = "UI Root/Page/UIStory/bottomButtonParentObj/skipButton";
 const std::string kSkipConfirm = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+
+// The chapter list's entries shown, in their order; empty while the list is not up.
+std::vector<UIChapterStageSlot*> ListEntries() {
+    std::vector<UIChapterStageSlot*> entries;
+    const auto* list = UIManager::Instance().GetCurrentPopupInstance<UIPopupChapterList>();
+    if (list != nullptr && list->Owner()->ActiveInHierarchy()) {
+        list->Owner()->GetComponentsInChildren<UIChapterStageSlot>(entries);
+    }
+    return entries;
+}
+
+// Whether the chapter list shows the entry of that chapter.
+bool ListShows(int chapterId) {
+    const std::vector<UIChapterStageSlot*> entries = ListEntries();
+    return std::any_of(entries.begin(), entries.end(), [chapterId](const UIChapterStageSlot* entry) {
+        return entry->uiData.chapterID == chapterId;
+    });
+}
 
 std::vector<std::string> RequestsFrom(const support::StandIn& standIn, size_t from) {
     std::vector<std::string> sent = GameRequests(standIn);
@@ -62,11 +89,36 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     EXPECT_EQ(map->currentChapterId, 21100);
     const std::vector<std::string> entered = RequestsFrom(standIn, inLobby);
 
+    // The title and the foot's buttons draw over the map, whose panel sorts above the page's
+    // own widgets; the chapter list opens where its button is drawn.
+    const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
+    const auto drawnAt = [&order](const std::string& path) {
+        const engine::GameObject* object = engine::GameObject::Find(path);
+        const auto* widget = object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
+        return std::find(order.begin(), order.end(), widget) - order.begin();
+    };
+    const std::string journey = "UI Root/Page/UIChapter/journeyObj/";
+    const auto ground = drawnAt(journey + "ScrollPanel/JourneyMap_Korea_1/ChapterBG/ground");
+    ASSERT_LT(ground, static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_GT(drawnAt(journey + "header/TitleLabel"), ground);
+    EXPECT_GT(drawnAt(journey + "buttons/chapterListBtnObj"), ground);
+    ASSERT_TRUE(player.Tap(journey + "buttons/chapterListBtnObj"));
+    ASSERT_TRUE(player.WaitFor([] { return ListShows(21100); }));
+    // Each chapter of the normal journey once, by its number.
+    std::vector<std::string> names;
+    for (const UIChapterStageSlot* entry : ListEntries()) {
+        names.push_back(entry->slotNameLabel->Text());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Chapter 1", "Chapter 2"}));
+    engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+    ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupChapterList/UIPopupNormal/button_close"));
+
     ASSERT_TRUE(player.Tap(kSpot));
     ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); }));
     const auto* info = UIManager::Instance().GetCurrentPopupInstance<UIPopupStageInfo>();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->stageID, 21101);
+    EXPECT_EQ(info->lbStagePlayCntLimit->Text(), "Plays : 5/5") << "the day's plays of its kind";
     EXPECT_FALSE(info->shownRewards.empty());
     ASSERT_FALSE(info->shownRanks.empty());
     EXPECT_EQ(info->shownRanks.front().rank, 1);
@@ -98,15 +150,16 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     EXPECT_EQ(UIParam::GetOr<ServerStageData>(current->pageParam, 2, {}).stage_id, 21101);
     ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); }));
     // The journey entry asks for the last chapter; a new player has none yet and is sent to the
-    // first chapter, fetched next. The stage's info asks for its ranking; the story and the hand
-    // over to the dress room ask for nothing.
+    // first chapter, fetched next. The chapter list asks for the chapters' records, the stage's
+    // info for its ranking; the story and the hand over to the dress room ask for nothing.
     EXPECT_EQ(entered, (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter"}));
     const auto chapters = standIn.Received("/v1/chapter");
     ASSERT_GE(chapters.size(), 3u);
     EXPECT_EQ(chapters[chapters.size() - 2].query.at("chapter_id"), "0");
     EXPECT_EQ(chapters[chapters.size() - 1].query.at("chapter_id"), "21100");
     EXPECT_EQ(RequestsFrom(standIn, inLobby),
-              (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter", "GET /v1/stage/rank"}));
+              (std::vector<std::string>{"GET /v1/chapter", "GET /v1/chapter", "GET /v1/chapter/list",
+                                        "GET /v1/stage/rank"}));
     EXPECT_EQ(standIn.Received("/v1/stage/rank").back().query.at("stage_id"), "21101");
 }
 
@@ -155,6 +208,49 @@ INSTANTIATE_TEST_SUITE_P(Payload, JourneyChapterSpoiled,
                              return info.param == devserver::Fault::KeysMissing ? "KeysMissing"
                                                                                 : "WrongTypes";
                          });
+
+// A chapter's data lost on the way is asked for again at the player's word: the map or the list
+// opens on the retry and the game goes on where it was; refused, the reset notice follows.
+TEST_F(JourneyRoad, ALostChapterAnswerIsAskedForAgainInsteadOfRestartingTheGame) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(true);
+    ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
+    const std::string select = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/";
+    const std::string listButton = "UI Root/Page/UIChapter/journeyObj/buttons/chapterListBtnObj";
+    const std::string list = "UI Root/Popup/UIPopupChapterList/UIPopupNormal/";
+    const auto answer = [this, &select, &standIn](const char* button) {
+        ASSERT_TRUE(player.WaitFor([&select] { return Shown(select + "grid/btnConfirm"); },
+                                   std::chrono::seconds(30)))
+            << ::testing::PrintToString(GameRequests(standIn));
+        EXPECT_EQ(engine::GameObject::Find(select + "lbDesc")->GetComponent<engine::Label>()->Text(),
+                  "The chapter could not be loaded. Try again?");
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+        EXPECT_TRUE(player.Tap(select + "grid/" + button));
+    };
+    // The journey entry asks for the last chapter, then for the chapter it leads to: that fails.
+    standIn.game.Faults().FailNext("GET", "/v1/chapter", devserver::Fault::Http500, 1);
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenu1"));
+    engine.AdvanceSeconds(0.5);
+    ASSERT_TRUE(player.Tap(kMenu + "bottomMenuPanel1/list/submenu_1"));
+    ASSERT_NO_FATAL_FAILURE(answer("btnConfirm"));
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kSpot); }, std::chrono::seconds(30)));
+    EXPECT_EQ(UIManager::Instance().GetCurrentPageInstance<UIChapter>()->currentChapterId, 21100);
+    // The chapter list's records, refused by the server: asked again, the list opens. (A
+    // connection closed without an answer the web client sends again by itself.)
+    standIn.game.Faults().FailNext("GET", "/v1/chapter/list", devserver::Fault::Http500, 0);
+    ASSERT_TRUE(player.Tap(listButton));
+    ASSERT_NO_FATAL_FAILURE(answer("btnConfirm"));
+    ASSERT_TRUE(player.WaitFor([] { return ListShows(21100); }));
+    engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+    ASSERT_TRUE(player.Tap(list + "button_close"));
+    // Refused, the transport's notice follows.
+    standIn.game.Faults().FailNext("GET", "/v1/chapter/list", devserver::Fault::Http500, 0);
+    ASSERT_TRUE(player.Tap(listButton));
+    ASSERT_NO_FATAL_FAILURE(answer("btnCancel"));
+    EXPECT_TRUE(player.WaitFor([] { return Shown("UI Root/Popup/UIPopupCommonNotice"); }))
+        << "a refused retry ends in the transport's notice";
+}
 
 }  // namespace
 }  // namespace logintest

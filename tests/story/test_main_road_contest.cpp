@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/settings_store.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/widget_tree.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -33,6 +35,26 @@ bool ContestAt(const std::string& step) {
     const UIContest* contest = Contest();
     return contest != nullptr &&
            std::find(contest->Steps().begin(), contest->Steps().end(), step) != contest->Steps().end();
+}
+
+// Where an object and everything drawn under it lie on the screen.
+engine::Rect DrawnBox(const engine::GameObject& object) {
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    for (const engine::Widget* widget : engine::WidgetTree::DrawOrder()) {
+        const engine::GameObject* at = widget->Owner();
+        while (at != nullptr && at != &object) {
+            at = at->Parent();
+        }
+        if (at == nullptr || widget->FinalAlpha() <= 0.0f) {
+            continue;
+        }
+        const engine::Rect r = widget->WorldRect();
+        left = std::min(left, r.x);
+        bottom = std::min(bottom, r.y);
+        right = std::max(right, r.x + r.width);
+        top = std::max(top, r.y + r.height);
+    }
+    return {left, bottom, right - left, top - bottom};
 }
 
 class CoreLoop : public LoginTest {
@@ -77,6 +99,11 @@ TEST_F(CoreLoop, AFreshGuestWinsTheFirstStageAndComesBackToItsMapWithItCrowned) 
     ASSERT_TRUE(player.Tap(grid + "DressRoomWearSlot_0/btnSlot"));
     EXPECT_EQ(DataManager::Instance().wearCurrentDic.at(eWearType::top), 501);
     ASSERT_TRUE(player.Tap(std::string(kRoom) + "bottomUI/btnJourney"));
+    // The rounds: the rival stands opposite, and the academy's panels stay out of a journey.
+    ASSERT_TRUE(player.WaitFor([] { return Contest() != nullptr && ContestAt("round 1"); },
+                               support::Patience::Clock(30.0)));
+    EXPECT_FALSE(Contest()->objFaResult->ActiveInHierarchy());
+    EXPECT_GT(DrawnBox(*Contest()->NPCPosition).height, 100.0f) << "no rival stands";
 
     // The contest plays back, is won, its result arrives and the end panel comes up.
     ASSERT_TRUE(player.WaitFor([] { return ContestAt("end panel"); }, support::Patience::Clock(60.0)));
@@ -84,6 +111,15 @@ TEST_F(CoreLoop, AFreshGuestWinsTheFirstStageAndComesBackToItsMapWithItCrowned) 
     EXPECT_EQ(contest->contestResult, UIContest::eResult::win);
     EXPECT_TRUE(contest->ResultWin->ActiveSelf());
     EXPECT_TRUE(contest->WinObj->ActiveSelf());
+    // The figure stands between the result panel and the advisor's words, and each gain says
+    // what it counts.
+    engine.AdvanceSeconds(1.0);
+    const engine::Rect figure = DrawnBox(*contest->MyCharacter->Owner());
+    const engine::Rect panel = DrawnBox(*contest->WinObj);
+    const engine::Rect words = DrawnBox(*contest->Jangbackground);
+    EXPECT_LE(figure.y + figure.height, panel.y) << "the figure runs into the result panel";
+    EXPECT_GE(figure.y, words.y + words.height) << "the figure runs into the advisor's words";
+    EXPECT_EQ(contest->WinObj->FindChild("expCaption")->GetComponent<engine::Label>()->Text(), "EXP");
     ASSERT_TRUE(player.Tap("UI Root/Page/UIContest/JangTalkObj/gridJangBtn/btnExit"));
     ASSERT_TRUE(player.WaitFor([] {
         return UIManager::Instance().GetCurrentPageInstance<UIChapter>() != nullptr &&

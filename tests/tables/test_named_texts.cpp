@@ -93,12 +93,13 @@ TEST_F(NamedTexts, WearsNameTheirBrandAndSet) {
 
 TEST_F(NamedTexts, StagesWriteTheirChapterAndNumber) {
     TableManager& tables = Tables();
-    EXPECT_EQ(tables.GetStringStageNum(10201), "2-1");
-    EXPECT_EQ(tables.GetStringStageName(10102), "1-2 Street Snap");
-    EXPECT_EQ(tables.GetStringStageName(10151), "1-Sub1 Backstage");
-    EXPECT_EQ(tables.GetStringOpenConditionStage(10201), "Clear Hard Korea chapter 2-1");
-    EXPECT_EQ(tables.GetStringStageClear(10102), "Clear Normal stage 1-2");
-    EXPECT_EQ(tables.GetStringStageClear(10151), "Clear Normal stage 1-Sub1");
+    EXPECT_EQ(tables.GetStringStageNum(21201), "2-1");
+    EXPECT_EQ(tables.GetStringStageName(21102), "1-2 Street Snap");
+    EXPECT_EQ(tables.GetStringStageName(21151), "1-Sub1 Backstage");
+    EXPECT_EQ(tables.GetStringOpenConditionStage(22103), "Clear Hard Korea chapter 1-3");
+    EXPECT_EQ(tables.GetStringOpenConditionStage(21201), "Clear Normal Korea chapter 2-1");
+    EXPECT_EQ(tables.GetStringStageClear(21102), "Clear Normal stage 1-2");
+    EXPECT_EQ(tables.GetStringStageClear(21151), "Clear Normal stage 1-Sub1");
 }
 
 TEST_F(NamedTexts, StagesWithoutARowOrChapterGiveNothing) {

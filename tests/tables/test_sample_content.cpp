@@ -91,5 +91,20 @@ TEST_F(SampleContent, TheLuckyShopTutorialsProductsAreComplete) {
     }
 }
 
+// The shop pages and the achievements' groups name their words by text keys: each is in the
+// sample's texts, so no product or group shows an empty title.
+TEST_F(SampleContent, ProductsAndAchievementGroupsHaveTheirTexts) {
+    ASSERT_NO_FATAL_FAILURE(LoadSample());
+    const auto& texts = Tables().languageDataDic;
+    ASSERT_FALSE(Tables().cashshopClientDataDic.empty());
+    for (const auto& [id, row] : Tables().cashshopClientDataDic) {
+        EXPECT_TRUE(texts.contains(row.name_language_id)) << id << " " << row.name_language_id;
+        EXPECT_TRUE(texts.contains(row.txt_language_id)) << id << " " << row.txt_language_id;
+    }
+    for (int group = 1; group <= 6; ++group) {
+        EXPECT_TRUE(texts.contains("achivement_category_" + std::to_string(group))) << group;
+    }
+}
+
 }  // namespace
 }  // namespace tablestest

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "social/UIDiaryMain.h"
+#include "social/diary/UIDiaryMain.h"
 #include "ui/UIParam.h"
 #include "engine/input.h"
 #include "engine/log.h"

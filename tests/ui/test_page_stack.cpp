@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input.h"
 #include "engine/templates.h"
 #include "lobby/UIHUD.h"
 #include "login/SceneLogin.h"
@@ -214,11 +215,23 @@ TEST_F(PageStackTest, AMissingTemplateStillPushesItsEntry) {
     EXPECT_EQ(CurrentPage(), eUIPage::UIGachaShop);
     EXPECT_FALSE(ui().GetCurrentUIBaseInfo()->pageInstance);
     EXPECT_EQ(ui().AddPopup(eUIPopup::UIPopupWearSearch, {}, true), nullptr);
+    EXPECT_TRUE(ui().GetCurrentUIBaseInfo()->popupDic.empty())
+        << "a popup that could not open is not opened again at the next close";
     // With no live page to close, the back key still walks the stack, so the player is not
     // stuck on an entry that shows nothing.
     PressBack();
     EXPECT_EQ(CurrentPage(), eUIPage::UIMainLobby);
     EXPECT_NE(Page(), nullptr);
+
+    // Nor is a finger: the bar shows its back button over the empty page, and a tap where it is
+    // drawn leaves.
+    Open(eUIPage::UIGachaShop);
+    UIHUD* hud = ui().UserInformationUI();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->ShownBackButton(), nullptr);
+    engine::Input::Tap(engine::Input::ScreenPointOf(*hud->ShownBackButton()));
+    engine.RunFrames(2);
+    EXPECT_EQ(CurrentPage(), eUIPage::UIMainLobby);
 }
 
 TEST_F(PageStackTest, PopupHistoryOperations) {

@@ -63,6 +63,8 @@ std::string SetOption(CommandLine& options, std::string_view name, std::string_v
 bool SetFlag(CommandLine& options, std::string_view name) {
     if (name == "--routes") {
         options.list_routes = true;
+    } else if (name == "--help" || name == "-h") {
+        options.help = true;
     } else if (name == "--qa") {
         options.qa = true;
     } else if (name == "--tutorials-done") {
@@ -77,7 +79,7 @@ bool SetFlag(CommandLine& options, std::string_view name) {
 // for a chaos rate.
 std::optional<CommandLine> Complete(CommandLine options, bool have_port, bool have_rate,
                                     std::string* error) {
-    if (options.list_routes) {
+    if (options.list_routes || options.help) {
         return options;
     }
     if (have_rate && !options.chaosSeed) {

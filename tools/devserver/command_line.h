@@ -14,7 +14,8 @@ inline constexpr std::string_view kCommandLineUsage =
     "usage: devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file FILE]"
     " [--qa] [--tutorials-done]\n"
     "                 [--chaos SEED [--chaos-rate FRACTION]]\n"
-    "       devserver --routes";
+    "       devserver --routes    (lists the game API's routes, one line each)\n"
+    "       devserver --help";
 
 struct CommandLine {
     std::string host = "127.0.0.1";
@@ -23,6 +24,7 @@ struct CommandLine {
     std::filesystem::path port_file;  // empty: none written
     std::filesystem::path db;         // empty: a database in memory, gone when the server stops
     bool list_routes = false;         // --routes: print the game API's routes and stop
+    bool help = false;                // --help, -h: print the usage and stop
     bool qa = false;                  // --qa: answer the testers' requests
     bool tutorialsDone = false;       // --tutorials-done: new accounts skip the tutorials
     // --chaos SEED: fails a seeded fraction of the requests (devserver/faults.h), by default
@@ -31,9 +33,9 @@ struct CommandLine {
     double chaosRate = 0.1;
 };
 
-// `args` excludes the program name. Every option but --routes, --qa and --tutorials-done takes a
-// value, as "--name value" or "--name=value". --port and --content are required, and the content
-// folder must exist, unless --routes is given; --chaos-rate needs --chaos. Empty with `error`
+// `args` excludes the program name. Every option but --routes, --help, --qa and --tutorials-done
+// takes a value, as "--name value" or "--name=value". --port and --content are required, and the
+// content folder must exist, unless --routes or --help is given; --chaos-rate needs --chaos. Empty with `error`
 // filled on any mistake.
 std::optional<CommandLine> ParseCommandLine(std::span<const std::string_view> args,
                                             std::string* error);

@@ -88,6 +88,7 @@ bool GameApi::LoadSeed(const fs::path& folder, std::string* error) {
             return false;
         }
         impl_->game->settings = std::move(seed->settings);
+        impl_->game->store.SetSharedValue(kAmbassadorSeasonsValue, seed->ambSeasonRows);
         return true;
     });
 }

@@ -43,6 +43,18 @@ bool WritePortFile(const std::filesystem::path& file, uint16_t port) {
     return !error;
 }
 
+// What --help and --routes print instead of serving.
+void PrintAndStop(const devserver::CommandLine& options) {
+    if (options.help) {
+        std::cout << devserver::kCommandLineUsage << '\n';
+        return;
+    }
+    devserver::Server unstarted;
+    devserver::GameApi game;
+    game.Mount(unstarted, "/table");
+    std::cout << game.Routes().Listing();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,11 +66,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (options->list_routes) {
-        devserver::Server unstarted;
-        devserver::GameApi game;
-        game.Mount(unstarted, "/table");
-        std::cout << game.Routes().Listing();
+    if (options->help || options->list_routes) {
+        PrintAndStop(*options);
         return 0;
     }
 

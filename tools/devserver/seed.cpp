@@ -288,6 +288,11 @@ std::optional<Seed> ReadSeed(const fs::path& folder, std::string& error) {
         if (!ReadPaidTables(folder, *settings, seed.settings, error)) {
             return std::nullopt;
         }
+        const fs::path seasons = folder / Text(*settings, "tables") / "amb_season.json";
+        if (!Text(*settings, "tables").empty() && fs::exists(seasons) &&
+            !ReadTableRows(seasons, seed.ambSeasonRows, error)) {
+            return std::nullopt;
+        }
     }
     if (std::ifstream key(folder / "signin_key.pem"); key) {
         seed.settings.signInKeyPem.assign(std::istreambuf_iterator<char>(key), {});
@@ -323,7 +328,7 @@ void PlantSeed(GameState& game, const Seed& seed) {
         }
         for (const std::string_view name :
              {"new_mark", "user_chapter_data", "locked_contents", "restore_code", "myspace_interior",
-              "myspace_timeline"}) {
+              "myspace_timeline", "amb_user_data", "amb_feeds", "diary_pages"}) {
             if (const json::value* value = from.if_contains(name)) {
                 account->Value(name) = *value;
             }

@@ -27,7 +27,11 @@ boost::json::object NewAccountRecord();
 struct Seed {
     boost::json::array accounts;  // checked: each an object with a "user" holding a user_id
     ServerSettings settings;      // from server.json, over the defaults
+    // The sample's ambassador seasons (amb_season.json of the tables folder), kept as the shared
+    // value kAmbassadorSeasonsValue on every load.
+    boost::json::array ambSeasonRows;
 };
+inline constexpr const char* kAmbassadorSeasonsValue = "amb_season_rows";
 
 // Empty, with `error`, when a file is missing or unreadable or an account has no user id.
 std::optional<Seed> ReadSeed(const std::filesystem::path& folder, std::string& error);

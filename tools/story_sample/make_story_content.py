@@ -207,9 +207,9 @@ TEXTS = {
     "stage_name_10131": "Rose Gate",
     "stage_name_10132": "Fountain",
     "stage_name_10133": "Hedge Maze",
-    "stage_des_10131": "A garden stage opened by the Korean chapters.",
-    "stage_des_10132": "A garden stage opened by the Korean chapters.",
-    "stage_des_10133": "A garden stage opened by the Korean chapters.",
+    "stage_des_10131": "The garden's first lawn: greet the judges in something soft.",
+    "stage_des_10132": "The fountain court: a look that shines by the water.",
+    "stage_des_10133": "The rose arch: the garden's last stage wants a bold finish.",
     "story_21101_1": "You made it to Seoul! The scouts are waiting on the main street.",
     "story_21101_2": "Then let's not keep them waiting.\nShow me what you brought.",
     "story_21101_3": "Today's theme is [FF6699]spring casual[-]. Keep it light.",
@@ -306,22 +306,42 @@ def star(canvas, cx, cy, outer, color):
 
 
 def jang_pictures():
-    """The judge's mark at the contest's end (Character/popup/stage_jang_*): three star places on
-    a card, as many lit as the stars won; a lost contest's card crosses its dimmed stars out."""
+    """The judge's mark at the contest's end (Character/popup/stage_jang_*): the judge's portrait
+    over three star places on a card, as many lit as the stars won; a lost contest's judge frowns
+    and the card crosses its dimmed stars out."""
     gold, dim = rgb("f2b705"), rgb("c9c3cf")
-    places = [(32, 100, 24), (80, 84, 30), (128, 100, 24)]
+    places = [(36, 152, 18), (80, 146, 22), (124, 152, 18)]
+
+    def judge(c, pleased):
+        c.ellipse(80, 58, 38, 40, rgb("4a3428"))            # hair
+        c.trapezoid(70, 120, rgb("2f4f6f"), 92, 118)         # jacket
+        c.ellipse(80, 66, 28, 30, rgb("f4d3c4"))            # face
+        c.ellipse(80, 38, 30, 10, rgb("4a3428"))            # fringe
+        c.ellipse(69, 64, 3, 3, rgb("2b2b2b"))
+        c.ellipse(91, 64, 3, 3, rgb("2b2b2b"))
+        mouth = rgb("c0505e")
+        # Rows run downwards: a frown's corners lie below its middle.
+        if not pleased:
+            for x in range(72, 89):
+                c.put(x, 80 + (x - 80) ** 2 // 24, mouth)
+                c.put(x, 81 + (x - 80) ** 2 // 24, mouth)
+        else:
+            for x in range(72, 89):
+                c.put(x, 84 - (x - 80) ** 2 // 24, mouth)
+                c.put(x, 85 - (x - 80) ** 2 // 24, mouth)
 
     def card(name, lit, crossed=False):
         c = Canvas(160, 190)
         c.rect(0, 0, 160, 190, rgb("7a5c99"))
         c.rect(6, 6, 154, 184, rgb("fbf3ff"))
+        judge(c, not crossed)
         for index, (x, y, size) in enumerate(places):
             star(c, x, y, size, gold if index < lit else dim)
         if crossed:
-            for t in range(-4, 5):
-                for i in range(30, 131):
-                    c.put(i, 40 + (i - 30) + t, rgb("d64545"))
-                    c.put(i, 140 - (i - 30) + t, rgb("d64545"))
+            for t in range(-3, 4):
+                for i in range(20, 141):
+                    c.put(i, 128 + (i - 20) * 44 // 120 + t, rgb("d64545"))
+                    c.put(i, 172 - (i - 20) * 44 // 120 + t, rgb("d64545"))
         c.save(os.path.join("Character", "popup", name))
 
     for stars in range(4):

@@ -50,7 +50,10 @@ GameObject* BuildHome(GameObject* parent) {
     page->trBanner = banner;
     page->autoSlideBanner = Banner(banner, "autoSlideBanner", {0.0f, 380.0f}, {640.0f, 200.0f});
     AddHomeMenu(root, page);
-    CustomButton* topRank = Button("btnAmbassadorTopRank", root, {300.0f, 220.0f}, {80.0f, 60.0f}, "★");
+    CustomButton* topRank = Button("btnAmbassadorTopRank", root, {300.0f, 220.0f}, {80.0f, 60.0f}, "");
+    // Above the drag area, as the home menu's buttons are.
+    topRank->Owner()->GetComponent<engine::Sprite>()->SetDepth(10);
+    kit::Sign(topRank, "icon_crown")->SetDepth(11);
     kit::Bind(topRank, page, &UIBrandZoneHome::OnClickAmbassadorTopRankBtn);
     GameObject* cover = kit::Object("objLoadingCover", root);
     page->objLoadingCover = cover;

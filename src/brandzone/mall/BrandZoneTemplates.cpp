@@ -44,8 +44,9 @@ GameObject* BuildBookmarkCell(GameObject* parent) {
     CustomButton* mark = kit::Button("btnBookmark", root, {295.0f, -30.0f}, {48.0f, 48.0f});
     mark->Owner()->GetComponent<engine::Sprite>()->SetColor(kBar);
     mark->Owner()->GetComponent<engine::Sprite>()->SetDepth(6);
+    kit::Sign(mark, "icon_bookmark")->SetDepth(7);
     cell->objSelected = Mark("objSelected", mark->Owner(), {}, {30.0f, 30.0f}, kMark);
-    cell->objSelected->GetComponent<engine::Sprite>()->SetDepth(7);
+    cell->objSelected->GetComponent<engine::Sprite>()->SetDepth(8);
     kit::Bind(mark, cell, &UIBrandZoneBookmarkCell::OnClickBookmark);
     return kit::Finish(root);
 }

@@ -10,6 +10,7 @@
 #include "dressroom/deco/UIPopupDecoPermissionSetting.h"
 #include "dressroom/deco/UIPopupDecoSearch.h"
 #include "dressroom/deco/UIPopupDecoTogetherList.h"
+#include "tables/TableText.h"
 #include "dressroom/deco/UIPopupDecoWearInfo.h"
 #include "dressroom/deco/UIPopupDecorationPurchase.h"
 #include "engine/templates.h"
@@ -212,6 +213,7 @@ GameObject* DecoTemplates::BuildCard(GameObject* parent) {
     kit::Bind(detail, card, &UIDecoCard::OnClickDetailBtn);
     card->detailBtnObj = engine::Ref<GameObject>(detail->Owner());
     CustomButton* screen = kit::Button("btnScreenChange", root, {160.0f, -90.0f}, {60.0f, 36.0f});
+    kit::Sign(screen, "icon_swap");
     card->screenChangeBtnObj = engine::Ref<GameObject>(screen->Owner());
     return kit::Finish(root);
 }
@@ -324,13 +326,15 @@ void ShareStep(GameObject* root, UIDressRoomDeco* page) {
     page->snsShareBtnLabel = PageButton(page->shareBtnObj.Get(), "btnShare", {120.0f, 0.0f}, {200.0f, 70.0f}, page,
                                         &UIDressRoomDeco::OnClickShareBtn);
     PageButton(page->shareBtnObj.Get(), "btnShareCancel", {290.0f, 0.0f}, {80.0f, 70.0f}, page,
-               &UIDressRoomDeco::OnClickShareCancel);
+               &UIDressRoomDeco::OnClickShareCancel)
+        ->SetText(TableText::GetString("common_cancel"));
     page->magazineUploadBtnObj = MenuLayer("magazineUploadBtnObj", root, {0.0f, -560.0f});
     page->uploadBtnLabel = PageButton(page->magazineUploadBtnObj.Get(), "btnUpload", {}, {240.0f, 70.0f}, page,
                                       &UIDressRoomDeco::OnClickUploadBtn);
     page->screenChangeBtnObj = engine::Ref<GameObject>(
         kit::Button("btnScreenChange", page->shareBtnObj.Get(), {-290.0f, 0.0f}, {80.0f, 70.0f})->Owner());
     kit::Bind(page->screenChangeBtnObj->GetComponent<CustomButton>(), page, &UIDressRoomDeco::OnClickScreenChange);
+    kit::Sign(page->screenChangeBtnObj->GetComponent<CustomButton>(), "icon_swap");
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "engine/animator.h"
+#include "engine/render/render_texture.h"
+#include "engine/widgets/texture.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/layers.h"
 #include "engine/widgets/ui_root.h"
@@ -310,6 +313,28 @@ void UIDressRoomDeco::OnClickFrameSelectBtn() {
         card->SetNameCardTexture(DEFAULT_CARD_ID);
     }
     MoveToLayer(true);
+    if (!decoCamera && mainBgTr) {
+        // At the picture's centre; made when frame selection first needs it.
+        engine::GameObject* holder = engine::GameObject::Create("decoCamera", mainBgTr.Get());
+        decoCamera = holder->AddComponent<engine::Camera>();
+    }
+    if (engine::Camera* camera = decoCamera.Get()) {
+        const int layer = DressRoomDecoController::DecoLayer();
+        camera->SetCullingMask(layer >= 0 ? (1u << layer) : 0u);
+        // The picture shows only through its preview from here on: the screen's own view of the
+        // placed objects would stand beside the preview, and stick out under its frame.
+        if (engine::UIRoot* root = engine::UIRoot::Above(*Owner()); root != nullptr && layer >= 0) {
+            root->SetCullingMask(root->CullingMask() & ~(1u << layer));
+        }
+        const float top = topAnchorTr ? std::fabs(topAnchorTr->GetTransform().localPosition.y) : 640.0f;
+        camera->SetOrthographicSize(top == 640.0f || top <= 0.0f ? 1.0f : 1280.0f / (2.0f * top));
+        auto target = std::make_shared<engine::RenderTexture>("decoPreview", 720, 1280);
+        camera->SetTargetTexture(target);
+        camera->Render();
+        if (engine::Texture* preview = previewDecoTexture.Get()) {
+            preview->SetImage(target->AsTexture());
+        }
+    }
     OnClickSubCategoryBtn(joinType == eDecoJoinType::Magazine ? 1 : 0);
 }
 

@@ -28,6 +28,7 @@
 #include "dressroom/deco/DressRoomDecoListSlot.h"
 #include "dressroom/deco/UIDecoCard.h"
 #include "engine/math.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
@@ -41,6 +42,8 @@
 namespace engine {
 class Animator;
 }  // namespace engine
+
+class DataManager;
 
 class UIDressRoomDeco : public UIPage {
 public:
@@ -78,6 +81,9 @@ public:
     engine::Ref<engine::Texture> outBgTexture;
     engine::Ref<engine::Texture> preViewBgTexture;
     engine::Ref<engine::Texture> previewDecoTexture;
+    // Renders the "DecoUI" layer (the picture: background, placed objects, frame) into the
+    // preview's texture once frame selection begins.
+    engine::Ref<engine::Camera> decoCamera;
     engine::Ref<UIReuseGrid> reuseGrid;
     engine::Ref<UIReuseGrid> frameReuseGrid;
     engine::Color inActiveColor{0.6666667f, 0.6666667f, 0.6666667f, 1.0f};
@@ -232,6 +238,8 @@ private:
     void SendUpload();
     void OnDiaryCreated(const std::string& replyText);
     void OnFeedPosted(bool fromAmbassadorPage, const ParameterArray& reply);
+    // The season record after the player's first post: joined for the brand styled.
+    static void JoinedAmbassadorSeason(DataManager& data);
     void OnFeedReloaded(bool fromAmbassadorPage, const ParameterArray& reply);
     void FinishCapture(bool isShare);
 

@@ -264,7 +264,8 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     page.nickName = data.m_cMyInfo->nickname;
     page.profile_country_code = data.m_cMyInfo->profile_country_code;
     page.createDate = TimeManager::Instance().presentServerTime();
-    data.serverUserDiaryData.createCount = std::min(data.serverUserDiaryData.createCount + 1, kDiaryCreateLimit);
+    // Fifty pages only warn: the count goes on past them.
+    ++data.serverUserDiaryData.createCount;
     engine::Settings::SetString(page.type != 0 ? kStyleCreateTimeKey : kPageCreateTimeKey, ServerTicks());
     AnalyticsTool::DiaryCreate(page.type == 0);
     NetworkManager::MissionAnswered().Emit(replyText);
@@ -275,11 +276,37 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     if (room) {
         if (!ui.uiBaseInfoList.empty()) {
             // The diary hub below comes back on the player's own log, its page view off.
-            ui.uiBaseInfoList.back()->pageParam = {DiaryHubState{}};
+            ui.uiBaseInfoList.back()->pageParam = {
+                DiaryHubState{.isPage = false, .selectedSubCat = eUISubCategory::MyLogTab}};
         }
         ui.uiBaseInfoList.push_back(room);
     }
     UIPage::OnClose();
+}
+
+void UIDressRoomDeco::JoinedAmbassadorSeason(DataManager& data) {
+    // The first post joins the season for the brand styled: a full vote stock whose refill starts
+    // now, and the brand list gives way to the feed.
+    if (!data.ambassadorGetData) {
+        data.ambassadorGetData.emplace();
+    }
+    RecvAmbassadorGetData& season = *data.ambassadorGetData;
+    if (season.user_amb_data.inv_brand_id != 0) {
+        return;
+    }
+    AmbUserData joined;
+    joined.inv_brand_id = data.currentDiaryPageDetailData.brand_id;
+    joined.pass_purchase_yn = "N";
+    joined.last_vote_refill_time = TimeManager::Instance().presentServerTime().ToString();
+    for (const auto& [id, row] : TableManager::Instance().ambassadorSeasonDic) {
+        if (row.IsPlaySeason()) {
+            joined.vote_cnt = row.max_cnt;
+            joined.vote_refill_remain = row.recharge_time;
+            break;
+        }
+    }
+    season.user_amb_data = joined;
+    season.room_complexity = nullptr;
 }
 
 void UIDressRoomDeco::OnFeedPosted(bool fromAmbassadorPage, const ParameterArray& reply) {
@@ -301,6 +328,9 @@ void UIDressRoomDeco::OnFeedReloaded(bool fromAmbassadorPage, const ParameterArr
     DataManager& data = DataManager::Instance();
     if (const auto* feed = UIParam::Get<RecvAmbOtherUserFeedData>(reply, 0)) {
         data.ambassadorUserFeedData = *feed;
+    }
+    if (fromAmbassadorPage) {
+        JoinedAmbassadorSeason(data);
     }
     // The stack is rewritten only now that both answers are in: a failed reload leaves the
     // composer's entry where the page is.

@@ -53,6 +53,15 @@ struct RenderStats {
     // What each of those asked for, in drawing order: "sprite NAME of ATLAS" ("of no atlas" when
     // it names none) or "texture NAME".
     std::vector<std::string> missingPictureNames;
+    // The object path of each of those, in the same order.
+    std::vector<std::string> missingPicturePaths;
+    // Labels whose drawn lines break inside a word (a line that starts in the middle of one):
+    // the label's path and the two pieces either side of the break, "Traini / ng".
+    struct BrokenWord {
+        std::string path;
+        std::string where;
+    };
+    std::vector<BrokenWord> brokenWords;
 };
 
 class Renderer {

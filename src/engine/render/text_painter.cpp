@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +66,72 @@ std::string LanguageOf(const std::string& text, const std::string& fallback) {
                  (cp >= 0x3130 && cp <= 0x318F);
     }
     return hangul ? "ko" : fallback;
+}
+
+// A letter of a script that spaces its words: between two of them a line may not break.
+bool WordLetter(gunichar c) {
+    return g_unichar_isalnum(c) && !g_unichar_iswide(c);
+}
+
+// "left / right" when the text breaks at byte `at` (the start of a line) between two letters,
+// empty otherwise; the pieces are the words' parts either side, as a reader sees them.
+std::string BreakInWord(std::string_view text, size_t at) {
+    if (at == 0 || at >= text.size()) {
+        return {};
+    }
+    const char* begin = text.data();
+    const char* here = begin + at;
+    const char* before = g_utf8_find_prev_char(begin, here);
+    if (before == nullptr || !WordLetter(g_utf8_get_char(before)) ||
+        !WordLetter(g_utf8_get_char(here))) {
+        return {};
+    }
+    const char* left = here;
+    while (left > begin) {
+        const char* prev = g_utf8_find_prev_char(begin, left);
+        if (prev == nullptr || !WordLetter(g_utf8_get_char(prev))) {
+            break;
+        }
+        left = prev;
+    }
+    const char* end = begin + text.size();
+    const char* right = here;
+    while (right < end && WordLetter(g_utf8_get_char(right))) {
+        right = g_utf8_next_char(right);
+    }
+    return std::string(left, here) + " / " + std::string(here, right);
+}
+
+// The first break the label's own wrapping put inside a word: a "\n" of the wrapped text that
+// stands where the original has neither a space nor a line break.
+std::string BreakInWrappedWord(const std::string& original, const std::string& wrapped) {
+    size_t i = 0;
+    for (size_t j = 0; j < wrapped.size(); ++j) {
+        if (i < original.size() && wrapped[j] == original[i]) {
+            ++i;
+            continue;
+        }
+        if (wrapped[j] != '\n') {
+            // Spaces the wrap dropped at the end of a line, else a text this walk cannot follow.
+            while (i < original.size() && original[i] == ' ') {
+                ++i;
+            }
+            if (i < original.size() && wrapped[j] == original[i]) {
+                ++i;
+                continue;
+            }
+            return {};
+        }
+        if (i < original.size() && (original[i] == ' ' || original[i] == '\t')) {
+            ++i;
+            continue;
+        }
+        std::string joined = wrapped.substr(0, j) + wrapped.substr(j + 1);
+        if (std::string found = BreakInWord(joined, j); !found.empty()) {
+            return found;
+        }
+    }
+    return {};
 }
 
 // The label's wrapped text ends every line with "\n". For justified text the lines it wrapped
@@ -311,8 +379,10 @@ public:
             return lines;
         }
         const int maxLines = label_.MaxLineCount();
+        // A word the real glyphs cut in two shrinks the text too, as one the estimate cut does.
         while (size > 1 && (BlockHeight(lines.count, lines.fontPx) > box_.height + kFitSlack ||
-                            (maxLines > 0 && lines.count > maxLines))) {
+                            (maxLines > 0 && lines.count > maxLines) ||
+                            !WrapBreak(lines, lines.count).empty())) {
             lines = Set(--size);
         }
         return lines;
@@ -320,7 +390,33 @@ public:
 
     double Spacing() const { return spacing_; }
 
+    // The first place among the drawn lines where a word is cut in two: by the label's own
+    // wrapping, or by Pango's where real glyphs ran wider than the estimate.
+    std::string BrokenWord(const Lines& lines, int drawn) const {
+        const std::string original =
+            markup_.empty() ? label_.Text() : ParseMarkup(label_.Text()).visible;
+        if (std::string found = BreakInWrappedWord(original, label_.ProcessedText());
+            !found.empty()) {
+            return found;
+        }
+        return WrapBreak(lines, drawn);
+    }
+
 private:
+    // The first word Pango's wrapping cut in two among the first `count` lines.
+    std::string WrapBreak(const Lines& lines, int count) const {
+        for (int i = 1; i < count; ++i) {
+            PangoLayoutLine* line = pango_layout_get_line_readonly(lines.layout.get(), i);
+            const size_t at = static_cast<size_t>(line->start_index);
+            if (at > 0 && at < text_.size() && text_[at - 1] != '\n') {
+                if (std::string found = BreakInWord(text_, at); !found.empty()) {
+                    return found;
+                }
+            }
+        }
+        return {};
+    }
+
     void AddSpanAttributes(PangoAttrList* attrs) const {
         const auto add = [attrs](PangoAttribute* attr, const MarkupSpan& span) {
             attr->start_index = static_cast<guint>(span.begin);
@@ -381,7 +477,8 @@ TextPainter::~TextPainter() {
     LayoutCache::Get().EndRender();
 }
 
-int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, double alpha) {
+int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, double alpha,
+                       std::string* brokenAt) {
     if (label.ProcessedText().empty() || unitY <= 0.0) {
         return 0;
     }
@@ -391,6 +488,9 @@ int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, 
         return 0;
     }
     const int drawn = setter.Allowed(lines);
+    if (brokenAt != nullptr) {
+        *brokenAt = setter.BrokenWord(lines, drawn);
+    }
     const double blockHeight = setter.BlockHeight(drawn, lines.fontPx);
     // The pivot places the block: top-pivoted labels hang from their top edge, and so on.
     const double pivotY = std::clamp(static_cast<double>(label.Pivot().y), 0.0, 1.0);

@@ -33,8 +33,10 @@ public:
 
     // Draws the label's text into `box` (the label's rectangle on the picture), `unitY` being
     // picture pixels per label unit upwards (font sizes and spacing scale by it). Returns the
-    // characters no font could show.
-    int Paint(const Label& label, const DeviceRect& box, double unitY, double alpha);
+    // characters no font could show; `brokenAt` gets the first break the wrapping made inside a
+    // word ("Traini / ng"), empty when there is none.
+    int Paint(const Label& label, const DeviceRect& box, double unitY, double alpha,
+              std::string* brokenAt = nullptr);
 
 private:
     cairo_t* cr_;

@@ -253,7 +253,12 @@ void WidgetPainter::PaintLabel(const Label& label, const DeviceRect& box, double
         return;
     }
     ++stats_.labels;
-    stats_.missingGlyphs += text_.Paint(label, box, ScaleOf(*label.Owner()).y, alpha);
+    std::string brokenAt;
+    stats_.missingGlyphs +=
+        text_.Paint(label, box, ScaleOf(*label.Owner()).y, alpha, &brokenAt);
+    if (!brokenAt.empty()) {
+        stats_.brokenWords.push_back({label.Owner()->Path(), std::move(brokenAt)});
+    }
 }
 
 void WidgetPainter::FillRect(const DeviceRect& rect, const Color& color, double alpha) {
@@ -347,6 +352,7 @@ void WidgetPainter::PaintSprite(const Sprite& sprite, const DeviceRect& box, dou
     if (region == nullptr) {
         if (!sprite.AtlasName().empty() || !sprite.SpriteName().empty()) {
             ++stats_.missingPictures;
+            stats_.missingPicturePaths.push_back(sprite.Owner()->Path());
             stats_.missingPictureNames.push_back(
                 "sprite " + sprite.SpriteName() + " of " +
                 (sprite.AtlasName().empty() ? std::string("no atlas") : sprite.AtlasName()));
@@ -446,6 +452,7 @@ void WidgetPainter::PaintTexture(const Texture& texture, const DeviceRect& box, 
     if (picture == nullptr) {
         if (texture.HasContent()) {
             ++stats_.missingPictures;
+            stats_.missingPicturePaths.push_back(texture.Owner()->Path());
             stats_.missingPictureNames.push_back(
                 "texture " + (asset ? asset->Name() : texture.TextureName()));
         }

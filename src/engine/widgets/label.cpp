@@ -108,6 +108,26 @@ float HeightOf(size_t lines, float fontSize, float spacing) {
                : static_cast<float>(lines) * fontSize + static_cast<float>(lines - 1) * spacing;
 }
 
+// The widest word of narrow characters (a run between spaces and line breaks): what a line
+// cannot hold without cutting that word in two. Wide characters break anywhere, so they end a run.
+float WidestWord(const std::u32string& text, float fontSize) {
+    float widest = 0.0f;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool ends = i == text.size() || text[i] == U' ' || text[i] == U'\n' ||
+                          TextMetrics::IsWide(text[i]);
+        if (ends) {
+            if (i > start) {
+                widest = std::max(
+                    widest, TextMetrics::LineWidth(std::u32string_view(text).substr(start, i - start),
+                                                   fontSize));
+            }
+            start = i + 1;
+        }
+    }
+    return widest;
+}
+
 float WidthOf(const std::vector<std::u32string>& lines, float fontSize) {
     float width = 0.0f;
     for (const auto& line : lines) {
@@ -229,7 +249,9 @@ LaidOut LayOut(const std::u32string& text, Vec2 box, int fontSize, Label::Overfl
             const bool fitsHeight =
                 box.y <= 0.0f || HeightOf(lines.size(), fs, spacingY) <= box.y + kSlack;
             const bool fitsWidth = box.x <= 0.0f || WidthOf(lines, fs) <= box.x + kSlack;
-            if (fitsLines && fitsHeight && fitsWidth) {
+            // A smaller size before a word cut in two: "Traini / ng" reads as two words.
+            const bool keepsWords = box.x <= 0.0f || WidestWord(text, fs) <= box.x + kSlack;
+            if (fitsLines && fitsHeight && fitsWidth && keepsWords) {
                 break;
             }
             if (size == 1) {

@@ -10,7 +10,7 @@
 //
 // Overflow:
 //   Shrink        wraps at the width; the font size steps down (to 1 at the least) until the text
-//                 fits the height and the line limit.
+//                 fits the height and the line limit and no word is wider than a line.
 //   Clamp         wraps at the width; lines that fit neither the height nor the line limit are cut.
 //   ResizeFreely  never wraps; the widget takes the printed size.
 //   ResizeHeight  wraps at the width; the widget's height becomes the printed height.

@@ -34,6 +34,17 @@ void Slider::SetNumberOfSteps(int steps) {
 
 void Slider::SetForeground(Sprite* foreground) {
     foreground_ = foreground;
+    // Only a filled sprite shows a share of itself: any other draws whole at every value, so
+    // an empty bar would read as a full one.
+    if (foreground != nullptr && foreground->GetType() != Sprite::Type::Filled) {
+        foreground->SetType(Sprite::Type::Filled);
+        const bool vertical =
+            direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
+        foreground->SetFillDirection(vertical ? Sprite::FillDirection::Vertical
+                                              : Sprite::FillDirection::Horizontal);
+        foreground->SetInvertFill(direction_ == Direction::RightToLeft ||
+                              direction_ == Direction::TopToBottom);
+    }
     ApplyForeground();
 }
 

@@ -25,6 +25,8 @@ public:
     void SetNumberOfSteps(int steps);
     Direction GetDirection() const { return direction_; }
     void SetDirection(Direction direction) { direction_ = direction; }
+    // The sprite that shows the value: made a filled sprite along the slider's direction (set
+    // the direction first) unless it is one already.
     void SetForeground(Sprite* foreground);
 
     int AddChangeListener(std::function<void(float)> listener) {

@@ -222,11 +222,15 @@ bool WidgetTree::InsideClipping(const Widget& widget, Vec2 point) {
     return true;
 }
 
-std::vector<Widget*> WidgetTree::HitTest(Vec2 point) {
-    std::vector<Widget*> hits;
+std::vector<Widget*> WidgetTree::HitOrder() {
     Walk walk;
     walk.forHits = true;
-    const std::vector<Widget*> order = OrderOverRoots(walk);
+    return OrderOverRoots(walk);
+}
+
+std::vector<Widget*> WidgetTree::HitTest(Vec2 point) {
+    std::vector<Widget*> hits;
+    const std::vector<Widget*> order = HitOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Widget* w = *it;
         const HitMode mode = w->GetHitMode();

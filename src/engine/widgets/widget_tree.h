@@ -36,6 +36,9 @@ public:
     // touches, its world rectangle holds the point, and every clipping panel at or above it holds
     // the point too. Empty when nothing there takes touches.
     static std::vector<Widget*> HitTest(Vec2 point);
+    // Every widget a touch could reach anywhere (present, on a seen layer, under no panel that
+    // takes no touches), bottom first: the stack HitTest walks from the top.
+    static std::vector<Widget*> HitOrder();
 
     // Whether every clipping panel at or above the widget holds the world point.
     static bool InsideClipping(const Widget& widget, Vec2 point);

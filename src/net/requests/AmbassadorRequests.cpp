@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/TolerantConverters.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
@@ -59,6 +60,29 @@ struct MinigameBody {
     std::string ans_type;
 };
 BOOST_DESCRIBE_STRUCT(MinigameBody, (), (session, ans_type))
+
+// [record, the scores]: the vote's answer, with its points as the server sent them (the two score
+// dictionaries, text keys to points, and the collected points), which the record's plain whole
+// numbers cannot hold; the record is read without them.
+std::optional<ParameterArray> VoteAnswer(const Answer& answer) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    if (msg == nullptr) {
+        return std::nullopt;
+    }
+    boost::json::object rest = *msg;
+    boost::json::object scores;
+    for (const char* key : {"selected_point", "unselected_point", "collected_point"}) {
+        if (const boost::json::value* value = msg->if_contains(key)) {
+            scores[key] = *value;
+            rest.erase(key);
+        }
+    }
+    RecvAmbVoteAfterCharacterData record;
+    if (!ReadGameRecord(boost::json::value(std::move(rest)), record)) {
+        return std::nullopt;
+    }
+    return Utils::ToParameter(std::move(record), boost::json::value(std::move(scores)));
+}
 
 // [int]: the payload as an integer (a number or the text of one), 0 otherwise.
 ParameterArray IntOf(const Answer& answer) {
@@ -123,7 +147,7 @@ void NetworkManager::RequestPostAmbassadorVote(const std::string& user_id,
                                                const std::string& otherUserId,
                                                ParamCallBack _callback) {
     SendParam("/v1/amb/vote", VoteBody{CurrentSession(), user_id, otherUserId}, Method::Post,
-              Reply(Record<RecvAmbVoteAfterCharacterData>), std::move(_callback));
+              Reply(VoteAnswer), std::move(_callback));
 }
 
 void NetworkManager::RequestPostAmbassadorVoteBuy(int count, int pay_type,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <boost/core/type_name.hpp>
 #include <boost/json/serialize.hpp>
@@ -66,6 +67,22 @@ inline ParameterArray Nothing(const Answer&) {
 // [envelope]: the whole answer as a JSON tree.
 inline ParameterArray Whole(const Answer& answer) {
     return Utils::ToParameter(answer.Root());
+}
+// [envelope], as Whole, when the payload is an object holding every one of `keys`; none (an
+// unreadable answer) when it lacks one: a player's state built from it would be built empty.
+inline Shape WholeWith(std::vector<std::string> keys) {
+    return [keys = std::move(keys)](const Answer& answer) -> std::optional<ParameterArray> {
+        const boost::json::object* msg = answer.Msg().if_object();
+        if (msg == nullptr) {
+            return std::nullopt;
+        }
+        for (const std::string& key : keys) {
+            if (!msg->contains(key)) {
+                return std::nullopt;
+            }
+        }
+        return Whole(answer);
+    };
 }
 // [payload]: the envelope's "msg" as a JSON tree.
 inline ParameterArray Payload(const Answer& answer) {

@@ -7,6 +7,7 @@
 #include "shop/UIPopupShopPurchase.h"
 #include "shop/UIShop.h"
 #include "shop/currency/UIPopupCharge.h"
+#include "tables/TableManager.h"
 #include "ui/CustomButton.h"
 #include "ui/MannequinBox.h"
 #include "ui/NationalFlagSprite.h"
@@ -124,7 +125,7 @@ GameObject* BuildShop(GameObject* parent) {
     auto* plate = strip->AddComponent<CategoryButtonBackImg>();
     for (int i = 0; i < UIShop::kCategoryCount; ++i) {
         CustomButton* tab = kit::Button("category" + std::to_string(i), strip, {}, {54.0f, 48.0f}, "label");
-        kit::Caption(tab, "label")->SetText(std::to_string(i));
+        kit::TypeIcon(tab, i);
         engine::Ref<CategoryScrollView> weak(categories);
         engine::Ref<CategoryButtonBackImg> plateRef(plate);
         tab->AddEvent(
@@ -166,14 +167,15 @@ GameObject* BuildShop(GameObject* parent) {
     page->purchaseFxHolder = kit::Object("purchaseFx", root, {180.0f, -65.0f});
 
     CustomButton* search = kit::Button("btnSearch", root, {300.0f, 415.0f}, {70.0f, 52.0f}, "label");
-    kit::Caption(search, "label")->SetText("?");
+    kit::Sign(search, "icon_search");
     kit::Bind(search, page, &UIShop::OnClickSearch);
     page->btnSearch = search->Owner();
     CustomButton* undo = kit::Button("btnUndoSearch", root, {300.0f, 415.0f}, {70.0f, 52.0f}, "label");
-    kit::Caption(undo, "label")->SetText("x");
+    kit::Sign(undo, "icon_cancel");
     kit::Bind(undo, page, &UIShop::OnClickSearchCancel);
     page->btnUndoSearch = undo->Owner();
     page->btnHelp = kit::Button("btnHelp", root, {-320.0f, 495.0f}, {50.0f, 50.0f})->Owner();
+    kit::Sign(page->btnHelp->GetComponent<CustomButton>(), "icon_help");
     return kit::Finish(root);
 }
 
@@ -225,7 +227,7 @@ GameObject* BuildShopPurchase(GameObject* parent) {
     GameObject* window = kit::PopupWindow(root, size);
     CustomButton* close = kit::Button("btnClose", window, {size.x * 0.5f - 40.0f, size.y * 0.5f - 40.0f},
                                       {56.0f, 56.0f}, "label");
-    kit::Caption(close, "label")->SetText("x");
+    kit::Sign(close, "icon_cancel");
     kit::Bind(close, popup, &UIPopupShopPurchase::OnClickClose);
     popup->Title = kit::PopupTitle(window, size);
     popup->ItemImg = kit::Texture("ItemImg", window, {0.0f, 150.0f}, {150.0f, 150.0f});

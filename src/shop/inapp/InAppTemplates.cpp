@@ -235,6 +235,8 @@ GameObject* BuildPage(GameObject* parent) {
     engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, {220.0f, 16.0f}, kGold);
     fill->SetDepth(1);
     auto* slider = track->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    track->SetHitMode(engine::HitMode::Invisible);
     slider->SetForeground(fill);
     page->vipExpProgress = slider;
     CustomButton* vipButton = kit::Button("btnVip", vip, {}, {340.0f, 64.0f});

@@ -117,10 +117,12 @@ void AddBanner(GameObject* root, UIVendingShop* page) {
     clip->SetDepth(1);
     page->objSlide = kit::Object("objSlide", view);
     CustomButton* left = kit::Button("objLeftArrow", root, {-310.0f, 180.0f}, {60.0f, 90.0f});
+    kit::Sign(left, "icon_arrow_left");
     left->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     page->objLeftArrow = left->Owner();
     kit::Bind(left, page, &UIVendingShop::OnClickLeftArrow);
     CustomButton* right = kit::Button("objRightArrow", root, {310.0f, 180.0f}, {60.0f, 90.0f});
+    kit::Sign(right, "icon_arrow_right");
     right->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     page->objRightArrow = right->Owner();
     kit::Bind(right, page, &UIVendingShop::OnClickRightArrow);
@@ -150,11 +152,13 @@ void AddPity(GameObject* root, UIVendingShop* page) {
     engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, {340.0f, 16.0f}, kRose);
     fill->SetDepth(1);
     auto* bar = track->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    track->SetHitMode(engine::HitMode::Invisible);
     bar->SetForeground(fill);
     page->pgPity = bar;
     CustomButton* pityProb = kit::Button("objPityProbBtn", root, {260.0f, -240.0f}, {120.0f, 50.0f},
                                          "lbPityProb");
-    kit::Caption(pityProb, "lbPityProb")->SetText("?");
+    kit::Sign(pityProb, "icon_help");
     page->objPityProbBtn = pityProb->Owner();
     kit::Bind(pityProb, page, &UIVendingShop::OnClickShowPityProb);
 }
@@ -195,7 +199,8 @@ GameObject* BuildPage(GameObject* parent) {
     page->objTitle = title;
     page->lbTopTitle = Ink("lbTopTitle", title, {}, {600.0f, 44.0f}, 30);
 
-    GameObject* tabs = kit::Object("tabGrid", root, {-290.0f, 490.0f}, {700.0f, 70.0f});
+    // Six tabs of 120 fill the width exactly from the first one's centre at -300.
+    GameObject* tabs = kit::Object("tabGrid", root, {-300.0f, 490.0f}, {700.0f, 70.0f});
     auto* tabLayout = tabs->AddComponent<engine::Grid>();
     tabLayout->SetArrangement(engine::Grid::Arrangement::Horizontal);
     tabLayout->SetCellSize(120.0f, 70.0f);
@@ -526,9 +531,11 @@ GameObject* BuildSetDetail(GameObject* parent) {
     }
     popup->lbSetName = Ink("lbSetName", window, {0.0f, -420.0f}, {560.0f, 40.0f}, 26);
     CustomButton* left = kit::Button("objLeftArrow", window, {-290.0f, 40.0f}, {60.0f, 90.0f});
+    kit::Sign(left, "icon_arrow_left");
     popup->objLeftArrow = left->Owner();
     kit::Bind(left, popup, &UIPopupVendingSetDetail::OnClickLeftArrow);
     CustomButton* right = kit::Button("objRightArrow", window, {290.0f, 40.0f}, {60.0f, 90.0f});
+    kit::Sign(right, "icon_arrow_right");
     popup->objRightArrow = right->Owner();
     kit::Bind(right, popup, &UIPopupVendingSetDetail::OnClickRightArrow);
     return kit::Finish(root);

@@ -50,6 +50,8 @@ GameObject* Segment(const std::string& name, GameObject* parent, Vec2 at, float 
     engine::Sprite* fill = kit::Sprite("fill", track->Owner(), {}, {width, 18.0f}, colour);
     fill->SetDepth(1);
     auto* slider = track->Owner()->AddComponent<engine::Slider>();
+    // A bar that shows progress: a touch on it must not move it.
+    track->SetHitMode(engine::HitMode::Invisible);
     slider->SetForeground(fill);
     return track->Owner();
 }
@@ -109,8 +111,10 @@ void AddSides(GameObject* root, UIContest* page) {
     GameObject* character = engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", page->Player.Get());
     if (character != nullptr) {
         character->SetName("MyCharacter");
-        character->GetTransform().localPosition = {0.0f, -60.0f};
-        character->GetTransform().localScale = {0.6f, 0.6f};
+        // Sized to stand between the result panel and the advisor's words when it comes to the
+        // middle for the result.
+        character->GetTransform().localPosition = {0.0f, -75.0f};
+        character->GetTransform().localScale = {0.56f, 0.56f};
         page->MyCharacter = character->GetComponent<UIMultiRoleCharacter>();
     }
     page->NPC = engine::Ref<GameObject>(kit::Object("NPC", root, {180.0f, 0.0f}, {360.0f, 900.0f}));
@@ -165,11 +169,16 @@ void AddVerdict(GameObject* root, UIContest* page) {
 }
 
 void AddWinPanel(GameObject* root, UIContest* page) {
-    page->WinObj = Box("WinObj", root, {0.0f, 260.0f}, {420.0f, 300.0f}, kPanel);
+    page->WinObj = Box("WinObj", root, {0.0f, 320.0f}, {420.0f, 300.0f}, kPanel);
     GameObject* win = page->WinObj.Get();
     GameObject* stars = kit::Object("Stars", win, {0.0f, 110.0f}, {240.0f, 60.0f});
+    // The crowns won: the picture is tinted white when won, grey when not (SetClearStars).
     for (int i = 0; i < 3; ++i) {
-        page->Stars.push_back(Box("star" + std::to_string(i), stars, {-70.0f + 70.0f * i, 0.0f}, {56.0f, 56.0f}, kGold));
+        engine::Sprite* crown =
+            kit::Sprite("star" + std::to_string(i), stars, {-70.0f + 70.0f * i, 0.0f}, {56.0f, 56.0f});
+        crown->SetAtlasName(kit::kControlsAtlas);
+        crown->SetSpriteName("icon_crown");
+        page->Stars.emplace_back(crown->Owner());
     }
     page->ScoreLabel = InkLabel("ScoreLabel", win, {0.0f, 50.0f}, {320.0f, 44.0f}, 34);
     page->objBonusScore = Box("objBonusScore", win, {0.0f, 10.0f}, {300.0f, 34.0f}, Color{1.0f, 0.93f, 0.7f, 1.0f});
@@ -177,8 +186,12 @@ void AddWinPanel(GameObject* root, UIContest* page) {
     page->lbBonusScore = InkLabel("lbBonusScore", page->objBonusScore.Get(), {90.0f, 0.0f}, {110.0f, 30.0f}, 20);
     page->objBonusCoin = Box("objBonusCoin", win, {0.0f, -28.0f}, {300.0f, 30.0f}, Color{0.9f, 0.95f, 1.0f, 1.0f});
     page->lbBonusCoin = InkLabel("lbBonusCoin", page->objBonusCoin.Get(), {}, {290.0f, 28.0f}, 18);
-    page->GetCoinLabel = InkLabel("GetCoinLabel", win, {-80.0f, -70.0f}, {150.0f, 34.0f}, 24);
-    page->GetExpLabel = InkLabel("GetExpLabel", win, {80.0f, -70.0f}, {150.0f, 34.0f}, 24);
+    // The gains, each after what it counts: the coin's picture, the experience's name.
+    kit::Texture("coinIcon", win, {-140.0f, -70.0f}, {30.0f, 30.0f})
+        ->SetTextureName("Icon_Other/common_hud_coin_small");
+    page->GetCoinLabel = InkLabel("GetCoinLabel", win, {-60.0f, -70.0f}, {110.0f, 34.0f}, 24);
+    InkLabel("expCaption", win, {40.0f, -70.0f}, {60.0f, 30.0f}, 20)->SetText("EXP");
+    page->GetExpLabel = InkLabel("GetExpLabel", win, {120.0f, -70.0f}, {100.0f, 34.0f}, 24);
     page->clubStageProgressPointObj = engine::Ref<GameObject>(kit::Object("clubStageProgressPointObj", win, {0.0f, -110.0f}));
     page->clubStageProgressDescLabel = InkLabel("clubStageProgressDescLabel", page->clubStageProgressPointObj.Get(), {-60.0f, 0.0f}, {180.0f, 30.0f}, 18);
     page->clubStageProgressPointLabel = InkLabel("clubStageProgressPointLabel", page->clubStageProgressPointObj.Get(), {90.0f, 0.0f}, {100.0f, 30.0f}, 20);
@@ -198,22 +211,25 @@ void AddWinPanel(GameObject* root, UIContest* page) {
 
 // The end panel: the advisor's picture and words, the exit and replay buttons.
 void AddEndPanel(GameObject* root, UIContest* page) {
-    page->JangTalkObj = engine::Ref<GameObject>(kit::Object("JangTalkObj", root, {0.0f, -430.0f}, {700.0f, 340.0f}));
+    page->JangTalkObj = engine::Ref<GameObject>(kit::Object("JangTalkObj", root, {0.0f, -460.0f}, {700.0f, 340.0f}));
     GameObject* talk = page->JangTalkObj.Get();
     page->Jangbackground = Box("Jangbackground", talk, {0.0f, 40.0f}, {680.0f, 200.0f}, kPanel);
     page->texJang = kit::Texture("texJang", talk, {-250.0f, 40.0f}, {160.0f, 190.0f});
     page->JangTalk = InkLabel("JangTalk", talk, {90.0f, 40.0f}, {460.0f, 180.0f}, 24);
     page->objBonusSoulDesc = Box("objBonusSoulDesc", talk, {0.0f, 160.0f}, {560.0f, 34.0f}, Color{0.85f, 0.95f, 0.85f, 1.0f});
     page->lbBonusSoulDesc = InkLabel("lbBonusSoulDesc", page->objBonusSoulDesc.Get(), {}, {540.0f, 30.0f}, 18);
-    GameObject* buttons = kit::Object("gridJangBtn", talk, {0.0f, -120.0f}, {600.0f, 80.0f});
+    // The grid lays its cells from its origin rightwards: half a cell to the left centres two.
+    GameObject* buttons = kit::Object("gridJangBtn", talk, {-130.0f, -120.0f}, {600.0f, 80.0f});
     auto* grid = buttons->AddComponent<engine::Grid>();
     grid->SetCellSize(260.0f, 80.0f);
     page->gridJangBtn = grid;
     page->exitLabel = ButtonIn(buttons, "btnExit", {}, {240.0f, 70.0f}, "exitLabel", page, &UIContest::OnClickExitButton);
     page->replayLabel = ButtonIn(buttons, "ReplayBtn", {}, {240.0f, 70.0f}, "replayLabel", page,
                                  &UIContest::OnClickReplayButton, &page->ReplayBtn);
+    engine::Ref<GameObject> girlTemple;
     ButtonIn(talk, "btnGirlTemple", {300.0f, 150.0f}, {60.0f, 60.0f}, "lbGirl", page,
-             &UIContest::OnClickMoveGirlTempleCharacter)->SetText(">");
+             &UIContest::OnClickMoveGirlTempleCharacter, &girlTemple);
+    kit::Sign(girlTemple->GetComponent<CustomButton>(), "icon_arrow_right");
 }
 
 // The ranking change.
@@ -273,8 +289,10 @@ void AddAcademy(GameObject* root, UIContest* page) {
     page->lbFaUserBestScoreTitle = InkLabel("lbFaUserBestScoreTitle", vs, {-220.0f, -130.0f}, {160.0f, 30.0f}, 18);
     page->lbFaUserBestScoreValue = InkLabel("lbFaUserBestScoreValue", vs, {-60.0f, -130.0f}, {160.0f, 30.0f}, 20);
     page->objFaBestScore = Box("objFaBestScore", vs, {60.0f, -130.0f}, {60.0f, 30.0f}, kRose);
+    engine::Ref<GameObject> faNext;
     ButtonIn(vs, "btnFaNext", {0.0f, -230.0f}, {220.0f, 64.0f}, "lbFaNext", page,
-             &UIContest::OnClickedNextInFaContestResult)->SetText(">");
+             &UIContest::OnClickedNextInFaContestResult, &faNext);
+    kit::Sign(faNext->GetComponent<CustomButton>(), "icon_arrow_right");
     page->objFaScoreResult = Box("objFaScoreResult", academy, {0.0f, 0.0f}, {560.0f, 360.0f}, kPanel);
     GameObject* score = page->objFaScoreResult.Get();
     page->lbPointTotal = InkLabel("lbPointTotal", score, {0.0f, 110.0f}, {500.0f, 50.0f}, 36);
@@ -285,6 +303,8 @@ void AddAcademy(GameObject* root, UIContest* page) {
                                     page, &UIContest::OnClickExitButton, &page->objFaExitButton);
     // The exit comes with the end panel: a battle left before its end would never be reported.
     page->objFaExitButton->SetActive(false);
+    // Only the academy's battle shows these; every other contest plays without them.
+    academy->SetActive(false);
 }
 
 GameObject* BuildContest(GameObject* parent) {

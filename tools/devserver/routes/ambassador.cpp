@@ -1,11 +1,15 @@
-// The brand-ambassador season: a player's season record, votes and feed post are named values of
-// the account. A season runs for as long as the stand-in does; a player votes until the votes are
+// The brand-ambassador season: a player's season record, votes and feed posts are named values of
+// the account. The season is the sample's row in play on the stand-in's clock; a post's day is
+// its season day (1 on the start date, in calendar days), as reg_day_index and last_feed_update
+// carry it. Votes refill on that clock up to the season's ceiling; a player votes until they are
 // spent (49002) and buys more with sapphires.
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "devserver/routes/feature_state.h"
+#include "devserver/seed.h"
 #include "devserver/routes/routes.h"
 
 namespace devserver {
@@ -18,12 +22,64 @@ enum AmbassadorCode : int {
     kNoVoteLeft = 49002,
     kNotEnoughSapphire = 49003,
     kAlreadyPlayed = 49004,
+    kNoSeason = 49005,
+    kPostedToday = 49006,
 };
+// A feed page holds the posts of at most this many other players.
+constexpr size_t kFeedPage = 10;
+// The sample's contest brands and how crowded each is.
+constexpr std::pair<std::int64_t, std::int64_t> kBrandCrowding[] = {{17, 2}, {18, 1}, {1001, 3}, {8001, 1}};
 
 constexpr std::int64_t kVotesPerDay = 3;
 constexpr std::int64_t kVotePrice = 10;
 
 json::object& Season(Account& player) { return feature::AmbassadorSeason(player); }
+
+// The sample's season row in play at `now`, or none.
+std::optional<json::object> SeasonInPlay(Call& call) {
+    const std::int64_t now = feature::SecondsOf(call.Now());
+    const json::value seasons = call.game.store.SharedValue(kAmbassadorSeasonsValue);
+    if (!seasons.is_array()) {
+        return std::nullopt;
+    }
+    for (const json::value& entry : seasons.as_array()) {
+        const json::object* row = entry.if_object();
+        if (row != nullptr && feature::SecondsOf(rows::Text(*row, "start_date")) < now &&
+            now < feature::SecondsOf(rows::Text(*row, "end_date"))) {
+            return *row;
+        }
+    }
+    return std::nullopt;
+}
+
+std::int64_t DayOf(std::string_view time) { return feature::SecondsOf(time) / 86400; }
+
+// The season day of `now` in `row`: 1 on its start date.
+std::int64_t SeasonDay(const json::object& row, const std::string& now) {
+    return DayOf(now) - DayOf(rows::Text(row, "start_date")) + 1;
+}
+
+bool Joined(Account& player) { return Number(Season(player), "inv_brand_id") != 0; }
+
+// The refills due by now, one by one, up to the season's ceiling.
+void Refill(Call& call) {
+    const std::optional<json::object> row = SeasonInPlay(call);
+    json::object& season = Season(call.Player());
+    if (!row || !Joined(call.Player()) || Number(*row, "recharge_time") <= 0) {
+        return;
+    }
+    const std::int64_t now = feature::SecondsOf(call.Now());
+    while (Number(season, "vote_cnt") < Number(*row, "max_cnt")) {
+        const std::int64_t next = feature::SecondsOf(rows::Text(season, "last_vote_refill_time")) +
+                                  Number(season, "vote_refill_remain");
+        if (next > now) {
+            return;
+        }
+        season["last_vote_refill_time"] = feature::TimeText(next);
+        season["vote_refill_remain"] = Number(*row, "recharge_time");
+        season["vote_cnt"] = Number(season, "vote_cnt") + 1;
+    }
+}
 
 }  // namespace
 
@@ -99,57 +155,170 @@ bool IsStyleObjectList(const json::value* value) {
     return true;
 }
 
-json::object FeedOf(Call& call, std::int64_t feed_day, std::int64_t feed_id,
-                    std::int64_t brand_id) {
-    const json::value* objects = call.body.if_contains("style_obj_list");
-    return json::object{{"user_id", call.Player().Id()},
-                        {"feed_day", feed_day},
-                        {"feed_id", feed_id},
-                        {"brand_id", brand_id},
-                        {"style_list", call.body.at("style_list")},
-                        {"style_obj_list", objects != nullptr ? *objects : json::array()}};
+json::array& Posts(Account& player) {
+    json::value& posts = player.Value("amb_feeds");
+    if (!posts.is_array()) {
+        posts = json::array();
+    }
+    return posts.as_array();
+}
+
+json::object* PostOfDay(Account& player, std::int64_t day) {
+    for (json::value& post : Posts(player)) {
+        if (Number(post.as_object(), "reg_day_index") == day) {
+            return &post.as_object();
+        }
+    }
+    return nullptr;
+}
+
+// The look and placed objects of the call, kept on a post.
+void KeepLook(Call& call, json::object& post) {
+    post["look"] = call.body.at("style_list").as_array().front();
+    json::array objects;
+    if (const json::value* list = call.body.if_contains("style_obj_list")) {
+        std::int64_t id = 1;
+        for (const json::value& element : list->as_array()) {
+            json::object object{{"id", id++}, {"feed_id", post["id"]}};
+            for (const char* key : {"type", "deco_id", "pos_x", "pos_y", "scale", "order", "spin", "theme"}) {
+                object[key] = std::atoll(rows::Text(element.as_object(), key).c_str());
+            }
+            objects.push_back(std::move(object));
+        }
+    }
+    post["objects"] = std::move(objects);
+}
+
+// A post's owner entry, outfit and objects, as the feed answers carry them.
+json::object PostEntry(const json::object& post, Account& owner) {
+    json::object entry{{"id", post.at("id")},
+                       {"user_id", owner.Id()},
+                       {"nickname", rows::Text(owner.Record(), "nickname")},
+                       {"country_code", rows::Text(owner.Record(), "profile_country_code")},
+                       {"reg_day_index", post.at("reg_day_index")},
+                       {"reg_time", post.at("reg_time")},
+                       {"brand_id", post.at("brand_id")},
+                       {"inv_brand_id", post.at("brand_id")},
+                       {"feed_vote_cnt", post.at("feed_vote_cnt")},
+                       {"appearing_cnt", post.at("appearing_cnt")}};
+    return entry;
+}
+json::object PostCloth(const json::object& post) {
+    json::object cloth = post.at("look").as_object();
+    cloth["feed_id"] = post.at("id");
+    cloth["id"] = post.at("id");
+    return cloth;
+}
+void AppendObjects(const json::object& post, json::array& into) {
+    for (const json::value& object : post.at("objects").as_array()) {
+        into.push_back(object);
+    }
+}
+json::object Owner(Account& owner) {
+    return json::object{{"user_id", owner.Id()},
+                        {"nickname", rows::Text(owner.Record(), "nickname")},
+                        {"using_album", 0},
+                        {"using_entitle_id", 0},
+                        {"using_name_tag", 0}};
 }
 
 }  // namespace
 
 namespace {
 
+// Two other players' latest posts, each counted as shown once more.
+json::object Pair(Call& call) {
+    json::array cloth, objects, models;
+    for (const std::string& id : call.game.store.UserIds()) {
+        Account* other = id != call.Player().Id() ? call.FindAccount(id) : nullptr;
+        json::value* posts = other != nullptr ? &other->Value("amb_feeds") : nullptr;
+        if (posts == nullptr || !posts->is_array() || posts->as_array().empty() || models.size() == 2) {
+            continue;
+        }
+        json::object& post = posts->as_array().back().as_object();
+        post["appearing_cnt"] = Number(post, "appearing_cnt") + 1;
+        models.push_back(PostEntry(post, *other));
+        cloth.push_back(PostCloth(post));
+        AppendObjects(post, objects);
+    }
+    return json::object{{"model_cloth_detail", std::move(cloth)},
+                        {"model_cloth_obj_detail", std::move(objects)},
+                        {"model_list", std::move(models)}};
+}
+
 void AddGetAmb(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb",
                 .query = {{"is_login", Json::Int}},
                 .about = "{user_amb_achieve_data, room_complexity, last_feed_update, "
-                         "user_amb_data, pass_data, pass_reward_data}: the season state"},
+                         "user_amb_data, pass_data, pass_reward_data}: the season state; the "
+                         "brands' crowding while the player has not joined the season in play, "
+                         "the season day of the last post"},
                [](Call& call) {
+                   Refill(call);
+                   const std::optional<json::object> row = SeasonInPlay(call);
+                   json::value crowding = nullptr;
+                   if (!row || !Joined(call.Player())) {
+                       json::array brands;
+                       for (const auto& [brand, level] : kBrandCrowding) {
+                           brands.push_back(json::object{{"brand_id", brand}, {"complexity", level}});
+                       }
+                       crowding = std::move(brands);
+                   }
+                   std::int64_t last = 0;
+                   for (const json::value& post : Posts(call.Player())) {
+                       last = std::max(last, Number(post.as_object(), "reg_day_index"));
+                   }
                    return Ok(json::object{{"user_amb_achieve_data", json::array()},
-                                          {"room_complexity", 0},
-                                          {"last_feed_update", ""},
+                                          {"room_complexity", std::move(crowding)},
+                                          {"last_feed_update", last},
                                           {"user_amb_data", Season(call.Player())},
-                                          {"pass_data", json::object()},
+                                          {"pass_data", json::object{{"id", 1}, {"exp", 0}, {"level", 0}}},
                                           {"pass_reward_data", json::array()}});
                });
 }
-
 void AddPostAmbFeed(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/feed",
                 .body = {{"style_list", Json::Array}, {"brand_id", Json::Int}},
                 .optional = {{"style_obj_list", Json::Array}},
-                .about = "{amb_achv_data: []}: the player's feed post (day 1); 400 for a look "
-                         "or objects not of the client's keys"},
+                .about = "{amb_achv_data: []}: today's post; the first joins the season for "
+                         "brand_id with a full vote stock; 49005 out of season, 49006 when today's "
+                         "post is made, 400 for a look or objects not of the client's keys"},
                [](Call& call) {
                    if (!IsStyleList(call.body.at("style_list")) ||
                        !IsStyleObjectList(call.body.if_contains("style_obj_list"))) {
                        return Fail(kBadRequest);
                    }
+                   const std::optional<json::object> row = SeasonInPlay(call);
+                   if (!row) {
+                       return Fail(kNoSeason);
+                   }
+                   const std::int64_t day = SeasonDay(*row, call.Now());
+                   if (PostOfDay(call.Player(), day) != nullptr) {
+                       return Fail(kPostedToday);
+                   }
+                   json::object& season = Season(call.Player());
+                   if (!Joined(call.Player())) {
+                       season["inv_brand_id"] = call.Int("brand_id");
+                       season["vote_cnt"] = Number(*row, "max_cnt");
+                       season["last_vote_refill_time"] = call.Now();
+                       season["vote_refill_remain"] = Number(*row, "recharge_time");
+                   }
                    json::value next = call.game.store.SharedValue("next_feed_id");
                    const std::int64_t id = next.is_int64() ? next.get_int64() : 1;
                    call.game.store.SetSharedValue("next_feed_id", id + 1);
-                   call.Player().Value("amb_feed") = FeedOf(call, 1, id, call.Int("brand_id"));
+                   json::object post{{"id", id},
+                                     {"reg_day_index", day},
+                                     {"reg_time", call.Now()},
+                                     {"brand_id", Number(season, "inv_brand_id")},
+                                     {"feed_vote_cnt", 0},
+                                     {"appearing_cnt", 0}};
+                   KeepLook(call, post);
+                   Posts(call.Player()).push_back(std::move(post));
                    return Ok(json::object{{"amb_achv_data", json::array()}});
                });
 }
-
 void AddPutAmbFeed(RouteRegistry& routes) {
     routes.Add({.method = "PUT",
                 .path = "/v1/amb/feed",
@@ -157,23 +326,24 @@ void AddPutAmbFeed(RouteRegistry& routes) {
                          {"feed_day", Json::Int},
                          {"feed_id", Json::Int}},
                 .optional = {{"style_obj_list", Json::Array}},
-                .about = "the feed id: the player's feed post replaced; 49001 for another id"},
+                .about = "the feed id: today's post given a new look; 49001 for a post that is "
+                         "not the player's of today"},
                [](Call& call) {
                    if (!IsStyleList(call.body.at("style_list")) ||
                        !IsStyleObjectList(call.body.if_contains("style_obj_list"))) {
                        return Fail(kBadRequest);
                    }
-                   json::value& feed = call.Player().Value("amb_feed");
-                   if (!feed.is_object() ||
-                       Number(feed.as_object(), "feed_id") != call.Int("feed_id")) {
+                   const std::optional<json::object> row = SeasonInPlay(call);
+                   json::object* post = row.has_value() ? PostOfDay(call.Player(), SeasonDay(*row, call.Now()))
+                                                       : nullptr;
+                   if (post == nullptr || Number(*post, "id") != call.Int("feed_id") ||
+                       Number(*post, "reg_day_index") != call.Int("feed_day")) {
                        return Fail(kNoFeed);
                    }
-                   const std::int64_t brand = Number(feed.as_object(), "brand_id");
-                   feed = FeedOf(call, call.Int("feed_day"), call.Int("feed_id"), brand);
+                   KeepLook(call, *post);
                    return Ok(call.Int("feed_id"));
                });
 }
-
 void AddPostAmbVote(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/amb/vote",
@@ -181,25 +351,41 @@ void AddPostAmbVote(RouteRegistry& routes) {
                 .about = "{model_data, amb_achv_data, ans_yn, collected_point, selected_point, "
                          "unselected_point}: the vote kept; 49002 with no vote left"},
                [](Call& call) {
+                   Refill(call);
                    json::object& season = Season(call.Player());
                    if (Number(season, "vote_cnt") <= 0) {
                        return Fail(kNoVoteLeft);
                    }
+                   const std::optional<json::object> row = SeasonInPlay(call);
+                   if (row.has_value() && Number(season, "vote_cnt") >= Number(*row, "max_cnt")) {
+                       season["last_vote_refill_time"] = call.Now();
+                       season["vote_refill_remain"] = Number(*row, "recharge_time");
+                   }
                    season["vote_cnt"] = Number(season, "vote_cnt") - 1;
-                   json::array& votes = Votes(call.Player());
-                   votes.push_back(json::object{{"vote_to", call.Text("vote_to")},
-                                                {"unselected", call.Text("unselected")}});
-                   const std::int64_t selected = static_cast<std::int64_t>(std::count_if(
-                       votes.begin(), votes.end(), [&](const json::value& vote) {
-                           return vote.as_object().at("vote_to") == call.body.at("vote_to");
-                       }));
+                   Votes(call.Player()).push_back(json::object{{"vote_to", call.Text("vote_to")},
+                                                               {"unselected", call.Text("unselected")}});
+                   const auto points = [&call](const std::string& user, bool chosen) {
+                       Account* owner = call.FindAccount(user);
+                       json::value* posts = owner != nullptr ? &owner->Value("amb_feeds") : nullptr;
+                       if (posts == nullptr || !posts->is_array() || posts->as_array().empty()) {
+                           return json::object();
+                       }
+                       json::object& post = posts->as_array().back().as_object();
+                       if (chosen) {
+                           post["feed_vote_cnt"] = Number(post, "feed_vote_cnt") + 1;
+                       }
+                       const double shown = std::max<std::int64_t>(Number(post, "appearing_cnt"), 1);
+                       return json::object{{user, static_cast<double>(Number(post, "feed_vote_cnt")) / shown * 10.0}};
+                   };
+                   json::object selected = points(call.Text("vote_to"), true);
+                   json::object unselected = points(call.Text("unselected"), false);
                    season["exp"] = Number(season, "exp") + 1;
-                   return Ok(json::object{{"model_data", json::object{{"user_id", call.Text("vote_to")}}},
+                   return Ok(json::object{{"model_data", Pair(call)},
                                           {"amb_achv_data", json::array()},
                                           {"ans_yn", "Y"},
                                           {"collected_point", season["exp"]},
-                                          {"selected_point", selected},
-                                          {"unselected_point", 0}});
+                                          {"selected_point", std::move(selected)},
+                                          {"unselected_point", std::move(unselected)}});
                });
 }
 
@@ -227,21 +413,10 @@ void AddPostAmbVoteBuy(RouteRegistry& routes) {
 void AddGetAmbCatalogue(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/catalogue",
-                .about = "{model_cloth_detail, model_cloth_obj_detail, model_list: the feed "
-                         "posts of two other players}"},
-               [](Call& call) {
-                   json::array models;
-                   for (const std::string& id : call.game.store.UserIds()) {
-                       if (id != call.Player().Id() && models.size() < 2) {
-                           models.push_back(json::object{{"user_id", id}});
-                       }
-                   }
-                   return Ok(json::object{{"model_cloth_detail", json::array()},
-                                          {"model_cloth_obj_detail", json::array()},
-                                          {"model_list", std::move(models)}});
-               });
+                .about = "{model_cloth_detail, model_cloth_obj_detail, model_list}: the latest "
+                         "posts of two other players, each shown once more"},
+               [](Call& call) { return Ok(Pair(call)); });
 }
-
 void AddGetAmbReward(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/reward",
@@ -257,11 +432,56 @@ void AddGetAmbReward(RouteRegistry& routes) {
 void AddGetAmbRanking(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/ranking",
-                .about = "{all_ranking, brand_ranking, own_data}"},
+                .about = "{all_ranking, brand_ranking, own_data}: the ambassadors with a post by the "
+                         "votes their posts drew, highest first, and in the player's brand; the "
+                         "player's points and places (0 out of the ranking)"},
                [](Call& call) {
-                   return Ok(json::object{{"all_ranking", json::array()},
-                                          {"brand_ranking", json::array()},
-                                          {"own_data", Season(call.Player())}});
+                   struct Entry {
+                       std::string id;
+                       std::int64_t brand = 0;
+                       double points = 0.0;
+                       json::object row;
+                   };
+                   std::vector<Entry> entries;
+                   for (const std::string& id : call.game.store.UserIds()) {
+                       Account* account = call.FindAccount(id);
+                       const json::value& posts = account->Value("amb_feeds");
+                       if (!Joined(*account) || !posts.is_array() || posts.as_array().empty()) {
+                           continue;
+                       }
+                       Entry entry{id, Number(Season(*account), "inv_brand_id"), 0.0, {}};
+                       for (const json::value& post : posts.as_array()) {
+                           entry.points += static_cast<double>(Number(post.as_object(), "feed_vote_cnt"));
+                       }
+                       entry.row = json::object{{"collected_point", entry.points},
+                                                {"nickname", rows::Text(account->Record(), "nickname")},
+                                                {"profile_country_code", rows::Text(account->Record(), "profile_country_code")},
+                                                {"user_id", id}};
+                       entries.push_back(std::move(entry));
+                   }
+                   std::stable_sort(entries.begin(), entries.end(),
+                                    [](const Entry& a, const Entry& b) { return a.points > b.points; });
+                   const std::int64_t brand = Number(Season(call.Player()), "inv_brand_id");
+                   json::array all, mine;
+                   std::int64_t ranking = 0, brandRanking = 0;
+                   double points = 0.0;
+                   for (const Entry& entry : entries) {
+                       all.push_back(entry.row);
+                       if (entry.brand == brand) {
+                           mine.push_back(entry.row);
+                       }
+                       if (entry.id == call.Player().Id()) {
+                           ranking = static_cast<std::int64_t>(all.size());
+                           brandRanking = static_cast<std::int64_t>(mine.size());
+                           points = entry.points;
+                       }
+                   }
+                   return Ok(json::object{{"all_ranking", std::move(all)},
+                                          {"brand_ranking", std::move(mine)},
+                                          {"own_data", json::object{{"collected_point", points},
+                                                                    {"inv_brand_id", brand},
+                                                                    {"ranking", ranking},
+                                                                    {"brand_ranking", brandRanking}}}});
                });
 }
 
@@ -270,42 +490,56 @@ void AddGetAmbFeed(RouteRegistry& routes) {
                 .path = "/v1/amb/feed",
                 .query = {{"rem_uid_list", Json::String}},
                 .about = "{feed_cloth_data, feed_cloth_object_data, user_feed_data, "
-                         "user_set_data, user_data}: the other players' feed posts, less those "
-                         "of the comma-separated rem_uid_list"},
+                         "user_set_data, user_data}: the posts of up to ten other players, less "
+                         "those of the comma-separated rem_uid_list"},
                [](Call& call) {
                    const std::string shown = "," + call.Text("rem_uid_list") + ",";
-                   json::array feeds, users;
+                   json::array cloth, objects, feeds, looks, users;
+                   size_t owners = 0;
                    for (const std::string& id : call.game.store.UserIds()) {
+                       if (owners == kFeedPage) {
+                           break;
+                       }
                        if (id == call.Player().Id() || shown.find("," + id + ",") != std::string::npos) {
                            continue;
                        }
                        Account* other = call.FindAccount(id);
-                       const json::value& feed = other->Value("amb_feed");
-                       if (feed.is_object()) {
-                           feeds.push_back(feed);
-                           users.push_back(json::object{{"user_id", id}});
+                       const json::value& posts = other->Value("amb_feeds");
+                       if (!posts.is_array() || posts.as_array().empty()) {
+                           continue;
                        }
+                       ++owners;
+                       for (const json::value& post : posts.as_array()) {
+                           feeds.push_back(PostEntry(post.as_object(), *other));
+                           cloth.push_back(PostCloth(post.as_object()));
+                           AppendObjects(post.as_object(), objects);
+                       }
+                       users.push_back(Owner(*other));
+                       looks.push_back(json::object{{"user_id", id}});
                    }
-                   return Ok(json::object{{"feed_cloth_data", json::array()},
-                                          {"feed_cloth_object_data", json::array()},
+                   return Ok(json::object{{"feed_cloth_data", std::move(cloth)},
+                                          {"feed_cloth_object_data", std::move(objects)},
                                           {"user_feed_data", std::move(feeds)},
-                                          {"user_set_data", json::array()},
+                                          {"user_set_data", std::move(looks)},
                                           {"user_data", std::move(users)}});
                });
 }
-
 void AddGetAmbFeedMy(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/feed/my",
-                .about = "{feed_cloth, feed_cloth_object, feed_data: the player's feed post}"},
+                .about = "{feed_cloth, feed_cloth_object, feed_data}: the player's posts"},
                [](Call& call) {
-                   const json::value& feed = call.Player().Value("amb_feed");
-                   return Ok(json::object{{"feed_cloth", json::array()},
-                                          {"feed_cloth_object", json::array()},
-                                          {"feed_data", feed.is_object() ? feed : json::object()}});
+                   json::array cloth, objects, feeds;
+                   for (const json::value& post : Posts(call.Player())) {
+                       feeds.push_back(PostEntry(post.as_object(), call.Player()));
+                       cloth.push_back(PostCloth(post.as_object()));
+                       AppendObjects(post.as_object(), objects);
+                   }
+                   return Ok(json::object{{"feed_cloth", std::move(cloth)},
+                                          {"feed_cloth_object", std::move(objects)},
+                                          {"feed_data", std::move(feeds)}});
                });
 }
-
 void AddGetAmbCeleb(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/celeb",

@@ -9,6 +9,7 @@
 #include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
+#include "devserver/routes/row_helpers.h"
 
 namespace devserver {
 namespace {
@@ -866,19 +867,26 @@ void AddGetClubMember(RouteRegistry& routes) {
                 .path = "/v1/club/member",
                 .query = {{"club_id", Json::Int}},
                 .about = "{club_member_data, waiting_list_data, waiting_user_profile, "
-                         "wear_count_list, the profile sets empty}"},
+                         "waiting_user_profile_set, wear_count_list, member_profile_set}: the "
+                         "profile sets are the players' saved profile looks"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
-                       json::array members, waiting, profiles, wears;
+                       json::array members, waiting, profiles, wears, memberLooks, waitingLooks;
                        for (const json::value& member : club["members"].as_array()) {
                            json::object row = MemberRow(call, member.as_object());
-                           if (Number(row, "member_type") != kMemberWaiting) {
+                           const std::string user = TextOnly(row, "user_id");
+                           Account* account = call.FindAccount(user);
+                           const bool isWaiting = Number(row, "member_type") == kMemberWaiting;
+                           if (account != nullptr) {
+                               if (std::optional<json::object> look = rows::ProfileLook(*account)) {
+                                   (isWaiting ? waitingLooks : memberLooks).push_back(std::move(*look));
+                               }
+                           }
+                           if (!isWaiting) {
                                members.push_back(std::move(row));
                                continue;
                            }
-                           const std::string user = TextOnly(row, "user_id");
-                           Account* account = call.FindAccount(user);
                            waiting.push_back(json::object{
                                {"user_id", user},
                                {"regist_exp_date", feature::Later(call.Now(), 7 * 86400)}});
@@ -897,9 +905,9 @@ void AddGetClubMember(RouteRegistry& routes) {
                        return Ok(json::object{{"club_member_data", members},
                                               {"waiting_list_data", waiting},
                                               {"waiting_user_profile", profiles},
-                                              {"waiting_user_profile_set", json::array()},
+                                              {"waiting_user_profile_set", waitingLooks},
                                               {"wear_count_list", wears},
-                                              {"member_profile_set", json::array()}});
+                                              {"member_profile_set", memberLooks}});
                    });
                });
 }
@@ -1092,13 +1100,34 @@ void AddPostClubBoss(RouteRegistry& routes) {
                    raid["boss_try_cnt"] = Number(raid, "boss_try_cnt") - 1;
                    raid["club_boss_point"] =
                        Number(raid, "club_boss_point") + Number(judged, "all_total_point");
+                   // The club's scores take the try when its playback ends.
+                   raid["pending_point"] = Number(judged, "all_total_point");
                    return Ok(std::move(judged));
                });
 }
 
 void AddPostClubBossEnd(RouteRegistry& routes) {
-    routes.Add({.method = "POST", .path = "/v1/club/boss/end", .about = "\"\""},
-               [](Call&) { return Ok(""); });
+    routes.Add({.method = "POST",
+                .path = "/v1/club/boss/end",
+                .about = "\"\": the last try's points join the club's daily and weekly raid "
+                         "scores and the member's raid points"},
+               [](Call& call) {
+                   json::object& raid = Raid(call.Player()).as_object();
+                   const std::int64_t points = Number(raid, "pending_point");
+                   raid["pending_point"] = 0;
+                   Clubs clubs(call);
+                   json::object* club = PlayerClub(call, clubs);
+                   if (club != nullptr && points > 0) {
+                       json::object& data = DataOf(*club);
+                       data["club_boss_reward_exp"] = Number(data, "club_boss_reward_exp") + points;
+                       data["club_weekly_boss_reward_exp"] = Number(data, "club_weekly_boss_reward_exp") + points;
+                       clubs.Save();
+                   }
+                   if (json::object* membership = Membership(call.Player()); membership != nullptr) {
+                       (*membership)["club_boss_point"] = Number(*membership, "club_boss_point") + points;
+                   }
+                   return Ok("");
+               });
 }
 
 void AddPostClubBossReward(RouteRegistry& routes) {
@@ -1144,15 +1173,20 @@ void AddGetClubChapterList(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/chapter/list",
                 .query = {{"club_id", Json::Int}},
-                .about = "[{club_id, chapter_id}] up to the club's max_chapter_id"},
+                .about = "[{id, club_id, chapter_id, current_stage_num, cleared_yn, is_open}] up to the "
+                         "club's max_chapter_id, each open"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
                        json::array chapters;
                        for (std::int64_t id = 1; id <= Number(DataOf(club), "max_chapter_id");
                             ++id) {
-                           chapters.push_back(
-                               json::object{{"club_id", call.Int("club_id")}, {"chapter_id", id}});
+                           chapters.push_back(json::object{{"id", id},
+                                                           {"club_id", call.Int("club_id")},
+                                                           {"chapter_id", id},
+                                                           {"current_stage_num", 1},
+                                                           {"cleared_yn", "N"},
+                                                           {"is_open", "Y"}});
                        }
                        return Ok(std::move(chapters));
                    });

@@ -4,6 +4,8 @@
 // look favourites. Page ids are unique over all accounts.
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/purse.h"
@@ -100,80 +102,185 @@ void WriteContent(json::object& page, const json::object& body) {
     page["style_object_list"] = objects != nullptr ? *objects : json::array();
 }
 
-// A diary payload of `owner`'s pages of one kind from position `at` on.
-json::object DiaryPayload(Call& call, Account& owner, std::int64_t kind, std::int64_t at) {
-    Account& me = call.Player();
-    json::array pages;
+// A batch of pages: the server's choice of size.
+constexpr size_t kBatch = 20;
+
+std::string Today(Call& call) {
+    return call.Now().substr(0, 10);
+}
+
+// Likes `account` gave today to pages of `kind` (what the daily like-giving reward counts).
+std::int64_t LikesGivenToday(Call& call, Account& account, std::int64_t kind) {
+    std::int64_t count = 0;
+    const std::string today = Today(call);
+    for (const json::value& entry : ArrayValue(account, "diary_like_log")) {
+        const json::object& like = entry.as_object();
+        if (NumberOf(like.if_contains("kind")) == kind && like.at("day").as_string() == today) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Likes the owner's pages of `kind` have received.
+std::int64_t LikesReceived(Account& owner, std::int64_t kind) {
+    std::int64_t count = 0;
+    for (const json::value& page : ArrayValue(owner, "diary_pages")) {
+        if (NumberOf(page.as_object().if_contains("page_type")) == kind) {
+            count += NumberOf(page.as_object().if_contains("like_cnt"));
+        }
+    }
+    return count;
+}
+
+// The page's answers, looks and placed objects as the diary and feed answers list them.
+struct PageParts {
     json::array answers;
     json::array looks;
     json::array objects;
+};
+
+void AddParts(const json::object& page, PageParts& parts) {
+    const json::value& id = page.at("id");
+    const json::array& texts = page.at("answer_list").as_array();
+    for (size_t question = 0; question < texts.size(); ++question) {
+        parts.answers.push_back(json::object{{"page_id", id},
+                                             {"question_id", static_cast<std::int64_t>(question) + 1},
+                                             {"answer", texts[question]}});
+    }
+    for (const json::value& look : page.at("set_style_list").as_array()) {
+        json::object entry{{"page_id", id}};
+        for (const auto& field : look.as_object()) {
+            entry[field.key()] = field.value();
+        }
+        parts.looks.push_back(std::move(entry));
+    }
+    for (const json::value& object : page.at("style_object_list").as_array()) {
+        json::object entry{{"page_id", id}};
+        for (const auto& field : object.as_object()) {
+            if (field.key() != "page_id") {
+                entry[field.key()] = NumberOf(&field.value());
+            }
+        }
+        parts.objects.push_back(std::move(entry));
+    }
+}
+
+json::object ShownPage(const json::object& page) {
+    json::object shown;
+    for (const char* key : {"id", "page_type", "page_frame_id", "topic_id", "bg", "tag_1", "tag_2",
+                            "card", "frame", "created_date"}) {
+        shown[key] = page.at(key);
+    }
+    return shown;
+}
+
+// The owner's pages of one kind, newest first, from below page id `at` (0: from the newest).
+std::vector<const json::object*> DiaryBatch(Account& owner, std::int64_t kind, std::int64_t at) {
+    std::vector<const json::object*> pages;
+    for (const json::value& page : ArrayValue(owner, "diary_pages")) {
+        const json::object& fields = page.as_object();
+        const std::int64_t id = NumberOf(fields.if_contains("id"));
+        if (NumberOf(fields.if_contains("page_type")) == kind && (at <= 0 || id < at)) {
+            pages.push_back(&fields);
+        }
+    }
+    std::sort(pages.begin(), pages.end(), [](const json::object* a, const json::object* b) {
+        return NumberOf(a->if_contains("id")) > NumberOf(b->if_contains("id"));
+    });
+    if (pages.size() > kBatch) {
+        pages.resize(kBatch);
+    }
+    return pages;
+}
+
+bool Follows(Account& me, const std::string& other) {
+    const json::array& following = ArrayValue(me, "diary_following");
+    return std::find(following.begin(), following.end(), json::value(other)) != following.end();
+}
+
+// The like rewards: the rows of the sample's favourite-reward table (favorite_reward.json, written
+// by tools/diary_content.py with the same rows). condition_type 0 is the daily like-giving reward
+// of the page kind take_type, earned by condition_cnt likes given that day; 1 a likes-received
+// one, earned once the account's pages of the kind hold condition_cnt likes.
+const json::array& RewardRows() {
+    static const json::array rows = [] {
+        json::array out;
+        for (const auto& [id, condition, take, count, reward] :
+             std::initializer_list<std::array<std::int64_t, 5>>{
+                 {1, 0, 0, 3, 9401}, {2, 0, 1, 3, 9402}, {3, 1, 0, 1, 9403}, {4, 1, 1, 1, 9404}}) {
+            out.push_back(json::object{{"id", id}, {"condition_type", condition}, {"take_type", take},
+                                       {"condition_cnt", count}, {"reward_id", reward}});
+        }
+        return out;
+    }();
+    return rows;
+}
+
+// The like rewards, each as the account has earned and claimed it: a daily row counts the likes
+// given today, the others the likes received.
+json::array RewardStates(Call& call, Account& account) {
+    json::array states;
+    const json::object& claims = account.Value("diary_reward_claims").is_object()
+                                     ? account.Value("diary_reward_claims").as_object()
+                                     : json::object();
+    for (const json::value& entry : RewardRows()) {
+        const json::object& row = entry.as_object();
+        const std::int64_t fId = NumberOf(row.if_contains("id"));
+        const std::int64_t kind = NumberOf(row.if_contains("take_type"));
+        const bool daily = NumberOf(row.if_contains("condition_type")) == 0;
+        const std::int64_t reached =
+            daily ? LikesGivenToday(call, account, kind) : LikesReceived(account, kind);
+        const json::value* claimed = claims.if_contains(std::to_string(fId));
+        const bool taken = claimed != nullptr && (!daily || claimed->as_string() == Today(call));
+        states.push_back(json::object{
+            {"id", fId},
+            {"favorite_reward_id", fId},
+            {"f_id", fId},
+            {"reward_yn", reached >= NumberOf(row.if_contains("condition_cnt")) ? "Y" : "N"},
+            {"reward_take_yn", taken ? "Y" : "N"}});
+    }
+    return states;
+}
+
+// A diary payload of a batch of `owner`'s pages of one kind (see DiaryBatch).
+json::object DiaryPayload(Call& call, Account& owner, std::int64_t kind, std::int64_t at) {
+    Account& me = call.Player();
+    json::array pages;
+    PageParts parts;
     json::array likes;
     json::array favorites;
     const json::array& liked = ArrayValue(me, "diary_liked");
-    const json::array& all = ArrayValue(owner, "diary_pages");
-    for (size_t index = static_cast<size_t>(std::max<std::int64_t>(0, at)); index < all.size();
-         ++index) {
-        const json::object& page = all[index].as_object();
-        if (NumberOf(page.if_contains("page_type")) != kind) {
-            continue;
-        }
-        const json::value& id = page.at("id");
-        json::object shown;
-        for (const char* key : {"id", "page_type", "page_frame_id", "topic_id", "bg", "tag_1",
-                                "tag_2", "card", "frame", "created_date"}) {
-            shown[key] = page.at(key);
-        }
-        pages.push_back(std::move(shown));
-        const json::array& texts = page.at("answer_list").as_array();
-        for (size_t question = 0; question < texts.size(); ++question) {
-            answers.push_back(json::object{{"page_id", id},
-                                           {"question_id", static_cast<std::int64_t>(question) + 1},
-                                           {"answer", texts[question]}});
-        }
-        for (const json::value& look : page.at("set_style_list").as_array()) {
-            json::object entry{{"page_id", id}};
-            for (const auto& field : look.as_object()) {
-                entry[field.key()] = field.value();
-            }
-            looks.push_back(std::move(entry));
-        }
-        for (const json::value& object : page.at("style_object_list").as_array()) {
-            json::object entry{{"page_id", id}};
-            for (const auto& field : object.as_object()) {
-                if (field.key() != "page_id") {
-                    entry[field.key()] = NumberOf(&field.value());
-                }
-            }
-            objects.push_back(std::move(entry));
-        }
-        likes.push_back(json::object{{"page_id", id}, {"page_favorite_cnt", page.at("like_cnt")}});
+    for (const json::object* page : DiaryBatch(owner, kind, at)) {
+        const json::value& id = page->at("id");
+        pages.push_back(ShownPage(*page));
+        AddParts(*page, parts);
+        likes.push_back(json::object{{"page_id", id}, {"page_favorite_cnt", page->at("like_cnt")}});
         if (std::find(liked.begin(), liked.end(), id) != liked.end()) {
             favorites.push_back(json::object{{"page_id", id}});
         }
     }
     const json::array& following = ArrayValue(owner, "diary_following");
     const json::array& followers = ArrayValue(owner, "diary_followers");
-    const bool follows = std::find(ArrayValue(me, "diary_following").begin(),
-                                   ArrayValue(me, "diary_following").end(),
-                                   json::value(owner.Id())) != ArrayValue(me, "diary_following").end();
     return json::object{
         {"user_follower_cnt", static_cast<std::int64_t>(followers.size())},
         {"user_following_cnt", static_cast<std::int64_t>(following.size())},
-        {"following_check", follows ? "Y" : "N"},
-        {"user_diary_cnt", json::object{{"count_1", static_cast<std::int64_t>(all.size())}}},
+        {"following_check", Follows(me, owner.Id()) ? "Y" : "N"},
+        {"user_diary_cnt",
+         json::object{{"count_1", static_cast<std::int64_t>(ArrayValue(owner, "diary_pages").size())}}},
         {"user_diary_data", json::object{{"user_id", IdNumber(owner.Id())},
-                                         {"style_favorite_cnt", 0},
-                                         {"page_favorite_cnt", 0},
-                                         {"page_trend_cnt", 0},
-                                         {"style_trend_cnt", 0},
+                                         {"style_favorite_cnt", LikesGivenToday(call, owner, 1)},
+                                         {"page_favorite_cnt", LikesGivenToday(call, owner, 0)},
+                                         {"page_trend_cnt", LikesReceived(owner, 0)},
+                                         {"style_trend_cnt", LikesReceived(owner, 1)},
                                          {"follow_cnt", static_cast<std::int64_t>(followers.size())}}},
         {"user_diary_page_data", std::move(pages)},
-        {"user_diary_answer_data", std::move(answers)},
-        {"user_diary_stlye_data", std::move(looks)},
-        {"user_diary_style_obj_data", std::move(objects)},
+        {"user_diary_answer_data", std::move(parts.answers)},
+        {"user_diary_stlye_data", std::move(parts.looks)},
+        {"user_diary_style_obj_data", std::move(parts.objects)},
         {"page_favorite_cnt_list", std::move(likes)},
         {"favorite_page", std::move(favorites)},
-        {"user_favorite_reward_data", json::array()},
+        {"user_favorite_reward_data", RewardStates(call, me)},
         {"target_nickname",
          json::object{{"user_data_list",
                        json::array{json::object{{"nickname", owner.Record()["nickname"]},
@@ -193,44 +300,69 @@ json::object UserDetail(Account& account) {
     return user;
 }
 
-// The feed of the given authors' pages of one kind.
-json::object Feed(Call& call, const std::vector<std::string>& authors, std::int64_t kind) {
-    json::array users;
-    json::array details;
-    json::array styles;
-    json::array answers;
-    json::array objects;
-    for (const std::string& author : authors) {
-        Account* account = call.FindAccount(author);
+// A feed batch of the given authors' pages of one kind: by likes from position `at` on
+// (`byLikes`), else newest first from below page id `at`.
+json::object Feed(Call& call, const std::vector<std::string>& authors, std::int64_t kind,
+                  bool byLikes, std::int64_t at) {
+    struct Entry {
+        Account* author;
+        const json::object* page;
+    };
+    std::vector<Entry> entries;
+    for (const std::string& id : authors) {
+        Account* account = call.FindAccount(id);
         if (account == nullptr) {
             continue;
         }
-        json::object payload = DiaryPayload(call, *account, kind, 0);
-        if (payload["user_diary_page_data"].as_array().empty()) {
-            continue;
+        for (const json::value& page : ArrayValue(*account, "diary_pages")) {
+            const json::object& fields = page.as_object();
+            const std::int64_t pageId = NumberOf(fields.if_contains("id"));
+            if (NumberOf(fields.if_contains("page_type")) == kind && (byLikes || at <= 0 || pageId < at)) {
+                entries.push_back({account, &fields});
+            }
         }
-        users.push_back(UserDetail(*account));
-        for (json::value& page : payload["user_diary_page_data"].as_array()) {
-            page.as_object()["user_id"] = IdNumber(author);
-            details.push_back(page);
+    }
+    const auto id = [](const Entry& entry) { return NumberOf(entry.page->if_contains("id")); };
+    const auto likes = [](const Entry& entry) { return NumberOf(entry.page->if_contains("like_cnt")); };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (byLikes && likes(a) != likes(b)) {
+            return likes(a) > likes(b);
         }
-        for (json::value& look : payload["user_diary_stlye_data"].as_array()) {
-            styles.push_back(look);
+        return id(a) > id(b);
+    });
+    const size_t from = byLikes ? std::min<size_t>(entries.size(), std::max<std::int64_t>(0, at)) : 0;
+    const size_t to = std::min(entries.size(), from + kBatch);
+    const json::array& liked = ArrayValue(call.Player(), "diary_liked");
+    json::array users;
+    std::vector<std::string> named;
+    json::array details;
+    PageParts parts;
+    json::array counts;
+    json::array favorites;
+    for (size_t index = from; index < to; ++index) {
+        const Entry& entry = entries[index];
+        if (std::find(named.begin(), named.end(), entry.author->Id()) == named.end()) {
+            named.push_back(entry.author->Id());
+            users.push_back(UserDetail(*entry.author));
         }
-        for (json::value& answer : payload["user_diary_answer_data"].as_array()) {
-            answers.push_back(answer);
-        }
-        for (json::value& object : payload["user_diary_style_obj_data"].as_array()) {
-            objects.push_back(object);
+        json::object shown = ShownPage(*entry.page);
+        shown.erase("topic_id");
+        shown["user_id"] = IdNumber(entry.author->Id());
+        details.push_back(std::move(shown));
+        AddParts(*entry.page, parts);
+        const json::value& pageId = entry.page->at("id");
+        counts.push_back(json::object{{"page_id", pageId}, {"cnt", entry.page->at("like_cnt")}});
+        if (std::find(liked.begin(), liked.end(), pageId) != liked.end()) {
+            favorites.push_back(json::object{{"page_id", pageId}});
         }
     }
     return json::object{{"user_detail", std::move(users)},
                         {"page_detail", std::move(details)},
-                        {"page_settings", json::object{{"style_list", std::move(styles)},
-                                                       {"answer_list", std::move(answers)},
-                                                       {"favourite_cnt", json::array()},
-                                                       {"favor_page", json::array()}}},
-                        {"style_object_data", std::move(objects)}};
+                        {"page_settings", json::object{{"style_list", std::move(parts.looks)},
+                                                       {"answer_list", std::move(parts.answers)},
+                                                       {"favourite_cnt", std::move(counts)},
+                                                       {"favor_page", std::move(favorites)}}},
+                        {"style_object_data", std::move(parts.objects)}};
 }
 
 std::vector<std::string> Texts(const json::array& ids) {
@@ -277,7 +409,8 @@ void AddGetDiary(RouteRegistry& routes) {
                    json::object payload =
                        DiaryPayload(call, me, call.Int("d_type"), call.Int("at"));
                    payload["trend_diary"] = json::object{
-                       {"result_data", Feed(call, call.game.store.UserIds(), call.Int("d_type"))}};
+                       {"result_data",
+                        Feed(call, call.game.store.UserIds(), call.Int("d_type"), false, 0)}};
                    return Ok(std::move(payload));
                });
 }
@@ -291,37 +424,57 @@ void AddGetDiaryUser(RouteRegistry& routes) {
                OtherDiary);
 }
 
+// The players whose nickname holds `text`, the asker left out.
+json::array NamedUsers(Call& call, const std::string& text) {
+    json::array users;
+    for (const std::string& id : call.game.store.UserIds()) {
+        Account* account = call.FindAccount(id);
+        const json::value* name = account != nullptr ? account->Record().if_contains("nickname") : nullptr;
+        if (name != nullptr && name->is_string() && !text.empty() &&
+            std::string_view(name->get_string()).find(text) != std::string_view::npos) {
+            users.push_back(UserDetail(*account));
+        }
+    }
+    return users;
+}
+
 void AddGetDiarySearch(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/diary/search",
                 .query = {{"search_type", Json::String}, {"d_type", Json::Int}},
-                .about = "{result_data: {user_detail, page_detail, page_settings, "
-                         "style_object_data}} of every author (P, R), the followings (D), the "
-                         "followers (F) or the players named target_nickname (S)"},
+                .about = "{result_data: a feed batch {user_detail, page_detail, page_settings, "
+                         "style_object_data}} of every author by likes from position at (P), "
+                         "newest first below page id at (R), of the followings below at (D, "
+                         "under result_data.user_follow_list) or of the followers (F); with S "
+                         "{result_data: {user_detail}} of the players whose nickname holds "
+                         "target_nickname"},
                [](Call& call) {
                    const std::string kind = call.Text("search_type");
                    Account& me = call.Player();
-                   std::vector<std::string> authors;
+                   const std::int64_t type = call.Int("d_type");
+                   const std::int64_t at = call.Int("at");
                    if (kind == "P" || kind == "R") {
-                       authors = call.game.store.UserIds();
-                   } else if (kind == "D") {
-                       authors = Texts(ArrayValue(me, "diary_following"));
-                   } else if (kind == "F") {
-                       authors = Texts(ArrayValue(me, "diary_followers"));
-                   } else if (kind == "S") {
-                       const std::string nickname = call.Text("target_nickname");
-                       for (const std::string& id : call.game.store.UserIds()) {
-                           Account* account = call.FindAccount(id);
-                           const json::value* name =
-                               account != nullptr ? account->Record().if_contains("nickname") : nullptr;
-                           if (name != nullptr && name->is_string() && name->get_string() == nickname) {
-                               authors.push_back(id);
-                           }
-                       }
-                   } else {
-                       return Reply{kBadRequest, "query key \"search_type\" must be P, R, D, F or S"};
+                       return Ok(json::object{
+                           {"result_data", Feed(call, call.game.store.UserIds(), type, kind == "P", at)}});
                    }
-                   return Ok(json::object{{"result_data", Feed(call, authors, call.Int("d_type"))}});
+                   if (kind == "D") {
+                       return Ok(json::object{
+                           {"result_data",
+                            json::object{{"user_follow_list",
+                                          Feed(call, Texts(ArrayValue(me, "diary_following")), type,
+                                               false, at)}}}});
+                   }
+                   if (kind == "F") {
+                       return Ok(json::object{
+                           {"result_data",
+                            Feed(call, Texts(ArrayValue(me, "diary_followers")), type, false, at)}});
+                   }
+                   if (kind == "S") {
+                       return Ok(json::object{
+                           {"result_data",
+                            json::object{{"user_detail", NamedUsers(call, call.Text("target_nickname"))}}}});
+                   }
+                   return Reply{kBadRequest, "query key \"search_type\" must be P, R, D, F or S"};
                });
 }
 
@@ -470,19 +623,60 @@ void AddPostDiaryTrend(RouteRegistry& routes) {
                    if (std::find(liked.begin(), liked.end(), json::value(id)) == liked.end()) {
                        liked.push_back(id);
                        (*page)["like_cnt"] = NumberOf(page->if_contains("like_cnt")) + 1;
+                       ArrayValue(call.Player(), "diary_like_log")
+                           .push_back(json::object{{"kind", NumberOf(page->if_contains("page_type"))},
+                                                   {"day", Today(call)}});
                    }
                    return Ok(json::object{{"page_id", id}, {"page_favorite_cnt", (*page)["like_cnt"]}});
                });
 }
 
+constexpr int kRewardNotEarned = 45002;
+constexpr int kRewardTaken = 45003;
+
 void AddPostDiaryReward(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/diary/reward",
                 .body = {{"user_reward_id", Json::IntText}, {"r_type", Json::IntText}},
-                .about = "{reward_data: {coin: 50}}: a like reward"},
+                .about = "{reward_data: what the reward row paid}: the like reward of the "
+                         "favourite-reward row user_reward_id (r_type 1 the daily one, once a "
+                         "day; 0 a likes-received one, once); 45001 for an unknown row or one "
+                         "of the other kind, 45002 while it is not earned, 45003 once taken"},
                [](Call& call) {
-                   purse::Add(call.Player(), "coin", 50);
-                   return Ok(json::object{{"reward_data", json::object{{"coin", 50}}}});
+                   Account& me = call.Player();
+                   const std::int64_t fId = call.Int("user_reward_id");
+                   const json::object* row = nullptr;
+                   for (const json::value& entry : RewardRows()) {
+                       if (NumberOf(entry.as_object().if_contains("id")) == fId) {
+                           row = &entry.as_object();
+                       }
+                   }
+                   const bool daily = call.Int("r_type") == 1;
+                   if (row == nullptr || (NumberOf(row->if_contains("condition_type")) == 0) != daily) {
+                       return Fail(kNoSuchPage);
+                   }
+                   for (const json::value& state : RewardStates(call, me)) {
+                       if (NumberOf(state.as_object().if_contains("f_id")) != fId) {
+                           continue;
+                       }
+                       if (state.as_object().at("reward_take_yn") == "Y") {
+                           return Fail(kRewardTaken);
+                       }
+                       if (state.as_object().at("reward_yn") != "Y") {
+                           return Fail(kRewardNotEarned);
+                       }
+                   }
+                   json::value& claims = me.Value("diary_reward_claims");
+                   if (!claims.is_object()) {
+                       claims = json::object();
+                   }
+                   claims.as_object()[std::to_string(fId)] = Today(call);
+                   json::object reward;
+                   if (const json::object* paid = rows::Find(call.game.settings.rewardRows, "id",
+                                                             NumberOf(row->if_contains("reward_id")))) {
+                       feature::PayRewardRow(me, *paid, reward);
+                   }
+                   return Ok(json::object{{"reward_data", std::move(reward)}});
                });
 }
 

@@ -97,6 +97,7 @@ void StartNewPlayer(Account& player, const std::string& now) {
     DispatchSlots(player);
     StartGrowth(player);
     StartMissions(player);
+    VipLevel(player);
 }
 
 void StartGrowth(Account& player) {

@@ -96,6 +96,9 @@ json::array PaySetWears(Account& player, const ServerSettings& settings, std::in
 // The player's brand-ambassador season record ("amb_user_data"), made with its defaults: three
 // votes, no brand, the pass not bought ("pass_purchase_yn").
 json::object& AmbassadorSeason(Account& player);
+// The player's one VIP record ("user_vip_level"), made at level 0 with the experience the first
+// level needs as its target, so a new account's VIP page counts towards VIP 1.
+json::array& VipLevel(Account& player);
 // Gives a new account all of the above.
 void StartNewPlayer(Account& player, const std::string& now);
 // Opens the first journey at its first stage to a new account that starts in the tutorials.

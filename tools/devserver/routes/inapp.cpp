@@ -150,11 +150,7 @@ void CountPurchase(Account& player, const json::object& product, const std::stri
 }
 
 json::array RaiseVip(Account& player, std::int64_t exp) {
-    json::array& table = player.Table("user_vip_level");
-    if (table.empty() || !table.back().is_object()) {
-        table = json::array{json::object{
-            {"level", 0}, {"total_exp", 0}, {"current_exp", 0}, {"target_exp", kVipLevelTotals[1]}}};
-    }
+    json::array& table = feature::VipLevel(player);
     json::object& vip = table.back().as_object();
     const std::int64_t total = Number(vip, "total_exp") + exp;
     size_t level = 0;
@@ -218,6 +214,15 @@ json::object Grant(Account& player, const json::object& product) {
 }
 
 }  // namespace
+
+json::array& feature::VipLevel(Account& player) {
+    json::array& table = player.Table("user_vip_level");
+    if (table.empty() || !table.back().is_object()) {
+        table = json::array{json::object{
+            {"level", 0}, {"total_exp", 0}, {"current_exp", 0}, {"target_exp", kVipLevelTotals[1]}}};
+    }
+    return table;
+}
 
 std::optional<Reply> ClaimCatalogueFreePackage(Call& call) {
     const json::object* product = CatalogueProduct(call.game.settings, call.Int("product_id"));

@@ -38,6 +38,14 @@ constexpr int kNotEnough = 6007;
 // The charge of a play allowance: its price in sapphires and the plays it gives.
 constexpr std::int64_t kChargePrice = 50;
 constexpr std::int64_t kPlaysPerCharge = 5;
+constexpr std::int64_t kLabyrinthGardenChapter = 10100;
+// A stage's daily plays: the sample's stage_play_cnt rows, 3 in the labyrinth garden and 5 on
+// the journeys; a charge fills them again.
+constexpr std::int64_t kGardenPlays = 3;
+
+std::int64_t PlaysOf(std::int64_t chapterId) {
+    return chapterId == kLabyrinthGardenChapter ? kGardenPlays : kPlaysPerCharge;
+}
 
 // A player the seed gives no chapters starts on the first journey chapter with its first stage
 // open, as a new account does.
@@ -55,7 +63,7 @@ void SeedFirstChapter(Account& account, json::value& chapters) {
     stages.push_back(json::object{{"chapter_id", kFirstChapter},
                                   {"stage_id", kFirstStage},
                                   {"is_open", "Y"},
-                                  {"play_cnt", 5},
+                                  {"play_cnt", kPlaysPerCharge},
                                   {"recharge_cnt", 3}});
 }
 
@@ -247,8 +255,6 @@ std::int64_t GainExperience(json::object& user, std::int64_t gained) {
     user["target_exp"] = LevelSpan(level);
     return level - before;
 }
-
-constexpr std::int64_t kLabyrinthGardenChapter = 10100;
 
 Reply ChapterAnswer(Call& call) {
     const std::int64_t id = call.Int("chapter_id");
@@ -466,7 +472,7 @@ Reply ClearStage(Call& call) {
         // A new stage comes with the day's plays, which a limited stage needs to start.
         stages.push_back(json::object{{"chapter_id", chapterId},
                                       {"stage_id", stageId + 1},
-                                      {"play_cnt", kPlaysPerCharge},
+                                      {"play_cnt", PlaysOf(chapterId)},
                                       {"recharge_cnt", 3}});
         next = &stages.back().as_object();
         stage = StageOf(player, stageId);
@@ -588,7 +594,8 @@ void AddPostStagePlayCnt(RouteRegistry& routes) {
                    if (kind != 2) {
                        (*stage)["recharge_cnt"] = Number(*stage, "recharge_cnt") - 1;
                    }
-                   (*stage)["play_cnt"] = Number(*stage, "play_cnt") + kPlaysPerCharge;
+                   (*stage)["play_cnt"] =
+                       Number(*stage, "play_cnt") + PlaysOf(Number(*stage, "chapter_id"));
                    json::object record = StageRecord(*stage);
                    record["id"] = Number(*stage, "stage_id");
                    answer["user_stage"] = std::move(record);
@@ -747,7 +754,7 @@ void OpenTutorialJourney(Account& account) {
     account.Table("user_stage").push_back(json::object{{"chapter_id", kLabyrinthGardenChapter},
                                                        {"stage_id", kTutorialStage},
                                                        {"is_open", "Y"},
-                                                       {"play_cnt", 5},
+                                                       {"play_cnt", kGardenPlays},
                                                        {"recharge_cnt", 3}});
 }
 

@@ -1,0 +1,85 @@
+#include "brandzone/ambassador/AmbassadorFeed.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace AmbassadorFeed {
+namespace {
+
+namespace Rows = AmbassadorRows;
+
+void AppendList(boost::json::value& into, const boost::json::value& more) {
+    if (!into.is_array()) {
+        into = boost::json::array();
+    }
+    if (const boost::json::array* rows = more.if_array()) {
+        into.as_array().insert(into.as_array().end(), rows->begin(), rows->end());
+    }
+}
+
+}  // namespace
+
+std::vector<Post> Read(const RecvAmbOtherUserFeedData& feed) {
+    std::unordered_map<int, AmbModelData> outfits;
+    for (AmbModelData& model : Rows::ListOf<AmbModelData>(feed.feed_cloth_data)) {
+        outfits.try_emplace(model.feed_id, std::move(model));
+    }
+    std::unordered_map<std::string, AmbUserProfileData> owners;
+    for (AmbUserProfileData& owner : Rows::ListOf<AmbUserProfileData>(feed.user_data)) {
+        owners.try_emplace(owner.user_id, std::move(owner));
+    }
+    std::unordered_map<int, std::vector<AmbDecoData>> objects;
+    for (const AmbDecoData& object : Rows::ListOf<AmbDecoData>(feed.feed_cloth_object_data)) {
+        objects[object.feed_id].push_back(object);
+    }
+    std::unordered_map<std::string, UserProfileSetData> looks;
+    if (const boost::json::array* list = feed.user_set_data.if_array()) {
+        for (const boost::json::value& entry : *list) {
+            const boost::json::value* owner = entry.is_object() ? entry.as_object().if_contains("user_id") : nullptr;
+            UserProfileSetData look;
+            if (owner != nullptr && owner->is_string() && ReadGameRecord(entry, look)) {
+                looks.try_emplace(std::string(owner->as_string()), look);
+            }
+        }
+    }
+    std::vector<Post> posts;
+    for (AmbFeedUserData& entry : Rows::ListOf<AmbFeedUserData>(feed.user_feed_data)) {
+        Post post;
+        if (const auto owner = owners.find(entry.user_id); owner != owners.end()) {
+            post.owner = owner->second;
+        }
+        if (const auto look = looks.find(entry.user_id); look != looks.end()) {
+            post.look = look->second;
+        }
+        if (const auto outfit = outfits.find(entry.id); outfit != outfits.end()) {
+            post.outfit = outfit->second;
+        }
+        if (const auto placed = objects.find(entry.id); placed != objects.end()) {
+            post.objects = placed->second;
+        }
+        post.wearDic = AmbassadorPost::WearDicOf(post.outfit);
+        post.entry = std::move(entry);
+        posts.push_back(std::move(post));
+    }
+    return posts;
+}
+
+std::vector<std::string> Owners(const RecvAmbOtherUserFeedData& feed) {
+    std::vector<std::string> shown;
+    for (const AmbFeedUserData& post : Rows::ListOf<AmbFeedUserData>(feed.user_feed_data)) {
+        if (std::find(shown.begin(), shown.end(), post.user_id) == shown.end()) {
+            shown.push_back(post.user_id);
+        }
+    }
+    return shown;
+}
+
+void Append(RecvAmbOtherUserFeedData& held, const RecvAmbOtherUserFeedData& page) {
+    AppendList(held.feed_cloth_data, page.feed_cloth_data);
+    AppendList(held.feed_cloth_object_data, page.feed_cloth_object_data);
+    AppendList(held.user_feed_data, page.user_feed_data);
+    AppendList(held.user_set_data, page.user_set_data);
+    AppendList(held.user_data, page.user_data);
+}
+
+}  // namespace AmbassadorFeed

@@ -1,0 +1,293 @@
+#include "brandzone/ambassador/AmbassadorSlots.h"
+
+#include "brandzone/UIBrandAmbassador.h"
+#include "brandzone/ambassador/AmbassadorLinks.h"
+#include "brandzone/ambassador/AmbassadorRules.h"
+#include "core/TimeManager.h"
+#include "core/Utils.h"
+#include "net/NetworkManager.h"
+#include "player/DataManager.h"
+#include "player/PlayerData.h"
+#include "player/RewardInfo.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIParam.h"
+
+namespace {
+
+std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
+
+void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (engine::Label* live = label.Get()) {
+        live->SetText(text);
+    }
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* live = object.Get()) {
+        live->SetActive(shown);
+    }
+}
+
+constexpr int kVoteTicketType = 24;
+
+UIBrandAmbassador* LivePage() { return UIManager::Instance().GetCurrentPageInstance<UIBrandAmbassador>(); }
+
+}  // namespace
+
+// ---- a feed post ----
+
+void AmbassadorFeedSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    auto bound = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!bound) {
+        return;
+    }
+    cell = bound;
+    const bool same = bound->detailData.id == id;
+    if (!same) {
+        id = bound->detailData.id;
+        AmbassadorPost::Draw(createPos.Get(), bound->decoDataList, bound->wearDic, bound->isBigSize ? 0.4f : 0.25f);
+        const auto& decorations = TableManager::Instance().dressroomDecoDataDic;
+        if (engine::Sprite* frame = frameSprite.Get()) {
+            const auto row = decorations.find(bound->modelData.frame);
+            frame->Owner()->SetActive(row != decorations.end());
+            if (row != decorations.end()) {
+                frame->SetSpriteName(row->second.deco_name);
+            }
+        }
+        bound->modelData.bg = AmbassadorPost::Background(bound->modelData.bg);
+        AmbassadorPost::ShowBackground(bgTexture.Get(), bound->modelData.bg);
+    }
+    Show(editBtn, bound->canEdit);
+    if (bound->isBigSize) {
+        if (engine::Sprite* logo = brandSprite.Get()) {
+            logo->SetSpriteName(TableManager::Instance().GetStringBrandLogoSpriteName(bound->detailData.brand_id));
+        }
+        Utils::SetNicknameLabel(nicknameLabel.Get(), bound->ambUserProfile.nickname);
+    } else {
+        Show(pointObj, !bound->canEdit);
+    }
+    if (engine::Label* label = pointLabel.Get()) {
+        label->SetText(AmbassadorRules::FeedScore(bound->detailData.feed_vote_cnt, bound->detailData.appearing_cnt,
+                                                  TableManager::Instance().ambassadorFeedDetail.cnt_like));
+    }
+}
+
+void AmbassadorFeedSlot::OnClickSlot() {
+    if (!cell || cell->isProfile) {
+        return;
+    }
+    if (UIBrandAmbassador* page = LivePage()) {
+        page->SetDetailData(cell->decoDataList, cell->wearDic, cell->modelData.bg);
+    }
+}
+
+void AmbassadorFeedSlot::OnClickEditBtn() {
+    if (!cell) {
+        return;
+    }
+    const AmbFeedUserData post = cell->detailData;
+    UIManager::Instance().SetCommonSelectPopup(Text("txt_information"), Text("ambassador_modify_info"), [post] {
+        if (UIBrandAmbassador* page = LivePage()) {
+            page->SaveParam();
+        }
+        DataManager& data = DataManager::Instance();
+        const int brand = data.ambassadorGetData ? data.ambassadorGetData->user_amb_data.inv_brand_id : 0;
+        DiaryPageDetailData page;
+        page.frameID = 0;
+        page.type = 1;
+        page.brand_id = brand;
+        page.feed_day = post.reg_day_index;
+        page.feed_id = post.id;
+        data.currentDiaryPageDetailData = page;
+        UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIDressRoom),
+                                            Utils::ToParameter(eUIPage::UIBrandAmbassador, true, brand, true));
+    });
+}
+
+// ---- a brand to join ----
+
+void AmbassadorBrandInfoSlot::Awake() {
+    SetText(joinLabel, Text("ambassador_participate"));
+    SetText(promotionLabel, Text("ambassador_promotion"));
+    SetText(promotionBtnLabel, Text("ambassador_productinfo"));
+    SetText(participationLabel, Text("ambassador_participationrate"));
+}
+
+void AmbassadorBrandInfoSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    auto bound = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!bound) {
+        return;
+    }
+    cell = bound;
+    const TableManager& tables = TableManager::Instance();
+    SetText(brandNameLabel, tables.GetStringBrandName(bound->brand_id));
+    if (engine::Sprite* logo = brandSprite.Get()) {
+        logo->SetSpriteName(tables.GetStringBrandLogoSpriteName(bound->brand_id));
+    }
+    Show(promotionObj, bound->isPromotion);
+    Show(joinObj, bound->isPlaySeason);
+    engine::Label* rate = rateLabel.Get();
+    if (rate == nullptr) {
+        return;
+    }
+    if (!bound->isPlaySeason) {
+        rate->SetText("--");
+        rate->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+        return;
+    }
+    switch (bound->degree) {
+        case 3: rate->SetText(Text("ambassador_high")); rate->SetColor({1.0f, 0.0f, 0.0f, 1.0f}); break;
+        case 2:
+            rate->SetText(Text("ambassador_average"));
+            rate->SetColor({1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f});
+            break;
+        case 1: rate->SetText(Text("ambassador_low")); rate->SetColor({0.0f, 1.0f, 0.0f, 1.0f}); break;
+        default: rate->SetText(""); break;
+    }
+}
+
+void AmbassadorBrandInfoSlot::OnClickSlot() {
+    if (!cell) {
+        return;
+    }
+    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
+    const auto row = seasons.find(AmbassadorSeason::GetSeasonId());
+    if (row != seasons.end() && AmbassadorRules::IsLastDay(row->second, TimeManager::Instance().presentServerTime())) {
+        UIManager::Instance().SetToastPopup(Text("amb_perticipate_error"));
+        return;
+    }
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupAmbassadorJoin, Utils::ToParameter(cell->brand_id, cell->season));
+}
+
+void AmbassadorBrandInfoSlot::OnClickPromotionInfo() {
+    if (!cell) {
+        return;
+    }
+    const auto& promotions = TableManager::Instance().ambassadorPromotionBrandDic;
+    const auto season = promotions.find(cell->season);
+    if (season == promotions.end()) {
+        return;
+    }
+    const auto brand = season->second.find(cell->brand_id);
+    if (brand != season->second.end()) {
+        AmbassadorLinks::OpenTableAddress(TableManager::Instance().GetString(brand->second.promotion_link));
+    }
+}
+
+// ---- a ranking row ----
+
+void AmbassadorRankSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    auto bound = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!bound) {
+        return;
+    }
+    cell = bound;
+    SetText(profileLabel, Text("profile_title"));
+    Show(firstObj, bound->rank == 1);
+    Show(secondObj, bound->rank == 2);
+    Show(thirdObj, bound->rank == 3);
+    SetText(rankLabel, bound->rank == 0 ? Text("common_outrank") : std::to_string(bound->rank));
+    Utils::SetNicknameLabel(nicknameLabel.Get(), bound->rankData.nickname);
+    SetText(pointLabel, AmbassadorRules::Points(bound->rankData.collected_point));
+    Show(profileBtn, bound->rankData.user_id != DataManager::Instance().m_cMyInfo->user_id);
+}
+
+void AmbassadorRankSlot::OnClickSlot() {
+    if (!cell || cell->rankData.user_id == DataManager::Instance().m_cMyInfo->user_id) {
+        return;
+    }
+    NetworkManager::Instance().RequestGetProfile(cell->rankData.user_id, [](const ParameterArray& results) {
+        if (results.empty()) {
+            return;
+        }
+        UIManager::Instance().AddPopup(eUIPopup::UIPopupProfile, Utils::ToParameter(results[0], 0));
+    });
+}
+
+// ---- a pass level ----
+
+void AmbassadorPassSlot::Awake() {
+    if (CommonButtonCtrl* button = rewardBtn.Get()) {
+        engine::Ref<AmbassadorPassSlot> self(this);
+        button->SetButton(0, [self](int) {
+            if (AmbassadorPassSlot* live = self.Get()) {
+                live->OnClickReward();
+            }
+        }, Text("common_receive_do"));
+    }
+}
+
+void AmbassadorPassSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
+    auto bound = std::dynamic_pointer_cast<Cell>(cellData);
+    if (!bound) {
+        return;
+    }
+    cell = bound;
+    const auto& held = DataManager::Instance().ambassadorGetData;
+    const bool premium = held && held->user_amb_data.pass_purchase_yn == "Y";
+    if (engine::Sprite* bar = progressBar.Get()) {
+        bar->SetFillAmount(bound->sliderVal);
+    }
+    SetText(levelLabel, std::to_string(bound->level));
+    SetText(expLabel, std::to_string(bound->totalExp));
+    SetText(reqLabel, std::to_string(bound->reqExp));
+    Show(premiumLock, !premium);
+    Show(freeReceivedObj, bound->receivedReward && bound->isClear);
+    Show(passReceivedObj, premium && bound->receivedReward && bound->isClear);
+    if (CommonButtonCtrl* button = rewardBtn.Get()) {
+        button->SetActive(bound->isClear && !bound->receivedReward && bound->tableId != 0);
+    }
+}
+
+void AmbassadorPassSlot::OnClickReward() {
+    if (!cell || !cell->isClear || cell->receivedReward || cell->tableId == 0) {
+        return;
+    }
+    const std::shared_ptr<Cell> claimed = cell;
+    NetworkManager::Instance().RequestGetAmbassadorReward(2, claimed->tableId, [claimed](const ParameterArray&) {
+        DataManager& data = DataManager::Instance();
+        if (!data.ambassadorGetData) {
+            return;
+        }
+        RecvAmbassadorGetData& season = *data.ambassadorGetData;
+        const bool premium = season.user_amb_data.pass_purchase_yn == "Y";
+        season.user_amb_data.vote_cnt += claimed->freeVoteRewardCnt + (premium ? claimed->passVoteRewardCnt : 0);
+        std::vector<RewardInfo> rewards = RewardInfo::CreateRewardList(claimed->freeRewardId);
+        if (premium) {
+            const std::vector<RewardInfo> more = RewardInfo::CreateRewardList(claimed->passRewardId);
+            rewards.insert(rewards.end(), more.begin(), more.end());
+        }
+        // Every reward of the level reaches the cache, not only its votes.
+        data.OnGainedReward(&rewards, true, false);
+        std::vector<RewardInfo> tickets;
+        const auto& items = TableManager::Instance().itemDataDic;
+        for (const RewardInfo& reward : rewards) {
+            const auto item = items.find(reward.Id);
+            if (reward.rewardType == eRewardType::Item && item != items.end() && item->second.type == kVoteTicketType) {
+                tickets.push_back(reward);
+            }
+        }
+        if (!tickets.empty()) {
+            UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(std::move(tickets)));
+        }
+        if (claimed->freeVoteRewardCnt == 0 || claimed->passVoteRewardCnt == 0 || !premium) {
+            UIManager::Instance().SetToastPopup(Text("common_ticket_des_2"));
+        }
+        if (const boost::json::array* rows = season.pass_reward_data.if_array()) {
+            for (const boost::json::value& row : *rows) {
+                if (row.is_object() && AmbassadorRows::OneOf<AmbPassRewardData>(row).id == claimed->tableId) {
+                    boost::json::object& edited = const_cast<boost::json::value&>(row).as_object();
+                    edited["reward_yn"] = "N";
+                    if (premium) {
+                        edited["p_reward_yn"] = "N";
+                    }
+                }
+            }
+        }
+        if (UIBrandAmbassador* page = LivePage()) {
+            page->SetPassData(false);
+            page->SetNewMark();
+        }
+    });
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A player's profile thumbnail as a row below the social floor fills it: the row instantiates
+// the thumbnail's template by its id and sets it through this, without including the social
+// widget that draws it.
+
+#include <string>
+
+#include <tsl/ordered_map.h>
+
+#include "player/eWearType.h"
+
+inline constexpr const char* kProfileThumbnailTemplate = "UI/Components/UserProfileThumbnail";
+
+class IProfileThumbnail {
+public:
+    using WearDic = tsl::ordered_map<eWearType, int>;
+
+    virtual ~IProfileThumbnail() = default;
+
+    // The flag, then the look (none: the default wears), then the frame (0: none).
+    virtual void Set(const WearDic* wearSet, const std::string& countryCode, int frameId) = 0;
+};

@@ -1,0 +1,227 @@
+// The screen check on planted screens: each builds the little it takes to show one fault (or to
+// show that a look-alike is none), and the check must name exactly the objects and rules planted.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/render/screen_check.h"
+#include "engine/widgets/drag_surface.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/scene_piece.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/texture.h"
+#include "engine/widgets/touch_handler.h"
+#include "test_widget_fixture.h"
+
+namespace enginetest {
+namespace {
+
+using engine::ScreenCheck;
+using engine::Vec2;
+
+// The planted screens' builders use these from outside the fixture.
+class ScreenCheckTest : public UiTest {
+public:
+    using UiTest::Box;
+
+    engine::Label* Text(engine::GameObject* parent, const std::string& name, Vec2 position,
+                        Vec2 size, const std::string& text,
+                        engine::Label::Overflow overflow = engine::Label::Overflow::Shrink) {
+        engine::GameObject* object = engine::GameObject::Create(name, parent);
+        object->GetTransform().localPosition = position;
+        auto* label = object->AddComponent<engine::Label>();
+        label->SetSize(size);
+        label->SetOverflow(overflow);
+        label->SetText(text);
+        return label;
+    }
+    // A button that says what it does, unless it is given no words.
+    engine::GameObject* Control(engine::GameObject* parent, const std::string& name,
+                                Vec2 position, Vec2 size = {160.0f, 60.0f}, int depth = 0,
+                                const std::string& caption = "Go") {
+        engine::GameObject* button = ButtonBox(parent, name, position, size, clicks, depth)->Owner();
+        if (!caption.empty()) {
+            Text(button, "lbl", {}, {size.x - 10.0f, size.y - 10.0f}, caption);
+        }
+        return button;
+    }
+    engine::GameObject* Bare(engine::GameObject* parent, const std::string& name, Vec2 position) {
+        return Control(parent, name, position, {160.0f, 60.0f}, 0, "");
+    }
+    engine::Sprite* Icon(engine::GameObject* parent, const std::string& name,
+                         const std::string& atlas, const std::string& sprite) {
+        engine::GameObject* object = engine::GameObject::Create(name, parent);
+        auto* icon = object->AddComponent<engine::Sprite>();
+        icon->SetSize({40.0f, 40.0f});
+        icon->SetAtlasName(atlas);
+        icon->SetSpriteName(sprite);
+        return icon;
+    }
+
+    int clicks = 0;
+};
+
+// What an empty list leaves: the surface its cells are dragged by, with nothing on it.
+class DragSurface : public engine::Component,
+                    public engine::TouchHandler,
+                    public engine::DragSurface {};
+
+// A prop of a room the player furnishes: another may stand over it.
+class Piece : public engine::Component,
+              public engine::TouchHandler,
+              public engine::ScenePiece {};
+
+struct Planted {
+    const char* what;
+    std::function<void(ScreenCheckTest&, engine::GameObject* root)> build;
+    // Path below "UI Root/" and rule of each finding, in the check's order.
+    std::vector<std::pair<std::string, std::string_view>> findings;
+};
+
+TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
+    const std::vector<Planted> cases = {
+        {"a clean screen: a captioned button, a label, a backdrop over a page",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Control(root, "btnBuy", {0, -300}, {160, 60}, 0, "Buy 100");
+             t.Text(root, "lbMessage", {0, 200}, {600, 60}, "Welcome back");
+             t.Control(root, "btnUnder", {0, 0});
+             auto* backdrop = engine::Widget::On(*t.Box(root, "Backdrop", {}, {720, 1280}));
+             backdrop->SetHitMode(engine::HitMode::Consume);
+             t.Control(root, "btnPopup", {0, 400});
+         },
+         {}},
+        {"a button on a larger card, and a popup's button over a page's under its backdrop",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Control(root, "cardSlot", {0, 300}, {300, 300});
+             t.Control(root, "btnOnCard", {0, 300}, {100, 60}, 2);
+             t.Control(root, "btnPage", {0, -300});
+             auto* backdrop = engine::Widget::On(*t.Box(root, "Backdrop", {}, {720, 1280}, 5));
+             backdrop->SetHitMode(engine::HitMode::Consume);
+             t.Control(root, "btnPopup", {0, -300}, {160, 60}, 6);
+         },
+         {}},
+        {"a button whose centre another takes",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Control(root, "btnScreenshot", {0, 0});
+             t.Control(root, "btnSideMenu", {20, 10}, {100, 100}, 5);
+         },
+         {{"btnScreenshot", ScreenCheck::kCovered}}},
+        {"a control and a label running off the screen's right edge",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Control(root, "btnReplay", {330, 0}, {160, 60}, 0, "Replay");
+             t.Text(root, "lbAttendance", {330, 200}, {}, "Attendance",
+                    engine::Label::Overflow::ResizeFreely);
+             t.Text(root, "lbFarAway", {2000, 0}, {}, "Offscreen",
+                    engine::Label::Overflow::ResizeFreely);
+         },
+         {{"btnReplay", ScreenCheck::kPastScreen},
+          {"lbAttendance", ScreenCheck::kPastScreen}}},
+        {"a label past a fixed clip, and one cut by a scroll view",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             engine::GameObject* box = t.Box(root, "Box", {0, 0}, {200, 200});
+             auto* panel = box->AddComponent<engine::Panel>();
+             panel->SetClipping(engine::Clipping::Clip);
+             t.Text(box, "lbCut", {90, 0}, {}, "Chapter title",
+                    engine::Label::Overflow::ResizeFreely);
+             engine::GameObject* list = t.Box(root, "List", {0, 400}, {200, 200});
+             list->AddComponent<engine::Panel>()->SetClipping(engine::Clipping::Clip);
+             list->AddComponent<engine::ScrollView>();
+             t.Text(list, "lbRow", {0, 90}, {180, 40}, "A row half shown");
+         },
+         {{"Box/lbCut", ScreenCheck::kPastClip}}},
+        {"texts that show their makings",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Text(root, "lbTopUp", {0, 300}, {600, 60}, "Not enough {0}. Go to the shop?");
+             t.Text(root, "lbPercent", {0, 200}, {600, 60}, "100%");
+             t.Control(root, "tab2", {-200, 0}, {160, 60}, 0, "2");
+             t.Control(root, "btnWear", {0, 0}, {160, 60}, 0, "[ ]");
+             // Symbols beside an icon: the icon says what the control does.
+             engine::GameObject* plus = t.Bare(root, "btnPlus", {200, 0});
+             t.Text(plus, "lbl", {}, {150, 50}, "+");
+             auto* icon = engine::GameObject::Create("icon", plus)->AddComponent<engine::Texture>();
+             icon->SetSize({40, 40});
+             icon->SetImage(engine::Image(2, 2).ToTexture("coin"));
+             // A price beside words: "Free" says what the "0" is.
+             engine::GameObject* pick = t.Control(root, "btnPick", {-200, -400}, {160, 90}, 0, "Free");
+             t.Text(pick, "lbPrice", {0, -30}, {150, 30}, "0");
+             t.Control(root, "btnTab", {0, -200}, {160, 60}, 0, "");
+             t.Text(root, "lbTitle", {0, 500}, {400, 50}, "");
+         },
+         {{"lbTopUp", ScreenCheck::kPlaceholder},
+          {"tab2/lbl", ScreenCheck::kRawLabel},
+          {"btnWear/lbl", ScreenCheck::kRawLabel},
+          {"btnTab", ScreenCheck::kBlankControl},
+          {"lbTitle", ScreenCheck::kEmptyText}}},
+        {"an empty list's drag surface is no control, a bare button beside it is",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Box(root, "Touch_Panel", {0, 200}, {600, 400})->AddComponent<DragSurface>();
+             t.Bare(root, "btnBare", {0, -300});
+         },
+         {{"btnBare", ScreenCheck::kBlankControl}}},
+        {"a prop under the one placed over it is the room's arrangement, a button is covered",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             engine::GameObject* sofa = t.Box(root, "sofa", {0, 300}, {300, 200});
+             sofa->AddComponent<Piece>();
+             t.Text(sofa, "lbl", {}, {280, 180}, "Sofa");
+             t.Control(root, "jukebox", {60, 300}, {200, 150}, 5, "Music");
+             t.Control(root, "btnShop", {0, -300});
+             t.Control(root, "btnOver", {30, -300}, {100, 100}, 5);
+         },
+         {{"btnShop", ScreenCheck::kCovered}}},
+        {"pictures that do not draw",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Icon(root, "iconLost", "UI/Atlas/Common", "no_such_sprite");
+             auto* portrait = engine::GameObject::Create("texJudge", root)
+                                  ->AddComponent<engine::Texture>();
+             portrait->SetSize({100, 100});
+         },
+         {{"texJudge", ScreenCheck::kNoPicture}, {"iconLost", ScreenCheck::kNoPicture}}},
+        {"a word broken by a narrow label, not a long text wrapped at its spaces",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             t.Text(root, "lbNarrow", {0, 0}, {80, 100}, "Training",
+                    engine::Label::Overflow::Clamp);
+             t.Text(root, "lbWide", {0, 300}, {300, 200}, "Training every day helps a lot",
+                    engine::Label::Overflow::Clamp);
+         },
+         {{"lbNarrow", ScreenCheck::kBrokenWord}}},
+    };
+    for (const Planted& c : cases) {
+        engine::GameObject* planted = engine::GameObject::Create("Planted", RootObject());
+        c.build(*this, planted);
+        engine.RunFrames(1);
+        std::vector<std::pair<std::string, std::string_view>> found;
+        for (const engine::ScreenFinding& f : ScreenCheck::Run("planted.png")) {
+            EXPECT_EQ(f.picture, "planted.png");
+            found.emplace_back(f.path.substr(std::string("UI Root/Planted/").size()), f.rule);
+        }
+        std::vector<std::pair<std::string, std::string_view>> expected;
+        for (const auto& [path, rule] : c.findings) {
+            expected.emplace_back(path, rule);
+        }
+        EXPECT_EQ(found, expected) << c.what;
+        engine::Destroy(planted);
+        engine.RunFrames(1);
+    }
+}
+
+// A finding says where to look as a person reads the picture: top-left origin, y downwards.
+TEST_F(ScreenCheckTest, AFindingGivesThePictureThePathAndThePointAsTheShotShowsIt) {
+    Control(RootObject(), "btnLow", {0, -540});
+    Control(RootObject(), "btnOver", {0, -540}, {200, 100}, 3);
+    engine.RunFrames(1);
+    const std::vector<engine::ScreenFinding> findings = ScreenCheck::Run("lobby.png");
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].Line(),
+              "lobby.png: covered at UI Root/btnLow: its centre (360, 1180) is taken by "
+              "UI Root/btnOver");
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""Generates the controls' atlas: the pictures of the small buttons that say what they do by a
+sign rather than a word (add, help, search, arrows, share, swap, remove, hint, screenshot, the
+side menu, a reward, cancel, a stage spot, a bookmark, an emoticon, settings).
+
+One picture (content/UI/Atlas/Controls.png) and its sprite list (Controls.atlas.json). Each sign
+is white on a round dark-pink plate in a 64-pixel cell, so it reads on any button's colour. The
+sheet is this script's alone and drawn whole on every run.
+
+Run from anywhere: python3 tools/ui_controls_content.py
+"""
+
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dressroom_content import Canvas, rgb  # noqa: E402
+from missions_content import ROOT  # noqa: E402
+from ui_atlas_content import line, polygon, star_points  # noqa: E402
+
+ATLAS = "UI/Atlas/Controls"
+CELL = 64
+COLUMNS = 8
+
+WHITE = rgb("ffffff")
+PLATE = rgb("c8507a")
+DARK = rgb("7a2a4c")
+
+
+def plate():
+    c = Canvas(CELL, CELL)
+    c.ellipse(32, 32, 30, 30, PLATE)
+    return c
+
+
+def plus():
+    c = plate()
+    c.rect(28, 14, 36, 50, WHITE)
+    c.rect(14, 28, 50, 36, WHITE)
+    return c
+
+
+def remove():
+    c = plate()
+    c.rect(14, 28, 50, 36, WHITE)
+    return c
+
+
+def help_sign():
+    c = plate()
+    for i in range(13):
+        a = math.pi * (1.1 - i / 10.0)
+        c.ellipse(int(32 + 11 * math.cos(a)), int(24 - 11 * math.sin(a)), 3, 3, WHITE)
+    c.rect(29, 32, 35, 42, WHITE)
+    c.ellipse(32, 50, 4, 4, WHITE)
+    return c
+
+
+def search():
+    c = plate()
+    c.ellipse(27, 27, 14, 14, WHITE)
+    c.ellipse(27, 27, 9, 9, PLATE)
+    line(c, 37, 37, 50, 50, 7, WHITE)
+    return c
+
+
+def arrow(direction):
+    c = plate()
+    if direction > 0:
+        polygon(c, [(22, 14), (46, 32), (22, 50), (22, 40), (32, 32), (22, 24)], WHITE)
+    else:
+        polygon(c, [(42, 14), (18, 32), (42, 50), (42, 40), (32, 32), (42, 24)], WHITE)
+    return c
+
+
+def share():
+    c = plate()
+    for x, y in ((44, 18), (20, 32), (44, 46)):
+        c.ellipse(x, y, 7, 7, WHITE)
+    line(c, 20, 32, 44, 18, 4, WHITE)
+    line(c, 20, 32, 44, 46, 4, WHITE)
+    return c
+
+
+def swap():
+    c = plate()
+    polygon(c, [(12, 24), (24, 14), (24, 20), (48, 20), (48, 28), (24, 28), (24, 34)], WHITE)
+    polygon(c, [(52, 40), (40, 30), (40, 36), (16, 36), (16, 44), (40, 44), (40, 50)], WHITE)
+    return c
+
+
+def hint():
+    c = plate()
+    c.ellipse(32, 26, 13, 13, WHITE)
+    c.rect(26, 36, 38, 46, WHITE)
+    c.rect(27, 48, 37, 52, WHITE)
+    return c
+
+
+def camera():
+    c = plate()
+    c.rect(14, 22, 50, 46, WHITE)
+    c.rect(24, 17, 36, 22, WHITE)
+    c.ellipse(32, 34, 8, 8, PLATE)
+    c.ellipse(32, 34, 4, 4, WHITE)
+    return c
+
+
+def side_menu():
+    c = plate()
+    for y in (20, 30, 40):
+        c.rect(16, y, 48, y + 5, WHITE)
+    return c
+
+
+def reward():
+    c = plate()
+    c.rect(16, 28, 48, 50, WHITE)
+    c.rect(13, 22, 51, 29, WHITE)
+    c.rect(30, 22, 34, 50, PLATE)
+    c.ellipse(26, 18, 6, 5, WHITE)
+    c.ellipse(38, 18, 6, 5, WHITE)
+    return c
+
+
+def cancel():
+    c = plate()
+    line(c, 20, 20, 44, 44, 7, WHITE)
+    line(c, 44, 20, 20, 44, 7, WHITE)
+    return c
+
+
+def stage_spot():
+    c = Canvas(CELL, CELL)
+    c.ellipse(32, 32, 30, 30, DARK)
+    c.ellipse(32, 32, 24, 24, WHITE)
+    polygon(c, star_points(32, 33, 16, 7), PLATE)
+    return c
+
+
+def crown():
+    c = Canvas(CELL, CELL)
+    polygon(c, [(6, 18), (20, 34), (32, 10), (44, 34), (58, 18), (52, 52), (12, 52)], rgb("e0a21c"))
+    c.rect(12, 46, 52, 54, rgb("b07a10"))
+    for x, y in ((6, 16), (32, 8), (58, 16)):
+        c.ellipse(x, y, 4, 4, rgb("ff7aa8"))
+    return c
+
+
+def bookmark():
+    c = plate()
+    polygon(c, star_points(32, 33, 22, 9), WHITE)
+    return c
+
+
+def emoticon():
+    c = plate()
+    c.ellipse(32, 32, 20, 20, WHITE)
+    c.ellipse(25, 27, 3, 4, PLATE)
+    c.ellipse(39, 27, 3, 4, PLATE)
+    c.ellipse(32, 38, 9, 6, PLATE)
+    c.rect(22, 32, 43, 37, WHITE)
+    return c
+
+
+def settings():
+    c = plate()
+    for step in range(8):
+        angle = step * math.pi / 4
+        line(c, 32, 32, 32 + 20 * math.cos(angle), 32 + 20 * math.sin(angle), 7, WHITE)
+    c.ellipse(32, 32, 14, 14, WHITE)
+    c.ellipse(32, 32, 6, 6, PLATE)
+    return c
+
+
+DRAWINGS = {
+    "icon_plus": plus,
+    "icon_remove": remove,
+    "icon_help": help_sign,
+    "icon_search": search,
+    "icon_arrow_left": lambda: arrow(-1),
+    "icon_arrow_right": lambda: arrow(1),
+    "icon_share": share,
+    "icon_swap": swap,
+    "icon_hint": hint,
+    "icon_camera": camera,
+    "icon_sidemenu": side_menu,
+    "icon_reward": reward,
+    "icon_cancel": cancel,
+    "icon_stage_spot": stage_spot,
+    "icon_crown": crown,
+    "icon_bookmark": bookmark,
+    "icon_emoticon": emoticon,
+    "icon_settings": settings,
+}
+
+
+def main():
+    names = list(DRAWINGS)
+    rows = (len(names) + COLUMNS - 1) // COLUMNS
+    sheet = Canvas(COLUMNS * CELL, rows * CELL)
+    sprites = []
+    for index, name in enumerate(names):
+        picture = DRAWINGS[name]()
+        x, y = index % COLUMNS * CELL, index // COLUMNS * CELL
+        for dy in range(picture.height):
+            sheet.rows[y + dy][x * 4:(x + picture.width) * 4] = picture.rows[dy]
+        sprites.append({"name": name, "x": x, "y": y, "width": picture.width,
+                        "height": picture.height})
+    sheet.save(ATLAS)
+    with open(os.path.join(ROOT, ATLAS + ".atlas.json"), "w", encoding="utf-8") as out:
+        json.dump({"texture": ATLAS, "sprites": sprites}, out, indent=1)
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    main()
