@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/virtual_axes.h"
 #include "engine/widgets/bounds.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/listeners.h"
@@ -30,13 +31,15 @@ GameObject* TouchedOf(const std::vector<Widget*>& hits) {
 }
 
 struct Event {
-    enum class Kind { Press, Move, Release, KeyDown, KeyUp, Text };
+    enum class Kind { Press, Move, Release, KeyDown, KeyUp, Text, MouseDown, MouseMove, MouseUp, Scroll };
     explicit Event(Kind k) : kind(k) {}
     Kind kind;
     int touchId = 0;
     Vec2 position;
     Key key = Key::Escape;
     std::string text;
+    int button = MouseButton::Left;
+    float steps = 0.0f;
 };
 
 // One finger from press to release.
@@ -62,6 +65,9 @@ struct State {
     Listeners<GameObject&> touched;
     Listeners<GameObject*> pressed;
     const TouchEvent* current = nullptr;
+    Vec2 mouse;
+    std::set<int> buttonsHeld, buttonsDown, buttonsUp;
+    float scroll = 0.0f;
 };
 
 State& S() {
@@ -324,10 +330,50 @@ void DeliverKey(const Event& e) {
     }
 }
 
+// The mouse's share of an event: its own events, and finger 0 standing for the left button.
+void DeliverMouse(const Event& e) {
+    State& s = S();
+    const bool finger0 = e.touchId == 0;
+    switch (e.kind) {
+        case Event::Kind::Press:
+        case Event::Kind::MouseDown:
+            if (e.kind == Event::Kind::MouseDown || finger0) {
+                s.mouse = e.position;
+                if (s.buttonsHeld.insert(e.button).second) {
+                    s.buttonsDown.insert(e.button);
+                }
+            }
+            break;
+        case Event::Kind::Move:
+        case Event::Kind::MouseMove:
+            if (e.kind == Event::Kind::MouseMove || finger0) {
+                s.mouse = e.position;
+            }
+            break;
+        case Event::Kind::Release:
+        case Event::Kind::MouseUp:
+            if (e.kind == Event::Kind::MouseUp || finger0) {
+                s.mouse = e.position;
+                if (s.buttonsHeld.erase(e.button) > 0) {
+                    s.buttonsUp.insert(e.button);
+                }
+            }
+            break;
+        case Event::Kind::Scroll:
+            s.scroll += e.steps;
+            break;
+        default:
+            break;
+    }
+}
+
 void InputStage() {
     State& s = S();
     s.down.clear();
     s.up.clear();
+    s.buttonsDown.clear();
+    s.buttonsUp.clear();
+    s.scroll = 0.0f;
     std::erase_if(s.frameTouches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -341,6 +387,7 @@ void InputStage() {
     const std::vector<Event> frame = std::move(s.queue.front());
     s.queue.pop_front();
     for (const Event& e : frame) {
+        DeliverMouse(e);
         switch (e.kind) {
             case Event::Kind::Press:
                 DeliverPress(e);
@@ -359,6 +406,8 @@ void InputStage() {
                 if (InputField* field = InputField::Focused()) {
                     field->Insert(e.text);
                 }
+                break;
+            default:
                 break;
         }
     }
@@ -501,6 +550,70 @@ void Input::TypeText(std::string_view utf8) {
     Enqueue(std::move(e));
 }
 
+namespace {
+
+Event MouseAt(Event::Kind kind, int button, Vec2 position) {
+    Event e(kind);
+    e.position = position;
+    e.button = button;
+    e.touchId = -1;  // not a finger
+    return e;
+}
+
+}  // namespace
+
+void Input::MouseDown(int button, Vec2 screen) {
+    Enqueue(MouseAt(Event::Kind::MouseDown, button, screen));
+}
+
+void Input::MouseMove(Vec2 screen) {
+    Enqueue(MouseAt(Event::Kind::MouseMove, MouseButton::Left, screen));
+}
+
+void Input::MouseUp(int button, Vec2 screen) {
+    Enqueue(MouseAt(Event::Kind::MouseUp, button, screen));
+}
+
+void Input::MouseDrag(int button, Vec2 from, Vec2 to, int frames) {
+    frames = std::max(1, frames);
+    Enqueue(MouseAt(Event::Kind::MouseDown, button, from));
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        Enqueue(MouseAt(Event::Kind::MouseMove, button, from + (to - from) * t), true);
+    }
+    Enqueue(MouseAt(Event::Kind::MouseUp, button, to), true);
+}
+
+void Input::Scroll(float steps) {
+    Event e(Event::Kind::Scroll);
+    e.steps = steps;
+    e.touchId = -1;
+    Enqueue(std::move(e));
+}
+
+Vec2 Input::MousePosition() {
+    return S().mouse;
+}
+
+bool Input::GetMouseButtonDown(int button) {
+    return S().buttonsDown.contains(button);
+}
+
+bool Input::GetMouseButton(int button) {
+    return S().buttonsHeld.contains(button);
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    return S().buttonsUp.contains(button);
+}
+
+float Input::GetAxis(std::string_view name) {
+    if (name == "Mouse ScrollWheel") {
+        return S().scroll;
+    }
+    return VirtualInput::GetAxis(name);
+}
+
 size_t Input::PendingFrames() {
     return S().queue.size();
 }
@@ -511,6 +624,7 @@ void Input::ClearTouches() {
     std::map<int, Finger> fingers = std::move(s.fingers);
     s.fingers.clear();
     s.frameTouches.clear();
+    s.buttonsHeld.clear();
     for (auto& [id, finger] : fingers) {
         finger.touch.cancelled = true;
         EndFinger(finger, false);

@@ -22,6 +22,15 @@
 // the next input stage (that is, during that frame and between it and the next); GetKey while held.
 // The back key is Key::Escape.
 //
+// The mouse. Buttons are numbered as the platform numbers them (MouseButton::Left 0, Right 1,
+// Middle 2). Finger 0 is the mouse as well, as on a phone: its press, moves and release hold the
+// left button and move the pointer, while going to the widgets as touches. The mouse's own events
+// (MouseDown, MouseMove, MouseUp, Scroll) move the pointer and the buttons only, they touch no
+// widget. Button states read like keys: GetMouseButtonDown and GetMouseButtonUp from the input
+// stage that delivered them until the next one, GetMouseButton while held. The wheel's steps of a
+// frame add up and read on the axis "Mouse ScrollWheel" (positive away from the user) until the
+// next input stage; other axis names read the virtual axes (virtual_axes.h).
+//
 // The input system attaches itself to the engine that exists when something is injected (or when a
 // UI root wakes); a new engine starts it afresh, with an empty queue and no touches or listeners.
 
@@ -39,6 +48,8 @@ namespace engine {
 class GameObject;
 
 enum class Key { Escape, Return, Backspace, Delete, LeftArrow, RightArrow, Home, End, Tab };
+
+enum MouseButton : int { Left = 0, Right = 1, Middle = 2 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -80,12 +91,21 @@ public:
     // Goes to the focused input field; dropped when none has the focus at delivery.
     static void TypeText(std::string_view utf8);
 
+    static void MouseDown(int button, Vec2 screen);
+    static void MouseMove(Vec2 screen);
+    static void MouseUp(int button, Vec2 screen);
+    // Holds `button` down at `from` in one frame, moves once per frame (`frames` moves, at least
+    // 1) to `to`, and lets go in the frame after the last move, as Drag does with a finger.
+    static void MouseDrag(int button, Vec2 from, Vec2 to, int frames);
+    static void Scroll(float steps);
+
     // Frames of events still queued.
     static size_t PendingFrames();
 
     // Forgets every finger that is down and the raw touches of the frame, at once, as when the
     // application comes back from the background: releases that happened while it was away never
-    // arrive, and a finger left down would hold its button pressed and its scroll view still.
+    // arrive, and a finger left down would hold its button pressed and its scroll view still. The
+    // mouse buttons held are let go as well, without a release.
     // Each forgotten finger ends as a cancelled touch, inside this call: the objects it pressed get
     // OnTouchPress(false) with `cancelled` set and OnTouchDragEnd when a drag had started, the
     // scroll views following it get their end of touch, and nothing is clicked. Queued events stay
@@ -97,6 +117,13 @@ public:
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);
     static bool GetKeyUp(Key key);
+
+    static Vec2 MousePosition();
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    // "Mouse ScrollWheel", or a virtual axis.
+    static float GetAxis(std::string_view name);
 
     // The touches of the current frame: those that began, moved, stayed or ended in it.
     static size_t TouchCount();

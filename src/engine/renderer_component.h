@@ -4,6 +4,9 @@
 // is their sorting order, the place they would take among the panels' sorting orders (panel.h),
 // which the game keeps in step with the panel that holds them.
 
+#include <string>
+#include <utility>
+
 #include "engine/object.h"
 
 namespace engine {
@@ -20,10 +23,19 @@ private:
     int sortingOrder_ = 0;
 };
 
-// The mesh of an animated 2D skeleton.
+// The mesh of an animated 2D skeleton, and the name of the skeleton data asset it plays (empty
+// when it has none).
 class MeshRenderer : public RendererComponent {
 public:
     MeshRenderer() = default;
+    explicit MeshRenderer(std::string skeletonDataName)
+        : skeletonDataName_(std::move(skeletonDataName)) {}
+
+    const std::string& SkeletonDataName() const { return skeletonDataName_; }
+    void SetSkeletonDataName(std::string name) { skeletonDataName_ = std::move(name); }
+
+private:
+    std::string skeletonDataName_;
 };
 
 // The renderer of a particle system's particles (particle_system.h).
