@@ -52,9 +52,6 @@ std::string OpensPage(eUIPage page) {
 std::string OpensPopup(eUIPopup popup) {
     return "popup " + UIPopupName(popup);
 }
-std::string MissesTemplate(eUIPage page) {
-    return "missing " + UIPageName(page);
-}
 std::string Toasts(const std::string& key) {
     return "toast " + key;
 }

@@ -250,7 +250,7 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/achievement", 30, "chat"},
     {"GET", "/v1/daily_mission", 32, "chat"},
     // The own profile from the top bar's thumbnail, over the lobby, which asks nothing more.
-    {"GET", "/v1/profile", 0, "own profile"},
+    {"GET", "/v1/profile", 4, "own profile"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
