@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -351,6 +352,11 @@ bool Runner::Shot(const std::vector<std::string>& args) {
         return false;
     }
     const std::string path = Rest(args, 1);
+    // A script names its shots' folder; a fresh player folder does not hold it yet.
+    std::error_code made;
+    if (const std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
+        std::filesystem::create_directories(folder, made);
+    }
     engine::RenderStats stats;
     const engine::Image image = engine::Renderer::Screen(&stats);
     if (!image.WritePng(path, engine::Image::PngCompression::Fast)) {

@@ -147,6 +147,8 @@ void CreationTheaterAnswerSlot::Set(int idx, const TableManager::TheatreConvChoi
     Show(objActive, _hasData);
     Show(objInactive, !_hasData);
     SetText(lbMsg, _hasData ? Text("theatre_interview_choicetext_" + std::to_string(_data.id)) : "");
+    // A place with no choice is no answer to give: an empty button would read as one.
+    Owner()->SetActive(_hasData);
 }
 
 void CreationTheaterAnswerSlot::OnClickedSlot() {
@@ -170,6 +172,8 @@ int MessageSlot::CalcHeight(const engine::Label* lbTarget, const std::string& ms
     static engine::Ref<engine::Label> kept;
     if (!kept) {
         kept = engine::GameObject::Create("MessageSlotMeasure")->AddComponent<engine::Label>();
+        // It only measures: drawn, it would show the last message at the screen's corner.
+        kept->Owner()->SetActive(false);
     }
     engine::Label* scratch = kept.Get();
     scratch->SetFontSize(lbTarget->FontSize());

@@ -377,7 +377,8 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::EventLuckyShop, {OpensPopup(eUIPopup::UIPopupEventLuckyShop), "lucky_event_BG_0"}},
         // Mina has no advertisement record, so the roulette finds no ad to offer.
         {Move::Roulette, {OpensPopup(eUIPopup::UIPopupEventRoulette), "can not found ad id"}},
-        {Move::FashionWeekEvent, {OpensPage(eUIPage::UISuperKDetail)}},
+        // The walk's clock lies outside the sample's event-set seasons.
+        {Move::FashionWeekEvent, {Toasts("event_exchange_expired")}},
         {Move::SeasonPass, {Toasts("txt_event_finish")}},
         {Move::EventRecharge, {OpensPopup(eUIPopup::UIPopupEventChargeInfo)}},
         {Move::WishList, {OpensPopup(eUIPopup::UIPopupWishlist)}},
@@ -429,8 +430,8 @@ TEST_F(ContentsWalkTest, EveryWhereToGetRouteOfTheSampleEndsOnItsPage) {
         {13, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
         {14, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
         {15, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
-        // The workshop's popup is not built yet: the design page stays, its absence logged.
-        {16, {OpensPage(eUIPage::UIDesign), "template not found : UIPopupJangWorkshop"}},
+        // The workshop looks for the girl whose gift shortens its time; the sample has none.
+        {16, {OpensPopup(eUIPopup::UIPopupJangWorkshop), "can not found temple girl data force Id : 9"}},
         {17, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
         // The closet route opens the closet on its batch disassembly.
         {18, {OpensPopup(eUIPopup::UIPopupBatchDisassemble)}},

@@ -152,24 +152,25 @@ TEST_F(NamedTexts, MissionsQuestsAndCardsFillTheirTexts) {
 TEST_F(NamedTexts, DispatchGradesReadTheirRanksAndCounts) {
     TableManager& tables = Tables();
     EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::vehicle, 4), "S");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::teammate, 1), "A");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeWear(4), "1");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeTeamMate(4), "2");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::vehicle, 2), "A");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::teammate, 3), "SS");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeWear(3), "2");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTeamMate(3), "3");
     EXPECT_EQ(tables.GetStringDispatchItemGradeCoin(1), "SS");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeMileage(1), "B");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeMileage(1), "A");
     EXPECT_EQ(tables.GetStringDispatchItemGradeTime(static_cast<eDispatchItem>(7), 4), "E");
     EXPECT_EQ(ErrorCount(), 0u);
 
-    // The teammate 1 is no vehicle, the vehicle 4 no teammate.
-    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::vehicle, 1), "E");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::teammate, 4), "E");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeWear(1), "0");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeTeamMate(1), "0");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeCoin(4), "E");
-    EXPECT_EQ(tables.GetStringDispatchItemGradeMileage(4), "E");
+    // Ids the sample's vans and teammates do not hold.
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::vehicle, 9), "E");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTime(eDispatchItem::teammate, 9), "E");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeWear(9), "0");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeTeamMate(9), "0");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeCoin(9), "E");
+    EXPECT_EQ(tables.GetStringDispatchItemGradeMileage(9), "E");
     EXPECT_EQ(ErrorCount(), 6u);
-    EXPECT_TRUE(Logged("[TableManager] can not found vehicle id : 4"));
-    EXPECT_TRUE(Logged("[TableManager] can not found vehicle id : 1"));
+    // The teammate's lookups log under the vehicle's words, as the vehicle's do.
+    EXPECT_TRUE(Logged("[TableManager] can not found vehicle id : 9"));
 }
 
 TEST_F(NamedTexts, WearTypesTakeTheDeepestDressRoomNode) {

@@ -28,6 +28,7 @@ constexpr int kNotReady = 47001;
 constexpr int kNoSeason = 47002;
 constexpr int kAdLimit = 48001;
 constexpr std::int64_t kRouletteType = 9;
+constexpr std::int64_t kFashionWeekEventType = 10;
 constexpr std::int64_t kSpinPrice = 10;
 
 std::int64_t SeasonId(Call& call) {
@@ -36,10 +37,10 @@ std::int64_t SeasonId(Call& call) {
     return last != nullptr ? Number(*last, "current_season_id") : 0;
 }
 
-const json::object* AdRow(Call& call) {
+const json::object* AdRow(Call& call, std::int64_t type = kRouletteType) {
     for (const json::value& entry : call.game.settings.adRewardRows) {
         const json::object* row = entry.if_object();
-        if (row != nullptr && Number(*row, "ad_type") == kRouletteType) {
+        if (row != nullptr && Number(*row, "ad_type") == type) {
             return row;
         }
     }
@@ -182,8 +183,12 @@ std::optional<Reply> Spin(Call& call, std::int64_t ad) {
 }
 
 json::array WatchTable(Call& call) {
-    if (const json::object* row = AdRow(call)) {
-        Watch(call, Number(*row, "id"));
+    // The roulette's and the fashion week event's boosters each find their advertisement among
+    // the player's counters.
+    for (const std::int64_t type : {kRouletteType, kFashionWeekEventType}) {
+        if (const json::object* row = AdRow(call, type)) {
+            Watch(call, Number(*row, "id"));
+        }
     }
     return call.Player().Table("user_advertisement_watch");
 }
