@@ -131,8 +131,8 @@ struct ServerSettings {
     // played while the tutorials themselves are not built.
     bool newAccountTutorialsDone = false;
     // The tutorials a new account in the tutorials has done from its start (server.json
-    // "tutorials_done_at_start"): those the sample content does not script but which stand
-    // between the forced tutorials and contents the sample plays.
+    // "tutorials_done_at_start"): a world whose content leaves some tutorials unscripted names
+    // those that would otherwise lock the contents behind them.
     std::vector<std::int64_t> tutorialsDoneAtStart;
     // ---- dressroom ----
     // The wears a new account owns one of each from its start (server.json "starter_wears"), so

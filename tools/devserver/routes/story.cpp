@@ -464,6 +464,9 @@ Reply ClearStage(Call& call) {
     (*stage)["stage_point"] = std::max(score, Number(*stage, "stage_point"));
     (*stage)["best_clear_star"] = std::max(crowns, Number(*stage, "best_clear_star"));
     (*stage)["played_yn"] = "Y";
+    if (stageId == feature::kThirdTutorialStage) {
+        feature::CompleteTutorial(player, feature::kThirdStageTutorial);
+    }
     const std::int64_t chapterId = Number(*stage, "chapter_id");
     json::array opened;
     json::array& stages = player.Table("user_stage");
