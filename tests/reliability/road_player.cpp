@@ -1748,7 +1748,9 @@ bool RoadPlayer::PlayLobby() {
     if (road_ == Road::Tutorials) {
         // The guide leads between pages itself; once it is done, the road only goes back to the
         // lobby. (A tutorial that a failure's notice ended starts again only at the next sign-in.)
-        if (!TutorialsDone() || LobbyIdle()) {
+        // A contest is left by its own exit, after its result: the tutorials that follow the
+        // forced ones play on the stages it clears.
+        if (!TutorialsDone() || LobbyIdle() || CurrentPage() == eUIPage::UIContest) {
             return false;
         }
     } else if (LobbyIdle()) {
