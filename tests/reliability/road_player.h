@@ -215,6 +215,7 @@ private:
     bool Move();
     bool PlayLogin();
     bool PlayLobby();
+    bool LeaveAWaitingLobby();
     // One step of the tutorial on screen, as its guide shows it; false when it shows none.
     bool PlayTutorialStep();
 

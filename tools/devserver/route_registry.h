@@ -162,6 +162,9 @@ struct ServerSettings {
     // "coin_cost", "sapphire_cost", the price of the next level). Without them a copy sells for
     // 10 coins and a level costs 1000 coins, with no highest level.
     json::array myspacePropRows;
+    // The stages (stage.json "id"): a clear opens the next stage only where the table holds one;
+    // without the table every clear opens the stage whose id follows.
+    json::array stageRows;
     json::array myspaceLvRows;
     // The room inventory a player starts with ([{prop_id, count}]), given when the stand-in
     // first reads the player's inventory.

@@ -157,7 +157,8 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"set_table.json", &settings.setRows},
         {"garden_detail.json", &settings.gardenDetailRows},
         {"item_ticket_table.json", &settings.itemTicketRows},
-        {"theatre_setting.json", &settings.theatreSettingRows}};
+        {"theatre_setting.json", &settings.theatreSettingRows},
+        {"stage.json", &settings.stageRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
