@@ -104,9 +104,10 @@ TEST(QaContentCommand, CheckersRunOnAContentFolderAndReportWhatTheyFound) {
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"nullIcon.txt", "nullPrefab.txt"}));
 
-    // The sample content has no route rows yet: its granted wears are findings.
+    // The sample's routes cover every wear it hands out but the workshop's second recipe, which
+    // the wear table does not hold: that one is a finding.
     EXPECT_EQ(run({"--content", content, "--out", (folder / "routes").string(), "route-check"}), 1);
-    EXPECT_NE(output.str().find("13 wears without a route"), std::string::npos);
+    EXPECT_NE(output.str().find("1 wears without a route"), std::string::npos) << output.str();
 
     EXPECT_EQ(run({"--content", content, "--out", out, "text-key-check"}), 2);
     EXPECT_NE(output.str().find("--sources is needed"), std::string::npos);
