@@ -95,7 +95,10 @@ def tables():
                 "free_pick_max_cnt": 0, "hold_pick_yn": "N", "hold_pick_ticket_id": 0,
                 "dc_start_time": "", "dc_end_time": "", "dc_rate": 0, "ticket_type": 1,
                 "mileage_cnt": 0, "mileage_id": 0, "free_pick_item_cnt": 0, "free_pick_item_id": 0}
-    merge_rows("lucky_shop.json", [draw(100, 2, 3, 30), draw(200, 1, 1, 5000)])
+    # The tutorial's draw hands out a wear from the stand-in's pool, so it is a wear draw.
+    tutorial = dict(draw(1, 1, 3, 300), free_pick_yn="Y", free_pick_delay=86400,
+                    free_pick_max_cnt=1, mileage_cnt=1)
+    merge_rows("lucky_shop.json", [tutorial, draw(100, 2, 3, 30), draw(200, 1, 1, 5000)])
     merge_rows("item_table.json",
                [{"id": i, "return_coin": 0, "type": 1} for i in (29001, 29002, 29003, 29013)])
     merge_rows("item_uidata.json",

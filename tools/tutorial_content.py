@@ -4,8 +4,10 @@
 The first three tutorials are the forced ones a new player is led through: the first stage from
 its story through the dress room into the contest and on to the second stage's dress room, a look
 into the shop to buy a second rose blouse and back, the dress room's tabs with the tutorial's coins, then the second stage's look and
-its start. Tutorials 4 to 34 get a first row and a message step each, switched off (is_use false)
-until the pages they guide through are built. The portrait is a flat drawing (Character/popup/).
+its start. Two more follow on the chapter map the second contest ends on: the lucky-shop
+tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab and its free draw,
+back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
+start). Tutorials 6 to 34 get a first row and a message step each, switched off (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
 Run from anywhere: python3 tools/tutorial_content.py
@@ -32,10 +34,20 @@ STAGE_INFO = 48
 SHOP = 4
 REWARD_POPUP = 4
 SHOP_PURCHASE_POPUP = 46
+LOBBY = 0
+VENDING_SHOP = 69
+# The lobby's bottom menus and their entries (bottom_menu.json: category, category_sub).
+JOURNEY_MENU = 1
+JOURNEY_ENTRY = 1
+SHOP_MENU = 3
+VENDING_ENTRY = 3
+# The lucky-shop tab the lucky-shop tutorial draws on, and the draw it makes.
+TUTORIAL_TAB = 100
 # The first journey's stages the forced tutorials play: the first and second of the chapter
 # whose chapter_type is 2 (the labyrinth garden of the story's sample).
 FIRST_STAGE = 10131
 SECOND_STAGE = 10132
+THIRD_STAGE = 10133
 
 
 def step(action, params=(), join=False, clean=False):
@@ -98,11 +110,40 @@ FORCED = {
             step(104, join=True),
             step(5), step(6, join=True),
         ]},
+    4: {"first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 3},
+        "steps": [
+            script("tutorial_4_lucky", 1), wait(0, LOBBY), step(107, join=True),
+            step(5), step(108, [SHOP_MENU], join=True),
+            step(5), wait(0, VENDING_SHOP), step(109, [VENDING_ENTRY], join=True),
+            step(5), script("tutorial_4_tab", 1, join=True), step(401, [TUTORIAL_TAB], join=True),
+            step(5), script("tutorial_4_draw", 1, join=True), step(402, join=True),
+            # The pointer goes with the touch; the drawn wear's popup comes after the draw's cut
+            # scene and is the player's to close.
+            step(5), wait(1, REWARD_POPUP),
+            step(5), step(6, join=True), step(10004, join=True),
+            script("tutorial_4_back", 1), wait(0, LOBBY), step(107, join=True),
+            step(5), step(6, join=True),
+        ]},
+    5: {"first": {"start_page": "UIMainLobby", "start_popup": "0", "stage_id": 0, "preceding": 4},
+        "steps": [
+            script("tutorial_5_journey", 1), step(108, [JOURNEY_MENU], join=True),
+            step(5), wait(0, CHAPTER), step(109, [JOURNEY_ENTRY], join=True),
+            wait(1, STAGE_INFO, join=False), script("tutorial_5_stage", 3, join=True),
+            step(105, [THIRD_STAGE], join=True),
+            wait(0, DRESS_ROOM, join=False), step(5, join=True), step(106, join=True),
+            script("tutorial_5_dress", 1), step(102, [1], join=True),
+            step(110, [0]),
+            step(110, [0]),
+            step(103, [BLOUSE]),
+            wait(0, CONTEST, join=False), step(5, join=True), script("tutorial_5_start", 1, join=True),
+            step(104, join=True),
+            step(5), step(6, join=True),
+        ]},
 }
 
-# Tutorials 4-34: the page their first row waits for.
+# Tutorials 6-34: the page their first row waits for.
 LATER_PAGES = {
-    4: "UIChapter", 5: "UIMainLobby", 6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
+    6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
     9: "UIDesign", 10: "UIMainLobby", 11: "UIChapter", 12: "UIMainLobby", 13: "UIChapter",
     14: "UIChapter", 15: "UIDesign", 16: "UIDressRoom", 17: "UIDiaryMain", 18: "UIChapter",
     19: "UIChapter", 20: "UIChapter", 21: "UIMainLobby", 22: "UIDesign", 23: "UIChapter",
@@ -142,6 +183,24 @@ TEXTS = {
                          "2番目のステージのために着替えよう。", "为第二关换装。", "為第二關換裝。"),
     "tutorial_3_start": ("Ready? Show them your style!", "준비됐나요? 스타일을 보여 줘요!",
                          "準備はいい?スタイルを見せて!", "准备好了吗?展示你的风格!", "準備好了嗎?展示你的風格!"),
+    "tutorial_4_lucky": ("The third stage wants a new look. Let's try the lucky draw in the lobby!",
+                         "세 번째 스테이지엔 새 코디가 필요해요. 로비에서 행운 뽑기를 해 봐요!",
+                         "3番目のステージには新しいコーデが必要。ロビーでラッキードローを!",
+                         "第三关需要新造型。去大厅试试幸运抽奖吧!", "第三關需要新造型。去大廳試試幸運抽獎吧!"),
+    "tutorial_4_tab": ("Pick the beginner's draw.", "초보자 뽑기를 골라요.", "ビギナードローを選んでね。",
+                       "选择新手抽奖。", "選擇新手抽獎。"),
+    "tutorial_4_draw": ("Your first draw is on the house!", "첫 뽑기는 무료예요!", "最初のドローは無料!",
+                        "第一次抽奖免费!", "第一次抽獎免費!"),
+    "tutorial_4_back": ("A fine find! Back to the lobby.", "좋은 옷이에요! 로비로 돌아가요.",
+                        "いい服!ロビーに戻りましょう。", "好收获!回到大厅吧。", "好收穫!回到大廳吧。"),
+    "tutorial_5_journey": ("The journey goes on: open the journey.", "여정이 계속돼요: 여정을 열어요.",
+                           "旅は続く:ジャーニーを開いて。", "旅程继续:打开旅程。", "旅程繼續:打開旅程。"),
+    "tutorial_5_stage": ("Here is the third stage.", "세 번째 스테이지예요.", "3番目のステージです。",
+                         "这是第三关。", "這是第三關。"),
+    "tutorial_5_dress": ("Dress for the third stage.", "세 번째 스테이지를 위해 옷을 입어요.",
+                         "3番目のステージのために着替えよう。", "为第三关换装。", "為第三關換裝。"),
+    "tutorial_5_start": ("You're ready. On stage!", "준비됐어요. 무대로!", "準備OK。ステージへ!",
+                         "准备好了。登台吧!", "準備好了。登台吧!"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",

@@ -2035,6 +2035,24 @@ bool RoadPlayer::PlayLogin() {
     return false;
 }
 
+// A tutorial that a failure's notice ended on the lobby leaves the lobby's entry queue unstarted
+// (it moves on only while no tutorial plays, and the next entry of the lobby builds it anew): a
+// person goes to a page and back, here the journey's chapter map.
+bool RoadPlayer::LeaveAWaitingLobby() {
+    constexpr size_t kEntryQueueSteps = 16;
+    UIMainLobby* lobby = Lobby();
+    const double now = engine_.Time().realtimeSinceStartup;
+    if (lobby == nullptr || !lobby->IsBuilt() || CurrentPage() != eUIPage::UIMainLobby ||
+        PopupOpen() || NetworkManager::Instance().HasPendingRequest() ||
+        lobby->mainLobbyFlow.Remaining() != kEntryQueueSteps || now - lastBackAt_ <= 1.0) {
+        return false;
+    }
+    lastBackAt_ = now;
+    Note("the lobby's entry queue waits: to the journey and back");
+    return Tap("UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenu1") &&
+           Tap("UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenuPanel1/list/submenu_1");
+}
+
 bool RoadPlayer::PlayLobby() {
     for (const char* close : kLobbyEntryCloses) {
         if (Shown(close)) {
@@ -2046,8 +2064,13 @@ bool RoadPlayer::PlayLobby() {
     if (road_ == Road::Tutorials) {
         // The guide leads between pages itself; once it is done, the road only goes back to the
         // lobby. (A tutorial that a failure's notice ended starts again only at the next sign-in.)
-        if (!TutorialsDone() || LobbyIdle()) {
+        // A contest is left by its own exit, after its result: the tutorials that follow the
+        // forced ones play on the stages it clears.
+        if (!TutorialsDone() || LobbyIdle() || CurrentPage() == eUIPage::UIContest) {
             return false;
+        }
+        if (LeaveAWaitingLobby()) {
+            return true;
         }
     } else if (LobbyIdle()) {
         for (const Leg& leg : kLegs) {

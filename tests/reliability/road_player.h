@@ -243,6 +243,7 @@ private:
     bool Move();
     bool PlayLogin();
     bool PlayLobby();
+    bool LeaveAWaitingLobby();
     // One step of the tutorial on screen, as its guide shows it; false when it shows none.
     bool PlayTutorialStep();
 

@@ -289,8 +289,8 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     {"GET", "/table/client/v1.0/client_data.zip", 0, "tables", kTut},
     {"GET", "/table/notice/EN/v.1/notice.zip", 0, "tables", kTut},
     // The lobby loads the progress; the first tutorial's stage through its contest and result, the
-    // tutorial's supply, the second stage's contest, and the progress reported once the third
-    // tutorial is done.
+    // tutorial's supply, the second stage's contest, the progress reported once the third
+    // tutorial is done, and the second stage's result.
     {"GET", "/v1/tutorial", 0, "tutorials", kTut},
     {"GET", "/v1/maintenance_status", 0, "tutorials", kTut},
     {"POST", "/v1/stage", 0, "tutorials", kTut},
@@ -300,10 +300,17 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     {"POST", "/v1/tutorial/supply", 0, "tutorials", kTut},
     {"POST", "/v1/stage", 1, "tutorials", kTut},
     {"POST", "/v1/tutorial", 0, "tutorials", kTut},
-    // Back in the lobby, its entry queue.
+    {"GET", "/v1/stage/result", 1, "tutorials", kTut},
+    // The lucky-shop tutorial leads through the lobby, whose page loads the room and the profile,
+    // into the draw page for its draw; the journey's third plays the third stage.
     {"GET", "/v2/myspace/inventory", 0, "lobby", kTut},
     {"GET", "/v2/myspace/interior", 0, "lobby", kTut},
     {"GET", "/v1/profile", 0, "lobby", kTut},
+    {"GET", "/v2/vendingmachine", 0, "tutorials", kTut},
+    {"POST", "/v1/lucky_shop", 0, "tutorials", kTut},
+    {"POST", "/v1/stage", 2, "tutorials", kTut},
+    {"GET", "/v1/stage/result", 2, "tutorials", kTut},
+    // Back in the lobby, its entry queue.
     {"GET", "/v1/attendance", 0, "lobby", kTut},
     {"GET", "/v1/achievement", 0, "lobby", kTut},
     {"GET", "/v1/daily_mission", 0, "lobby", kTut},

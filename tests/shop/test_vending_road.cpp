@@ -1,5 +1,5 @@
-// The main road's vending leg, from a fresh install whose player has played the forced
-// tutorials, as the road's player has by then: the lobby's shop category opens the draw page, its
+// The main road's vending leg, from a fresh install whose player has played the tutorials up to
+// the journey's third stage, as the road's player has by then: the lobby's shop category opens the draw page, its
 // vending tab gives one free pick and one pick paid in free sapphires through the choice of
 // currency, each pick's cut scene skipped, its cards confirmed and its summary closed; the client
 // then holds what the stand-in holds.
@@ -57,9 +57,10 @@ protected:
 TEST_F(VendingRoad, TheShopsVendingTabGivesAFreePickAndAPaidOne) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
-    // A new account in the tutorials, with the sample's records of them; the forced ones are
-    // marked played before the lobby reads the progress (their own road is the tutorials' test).
-    // The draw page waits for the journey's third tutorial, which the sample does not script.
+    // A new account in the tutorials, with the sample's records of them; those the road plays
+    // before its vending leg are marked played before the lobby reads the progress (their own
+    // road is the tutorials' test). The draw page offers its machines only once the journey's
+    // third tutorial is done.
     standIn.game.SetNewAccountTutorialsDone(false);
     player.Start();
     for (const char* step : {kStart, kCountry, kCountryConfirm, kAllAgree, kGuest, kGuestConfirm}) {
@@ -70,7 +71,7 @@ TEST_F(VendingRoad, TheShopsVendingTabGivesAFreePickAndAPaidOne) {
     boost::json::array tutorials = standIn.game.UserTable(userId, "user_tutorial");
     ASSERT_FALSE(tutorials.empty());
     for (boost::json::value& row : tutorials) {
-        if (row.at("tutorial_id").to_number<int>() <= 3) {
+        if (row.at("tutorial_id").to_number<int>() <= 5) {
             row.as_object()["complete_yn"] = "Y";
         }
     }

@@ -1,8 +1,9 @@
 // The main road's tutorial leg, played end to end against the stand-in over loopback from a fresh
 // install: the lobby loads the progress and resumes the first forced tutorial, whose guide leads
 // through the first stage's story and dress room, its contest, the chapter map and the second
-// stage, then the second tutorial into the shop for a blouse and back, and the third tutorial, each step played by tapping where the pointer
-// points, until the lobby; a skip through the overlay's own control; and a player who quits in
+// stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
+// lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
+// pointer points, until the lobby; a skip through the overlay's own control; and a player who quits in
 // the middle of a tutorial and comes back to its start page.
 
 #include <gtest/gtest.h>
@@ -122,10 +123,12 @@ protected:
     bool FollowTheGuideUntil(const std::function<bool()>& done) {
         const std::string rewardConfirm =
             "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+        // A stage cleared may reach the next level: its popup over the contest's end.
+        const std::string levelUpConfirm = "UI Root/Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm";
         for (int step = 0; step < 80; ++step) {
             if (!player.WaitFor([&] {
                     return done() || !support::TutorialPointerPath().empty() || Shown(kStorySkip) ||
-                           Shown(rewardConfirm) || Shown(kContestExit);
+                           Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(kContestExit);
                 }, std::chrono::seconds(40))) {
                 ADD_FAILURE() << "stuck; tutorial " << Playing() << "\n" << Tail();
                 return false;
@@ -139,16 +142,16 @@ protected:
                 }
                 continue;
             }
-            if (Shown(kContestExit) && support::TutorialPointerPath().empty()) {
-                taps.push_back(kContestExit);
-                if (!player.Tap(kContestExit)) {
+            if (Shown(rewardConfirm) || Shown(levelUpConfirm)) {
+                engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+                if (!player.Tap(Shown(rewardConfirm) ? rewardConfirm : levelUpConfirm)) {
                     return false;
                 }
                 continue;
             }
-            if (Shown(rewardConfirm)) {
-                engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
-                if (!player.Tap(rewardConfirm)) {
+            if (Shown(kContestExit) && support::TutorialPointerPath().empty()) {
+                taps.push_back(kContestExit);
+                if (!player.Tap(kContestExit)) {
                     return false;
                 }
                 continue;
@@ -216,14 +219,11 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
         }));
     }
     ASSERT_TRUE(FollowTheGuideUntil(ForcedTutorialsDone));
-    // The last contest ends on the chapter map; the top bar's back leads to the lobby, whose
+    // The last contest ends on the chapter map (a level reached on the way is confirmed); the top
+    // bar's back leads to the lobby, whose
     // entry flow now runs.
-    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIChapter || Shown(kContestExit); },
-                               std::chrono::seconds(40)));
-    if (Shown(kContestExit)) {
-        ASSERT_TRUE(player.Tap(kContestExit));
-    }
-    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIChapter; }));
+    ASSERT_TRUE(FollowTheGuideUntil([] { return CurrentPage() == eUIPage::UIChapter; }));
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIChapter; })) << Tail();
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the chapter map";
     const std::string back = Shown("UI Root/HUD/UIHUD/backBtn_solo") ? "UI Root/HUD/UIHUD/backBtn_solo"
                                                                      : "UI Root/HUD/UIHUD/backBtn_combo";
@@ -247,6 +247,15 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
         EXPECT_TRUE(tapped(part)) << part;
     }
     EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blouses + 1) << "one more rose blouse";
+    // The lucky-shop tutorial goes from the chapter map by the lobby's shop menu into the draw
+    // page, onto the tutorial's tab and its draw, and back; the journey's third through the
+    // journey menu to the third stage.
+    for (const char* part : {"uiHomeContentsMenu/bottomMenu3", "bottomMenuPanel3/list/submenu_3",
+                             "UIVendingShop/tabGrid/TabBtn_LuckyShop_100/", "UIVendingShop/foot/pickBtn_x1/",
+                             "uiHomeContentsMenu/bottomMenu1", "bottomMenuPanel1/list/submenu_1",
+                             "Spots/spot3/"}) {
+        EXPECT_TRUE(tapped(part)) << part;
+    }
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
     const auto records = standIn.game.UserTable(userId, "user_tutorial");
     for (const int id : inUse) {
@@ -257,7 +266,8 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
         EXPECT_EQ(row->at("complete_yn").as_string(), "Y") << id;
     }
     const std::vector<std::string> sent = GameRequests(standIn);
-    EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 2);
+    EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 3);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/shop"), 1);
 }

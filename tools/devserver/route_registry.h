@@ -131,8 +131,8 @@ struct ServerSettings {
     // played while the tutorials themselves are not built.
     bool newAccountTutorialsDone = false;
     // The tutorials a new account in the tutorials has done from its start (server.json
-    // "tutorials_done_at_start"): those the sample content does not script but which stand
-    // between the forced tutorials and contents the sample plays.
+    // "tutorials_done_at_start"): a world whose content leaves some tutorials unscripted names
+    // those that would otherwise lock the contents behind them.
     std::vector<std::int64_t> tutorialsDoneAtStart;
     // ---- dressroom ----
     // The wears a new account owns one of each from its start (server.json "starter_wears"), so
@@ -162,6 +162,9 @@ struct ServerSettings {
     // "coin_cost", "sapphire_cost", the price of the next level). Without them a copy sells for
     // 10 coins and a level costs 1000 coins, with no highest level.
     json::array myspacePropRows;
+    // The stages (stage.json "id"): a clear opens the next stage only where the table holds one;
+    // without the table every clear opens the stage whose id follows.
+    json::array stageRows;
     json::array myspaceLvRows;
     // The room inventory a player starts with ([{prop_id, count}]), given when the stand-in
     // first reads the player's inventory.

@@ -234,6 +234,11 @@ void VendingShopBuyBtn::InitData(const std::optional<GachaShopData2>& data, int 
         return;
     }
     const TableManager::LuckyShopData& row = *data->luckyShopData;
+    // A product without a ten-draw row (the lucky-shop tutorial's) offers no ten-draw button.
+    if (pickCount >= 10 && LuckyRow(row.id + 1) == nullptr) {
+        Owner()->SetActive(false);
+        return;
+    }
     SetText(discountLabel, TextFormat::Format("{0}%", {row.dc_rate}));
     if (pickCount >= 10) {
         const TableManager::LuckyShopData* ten = LuckyRow(row.id + 1);

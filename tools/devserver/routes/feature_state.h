@@ -110,6 +110,15 @@ void OpenTutorialJourney(Account& account);
 // A new account that starts in the tutorials: a record of each tutorial, none done but those in
 // `done`, and the first journey open.
 void StartTutorials(Account& account, const std::vector<std::int64_t>& done);
+// Records a tutorial done. The client reports the finish of only some tutorials; the server
+// counts the others done by what their player did: the lucky-shop tutorial by its draw, the
+// journey's third by the clear of that stage.
+void CompleteTutorial(Account& account, std::int64_t id);
+// The tutorials the server counts done by play, and what completes them.
+inline constexpr std::int64_t kLuckyShopTutorial = 4;
+inline constexpr std::int64_t kLuckyShopTutorialProduct = 1;
+inline constexpr std::int64_t kThirdStageTutorial = 5;
+inline constexpr std::int64_t kThirdTutorialStage = 10133;
 
 // The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {

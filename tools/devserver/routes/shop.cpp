@@ -27,6 +27,7 @@
 #include <optional>
 #include <string_view>
 
+#include "devserver/routes/feature_state.h"
 #include "devserver/routes/lent_handlers.h"
 #include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
@@ -157,6 +158,9 @@ Reply Draw(Call& call, bool eventShop) {
         return Fail(refused);
     }
     Account& me = call.Player();
+    if (product->id == feature::kLuckyShopTutorialProduct) {
+        feature::CompleteTutorial(me, feature::kLuckyShopTutorial);
+    }
     if (product->mileageItem != 0) {
         purse::AddItem(me, product->mileageItem, product->picks);
     }

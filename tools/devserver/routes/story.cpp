@@ -464,11 +464,21 @@ Reply ClearStage(Call& call) {
     (*stage)["stage_point"] = std::max(score, Number(*stage, "stage_point"));
     (*stage)["best_clear_star"] = std::max(crowns, Number(*stage, "best_clear_star"));
     (*stage)["played_yn"] = "Y";
+    if (stageId == feature::kThirdTutorialStage) {
+        feature::CompleteTutorial(player, feature::kThirdStageTutorial);
+    }
     const std::int64_t chapterId = Number(*stage, "chapter_id");
     json::array opened;
     json::array& stages = player.Table("user_stage");
+    const json::array& stageTable = call.game.settings.stageRows;
+    const bool nextExists =
+        stageTable.empty() || std::any_of(stageTable.begin(), stageTable.end(),
+                                          [stageId](const json::value& row) {
+                                              return row.is_object() &&
+                                                     Number(row.get_object(), "id") == stageId + 1;
+                                          });
     json::object* next = StageOf(player, stageId + 1);
-    if (next == nullptr) {
+    if (next == nullptr && nextExists) {
         // A new stage comes with the day's plays, which a limited stage needs to start.
         stages.push_back(json::object{{"chapter_id", chapterId},
                                       {"stage_id", stageId + 1},
@@ -477,7 +487,7 @@ Reply ClearStage(Call& call) {
         next = &stages.back().as_object();
         stage = StageOf(player, stageId);
     }
-    if ((*next)["is_open"] != "Y") {
+    if (next != nullptr && (*next)["is_open"] != "Y") {
         (*next)["is_open"] = "Y";
         opened.push_back(StageRecord(*next));
     }

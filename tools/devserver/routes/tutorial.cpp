@@ -33,11 +33,8 @@ json::object& TutorialRow(Account& player, std::int64_t id) {
 
 namespace feature {
 
-// The game's server keeps a record of every tutorial for a new account, none of them done; the
-// client's supply step needs the record of its tutorial. The sample's world skips the tutorials
-// its content leaves unscripted where they would lock it for good: the draw page offers its
-// machines only after the journey's third tutorial, which follows the lucky-shop one, and the
-// client never reports the finish of either.
+// The game's server keeps a record of every tutorial for a new account, none of them done but
+// those the seed names; the client's supply step needs the record of its tutorial.
 void StartTutorials(Account& account, const std::vector<std::int64_t>& done) {
     constexpr std::int64_t kTutorials = 34;
     for (std::int64_t id = 1; id <= kTutorials; ++id) {
@@ -47,6 +44,10 @@ void StartTutorials(Account& account, const std::vector<std::int64_t>& done) {
         TutorialRow(account, id)["complete_yn"] = "Y";
     }
     OpenTutorialJourney(account);
+}
+
+void CompleteTutorial(Account& account, std::int64_t id) {
+    TutorialRow(account, id)["complete_yn"] = "Y";
 }
 
 }  // namespace feature
