@@ -310,7 +310,9 @@ GameObject* BuildSetDetail(GameObject* parent) {
     reward->Owner()->GetComponent<engine::Sprite>()->SetDepth(2);
     page->objRewardBtn = reward->Owner();
     kit::Bind(reward, page, &UICollectionSetDetail::OnClickRewadBtn);
+    // The greyed reward sign: a set not yet waiting still tells what its reward will be.
     CustomButton* rewardInfo = kit::Button("infoRewardIcon", info, {280.0f, 30.0f}, {60.0f, 50.0f});
+    kit::Sign(rewardInfo, "icon_reward");
     rewardInfo->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{0.8f, 0.78f, 0.8f, 1.0f});
     rewardInfo->Owner()->GetComponent<engine::Sprite>()->SetDepth(2);
     page->infoRewardIcon = rewardInfo->Owner();

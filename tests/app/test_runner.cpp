@@ -26,6 +26,7 @@
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/GetRouteManager.h"
 #include "support/engine_harness.h"
+#include "support/temp_folder.h"
 #include "ui/IContentsMove.h"
 #include "ui/IGetRoutes.h"
 #include "ui/INewMarks.h"
@@ -357,8 +358,12 @@ TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {
     EXPECT_GT(shot.CountDifferent(black, 300, 620, 120, 40), 50) << "the label \"taps: 0\"";
     EXPECT_EQ(shot.At(5, 5), black);
 
-    EXPECT_NE(Run("shot /nonexistent/dir/x.png\n").find("cannot write /nonexistent/dir/x.png"),
-              std::string::npos);
+    // A missing folder is made (a fresh player folder lacks it); one under a file cannot be.
+    const support::TempFolder shotFolder("runner-shots");
+    const std::string nested = (shotFolder.Path() / "new" / "x.png").string();
+    EXPECT_NE(Run("shot " + nested + "\n").find("wrote " + nested), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(nested));
+    EXPECT_NE(Run("shot /dev/null/x.png\n").find("cannot write /dev/null/x.png"), std::string::npos);
     EXPECT_NE(Run("shot\n").find("usage: shot FILE"), std::string::npos);
 }
 

@@ -166,7 +166,10 @@ TEST_F(AmbassadorPageTest, VotesAreSpentToEmptyRefilledOnTheClockAndBought) {
     EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/amb/catalogue"});
     EXPECT_TRUE(page->canVoteObj->ActiveSelf());
     EXPECT_EQ(Shown(page->voteCountLabel), "1/3");
-    EXPECT_EQ(Shown(page->voteRefillTimeLabel), "29:59") << "half an hour less the moment gone, truncated";
+    // Half an hour less the moment gone, truncated: the clock runs on while the page is built.
+    const std::string refill = Shown(page->voteRefillTimeLabel);
+    ASSERT_EQ(refill.size(), 5u) << refill;
+    EXPECT_EQ(refill.substr(0, 4), "29:5") << refill;
 
     from = ReceivedCount();
     ASSERT_TRUE(TapOn(page->voteButtonArr[0]->Owner()));

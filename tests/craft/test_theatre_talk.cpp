@@ -100,11 +100,16 @@ protected:
         if (main == nullptr) {
             return nullptr;
         }
+        // Found first, tapped after: the tap rebuilds the grid's cell list.
+        CreationTheaterDesignerListSlot* lena = nullptr;
         for (const auto& cell : main->gridDesigner->CellListData()) {
             auto* slot = dynamic_cast<CreationTheaterDesignerListSlot*>(cell.Get());
             if (slot != nullptr && slot->_cell && slot->_cell->data.designer_id == kLena) {
-                TapOn(FindNamed(slot->Owner(), "btnDesigner"));
+                lena = slot;
             }
+        }
+        if (lena != nullptr) {
+            TapOn(FindNamed(lena->Owner(), "btnDesigner"));
         }
         engine.RunFrames(3);
         return UIManager::Instance().GetCurrentPageInstance<UICreationTheaterMessenger>();

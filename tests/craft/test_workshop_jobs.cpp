@@ -133,10 +133,11 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     EXPECT_TRUE(list->objSuccessAni->ActiveSelf());
     EXPECT_EQ(DataManager::Instance().GetHaveWearCount(kDesign), 1);
     EXPECT_TRUE(Slot(1).start_time.empty());
+    const engine::Ref<UIPopupJangWorkshopSlots> kept(list);
     list->OnClose();  // a close during the animation shows the reward instead
     engine.RunFrames(2);
     EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr);
-    EXPECT_FALSE(list->objSuccessAni && list->objSuccessAni->ActiveSelf());
+    EXPECT_FALSE(kept && kept->objSuccessAni && kept->objSuccessAni->ActiveSelf());
 }
 
 TEST_F(WorkshopJobs, AClosedSlotIsBoughtAtTheNextSlotsPrice) {

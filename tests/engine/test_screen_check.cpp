@@ -196,12 +196,13 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
         engine::GameObject* planted = engine::GameObject::Create("Planted", RootObject());
         c.build(*this, planted);
         engine.RunFrames(1);
-        std::vector<std::pair<std::string, std::string_view>> found;
+        // Copies: the findings are gone once the loop has read them.
+        std::vector<std::pair<std::string, std::string>> found;
         for (const engine::ScreenFinding& f : ScreenCheck::Run("planted.png")) {
             EXPECT_EQ(f.picture, "planted.png");
-            found.emplace_back(f.path.substr(std::string("UI Root/Planted/").size()), f.rule);
+            found.emplace_back(f.path.substr(std::string("UI Root/Planted/").size()), std::string(f.rule));
         }
-        std::vector<std::pair<std::string, std::string_view>> expected;
+        std::vector<std::pair<std::string, std::string>> expected;
         for (const auto& [path, rule] : c.findings) {
             expected.emplace_back(path, rule);
         }

@@ -1,5 +1,7 @@
 // The diary and magazine requests over loopback, and the diary state they fill.
 
+#include <array>
+
 #include "player_fixture.h"
 #include "tutorial/TutorialManager2.h"
 
@@ -156,9 +158,11 @@ TEST_F(Diary, ThePermissionsAndFavouritesAreSentAsTheAccountHoldsThem) {
     Results favourite;
     network().RequestPostMagazineFavorite(kTester, "Y", favourite.Catch());
     // Three likes given today earn the daily like reward of question pages (row 1).
-    for (int page : {9001, 9002, 9003}) {
-        Results given;
-        network().RequestDiaryPageLike(page, 0, given.Catch());
+    // Each like's results outlive the loop: their answers come in later.
+    const std::array<int, 3> pages{9001, 9002, 9003};
+    std::array<Results, 3> given;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        network().RequestDiaryPageLike(pages[i], 0, given[i].Catch());
     }
     Results liked;
     network().RequestDiaryLikeReward(1, 1, liked.Catch());
