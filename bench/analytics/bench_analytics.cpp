@@ -11,6 +11,7 @@
 
 #include "goal.h"
 #include "analytics/FirebaseLogManager.h"
+#include "app/GameStartup.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -24,6 +25,9 @@ constexpr int kEvents = 100000;
 
 struct AnalyticsWorld {
     AnalyticsWorld() : engine(std::make_unique<engine::ManualClock>()) {
+        // The start-up's listeners tell the analytics the platform service is set up; without
+        // them every event would take the not-ready path and its error line.
+        GameStartup::Listen();
         PlatformManager::Instance().firebaseApp = "default";
         NetworkManager::Instance().strUserID = "1001";
     }
@@ -35,6 +39,7 @@ void RunEvents(benchmark::State& state, bool debugLine) {
     FirebaseLogManager& analytics = FirebaseLogManager::Instance();
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     engine::Log::SetEnabled(debugLine);
+    size_t sent = 0;
     for (auto _ : state) {
         for (int i = 0; i < kEvents; ++i) {
             analytics.TPStash_GetCurrency("Coin", 1 + (i & 15), static_cast<float>(i),
@@ -42,11 +47,16 @@ void RunEvents(benchmark::State& state, bool debugLine) {
                                           "day 1");
         }
         state.PauseTiming();
+        sent += engine::Platform::Locals().analytics.Events().size();
         engine::Platform::Locals().analytics.ClearRecords();
         state.ResumeTiming();
     }
     engine::Log::SetEnabled(true);
     engine::Log::SetSink({});
+    if (sent != static_cast<size_t>(kEvents) * static_cast<size_t>(state.iterations())) {
+        state.SkipWithError("not every event was sent");
+        return;
+    }
     // Events per microsecond, inverted: microseconds per event.
     state.counters["us_per_event"] = benchmark::Counter(
         static_cast<double>(kEvents) * static_cast<double>(state.iterations()) / 1e6,

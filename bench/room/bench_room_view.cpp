@@ -101,13 +101,8 @@ private:
     engine::Ref<UIMyspaceSpaceWidget> view_;
 };
 
-RoomView& Shared() {
-    static RoomView view;
-    return view;
-}
-
 void RoomViewFirstFrame(benchmark::State& state) {
-    RoomView& room = Shared();
+    RoomView room;  // made per run: a room kept past its run would hold its engine
     for (auto _ : state) {
         benchmark::DoNotOptimize(room.BuildAndDraw());
     }
@@ -116,7 +111,7 @@ void RoomViewFirstFrame(benchmark::State& state) {
 BENCHMARK(RoomViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void RoomViewGlideFrame(benchmark::State& state) {
-    RoomView& room = Shared();
+    RoomView room;
     UIMyspaceSpaceWidget* view = room.BuildAndDraw();
     float step = 40.0f;
     for (auto _ : state) {
@@ -141,7 +136,7 @@ engine::Image RenderRoom(UIMyspaceSpaceWidget& view) {
 }
 
 void RoomCaptureRenderAndEncode(benchmark::State& state) {
-    RoomView& room = Shared();
+    RoomView room;
     UIMyspaceSpaceWidget* view = room.BuildAndDraw();
     bench::MeasureRatio(
         state, bench::RatioOf::Time,

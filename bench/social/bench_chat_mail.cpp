@@ -25,6 +25,7 @@
 
 #include <boost/json.hpp>
 
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "core/TimeManager.h"
 #include "engine/engine.h"
@@ -33,11 +34,14 @@
 #include "engine/templates.h"
 #include "engine/web_request.h"
 #include "engine/web_socket.h"
+#include "login/PlatformManager.h"
 #include "player/DataManager.h"
 #include "runway/content_dir.h"
 #include "social/MailRewards.h"
 #include "social/UIChat.h"
 #include "social/UIPopupMailBox.h"
+#include "tables/TableManager.h"
+#include "tables/eItemType.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 
@@ -93,6 +97,7 @@ void BM_ChatFrames(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(page->Rows().size());
 }
 BENCHMARK(BM_ChatFrames)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_ChatFrames", "us", AtMost, 1000);
 
 void BM_ChatHistory500(benchmark::State& state) {
     SocialWorld world;
@@ -111,9 +116,25 @@ void BM_ChatHistory500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChatHistory500)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_ChatHistory500", "ms", AtMost, 4);
+
+// The box over a page, as it opens in play (the reward popup opens over the same page), with the
+// rows the receipt reads: the rewarded items, the heart cap's level rows and a ready analytics
+// service, so the timed part writes no error line.
+void PrepareMailWorld() {
+    TableManager& tables = TableManager::Instance();
+    for (int i = 0; i < 40; ++i) {
+        tables.itemDataDic[50001 + i] = {50001 + i, 0, static_cast<int>(eItemType::cloth_small)};
+    }
+    tables.heartRechargeDataDic[0].heart_cnt = 5;
+    tables.vipLevelDataDic[0];
+    PlatformManager::Instance().firebaseApp = "default";
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
+}
 
 void BM_MailOpenSortReceiveAll500(benchmark::State& state) {
     SocialWorld world;
+    PrepareMailWorld();
     DataManager& data = DataManager::Instance();
     boost::json::array items;
     for (int i = 0; i < 500; ++i) {
@@ -143,13 +164,15 @@ void BM_MailOpenSortReceiveAll500(benchmark::State& state) {
         box->RequestMailReceiveAllCallBack(answer);
         world.engine.RunFrames(1);
         state.PauseTiming();
-        UIManager::Instance().Clear();
+        UIManager::Instance().ClearCurrentBaseInfoPopupDictionary(false);
+        UIManager::Instance().RemovePopup();
         engine::Destroy(box->Owner());
         world.engine.RunFrames(1);
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_MailOpenSortReceiveAll500)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_MailOpenSortReceiveAll500", "ms", AtMost, 4);
 
 // The stand-in as its own process (the devserver program beside this one, with the sample
 // content), started for the fan-out and stopped after it.

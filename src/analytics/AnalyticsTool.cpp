@@ -142,11 +142,8 @@ void AnalyticsTool::LogCustomEvent(const std::string& eventName,
         return;
     }
 
-    const bool logging = engine::Log::Enabled();
     std::vector<engine::AnalyticsParameter> sent;
     sent.reserve(parameters.size());
-    // Every non-null value, sendable or not, so the line shows what the builder handed over.
-    tsl::ordered_map<std::string, const Object*> logged;
     for (const Parameter& each : parameters) {
         if (each.Second.IsNull()) {
             continue;
@@ -154,18 +151,22 @@ void AnalyticsTool::LogCustomEvent(const std::string& eventName,
         if (std::optional<engine::AnalyticsValue> value = each.Second.Sendable()) {
             sent.push_back({each.First, std::move(*value)});
         }
-        if (logging) {
-            logged.try_emplace(each.First, &each.Second);
-        }
     }
     if (sent.empty()) {
         return;
     }
 
-    if (!logging) {
+    if (!engine::Log::Enabled()) {
         // No one reads the line: it is not even formed.
         engine::Platform::Analytics().LogEvent(eventName, std::move(sent));
         return;
+    }
+    // Every non-null value, sendable or not, so the line shows what the builder handed over.
+    tsl::ordered_map<std::string, const Object*> logged;
+    for (const Parameter& each : parameters) {
+        if (!each.Second.IsNull()) {
+            logged.try_emplace(each.First, &each.Second);
+        }
     }
     std::string line = "AnalyticsTool::LogCustomEvent() - name = " + eventName + "{";
     bool first = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "closet/UIPopupBatchDisassemble.h"
@@ -439,6 +440,10 @@ std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList
     }
     // The collection bars count the category in the same walk of the table.
     CategoryCount counted;
+    // Wears of one brand come together: the brand's country is looked up when the brand changes.
+    int lastBrand = 0;
+    bool lastBrandHidden = false;
+    bool brandRead = false;
     for (const auto& [id, wear] : tables.wearDataDic) {
         if (wear.type != key) {
             continue;
@@ -446,9 +451,14 @@ std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList
         const int count = data.GetUserItemCount(eUserItemType::wear, id);
         ++counted.total;
         counted.owned += count != 0 ? 1 : 0;
-        const auto brand = tables.clientBrandDataDic.find(wear.brand_id);
-        if (brand != tables.clientBrandDataDic.end() &&
-            brand->second.country_id == static_cast<int>(eCorvenaCountry::Mem)) {
+        if (!brandRead || wear.brand_id != lastBrand) {
+            const auto brand = tables.clientBrandDataDic.find(wear.brand_id);
+            lastBrand = wear.brand_id;
+            lastBrandHidden = brand != tables.clientBrandDataDic.end() &&
+                              brand->second.country_id == static_cast<int>(eCorvenaCountry::Mem);
+            brandRead = true;
+        }
+        if (lastBrandHidden) {
             continue;
         }
         cells.push_back(MakeCell(id, eRewardType::Wear, count, false));
@@ -485,18 +495,41 @@ void UICloset::ProcessOrderBtn(CellList& cells) {
     // The grades are read once per cell rather than looked up in every comparison.
     const auto& wears = TableManager::Instance().wearDataDic;
     if (currOrderType == eOrderType::rank) {
-        std::vector<std::pair<int, std::shared_ptr<IReuseCellData>>> keyed;
-        keyed.reserve(cells.size());
-        for (auto& entry : cells) {
+        // Highest grade first, the table's order within a grade. Grades span a few values, so
+        // the cells are dealt out grade by grade (a stable counting sort) and moved once.
+        std::vector<int> ranks;
+        ranks.reserve(cells.size());
+        for (const auto& entry : cells) {
             const auto* cell = static_cast<const CommonWearCompactCellData*>(entry.get());
             const auto wear = wears.find(cell->id);
-            keyed.emplace_back(wear != wears.end() ? wear->second.rank : 0, std::move(entry));
+            ranks.push_back(wear != wears.end() ? wear->second.rank : 0);
         }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (size_t i = 0; i < cells.size(); ++i) {
-            cells[i] = std::move(keyed[i].second);
+        CellList sorted;
+        sorted.reserve(cells.size());
+        const auto [low, high] = std::minmax_element(ranks.begin(), ranks.end());
+        if (low != ranks.end() && static_cast<long long>(*high) - *low < 64) {
+            for (int rank = *high;; --rank) {
+                for (size_t i = 0; i < cells.size(); ++i) {
+                    if (ranks[i] == rank) {
+                        sorted.push_back(std::move(cells[i]));
+                    }
+                }
+                if (rank == *low) {
+                    break;
+                }
+            }
+        } else {
+            std::vector<std::uint32_t> order(cells.size());
+            for (size_t i = 0; i < order.size(); ++i) {
+                order[i] = static_cast<std::uint32_t>(i);
+            }
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return ranks[a] > ranks[b]; });
+            for (std::uint32_t at : order) {
+                sorted.push_back(std::move(cells[at]));
+            }
         }
+        cells = std::move(sorted);
     } else {
         std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
             return static_cast<const CommonWearCompactCellData*>(a.get())->id <

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 
 #include "closet/UICloset.h"
@@ -245,7 +246,7 @@ void UIPopupBatchDisassemble::SetDisposeWearGrid() {
                 live->OnDragEnd();
             }
         };
-        grid->AddItem(cell, false);
+        grid->AddItem(std::move(cell), false);
     }
     SortCells();
     if (isSelectAll && grid->DataList()) {
@@ -281,14 +282,17 @@ void UIPopupBatchDisassemble::SortCells() {
     // table keyed so that it compares equal to every other.
     const auto& wears = TableManager::Instance().wearDataDic;
     const char16_t order = popupData->sortOrder;
+    // The keys are sorted with the cells' places, and the cells moved once into their order.
     struct Keyed {
         long long key;
         bool known;
-        std::shared_ptr<IReuseCellData> cell;
+        std::uint32_t at;
     };
+    ReuseCellDataList& cells = *grid->DataList();
     std::vector<Keyed> keyed;
-    for (auto& entry : *grid->DataList()) {
-        const auto* cell = static_cast<const CommonWearCompactCellData*>(entry.get());
+    keyed.reserve(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const auto* cell = static_cast<const CommonWearCompactCellData*>(cells[i].get());
         const auto wear = wears.find(cell->id);
         const bool known = wear != wears.end();
         long long key = cell->id;
@@ -297,17 +301,17 @@ void UIPopupBatchDisassemble::SortCells() {
         } else if (order == u'r') {
             key = known ? -wear->second.rank : 0;
         }
-        keyed.push_back({key, known, entry});
+        keyed.push_back({key, known, static_cast<std::uint32_t>(i)});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         return a.known && b.known && a.key < b.key;
     });
     ReuseCellDataList sorted;
     sorted.reserve(keyed.size());
-    for (Keyed& entry : keyed) {
-        sorted.push_back(std::move(entry.cell));
+    for (const Keyed& entry : keyed) {
+        sorted.push_back(std::move(cells[entry.at]));
     }
-    *grid->DataList() = std::move(sorted);
+    cells = std::move(sorted);
 }
 
 void UIPopupBatchDisassemble::SetSortLabels() {
@@ -332,8 +336,11 @@ void UIPopupBatchDisassemble::UpdatePreview() {
     rewardClothCntDic.clear();
     const auto& wears = TableManager::Instance().wearDataDic;
     for (const auto& [wearId, count] : wearCntDic) {
+        if (count <= 0) {
+            continue;
+        }
         const auto wear = wears.find(wearId);
-        if (count <= 0 || wear == wears.end()) {
+        if (wear == wears.end()) {
             continue;
         }
         rewardCoinCnt += count * wear->second.return_coin;

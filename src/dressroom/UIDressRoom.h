@@ -387,6 +387,8 @@ public:
     static int CompareNewest(const WearSortKey& a, const WearSortKey& b);
     static int CompareNewestBrandZoneCloset(const WearSortKey& a, const WearSortKey& b);
     static int CompareGrade(const WearSortKey& a, const WearSortKey& b);
+    // SortWear with each cell's key already made, in the list's order (one per cell).
+    void SortWear(const std::vector<WearSortKey>& keys);
     void OnClickShareBtn();
     void OnFinishedActiveShareAni();
     void InactiveShareUI();
@@ -450,6 +452,8 @@ private:
     template <class Visit>
     void ForEachListed(Visit&& visit) const;
     std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId);
+    std::shared_ptr<CommonWearCompactCellData> MakeWearCell(const TableManager::WearData& wear);
+    std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId, const TableManager::WearData* wear);
     void ApplyOriginLayout();
     void RefreshGridKeepingPosition();
     engine::Routine CoMenuMoveRoutine(std::function<void()> action);

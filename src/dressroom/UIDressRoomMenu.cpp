@@ -3,7 +3,9 @@
 // the menu slide.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "closet/TagCellData.h"
 #include "dressroom/DressRoomCells.h"
@@ -372,16 +374,26 @@ void UIDressRoom::OpenSubCategoryGrid(int category) {
 }
 
 std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId) {
+    const auto& wears = TableManager::Instance().wearDataDic;
+    const auto wear = wears.find(wearId);
+    return MakeWearCell(wearId, wear != wears.end() ? &wear->second : nullptr);
+}
+
+std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(const TableManager::WearData& wear) {
+    return MakeWearCell(wear.id, &wear);
+}
+
+std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId,
+                                                                    const TableManager::WearData* wear) {
     auto cell = std::make_shared<CommonWearCompactCellData>();
     cell->slotState = eCommonWearCompactSlotState::dressroom;
     cell->id = wearId;
     cell->rewardType = eRewardType::Wear;
     cell->newMark = previewPage != eUIPage::UIBrandZoneCollection &&
                     INewMarks::Get().CheckDressroomWearNewMark(wearId);
-    const auto& wears = TableManager::Instance().wearDataDic;
-    if (const auto wear = wears.find(wearId); wear != wears.end()) {
+    if (wear != nullptr) {
         const auto& look = DataManager::Instance().wearCurrentDic;
-        const auto worn = look.find(static_cast<eWearType>(wear->second.type_id));
+        const auto worn = look.find(static_cast<eWearType>(wear->type_id));
         cell->isPutOn = worn != look.end() && worn->second == wearId;
     }
     engine::Ref<UIDressRoom> self(this);
@@ -424,11 +436,22 @@ void UIDressRoom::FillWearGrid(eWearType slot,
     _currSavedScrollWearType = slot;
     SetWearSortGrid(slot);
     grid->GridPrefabChange(itemSlot, static_cast<int>(slotSize.x), static_cast<int>(slotSize.y), 1);
+    // The sort keys are made with the cells, from the table's record at hand (a search's list
+    // holds copies: its cells and keys read the table as the sort always did).
+    std::vector<WearSortKey> keys;
+    const bool fromTable = !isSearch;
     const auto add = [&](const TableManager::WearData& wear) {
         if ((isFavorite && !IsFavourite(wear.id)) || !level(wear)) {
             return;
         }
-        grid->AddItem(MakeWearCell(wear.id), false);
+        std::shared_ptr<CommonWearCompactCellData> cell = fromTable ? MakeWearCell(wear) : MakeWearCell(wear.id);
+        if (fromTable) {
+            const ServerWearData* owned = DataManager::Instance().GetServerWearData(wear.id);
+            keys.push_back({wear.id, owned != nullptr, owned != nullptr ? owned->id : 0, wear.rank});
+        } else {
+            keys.push_back(SortKeyOf(*cell));
+        }
+        grid->AddItem(std::move(cell), false);
     };
     if (isSearch) {
         for (const TableManager::WearData& wear : searchWearDataList) {
@@ -440,7 +463,7 @@ void UIDressRoom::FillWearGrid(eWearType slot,
         // The sort that follows sets the order.
         ForEachListed(add);
     }
-    SortWear();
+    SortWear(keys);
     const auto saved = _savedScrollHeight.find(slot);
     if (saved != _savedScrollHeight.end() && reuseScrollView) {
         reuseScrollView->Owner()->GetTransform().localPosition.y = saved->second;
@@ -575,31 +598,51 @@ void UIDressRoom::ClearSavedScrollHeight() { _savedScrollHeight.clear(); }
 void UIDressRoom::SetCurrSavedScrollWearType(eWearType slot) { _currSavedScrollWearType = slot; }
 
 void UIDressRoom::SortWear() {
+    std::vector<WearSortKey> keys;
+    if (const UIReuseGrid* grid = reuseGrid.Get(); grid != nullptr && grid->DataList()) {
+        // Each cell's wear is looked up once, not at every comparison.
+        keys.reserve(grid->DataList()->size());
+        for (const auto& item : *grid->DataList()) {
+            const auto* cell = dynamic_cast<const CommonWearCompactCellData*>(item.get());
+            keys.push_back(cell != nullptr ? SortKeyOf(*cell) : WearSortKey{});
+        }
+    }
+    SortWear(keys);
+}
+
+void UIDressRoom::SortWear(const std::vector<WearSortKey>& keys) {
     UIReuseGrid* grid = reuseGrid.Get();
     const bool newest = currentWearSortType == eWearSortType::Newest;
     TabButtonCmp* tab = newest ? tabNewestBtn.Get() : tabGradeBtn.Get();
     if (engine::GameObject* marker = currentSortNotiIcon.Get(); marker != nullptr && tab != nullptr) {
         marker->GetTransform().localPosition.x = tab->Owner()->GetTransform().localPosition.x;
     }
+    if (grid != nullptr && grid->DataList() && grid->DataList()->size() != keys.size()) {
+        SortWear();  // keys of another list: made afresh from this one
+        return;
+    }
     if (grid != nullptr && grid->DataList()) {
         const auto compare = newest ? (previewPage == eUIPage::UIBrandZoneCollection
                                            ? &UIDressRoom::CompareNewestBrandZoneCloset
                                            : &UIDressRoom::CompareNewest)
                                     : &UIDressRoom::CompareGrade;
-        // Each cell's wear is looked up once, not at every comparison.
+        // The keys are sorted with the cells' places (the sort moves only what it compares, so
+        // the order is the one it gives the cells themselves), then the cells moved once.
         ReuseCellDataList& list = *grid->DataList();
-        std::vector<std::pair<WearSortKey, std::shared_ptr<IReuseCellData>>> keyed;
+        std::vector<std::pair<WearSortKey, std::uint32_t>> keyed;
         keyed.reserve(list.size());
-        for (auto& item : list) {
-            const auto* cell = dynamic_cast<const CommonWearCompactCellData*>(item.get());
-            keyed.emplace_back(cell != nullptr ? SortKeyOf(*cell) : WearSortKey{}, std::move(item));
+        for (size_t i = 0; i < list.size(); ++i) {
+            keyed.emplace_back(keys[i], static_cast<std::uint32_t>(i));
         }
         std::sort(keyed.begin(), keyed.end(), [compare](const auto& a, const auto& b) {
             return compare(a.first, b.first) < 0;
         });
-        for (size_t i = 0; i < keyed.size(); ++i) {
-            list[i] = std::move(keyed[i].second);
+        ReuseCellDataList sorted;
+        sorted.reserve(list.size());
+        for (const auto& [key, at] : keyed) {
+            sorted.push_back(std::move(list[at]));
         }
+        list = std::move(sorted);
     }
     if (tabNewestBtn) {
         tabNewestBtn->SetActive(newest);

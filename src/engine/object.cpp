@@ -30,20 +30,18 @@ SlotTable& Slots() {
     return table;
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
+// The next non-empty name of a slash-separated path, taken off its front; empty at its end.
+// Paths are walked in place: a lookup allocates nothing.
+std::string_view NextPathPart(std::string_view& path) {
     while (!path.empty()) {
         const size_t slash = path.find('/');
-        std::string_view part = path.substr(0, slash);
+        const std::string_view part = path.substr(0, slash);
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
         if (!part.empty()) {
-            parts.push_back(part);
+            return part;
         }
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        path.remove_prefix(slash + 1);
     }
-    return parts;
+    return {};
 }
 
 GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
@@ -385,7 +383,7 @@ void GameObject::SetSiblingIndex(size_t index) {
 
 GameObject* GameObject::FindChild(std::string_view path) const {
     const GameObject* at = this;
-    for (std::string_view part : SplitPath(path)) {
+    for (std::string_view part = NextPathPart(path); !part.empty(); part = NextPathPart(path)) {
         at = ChildNamed(*at, part);
         if (at == nullptr) {
             return nullptr;
@@ -428,18 +426,21 @@ GameObject* GameObject::Find(std::string_view path) {
     if (!Engine::Exists()) {
         return nullptr;
     }
-    std::vector<std::string_view> parts = SplitPath(path);
-    if (parts.empty()) {
+    std::string_view rest = path;
+    const std::string_view first = NextPathPart(rest);
+    if (first.empty()) {
         return nullptr;
     }
     Engine& engine = Engine::Get();
     for (size_t i = 0; i < engine.RootCount(); ++i) {
         GameObject* at = engine.Root(i);
-        if (at->name_ != parts[0] || at->destroying_) {
+        if (at->name_ != first || at->destroying_) {
             continue;
         }
-        for (size_t p = 1; at != nullptr && p < parts.size(); ++p) {
-            at = ChildNamed(*at, parts[p]);
+        std::string_view below = rest;
+        for (std::string_view part = NextPathPart(below); at != nullptr && !part.empty();
+             part = NextPathPart(below)) {
+            at = ChildNamed(*at, part);
         }
         if (at != nullptr && at->ActiveInHierarchy()) {
             return at;

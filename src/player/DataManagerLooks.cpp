@@ -1,5 +1,7 @@
 // The looks: the main, current and default outfits and the saved looks.
 
+#include <array>
+
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -15,15 +17,31 @@ constexpr const char* kTag = "DataManager";
 constexpr int kFirstType = static_cast<int>(eWearType::hair);
 constexpr int kLastType = static_cast<int>(eWearType::skin);
 
+using LookMembers = boost::describe::describe_members<WearLook, boost::describe::mod_public>;
+constexpr size_t kLookFields = boost::mp11::mp_size<LookMembers>::value;
+
+// The wear type each of the look's fields names, in the fields' order: found by name once, as
+// every answer carries many looks.
+const std::array<eWearType, kLookFields>& LookFieldTypes() {
+    static const std::array<eWearType, kLookFields> types = [] {
+        std::array<eWearType, kLookFields> found{};
+        size_t at = 0;
+        boost::mp11::mp_for_each<LookMembers>([&](auto member) {
+            eWearType type = eWearType::none;
+            boost::describe::enum_from_string(member.name, type);
+            found[at++] = type;
+        });
+        return found;
+    }();
+    return types;
+}
+
 // Each wear type the look's fields name, with its value.
 template <class Visit>
 void ForEachWear(const WearLook& look, Visit visit) {
-    boost::mp11::mp_for_each<boost::describe::describe_members<WearLook, boost::describe::mod_public>>(
-        [&](auto member) {
-            eWearType type = eWearType::none;
-            boost::describe::enum_from_string(member.name, type);
-            visit(type, look.*member.pointer);
-        });
+    const std::array<eWearType, kLookFields>& types = LookFieldTypes();
+    size_t at = 0;
+    boost::mp11::mp_for_each<LookMembers>([&](auto member) { visit(types[at++], look.*member.pointer); });
 }
 
 void ZeroLook(tsl::ordered_map<eWearType, int>& look) {
@@ -51,6 +69,7 @@ const engine::FieldConverters& engine::RecordConverters<RecvUserSetLook>::Get() 
 
 tsl::ordered_map<eWearType, int> WholeLook(const WearLook& look, eWearType first) {
     tsl::ordered_map<eWearType, int> map;
+    map.reserve(kLookFields);
     ForEachWear(look, [&](eWearType type, const std::optional<std::int32_t>& wear) {
         if (type >= first) {
             map[type] = wear.value_or(0);
@@ -61,6 +80,7 @@ tsl::ordered_map<eWearType, int> WholeLook(const WearLook& look, eWearType first
 
 tsl::ordered_map<eWearType, int> PresentLook(const WearLook& look) {
     tsl::ordered_map<eWearType, int> map;
+    map.reserve(kLookFields);
     ForEachWear(look, [&](eWearType type, const std::optional<std::int32_t>& wear) {
         if (type != eWearType::none && wear) {
             map[type] = *wear;

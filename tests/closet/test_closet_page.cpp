@@ -92,6 +92,40 @@ TEST_F(ClosetPage, TheGradeOrderPutsHigherGradesFirstAndTheBarsCountTheWholeTabl
     EXPECT_EQ(LabelText(Closet()->partialCollectionCntLbl), "2 / 5");
 }
 
+TEST_F(ClosetPage, TheGradeOrderKeepsTheTablesOrderWithinAGrade) {
+    // Grades a few apart, and grades far apart.
+    const std::vector<std::vector<int>> gradeSets = {{3, 5, 3, 1, 5, 3, 2}, {3, 900, -40, 3, 900, 0}};
+    ASSERT_NE(OpenCloset(), nullptr);
+    for (const std::vector<int>& grades : gradeSets) {
+        SCOPED_TRACE(::testing::PrintToString(grades));
+        for (size_t i = 0; i < grades.size(); ++i) {
+            // Added in an order unlike their ids, so the table's order is not the ids'.
+            const int id = 9100 - static_cast<int>(i) * 7;
+            AddWear(id, eWearType::top, 2, 21, 0, grades[i]);
+        }
+        ASSERT_TRUE(Tap(CategoryButton(1)));
+        ASSERT_TRUE(Tap(CategoryButton(2)));
+        ASSERT_TRUE(Choose("orderSearchBtn", "GradeOrderBtn"));
+        const std::vector<int> listed = ListedIn(Closet()->reuseGrid.Get());
+        for (size_t i = 0; i < grades.size(); ++i) {
+            ASSERT_NE(std::find(listed.begin(), listed.end(), 9100 - static_cast<int>(i) * 7), listed.end());
+        }
+        std::vector<int> expected;
+        const auto& wears = TableManager::Instance().wearDataDic;
+        for (const auto& [id, wear] : wears) {
+            if (std::find(listed.begin(), listed.end(), id) != listed.end()) {
+                expected.push_back(id);
+            }
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&wears](int a, int b) { return wears.at(a).rank > wears.at(b).rank; });
+        EXPECT_EQ(listed, expected);
+        for (size_t i = 0; i < grades.size(); ++i) {
+            TableManager::Instance().wearDataDic.erase(9100 - static_cast<int>(i) * 7);
+        }
+    }
+}
+
 TEST_F(ClosetPage, TheAccessoryGroupNarrowsTheDecorationsAndShowsOnlyThere) {
     ASSERT_NE(OpenCloset(), nullptr);
     EXPECT_FALSE(Closet()->decoSearchBtn->ActiveSelf()) << "hair has no accessory groups";

@@ -219,6 +219,13 @@ TEST_F(ObjectTest, FindByPathAndByType) {
     EXPECT_EQ(root->FindChild("Page/btnClose"), button);
     EXPECT_EQ(button->Path(), "UI Root/Page/btnClose");
     EXPECT_EQ(GameObject::Find("UI Root/Page/missing"), nullptr);
+    // Empty names between, before and after slashes are passed over.
+    EXPECT_EQ(GameObject::Find("/UI Root//Page/btnClose/"), button);
+    EXPECT_EQ(root->FindChild("//Page//btnClose"), button);
+    EXPECT_EQ(root->FindChild(""), root);
+    EXPECT_EQ(GameObject::Find(""), nullptr);
+    EXPECT_EQ(GameObject::Find("//"), nullptr);
+    EXPECT_EQ(GameObject::Find("UI Root/Page/btnClose/deeper"), nullptr);
     EXPECT_EQ(engine::FindObjectOfType<Recorder>(), button->GetComponent<Recorder>());
 
     page->SetActive(false);
