@@ -27,6 +27,7 @@
 
 #include "goal.h"
 #include "app/GameStartup.h"
+#include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "engine/engine.h"
 #include "engine/json_record.h"
@@ -118,18 +119,23 @@ void BM_ChatHistory500(benchmark::State& state) {
 BENCHMARK(BM_ChatHistory500)->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("BM_ChatHistory500", "ms", AtMost, 4);
 
-// The box over a page, as it opens in play (the reward popup opens over the same page), with the
-// rows the receipt reads: the rewarded items, the heart cap's level rows and a ready analytics
-// service, so the timed part writes no error line.
+// The box over a page, as it opens in play (the reward popup opens over the same page, and its
+// jingle gives the music back to the lobby's), with the rows the receipt reads: the rewarded
+// items, the heart cap's rows for the player's levels and a ready analytics service, so the
+// timed part writes no error line.
 void PrepareMailWorld() {
     TableManager& tables = TableManager::Instance();
     for (int i = 0; i < 40; ++i) {
         tables.itemDataDic[50001 + i] = {50001 + i, 0, static_cast<int>(eItemType::cloth_small)};
     }
-    tables.heartRechargeDataDic[0].heart_cnt = 5;
-    tables.vipLevelDataDic[0];
+    for (int level = 0; level <= 10; ++level) {
+        tables.heartRechargeDataDic[level].heart_cnt = 5;
+        tables.vipLevelDataDic[level];
+    }
     PlatformManager::Instance().firebaseApp = "default";
-    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
+    // A page that asks the server nothing when it opens (the bench has no stand-in).
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UICloset), {}, false);
+    SoundManager::Instance().PlayBGM(eSoundID::bgm_lobby_bgm_01, true);
 }
 
 void BM_MailOpenSortReceiveAll500(benchmark::State& state) {
