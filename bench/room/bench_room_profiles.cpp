@@ -29,6 +29,7 @@
 #include "engine/io_loop.h"
 #include "engine/log.h"
 #include "engine/web_request.h"
+#include "goal.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "ratio.h"
@@ -220,6 +221,7 @@ void RoomGuestbookProfiles(benchmark::State& state) {
     state.counters["goal_ratio"] = 1.2;
 }
 BENCHMARK(RoomGuestbookProfiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+RUNWAY_GOAL("RoomGuestbookProfiles", "ratio", AtMost, 1.2);
 
 // The same writers asked one profile request each, one after another.
 void RoomGuestbookProfilesOneByOne(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include "player/DataManager.h"
 #include "room/RoomTemplates.h"
 #include "engine/render/image.h"
+#include "goal.h"
 #include "ratio.h"
 #include "room/UIMyspaceSpaceWidget.h"
 #include "runway/content_dir.h"
@@ -101,14 +102,17 @@ private:
     engine::Ref<UIMyspaceSpaceWidget> view_;
 };
 
+// Each benchmark builds its own room and lets it go with its engine, so the benchmarks after these
+// can have an engine of their own.
 void RoomViewFirstFrame(benchmark::State& state) {
-    RoomView room;  // made per run: a room kept past its run would hold its engine
+    RoomView room;
     for (auto _ : state) {
         benchmark::DoNotOptimize(room.BuildAndDraw());
     }
     state.counters["goal_ms"] = 16.0;
 }
 BENCHMARK(RoomViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+RUNWAY_GOAL("RoomViewFirstFrame", "ms", AtMost, 16);
 
 void RoomViewGlideFrame(benchmark::State& state) {
     RoomView room;
@@ -123,6 +127,7 @@ void RoomViewGlideFrame(benchmark::State& state) {
     state.counters["goal_ms"] = 1.0;
 }
 BENCHMARK(RoomViewGlideFrame)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("RoomViewGlideFrame", "ms", AtMost, 1);
 
 // The capture of the whole room at its full size (2880 × 1600, as the capture page renders it)
 // with its PNG encoding, beside the render alone: the goal is the encoding costing no more than
@@ -149,5 +154,6 @@ void RoomCaptureRenderAndEncode(benchmark::State& state) {
     state.counters["goal_ratio"] = 2.0;
 }
 BENCHMARK(RoomCaptureRenderAndEncode)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+RUNWAY_GOAL("RoomCaptureRenderAndEncode", "ratio", AtMost, 2);
 
 }  // namespace

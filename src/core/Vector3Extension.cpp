@@ -16,6 +16,12 @@ float RootScale(const engine::UIRoot& root) {
     return root.Owner()->WorldScale().y;
 }
 
+// The first active camera of the scene; the walk over every object is skipped when no camera
+// exists at all, which is most screens (a room places many props through here).
+engine::Camera* FindCamera() {
+    return engine::Camera::Existing() > 0 ? engine::FindObjectOfType<engine::Camera>() : nullptr;
+}
+
 }  // namespace
 
 Vector3 Vector3Extension::OriginToAdjustedApplyRatio(Vector3 point) {
@@ -62,7 +68,7 @@ Vector3 Vector3Extension::InapplyRootScale(Vector3 point) {
 
 Vector3 Vector3Extension::LocalToWorld(Vector3 point) {
     engine::UIRoot* root = FindUIRoot();
-    auto* camera = engine::FindObjectOfType<engine::Camera>();
+    engine::Camera* camera = FindCamera();
     if (root == nullptr || camera == nullptr) {
         return point;
     }
@@ -78,7 +84,7 @@ Vector3 Vector3Extension::LocalToWorld(Vector3 point) {
 
 Vector3 Vector3Extension::WorldToLocal(Vector3 point) {
     engine::UIRoot* root = FindUIRoot();
-    auto* camera = engine::FindObjectOfType<engine::Camera>();
+    engine::Camera* camera = FindCamera();
     if (root == nullptr || camera == nullptr) {
         return point;
     }

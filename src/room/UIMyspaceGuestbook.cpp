@@ -151,8 +151,13 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
     NetworkManager::Instance().RequestGetProfileList(
         asked,
         [settle](const ParameterArray& reply) {
-            const auto* found = UIParam::Get<std::vector<RecvGetProfile>>(reply, 0);
-            settle(found != nullptr ? *found : std::vector<RecvGetProfile>{});
+            // Read where the answer holds them: a conditional of the list and an empty one
+            // would copy every profile first.
+            if (const auto* found = UIParam::Get<std::vector<RecvGetProfile>>(reply, 0)) {
+                settle(*found);
+            } else {
+                settle({});
+            }
         },
         [settle] { settle({}); });
 }

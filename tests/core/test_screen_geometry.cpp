@@ -10,6 +10,7 @@
 #include "content_fixture.h"
 #include "core/UtilsScreen.h"
 #include "core/Vector3Extension.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/ui_root.h"
 
 namespace {
@@ -67,6 +68,23 @@ TEST_F(ScreenGeometryTest, WithoutARootEverythingIsNeutral) {
     EXPECT_EQ(Vector3Extension::LocalToWorld(p), p);
     WithRoot();
     EXPECT_EQ(Utils::GetResolution(), (Vector3{1080, 1920, 0}));
+}
+
+TEST_F(ScreenGeometryTest, ScreenPointsGoThroughACameraOnlyWhileOneExists) {
+    WithRoot();
+    engine::UIRoot::SetScreenSize({1080, 1920});
+    const Vector3 p{540, 960, 0};
+    EXPECT_EQ(Vector3Extension::LocalToWorld(p), p) << "no camera: the point as it is";
+    engine::GameObject* holder = engine::GameObject::Create("captureCamera");
+    holder->GetTransform().localPosition = {300.0f, 0.0f};
+    holder->AddComponent<engine::Camera>();
+    const Vector3 seen = Vector3Extension::LocalToWorld(p);
+    EXPECT_NE(seen, p) << "the camera's view places the point";
+    EXPECT_NE(Vector3Extension::WorldToLocal(p), p);
+    engine::Destroy(holder);
+    engine.RunFrames(1);
+    EXPECT_EQ(Vector3Extension::LocalToWorld(p), p) << "the camera is gone";
+    EXPECT_EQ(Vector3Extension::WorldToLocal(p), p);
 }
 
 TEST_F(ScreenGeometryTest, WearGradeStars) {

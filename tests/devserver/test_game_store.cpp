@@ -1,5 +1,6 @@
 // The stand-in's database: a player continues across a restart, a failing request changes
-// nothing, and a database of another schema version is refused.
+// nothing, a database of another schema version is refused, its statements are kept without
+// mixing their runs, and a profile kept between requests follows every write.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -211,6 +212,72 @@ TEST_F(GameStoreTest, ADatabaseOfAnotherKindIsRefusedAndLeftAlone) {
     devserver::sqlite::Statement version = newer.Query("PRAGMA user_version");
     ASSERT_TRUE(version.Step());
     EXPECT_EQ(version.Int(0), 99) << "the refused database was not converted";
+}
+
+TEST_F(GameStoreTest, KeptStatementsOfOneTextRunApartAndStartAfresh) {
+    devserver::sqlite::Database data((folder / "kept.db").string());
+    data.Exec("CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1), (2), (3)");
+    const std::string sql = "SELECT x FROM t WHERE x >= ? ORDER BY x";
+    {
+        // Two live statements of one text: each keeps its own place and parameter.
+        devserver::sqlite::Statement outer = data.Query(sql, std::int64_t{1});
+        devserver::sqlite::Statement inner = data.Query(sql, std::int64_t{3});
+        ASSERT_TRUE(outer.Step());
+        ASSERT_TRUE(inner.Step());
+        EXPECT_EQ(outer.Int(0), 1);
+        EXPECT_EQ(inner.Int(0), 3);
+        EXPECT_FALSE(inner.Step());
+        ASSERT_TRUE(outer.Step());
+        EXPECT_EQ(outer.Int(0), 2);
+    }
+    // Given back half-read, a statement starts again from its first row with no parameter left.
+    devserver::sqlite::Statement again = data.Query("SELECT x FROM t WHERE x >= ? ORDER BY x");
+    EXPECT_FALSE(again.Step()) << "a NULL parameter matches nothing";
+    devserver::sqlite::Statement bound = data.Query(sql, std::int64_t{2});
+    ASSERT_TRUE(bound.Step());
+    EXPECT_EQ(bound.Int(0), 2);
+    EXPECT_THROW(data.Query("SELECT nothing FROM nowhere"), devserver::sqlite::Error);
+}
+
+TEST_F(GameStoreTest, AProfileKeptBetweenRequestsFollowsEveryWrite) {
+    StandIn standIn(db);
+    devtest::HttpClient client(standIn.server.Port());
+    const json::object reader = Login(client, "0000000000000", "google-reader");
+    const json::object writer = Login(client, "0000000000000", "google-writer");
+    const std::string session(reader.at("session").as_string());
+    const std::string id(writer.at("user").at("user_id").as_string());
+    const auto nicknames = [&] {
+        const json::object list =
+            Ask(client, "GET", "/v1/profile/list?session=" + session + "&target_user_ids=" + id)
+                .at("msg")
+                .as_object();
+        const json::object one =
+            Ask(client, "GET", "/v1/profile?session=" + session + "&target_user_id=" + id)
+                .at("msg")
+                .as_object();
+        const json::array& found = list.at("profile_list").as_array();
+        return std::string(found.empty() ? "<none>"
+                                         : found.front()
+                                               .at("user_profile_data")
+                                               .at("nickname")
+                                               .as_string()
+                                               .c_str()) +
+               "/" + std::string(one.at("user_profile_data").at("nickname").as_string());
+    };
+    EXPECT_EQ(nicknames(), "/");
+    EXPECT_EQ(nicknames(), "/") << "asked again while nothing changed";
+
+    // The writer's own change through the stand-in.
+    Ask(client, "POST", "/v1/profile",
+        {{"session", std::string(writer.at("session").as_string())}, {"nickname", "Juno"}});
+    EXPECT_EQ(nicknames(), "Juno/Juno");
+
+    // A change by another connection to the same file, as a tool or a second stand-in makes.
+    devserver::sqlite::Database other(db.string());
+    other.Run("UPDATE accounts SET record = json_set(record, '$.nickname', 'Rosa') "
+              "WHERE user_id = ?",
+              id);
+    EXPECT_EQ(nicknames(), "Rosa/Rosa");
 }
 
 }  // namespace

@@ -13,31 +13,29 @@ namespace {
 
 }  // namespace
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) !=
-        SQLITE_OK) {
-        Fail(db_, std::string("cannot prepare \"").append(sql) + "\"");
+Statement::Statement(Database& db, std::string_view sql)
+    : owner_(&db), statement_(db.Take(sql)) {}
+
+Statement::~Statement() {
+    if (statement_ != nullptr) {
+        owner_->GiveBack(statement_);
     }
 }
 
-Statement::~Statement() {
-    sqlite3_finalize(statement_);
-}
-
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), statement_(std::exchange(other.statement_, nullptr)) {}
+    : owner_(other.owner_), statement_(std::exchange(other.statement_, nullptr)) {}
 
 Statement& Statement::Bind(int index, std::string_view text) {
     if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
                           SQLITE_TRANSIENT) != SQLITE_OK) {
-        Fail(db_, "cannot bind a text");
+        Fail(owner_->db_, "cannot bind a text");
     }
     return *this;
 }
 
 Statement& Statement::Bind(int index, std::int64_t number) {
     if (sqlite3_bind_int64(statement_, index, number) != SQLITE_OK) {
-        Fail(db_, "cannot bind a number");
+        Fail(owner_->db_, "cannot bind a number");
     }
     return *this;
 }
@@ -50,7 +48,7 @@ bool Statement::Step() {
     if (result == SQLITE_DONE) {
         return false;
     }
-    Fail(db_, std::string("\"") + sqlite3_sql(statement_) + "\" failed");
+    Fail(owner_->db_, std::string("\"") + sqlite3_sql(statement_) + "\" failed");
 }
 
 std::string Statement::Text(int column) const {
@@ -76,7 +74,42 @@ Database::Database(const std::string& file) {
 }
 
 Database::~Database() {
+    for (auto& [sql, statements] : idle_) {
+        for (sqlite3_stmt* statement : statements) {
+            sqlite3_finalize(statement);
+        }
+    }
     sqlite3_close(db_);
+}
+
+sqlite3_stmt* Database::Take(std::string_view sql) {
+    // The text of a statement is its key whatever the parameters: the SQL is ours, never built
+    // from a request.
+    const std::string key(sql);
+    if (auto found = idle_.find(key); found != idle_.end() && !found->second.empty()) {
+        sqlite3_stmt* statement = found->second.back();
+        found->second.pop_back();
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        Fail(db_, std::string("cannot prepare \"").append(sql) + "\"");
+    }
+    return statement;
+}
+
+void Database::GiveBack(sqlite3_stmt* statement) {
+    // A reset statement holds no lock and no row; its error, if its last step failed, was
+    // already thrown by that step.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    try {
+        idle_[sqlite3_sql(statement)].push_back(statement);
+    } catch (...) {
+        sqlite3_finalize(statement);
+    }
 }
 
 void Database::Exec(std::string_view sql) {
@@ -93,14 +126,29 @@ int Database::Changes() const {
     return sqlite3_changes(db_);
 }
 
+std::int64_t Database::TotalChanges() const {
+    return sqlite3_total_changes64(db_);
+}
+
+void Database::Once(std::string_view sql) {
+    sqlite3_stmt* statement = Take(sql);
+    const int result = sqlite3_step(statement);
+    // Read before the reset, which leaves the connection's message as it is but may change it.
+    const std::string why = result == SQLITE_DONE || result == SQLITE_ROW ? "" : sqlite3_errmsg(db_);
+    GiveBack(statement);
+    if (!why.empty()) {
+        throw Error(why);
+    }
+}
+
 Transaction::Transaction(Database& db) : db_(db) {
-    db_.Exec("BEGIN IMMEDIATE");
+    db_.Once("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
     if (open_) {
         try {
-            db_.Exec("ROLLBACK");
+            db_.Once("ROLLBACK");
         } catch (const Error&) {
             // SQLite has already rolled back after some errors (a full disk, an interrupt).
         }
@@ -108,7 +156,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    db_.Exec("COMMIT");
+    db_.Once("COMMIT");
     open_ = false;
 }
 

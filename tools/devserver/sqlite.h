@@ -1,6 +1,7 @@
 #pragma once
 // A thin owner of SQLite's C API: one connection, prepared statements and transactions that end
-// themselves. Every failure throws sqlite::Error with SQLite's own message, so code that fails
+// themselves. A statement is prepared once per text and kept by its connection: a request runs
+// the same few dozen texts, and preparing them costs more than running them. Every failure throws sqlite::Error with SQLite's own message, so code that fails
 // half-way unwinds through its Transaction and leaves the database as it was.
 //
 // A connection is not shared between threads: whoever opens it uses it (the game API's own
@@ -10,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,9 +24,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Database;
+
 class Statement {
 public:
-    Statement(sqlite3* db, std::string_view sql);
+    // One of the connection's idle statements of that text, else a newly prepared one; given back
+    // reset, its parameters cleared, when it ends.
+    Statement(Database& db, std::string_view sql);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&&) = delete;
@@ -39,7 +46,7 @@ public:
     std::int64_t Int(int column) const;
 
 private:
-    sqlite3* db_;
+    Database* owner_;
     sqlite3_stmt* statement_ = nullptr;
 };
 
@@ -57,7 +64,7 @@ public:
     // A statement with its "?" parameters bound in order, ready to Step.
     template <class... Args>
     Statement Query(std::string_view sql, const Args&... args) {
-        Statement statement(db_, sql);
+        Statement statement(*this, sql);
         int index = 0;
         (BindOne(statement, ++index, args), ...);
         return statement;
@@ -70,8 +77,17 @@ public:
     }
 
     int Changes() const;
+    // Rows changed by this connection since it opened.
+    std::int64_t TotalChanges() const;
 
 private:
+    friend class Statement;
+    friend class Transaction;
+    sqlite3_stmt* Take(std::string_view sql);
+    // One statement without parameters or rows, failing as Exec does.
+    void Once(std::string_view sql);
+    void GiveBack(sqlite3_stmt* statement);
+
     static void BindOne(Statement& statement, int index, std::string_view text) {
         statement.Bind(index, text);
     }
@@ -80,6 +96,9 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    // Prepared statements not in use, by their text; several of one text when a statement of it
+    // was in use while another was asked for.
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
 };
 
 // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless Commit ran.

@@ -156,6 +156,30 @@ void Store::Save(Account& account) {
     }
 }
 
+std::pair<std::int64_t, std::int64_t> Store::WriteMark() {
+    sqlite::Statement version = db_.Query("PRAGMA data_version");
+    return {db_.TotalChanges(), version.Step() ? version.Int(0) : -1};
+}
+
+const json::value* Store::Kept(const std::string& key) {
+    if (const auto mark = WriteMark(); mark != keptMark_) {
+        kept_.clear();
+        keptMark_ = mark;
+        return nullptr;
+    }
+    const auto found = kept_.find(key);
+    return found != kept_.end() ? &found->second : nullptr;
+}
+
+void Store::Keep(const std::string& key, json::value value) {
+    if (const auto mark = WriteMark(); mark != keptMark_) {
+        kept_.clear();
+        keptMark_ = mark;
+        return;
+    }
+    kept_.insert_or_assign(key, std::move(value));
+}
+
 bool Store::Exists(const std::string& user_id) {
     return db_.Query("SELECT 1 FROM accounts WHERE user_id = ?", user_id).Step();
 }

@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -115,6 +117,14 @@ public:
     bool Seeded();
     void MarkSeeded();
 
+    // ---- answers kept between requests ----
+    // A value built from the database alone (another player's profile as a list shows it), kept
+    // until the database is next written, by this connection or another; null when none is kept.
+    const boost::json::value* Kept(const std::string& key);
+    // Keeps a value built from what was read since the last Kept; not kept when a write came in
+    // between.
+    void Keep(const std::string& key, boost::json::value value);
+
     // ---- state shared by all players (the clubs) ----
     // A JSON value by name; null when never set. Written at once, inside the request's
     // transaction, so a failed request leaves it as it was.
@@ -128,7 +138,13 @@ private:
     std::optional<std::string> ServerValue(std::string_view name);
     void SetServerValue(std::string_view name, const std::string& value);
 
+    // What tells that the database was written: this connection's changes, and the version that
+    // moves when another connection commits.
+    std::pair<std::int64_t, std::int64_t> WriteMark();
+
     sqlite::Database db_;
+    std::pair<std::int64_t, std::int64_t> keptMark_{-1, -1};
+    std::unordered_map<std::string, boost::json::value> kept_;
 };
 
 }  // namespace devserver

@@ -13,6 +13,24 @@
 #include "engine/widgets/widget_tree.h"
 
 namespace engine {
+namespace {
+
+// Main thread only, as every component's life is.
+int g_existing = 0;
+
+}  // namespace
+
+Camera::Camera() {
+    ++g_existing;
+}
+
+Camera::~Camera() {
+    --g_existing;
+}
+
+int Camera::Existing() {
+    return g_existing;
+}
 
 void Camera::SetOrthographicSize(float size) {
     if (size > 0.0f) {

@@ -45,7 +45,12 @@ class Material;
 
 class Camera : public Component {
 public:
-    Camera() = default;
+    Camera();
+    ~Camera() override;
+
+    // Cameras in existence, live or being destroyed, active or not: none means no search of the
+    // scene for one can find any.
+    static int Existing();
 
     uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(uint32_t mask) { cullingMask_ = mask; }

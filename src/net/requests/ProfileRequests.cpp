@@ -121,7 +121,11 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
             Method::Get,
             Reply([gather, mine](const Answer& answer) {
                 std::optional<RecvGetProfileList> read = ReadPayload<RecvGetProfileList>(answer);
-                for (RecvGetProfile& profile : read ? read->profile_list : std::vector<RecvGetProfile>{}) {
+                if (!read) {
+                    return Utils::ToParameter(true);
+                }
+                // Moved out of the answer read, not copied.
+                for (RecvGetProfile& profile : read->profile_list) {
                     // Only the player's own profile lists the titles the player owns.
                     if (profile.user_profile_data.user_id == mine) {
                         DataManager::Instance().InitServerUserEntitleData(&profile.user_entitle_list);

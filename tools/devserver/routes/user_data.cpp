@@ -1,6 +1,7 @@
 // The player's user tables, new marks, the asset-package sizes and the players' profiles.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,24 @@ json::object ProfileAnswer(Account& target) {
     return answer;
 }
 
+// Another player's profile answer for a list or a look-up. A page asks for the same writers again
+// and again while nothing changes, so the answer is kept by the store until the database is next
+// written; a player who changes anything of theirs writes it, and so drops every kept answer.
+// Null for an unknown target.
+std::optional<json::object> KeptProfileAnswer(Call& call, const std::string& id) {
+    const std::string key = "profile/" + id;
+    if (const json::value* kept = call.game.store.Kept(key)) {
+        return kept->as_object();
+    }
+    Account* target = call.FindAccount(id);
+    if (target == nullptr) {
+        return std::nullopt;
+    }
+    json::object answer = ProfileAnswer(*target);
+    call.game.store.Keep(key, answer);
+    return answer;
+}
+
 // At most this many targets in one list request: a page asks for the writers it shows.
 constexpr size_t kProfileListLimit = 100;
 
@@ -145,11 +164,12 @@ void AddGetProfile(RouteRegistry& routes) {
                          "user_entitle_list: the titles it owns, the other parts empty}; 25001 "
                          "for an unknown target"},
                [](Call& call) {
-                   Account* target = call.FindAccount(call.Text("target_user_id"));
-                   if (target == nullptr) {
+                   std::optional<json::object> answer =
+                       KeptProfileAnswer(call, call.Text("target_user_id"));
+                   if (!answer) {
                        return Fail(kNoAccount);
                    }
-                   return Ok(ProfileAnswer(*target));
+                   return Ok(std::move(*answer));
                });
     routes.Add({.method = "GET",
                 .path = "/v1/profile/list",
@@ -174,8 +194,8 @@ void AddGetProfile(RouteRegistry& routes) {
                    }
                    json::array list;
                    for (const std::string& id : ids) {
-                       if (Account* target = call.FindAccount(id)) {
-                           list.push_back(ProfileAnswer(*target));
+                       if (std::optional<json::object> answer = KeptProfileAnswer(call, id)) {
+                           list.push_back(std::move(*answer));
                        }
                    }
                    return Ok(json::object{{"profile_list", std::move(list)}});
