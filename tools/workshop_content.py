@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generates the workshop's sample: the three catalysts (items 1101 chance, 1102 time, 1103 cost)
-with their pictures under content/Icon_Other/ and names, the texts of the job-start popup, and the workshop's rates in hundredths of
+with their pictures under content/Icon_Other/ and names, the texts of the job-start popup, the
+workshop buff's temple girl (who never opens), and the workshop's rates in hundredths of
 a percent as the job-start popup reads them (the recipes' chances of 80 % and 70 %, a chance
 catalyst adding 5 %, the time and cost catalysts taking 10 % each).
 
@@ -69,6 +70,10 @@ def main():
     merge_rows("item_uidata.json", [{"id": i, "large_image": "item_%d" % i, "middle_image": "item_%d" % i,
                                      "icon_image": "item_%d" % i, "type_text": "item_type_material"}
                                     for i in CATALYSTS], folder=CLIENT)
+    # The workshop's friend buff (force 9) has a temple girl of its own, who never opens, so the
+    # job-start popup finds her and shows no bonus.
+    merge_rows("temple_girl.json", [{"id": 9, "country_id": 1, "open_stage_id": 99999, "force_id": 9,
+                                     "favorite_gift_id": 0}])
     rewrite("cloth_workshop.json", lambda row: row.update(work_prob=CHANCES.get(row["id"], row["work_prob"])))
     rewrite("cloth_workshop_setting.json", lambda row: row.update(EFFECTS))
     texts = {"item_name_%d" % i: name for i, (name, _, _) in CATALYSTS.items()}
