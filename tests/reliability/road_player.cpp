@@ -1467,7 +1467,13 @@ bool PlayEventSets(RoadPlayer& player) {
         player.Wait(0.5);
     }
     player.PressBack();
-    return player.RunUntil(LobbyIdle, 15000ms) && RoadPlayer::EventSetClaimed();
+    if (!player.RunUntil(LobbyIdle, 15000ms)) {
+        return false;
+    }
+    // The list is dragged back to its top, where the legs after find their rows.
+    engine::Input::DragObject(menu + "icon_recharge", {0.0f, -900.0f}, 30);
+    player.Wait(1.0);
+    return RoadPlayer::EventSetClaimed();
 }
 
 std::set<std::string>& WorkshopPaidBy() {
