@@ -31,7 +31,7 @@ TEXTS = {
     "workshop_time": "Time",
     "workshop_cost": "Price",
     "luckyday_craftjang": "Lucky day: shorter jobs",
-    "workshop_craft_start_msg": "Start {0}? It takes {1} with a {2}% chance.",
+    "workshop_craft_start_msg": "Start {0}? It takes {1}, with a chance of {2}%.",
     "workshop_craft_start_msg_2": "{0} is being made: ready in {1}.",
     "workshop_craft_slot_error_msg": "Every workshop slot is busy.",
     "workshop_craft_start_slot_error_msg": "No free slot for {0}.",
