@@ -862,6 +862,100 @@ void DispatchAnswers(devserver::GameApi& api) {
     server.Stop();
 }
 
+// A loopback exchange with the stand-in for the seeds below: the method's request with the
+// session, its body as JSON (GET and the others' query are the session only), the answer's body.
+std::function<std::string(const char*, const std::string&, boost::json::object)> Exchanger(
+    devserver::Server& server, const std::string& session) {
+    return [&server, session](const char* method, const std::string& path, boost::json::object body) {
+        body["session"] = session;
+        std::shared_ptr<engine::WebRequest> request;
+        if (std::string(method) == "GET") {
+            request = engine::WebRequest::Get(server.BaseUrl() + path +
+                                              (path.find('?') == std::string::npos ? "?" : "&") +
+                                              "session=" + session);
+        } else {
+            request = engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
+                                               "application/json");
+        }
+        request->Send();
+        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
+            fuzz::World().Step();
+        }
+        return request->Body();
+    };
+}
+
+// The conversation's answers: Lena's first chat answered wrong, then right (its reward and the
+// next chat's missions), her hand-in chat refused without the wears, and an unknown designer.
+void TheatreTalk(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    const auto send = Exchanger(server, api.OpenSession(userId));
+    Seed("theatre_talk", "wrong", send("POST", "/v1/theatre", {{"designer_id", 1}, {"ans", 1}}));
+    Seed("theatre_talk", "right", send("POST", "/v1/theatre", {{"designer_id", 1}, {"ans", 2}}));
+    Seed("theatre_talk", "hand-in-refused", send("POST", "/v1/theatre", {{"designer_id", 1}, {"ans", 1}}));
+    Seed("theatre_talk", "unknown-designer", send("POST", "/v1/theatre", {{"designer_id", 99}, {"ans", 1}}));
+    server.Stop();
+}
+
+// The workshop's answers: the slots, a job of the sample's recipe started with a time catalyst,
+// finished now, collected, and the second slot bought.
+void WorkshopAnswers(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    api.SetUserTable(userId, "user_item",
+                     boost::json::array{boost::json::object{{"item_id", 1001}, {"cnt", 2}},
+                                        boost::json::object{{"item_id", 1}, {"cnt", 2}},
+                                        boost::json::object{{"item_id", 1102}, {"cnt", 1}}});
+    api.SetUserTable(userId, "user_wear",
+                     boost::json::array{boost::json::object{{"wear_id", 501}, {"cnt", 2}, {"id", 1}}});
+    api.SetUserRecordValue(userId, "coin", 1000);
+    api.SetUserRecordValue(userId, "free_sapphire", 1000);
+    const auto send = Exchanger(server, api.OpenSession(userId));
+    Seed("workshop_answers", "slots", send("GET", "/v1/workshop", {}));
+    const boost::json::object job{{"target_slot_id", 1}, {"target_wear_id", 621}, {"buff_item", boost::json::array{2}},
+                                  {"prob_item_cnt", 0}, {"time_item_cnt", 1}, {"cost_item_cnt", 0}};
+    Seed("workshop_answers", "started", send("POST", "/v1/workshop", job));
+    Seed("workshop_answers", "busy", send("POST", "/v1/workshop", job));
+    Seed("workshop_answers", "running", send("GET", "/v1/workshop", {}));
+    Seed("workshop_answers", "finished-now", send("POST", "/v1/workshop/sapphire", {{"target_slot_id", 1}}));
+    Seed("workshop_answers", "collected", send("POST", "/v1/workshop/complete", {{"target_slot_id", 1}}));
+    Seed("workshop_answers", "slot-bought", send("POST", "/v1/workshop/slot", {{"target_slot_num", 2}}));
+    server.Stop();
+}
+
+// The event set's answers: the season's claims, set 1's reward claimed twice, and its wears made
+// (one paid from the purse, one refused for want of coins).
+void EventSetAnswers(devserver::GameApi& api) {
+    devserver::Server server;
+    api.Mount(server);
+    if (!server.Start()) {
+        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        return;
+    }
+    const std::string userId = api.UserIds().front();
+    api.SetUserTable(userId, "user_item", boost::json::array{boost::json::object{{"item_id", 22102}, {"cnt", 1}}});
+    api.SetUserRecordValue(userId, "coin", 300);
+    const auto send = Exchanger(server, api.OpenSession(userId));
+    Seed("event_set_answers", "claims", send("GET", "/v1/fashion_week/event/reward?season_id=1", {}));
+    Seed("event_set_answers", "claimed", send("POST", "/v1/fashion_week/event/reward", {{"group_id", 1}}));
+    Seed("event_set_answers", "claimed-again", send("POST", "/v1/fashion_week/event/reward", {{"group_id", 1}}));
+    Seed("event_set_answers", "claims-after", send("GET", "/v1/fashion_week/event/reward?season_id=1", {}));
+    Seed("event_set_answers", "made", send("POST", "/v1/fashion_week/event/craft", {{"group_id", 1}, {"target_wear_id", 501}}));
+    Seed("event_set_answers", "short", send("POST", "/v1/fashion_week/event/craft", {{"group_id", 1}, {"target_wear_id", 502}}));
+    server.Stop();
+}
+
 int main(int argc, char** argv) {
     const fs::path source =
         argc > 1 ? fs::path(argv[1]) : fs::path(RUNWAY_CONTENT_DIR).parent_path();
@@ -879,6 +973,9 @@ int main(int argc, char** argv) {
     AmbassadorFeeds(api);
     TheatreGarden(api);
     DispatchAnswers(api);
+    TheatreTalk(api);
+    WorkshopAnswers(api);
+    EventSetAnswers(api);
     DiaryPages(api);
     ChatMail(api);
     ClubAnswers(api);

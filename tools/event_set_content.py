@@ -3,7 +3,7 @@
 2026 to the end of 2027, whose event item (16000, the season's vote reward row's item) is held
 as a count, one set (group 1: the sample's set 1 wears 501 and 502) with its recipes (coins in
 one row or two, the garden's dew drop, a copy of wear 503) and the set's reward row, and the
-texts the page and its popups show.
+texts the page and its popups show; the side menu's row that opens the page.
 
 Rows and texts already present are kept.
 
@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from missions_content import add_texts, merge_rows, reward  # noqa: E402
+from missions_content import CLIENT, add_texts, merge_rows, reward  # noqa: E402
 
 SEASON = 1
 EVENT_ITEM = 16000
@@ -43,6 +43,11 @@ def tables():
         {"id": 1, "season_id": SEASON, "group_id": 1, "reward_id": SET_REWARD}])
     merge_rows("reward_table.json", [reward(VOTE_REWARD, item_id=EVENT_ITEM, item_cnt=1),
                                      reward(SET_REWARD, coin=1000, sapphire=20)])
+    # The side menu's way in while the season runs: the last row, so the rows before keep their
+    # places.
+    merge_rows("sidemenu.json", [{"id": 9, "menutype": 14, "menutype_id": 0,
+                                  "icon_image": "icon_menu_fashionweek",
+                                  "menu_language_id": "side_fashionweek_event"}], folder=CLIENT)
 
 
 def texts():
@@ -52,6 +57,8 @@ def texts():
         "common_making": "Make",
         "collection_complete2": "Set progress",
         "item_name_%d" % EVENT_ITEM: "Runway ribbon",
+        "side_fashionweek_event": "Week Sets",
+        "set_reward_check_title": "Set reward",
     }
     add_texts({key: (text,) * 5 for key, text in entries.items()})
 

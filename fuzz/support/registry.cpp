@@ -46,6 +46,9 @@ constexpr std::array kTargets = {
     Target{"theatre_garden", &SetUpTheatreGarden, &OneTheatreGarden},
     Target{"diary_pages", &SetUpDiaryPages, &OneDiaryPages},
     Target{"dispatch_answers", &SetUpDispatchAnswers, &OneDispatchAnswers},
+    Target{"theatre_talk", &SetUpTheatreTalk, &OneTheatreTalk},
+    Target{"workshop_answers", &SetUpWorkshopAnswers, &OneWorkshopAnswers},
+    Target{"event_set_answers", &SetUpEventSetAnswers, &OneEventSetAnswers},
 };
 
 bool throwOnViolation = false;

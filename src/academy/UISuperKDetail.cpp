@@ -6,6 +6,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/json.hpp>
 
+#include "academy/EventSetRecords.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
@@ -50,13 +51,6 @@ const boost::json::value* MsgOf(const ParameterArray& answer, const char* key) {
     const boost::json::object* fields = msg != nullptr ? msg->if_object() : nullptr;
     return fields != nullptr ? fields->if_contains(key) : nullptr;
 }
-
-// The made wear: its id and the new owned wear's instance id.
-struct SuperKWearReward {
-    int wear_id = 0;
-    std::uint64_t id = 0;
-};
-BOOST_DESCRIBE_STRUCT(SuperKWearReward, (), (wear_id, id))
 
 }  // namespace
 
@@ -275,7 +269,7 @@ void UISuperKDetail::OnClickedRewardDiasbleBtn() {
         }
     }
     UIManager::Instance().AddPopup(eUIPopup::UIPopupCollectionRewardInfo,
-                                   Utils::ToParameter("set_name_" + std::to_string(FirstSetId()), rewardId), true);
+                                   Utils::ToParameter(Text("set_name_" + std::to_string(FirstSetId())), rewardId), true);
 }
 
 constexpr int kSuperKEventType = 1;
@@ -406,12 +400,18 @@ void UIPopupSuperKDesign::OnCrafted(const ParameterArray& answer) {
             Data().ChangeNormalItemNum(row.material_type_id, -row.required_cnt);
         }
     }
-    SuperKWearReward made;
-    if (const boost::json::value* got = MsgOf(answer, "wear_reward")) {
-        ReadGameRecord(*got, made);
+    const auto* root = UIParam::Get<boost::json::value>(answer, 0);
+    const boost::json::object* object = root != nullptr ? root->if_object() : nullptr;
+    const boost::json::value* msg = object != nullptr ? object->if_contains("msg") : nullptr;
+    const std::optional<EventSetMadeWear> made = msg != nullptr ? EventSetMadeWearOf(*msg) : std::nullopt;
+    if (!made) {
+        // Paid, but the answer names no wear: nothing to show or add; the page shows the rest.
+        engine::Log::Error(kTag, "the craft's answer names no wear");
+        UIManager::Instance().CurrentPageInstanceRefresh();
+        return;
     }
-    RewardInfo reward(eRewardType::Wear, 1, made.wear_id, false);
-    reward.sortId = made.id;
+    RewardInfo reward(eRewardType::Wear, 1, made->wear_id, false);
+    reward.sortId = made->id;
     reward.isNewCollectionWear = Data().CheckNewCollectionWear(reward.Id);
     reward.isNew = Data().GetHaveWearCount(reward.Id) == 0;
     auto list = std::make_shared<std::vector<RewardInfo>>(std::vector<RewardInfo>{reward});

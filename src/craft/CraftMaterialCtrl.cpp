@@ -201,7 +201,10 @@ void UIDesignCraftPopupItem::PlayFx() {
 }
 
 void UIDesignCraftPopupItem::Play(engine::GameObject* target, std::function<void()> onFininished) {
-    initPos = Owner()->GetTransform().localPosition;
+    if (!hasInitPos) {
+        initPos = Owner()->GetTransform().localPosition;
+        hasInitPos = true;
+    }
     if (engine::GameObject* fx = objEfx.Get()) {
         engine::Destroy(fx);
     }
@@ -234,7 +237,9 @@ void UIDesignCraftPopupItem::ResetAnimation() {
         engine::Destroy(fx);
     }
     SetAlpha(Owner(), 1.0f);
-    Owner()->GetTransform().localPosition = initPos;
+    if (hasInitPos) {
+        Owner()->GetTransform().localPosition = initPos;
+    }
 }
 
 // ---- the strip ----

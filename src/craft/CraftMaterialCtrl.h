@@ -45,6 +45,9 @@ public:
     std::optional<CraftMaterialData> matData;
     engine::Ref<engine::GameObject> objEfx;
     engine::Vec2 initPos{};
+    // Whether initPos holds the row's laid-out place: a reset before any flight keeps the row
+    // where the layout put it rather than moving every row to the strip's centre.
+    bool hasInitPos = false;
 
     engine::Ref<engine::Label> MaterialName;
     engine::Ref<engine::Label> MaterialStatus;

@@ -151,6 +151,11 @@ void AnswerPanel(UICreationTheaterMessenger* page, GameObject* root) {
         auto* slot = button->Owner()->AddComponent<CreationTheaterAnswerSlot>();
         slot->objActive = kit::Sprite("objActive", button->Owner(), {}, {316.0f, 96.0f}, kMine)->Owner();
         slot->objInactive = kit::Sprite("objInactive", button->Owner(), {}, {316.0f, 96.0f}, kGrey)->Owner();
+        // A place this chat gives no choice for: greyed, with a muted speech mark, so it reads as
+        // a place left empty rather than a blank button.
+        engine::Sprite* mark = kit::Icon("icon", slot->objInactive.Get(), {}, {40.0f, 40.0f}, "icon_emoticon");
+        mark->SetAtlasName(kit::kControlsAtlas);
+        mark->SetAlpha(0.4f);
         slot->lbMsg = Ink("lbMsg", button->Owner(), {}, {300.0f, 80.0f}, 18);
         kit::Bind(button, slot, &CreationTheaterAnswerSlot::OnClickedSlot);
         page->answerSlots.emplace_back(slot);

@@ -147,8 +147,6 @@ void CreationTheaterAnswerSlot::Set(int idx, const TableManager::TheatreConvChoi
     Show(objActive, _hasData);
     Show(objInactive, !_hasData);
     SetText(lbMsg, _hasData ? Text("theatre_interview_choicetext_" + std::to_string(_data.id)) : "");
-    // A place with no choice is no answer to give: an empty button would read as one.
-    Owner()->SetActive(_hasData);
 }
 
 void CreationTheaterAnswerSlot::OnClickedSlot() {

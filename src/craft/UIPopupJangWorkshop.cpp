@@ -57,6 +57,9 @@ void UIJangWorkshopCatalyst::Init(int itemId, std::function<void()> onChanged, i
     hasCount = Data().GetUserItemCount(eUserItemType::item, itemId);
     Show(objInactive, true);
     SetText(lbName, Tables().GetStringName(eUserItemType::item, itemId));
+    if (engine::Texture* icon = texIcon.Get()) {
+        icon->SetImage(ResourceManager::Instance().GetItemIcon(itemId, eIconSize::icon));
+    }
     if (lbHasCount) {
         lbHasCount->SetText(Utils::CreateStringBuilderStrFormat("{0:N0}", {hasCount}));
         lbHasCount->SetColor(Utils::HexToColor(hasCount > 0 ? "555555" : "FF3D54"));

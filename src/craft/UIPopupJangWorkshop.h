@@ -34,6 +34,8 @@ public:
     engine::Ref<engine::Label> lbName;
     engine::Ref<engine::Label> lbDesc;
     engine::Ref<engine::Label> lbHasCount;
+    // The catalyst's own picture on its button, so the owned count reads as the item's.
+    engine::Ref<engine::Texture> texIcon;
     engine::Ref<engine::GameObject> objActive;
     engine::Ref<engine::GameObject> objInactive;
     engine::Ref<UICountController> countController;

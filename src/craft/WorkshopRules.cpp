@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "tables/eFriendBuff.h"
 
@@ -108,8 +109,13 @@ const char* LimitToast(eLimitType type) {
 }
 
 int RestSeconds(const DateTime& end, const DateTime& now) {
+    // An end centuries away (an answer may name any date) stays the longest rest an int holds.
     const double seconds = DateTime::TotalSeconds(end - now);
-    return seconds > 0.0 ? static_cast<int>(seconds) : 0;
+    if (seconds <= 0.0) {
+        return 0;
+    }
+    return seconds >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                            : static_cast<int>(seconds);
 }
 
 int EventSetCoinCost(const std::vector<AcademyTables::FashionWeekEventCraft>& rows) {

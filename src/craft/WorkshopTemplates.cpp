@@ -73,6 +73,7 @@ UIJangWorkshopCatalyst* Catalyst(GameObject* parent, int i) {
     CustomButton* icon = kit::Button("btnSlot", at, {-220.0f, 0.0f}, {80.0f, 76.0f});
     icon->Owner()->GetComponent<engine::Sprite>()->SetColor(kMint);
     kit::Bind(icon, cell, &UIJangWorkshopCatalyst::OnClickedSlot);
+    cell->texIcon = kit::Texture("texIcon", icon->Owner(), {0.0f, 8.0f}, {56.0f, 56.0f});
     cell->lbHasCount = Ink("lbHasCount", icon->Owner(), {0.0f, -22.0f}, {70.0f, 22.0f}, 16);
     cell->lbName = Ink("lbName", at, {-60.0f, 18.0f}, {220.0f, 26.0f}, 18);
     cell->lbDesc = Ink("lbDesc", at, {-60.0f, -18.0f}, {220.0f, 24.0f}, 15);

@@ -9,6 +9,7 @@
 
 #include <boost/json.hpp>
 
+#include "academy/EventSetRecords.h"
 #include "brandzone/AmbassadorSeason.h"
 #include "closet/eCollectionBrandSelectType.h"
 #include "closet/eWishListType.h"
@@ -766,14 +767,7 @@ void ContentsMoveManager::MoveFashionWeekEvent(const MoveParam&) {
         return;
     }
     Net().RequestGetFashionWeekEventReward(season, [this, season](const ParameterArray& results) {
-        std::vector<int>& done = Data().fashionWeekEventSetCompleteRewardList;
-        done.clear();
-        const boost::json::value* rewards = answer::Key(&Msg(results), "user_set_reward_data");
-        if (rewards != nullptr && rewards->is_array()) {
-            for (const boost::json::value& reward : rewards->as_array()) {
-                done.push_back(IntOf(answer::Key(&reward, "group_id")));
-            }
-        }
+        Data().fashionWeekEventSetCompleteRewardList = EventSetClaimedGroups(Msg(results));
         OpenPage(eUIPage::UISuperKDetail, Utils::ToParameter(season));
     });
 }

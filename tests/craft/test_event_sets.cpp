@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "academy/EventSetRecords.h"
 #include "academy/UISuperKDetail.h"
+#include "closet/UIPopupCollectionRewardInfo.h"
 #include "craft/craft_fixture.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/UIParam.h"
@@ -119,6 +121,36 @@ TEST_F(EventSets, ACompletedSetsRewardIsClaimedOnce) {
     });
     ASSERT_TRUE(Settle());
     EXPECT_EQ(claimed, R"([{"season_id":1,"group_id":1}])");
+
+    // The preview names the set by its text, under its own title (the claim's reward popup
+    // confirmed first).
+    ASSERT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr);
+    UIManager::Instance().RemovePopup();
+    engine.RunFrames(2);
+    ASSERT_TRUE(TapOn(page->objDisableReward.Get()));
+    engine.RunFrames(3);
+    auto* preview = UIManager::Instance().GetCurrentPopupInstance<UIPopupCollectionRewardInfo>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->lbSetName->Text(), TableManager::Instance().GetString("set_name_1"));
+    EXPECT_NE(preview->lbSetName->Text(), "set_name_1");
+}
+
+TEST(EventSetAnswers, RowsWithoutAGroupAndCraftsWithoutAWearAreLeftOut) {
+    const boost::json::value claims = boost::json::parse(
+        R"({"user_set_reward_data": [{"group_id": 2}, {"group_id": 0}, {"group_id": "3"}, {"group_id": 2}, 7,
+                                     {"season_id": 1}]})");
+    EXPECT_EQ(EventSetClaimedGroups(claims), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(EventSetClaimedGroups(boost::json::parse(R"({"user_set_reward_data": {"group_id": 1}})")).empty());
+    struct Case {
+        const char* answer;
+        int wear;  // 0: none
+    };
+    for (const Case& c : {Case{R"({"wear_reward": {"wear_id": 502, "id": 9}})", 502},
+                          Case{R"({"wear_reward": {"wear_id": 0, "id": 9}})", 0},
+                          Case{R"({"wear_reward": []})", 0}, Case{R"({"group_id": 1})", 0}}) {
+        const std::optional<EventSetMadeWear> made = EventSetMadeWearOf(boost::json::parse(c.answer));
+        EXPECT_EQ(made ? made->wear_id : 0, c.wear) << c.answer;
+    }
 }
 
 }  // namespace

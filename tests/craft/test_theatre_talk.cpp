@@ -142,6 +142,8 @@ TEST_F(TheatreTalk, AWrongAnswerIsTakenBackAndARightOneMovesTheTalkOnWithItsRewa
     EXPECT_EQ(page->lbSliderValue->Text(), "0%");
     EXPECT_TRUE(Shown(page->answerSlots[2]->objActive.Get()));
     EXPECT_TRUE(Shown(page->answerSlots[3]->objInactive.Get())) << "three choices, four slots";
+    EXPECT_TRUE(page->answerSlots[3]->Owner()->ActiveInHierarchy()) << "the empty place stays, greyed";
+    EXPECT_FALSE(Shown(page->answerSlots[3]->objActive.Get()));
 
     // Wrong: one step of energy, the chosen words for a second, then gone; no progress.
     ASSERT_TRUE(Answer(*page, 0));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "craft/TheatreRules.h"
 #include "craft/WorkshopRules.h"
 #include "craft/craft_fixture.h"
@@ -94,6 +96,9 @@ TEST(WorkshopRules, TheRemainingSecondsDropTheFractionAndStopAtZero) {
     const DateTime now = DateTime::ParseStrict("2026-12-29 10:00:00");
     EXPECT_EQ(WorkshopRules::RestSeconds(now.AddSeconds(119.7), now), 119);
     EXPECT_EQ(WorkshopRules::RestSeconds(now.AddSeconds(-5), now), 0);
+    EXPECT_EQ(WorkshopRules::RestSeconds(DateTime::ParseStrict("9999-12-31 23:59:59"), now),
+              std::numeric_limits<int>::max())
+        << "an end centuries away is the longest rest, never a negative one";
 }
 
 TEST(TheatreRules, TheBatteryNeverShowsBelowEmptyAndTheGardensNeighboursStayInTheirRow) {

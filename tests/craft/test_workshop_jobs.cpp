@@ -72,6 +72,9 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     EXPECT_EQ(popup->lbPeriod->Text(), "01:00:00");
     EXPECT_EQ(popup->lbPrice->Text(), "200");
     EXPECT_FALSE(popup->objCraftDisable->ActiveSelf()) << "every material held";
+    const auto placeOf = [&popup](size_t row) { return popup->materialCtrl->materials[row]->Owner()->GetTransform().localPosition.x; };
+    EXPECT_LT(placeOf(0), placeOf(1)) << "the material rows keep their places in the strip";
+    EXPECT_LT(placeOf(1), placeOf(2));
 
     // One time catalyst takes a tenth off; a third press past the two owned only toasts.
     UIJangWorkshopCatalyst* time = popup->catalysts[1].Get();
@@ -106,6 +109,7 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     EXPECT_EQ(Slot(1).CalcState(), ServerWorkshopData::eState::Processing);
     EXPECT_TRUE(Scheduled(1)) << "the slot's notification";
     EXPECT_EQ(time->Count(), 0) << "the popup is set up again for a further job";
+    EXPECT_LT(placeOf(0), placeOf(1)) << "the rows are back in their places after their flight";
 
     // The slot list counts down on the server clock and prices the rest per started minute.
     UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshopSlots, Utils::ToParameter(0), true);

@@ -433,8 +433,8 @@ TEST_F(ContentsWalkTest, EveryWhereToGetRouteOfTheSampleEndsOnItsPage) {
         {13, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
         {14, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
         {15, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
-        // The workshop looks for the girl whose gift shortens its time; the sample has none.
-        {16, {OpensPopup(eUIPopup::UIPopupJangWorkshop), "can not found temple girl data force Id : 9"}},
+        // The workshop finds the girl whose gift shortens its time (she never opens in the sample).
+        {16, {OpensPopup(eUIPopup::UIPopupJangWorkshop)}},
         {17, {OpensPopup(eUIPopup::UIPopupDesignCraft)}},
         // The closet route opens the closet on its batch disassembly.
         {18, {OpensPopup(eUIPopup::UIPopupBatchDisassemble)}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 #include <boost/json.hpp>
@@ -1433,6 +1434,111 @@ bool PlayOwnProfile(RoadPlayer& player) {
     return true;
 }
 
+// The side menu's week sets, its last row (below the fold: the list is dragged up, and the row
+// stands partly under the bottom menu, so it is tapped where it shows): the season's page, where
+// the sample set the starter wears complete gives its reward once. A refused load or claim shows
+// its notice instead, which the road confirms before it walks the leg again.
+bool PlayEventSets(RoadPlayer& player) {
+    const std::string menu = "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                             "sidemenuGrid/";
+    const std::string face = "UI Root/Page/UISuperKDetail/reward/";
+    const std::string reward = "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
+    player.Wait(2.0);
+    engine::Input::DragObject(menu + "icon_bingo", {0.0f, 900.0f}, 30);
+    player.Wait(1.0);
+    const std::optional<engine::Vec2> row = engine::Input::ScreenPointOf(menu + "icon_menu_fashionweek");
+    if (!row) {
+        player.Note("never shown: " + menu + "icon_menu_fashionweek");
+        return false;
+    }
+    engine::Input::Tap({row->x, row->y - 40.0f});
+    const auto faced = [&] { return Shown(face + "objHoldReward") || Shown(face + "objRewardNotice"); };
+    if (!player.RunUntil([&] { return faced() || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (!RoadPlayer::EventSetClaimed()) {
+        if (!player.Tap(face + "objHoldReward") ||
+            !player.RunUntil([&] { return Shown(reward) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+            return false;
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(reward);
+        player.Wait(0.5);
+    }
+    player.PressBack();
+    if (!player.RunUntil(LobbyIdle, 15000ms)) {
+        return false;
+    }
+    // The list is dragged back to its top, where the legs after find their rows.
+    engine::Input::DragObject(menu + "icon_recharge", {0.0f, -900.0f}, 30);
+    player.Wait(1.0);
+    return RoadPlayer::EventSetClaimed();
+}
+
+std::set<std::string>& WorkshopPaidBy() {
+    static std::set<std::string> accounts;
+    return accounts;
+}
+
+// The workshop's job takes one of the blouses the currency shop leg bought: the player counts it
+// as spent there, so the shop's purchase still shows as made.
+void CountTheWorkshopsBlouse() {
+    const std::string& account = DataManager::Instance().m_cMyInfo->user_id;
+    if (!RoadPlayer::WorkshopJobStarted() || !WorkshopPaidBy().insert(account).second) {
+        return;
+    }
+    if (const auto before = ShopWearBefore().find(account); before != ShopWearBefore().end()) {
+        --before->second;
+    }
+}
+
+// The dress room's atelier to the workshop's tops: the patchwork top's job started from its popup
+// for coins (the starter ribbon and a cloth, and a blouse beside the one kept), then the working
+// button's slot list with the job counting down; back to the lobby. A refused start shows its
+// notice instead, which the road confirms before it walks the leg again.
+bool PlayWorkshop(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string design = "UI Root/Page/UIDesign/";
+    const std::string job = "UI Root/Popup/UIPopupJangWorkshop/UIPopupNormal/";
+    const std::string slots = "UI Root/Popup/UIPopupJangWorkshopSlots/UIPopupNormal/button_close";
+    if (!player.Tap(menu + "bottomMenu2")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel2/list/submenu_2") ||
+        !player.Tap("UI Root/Page/UIDressRoom/bottomUI/btnAtelier", 30000ms) ||
+        !player.Tap("UI Root/Popup/UIPopupAtelier/UIPopupNormal/btnJangAtelierCraft", 10000ms) ||
+        !player.Tap(design + "categoryView/category2", 20000ms)) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!RoadPlayer::WorkshopJobStarted()) {
+        if (!player.Tap(design + "scrollViewParent/ScrollView/reuseGrid/CommonWearSlot_0x0/btnSlot", 10000ms) ||
+            !player.Tap(job + "btnCraft", 10000ms) ||
+            !player.Tap("UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm", 10000ms) ||
+            !player.RunUntil([] { return RoadPlayer::WorkshopJobStarted() || NoticeShown(); }, 20000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        player.Tap(job + "button_close", 3000ms);
+        player.Wait(0.5);
+    }
+    CountTheWorkshopsBlouse();
+    if (!player.Tap(design + "UIDesignJang/bar/btnWorking") || !player.RunUntil([&] { return Shown(slots); }, 10000ms)) {
+        return false;
+    }
+    player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    player.Tap(slots);
+    player.Wait(0.5);
+    for (int step = 0; step < 3 && !LobbyIdle(); ++step) {
+        player.PressBack();
+        player.RunUntil(LobbyIdle, 5000ms);
+    }
+    return LobbyIdle() && RoadPlayer::WorkshopJobStarted();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1445,7 +1551,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 32> kLegs = {{
+constexpr std::array<Leg, 34> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1478,6 +1584,8 @@ constexpr std::array<Leg, 32> kLegs = {{
     {"friends", &RoadPlayer::FriendAsked, &PlayFriends},
     {"chat", &RoadPlayer::Chatted, &PlayChat},
     {"own profile", &RoadPlayer::OwnProfileOpened, &PlayOwnProfile},
+    {"event sets", &RoadPlayer::EventSetClaimed, &PlayEventSets},
+    {"workshop", &RoadPlayer::WorkshopJobStarted, &PlayWorkshop},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1537,6 +1645,7 @@ std::string RoadPlayer::Memory() {
     sets("ambassador", AmbassadorSeenBy());
     sets("chat", ChattedBy());
     sets("profile", ProfileOpenedBy());
+    sets("workshop", WorkshopPaidBy());
     counts("shop", ShopWearBefore());
     counts("design", DesignWearBefore());
     return json::serialize(memory);
@@ -1578,6 +1687,7 @@ bool RoadPlayer::Recall(const std::string& memory) {
     sets("ambassador", AmbassadorSeenBy());
     sets("chat", ChattedBy());
     sets("profile", ProfileOpenedBy());
+    sets("workshop", WorkshopPaidBy());
     counts("shop", ShopWearBefore());
     counts("design", DesignWearBefore());
     recalled_ = true;
@@ -1652,6 +1762,17 @@ bool RoadPlayer::Chatted() {
 
 bool RoadPlayer::OwnProfileOpened() {
     return ProfileOpenedBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::EventSetClaimed() {
+    const std::vector<int>& claimed = DataManager::Instance().fashionWeekEventSetCompleteRewardList;
+    return std::find(claimed.begin(), claimed.end(), road::kEventSetGroup) != claimed.end();
+}
+
+bool RoadPlayer::WorkshopJobStarted() {
+    const auto& slots = DataManager::Instance().serverWorkshopDic;
+    return std::any_of(slots.begin(), slots.end(),
+                       [](const auto& entry) { return entry.second.result_id == road::kWorkshopWear; });
 }
 
 bool RoadPlayer::ArenaRanked() {

@@ -76,6 +76,10 @@ inline constexpr std::int64_t kFriendToAsk = 2024030100005;
 inline constexpr const char* kChatLine = "Hello from the runway!";
 // The sample player whose diary the road visits and follows.
 inline constexpr const char* kDiaryAuthor = "Rosa";
+// The fashion-week event's sample set, which the starter wears complete, and the workshop's
+// design the workshop leg starts a job of.
+inline constexpr int kEventSetGroup = 1;
+inline constexpr int kWorkshopWear = 621;
 inline constexpr int kFirstChapter = 21100;
 inline constexpr int kFirstStage = 21101;
 }  // namespace road
@@ -217,6 +221,10 @@ public:
     // The dispatch leg's mark on the client: the starter teammates held and none still new, as
     // the collection's teammate tab leaves them.
     static bool DispatchSeen();
+    // The event sets leg's mark on the client: the sample set's reward claimed this season.
+    static bool EventSetClaimed();
+    // The workshop leg's mark on the client: a job of the patchwork top in a slot.
+    static bool WorkshopJobStarted();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

@@ -251,6 +251,17 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/daily_mission", 32, "chat"},
     // The own profile from the top bar's thumbnail, over the lobby, which asks nothing more.
     {"GET", "/v1/profile", 4, "own profile"},
+    // The event sets from the side menu's last row: the season's claims, the sample set's reward
+    // claimed; then the lobby's missions.
+    {"GET", "/v1/fashion_week/event/reward", 0, "event sets"},
+    {"POST", "/v1/fashion_week/event/reward", 0, "event sets"},
+    {"GET", "/v1/achievement", 31, "event sets"},
+    {"GET", "/v1/daily_mission", 33, "event sets"},
+    // The workshop from the dress room's atelier: the patchwork top's job started (the slots came
+    // with the player's data), the slot list; then the lobby's missions.
+    {"POST", "/v1/workshop", 0, "workshop"},
+    {"GET", "/v1/achievement", 32, "workshop"},
+    {"GET", "/v1/daily_mission", 34, "workshop"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

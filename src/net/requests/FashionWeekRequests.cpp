@@ -1,6 +1,10 @@
 // Fashion week requests.
 
+#include <optional>
+
+#include "core/TolerantConverters.h"
 #include "net/NetworkManager.h"
+#include "net/RecvReward.h"
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -168,8 +172,21 @@ void NetworkManager::RequestGetFashionWeekEventReward(int season_id, ParamCallBa
 }
 
 void NetworkManager::RequestPostFashionWeekEventReward(int group_id, ParamCallBack callBack) {
+    // The server has paid the set's reward when it answers: an answer whose reward does not read
+    // is unreadable, so the failure path brings the purse back rather than the reward going
+    // missing while the set counts as claimed.
     SendParam("/v1/fashion_week/event/reward", GroupBody{CurrentSession(), group_id}, Method::Post,
-              Reply(Whole), std::move(callBack));
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  const boost::json::object* msg = answer.Msg().if_object();
+                  const boost::json::value* reward = msg != nullptr ? msg->if_contains("reward_data") : nullptr;
+                  RecvReward read;
+                  if (reward == nullptr || !reward->is_object() || reward->get_object().empty() ||
+                      !ReadGameRecord(*reward, read)) {
+                      return std::nullopt;
+                  }
+                  return Whole(answer);
+              }),
+              std::move(callBack));
 }
 
 void NetworkManager::RequestPostFashionWeekEventCraft(int group_id, int target_wear_id,
