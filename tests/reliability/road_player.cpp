@@ -36,6 +36,7 @@
 #include "core/TimeManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
+#include "reliability/tour_legs.h"
 #include "shop/UIPopupVendingReward.h"
 #include "social/ChatSlot.h"
 #include "social/FriendItemCellData.h"
@@ -1511,6 +1512,7 @@ void RoadPlayer::StartClient() {
 
 bool RoadPlayer::AtEnd() {
     return std::all_of(kLegs.begin(), kLegs.end(), [](const Leg& leg) { return leg.done(); }) &&
+           std::all_of(TourLegs().begin(), TourLegs().end(), [](const TourLeg& leg) { return TourSeen(leg.name); }) &&
            LobbyIdle();
 }
 
@@ -1537,6 +1539,7 @@ std::string RoadPlayer::Memory() {
     sets("ambassador", AmbassadorSeenBy());
     sets("chat", ChattedBy());
     sets("profile", ProfileOpenedBy());
+    sets("tour", TourSeenBy());
     counts("shop", ShopWearBefore());
     counts("design", DesignWearBefore());
     return json::serialize(memory);
@@ -1578,6 +1581,7 @@ bool RoadPlayer::Recall(const std::string& memory) {
     sets("ambassador", AmbassadorSeenBy());
     sets("chat", ChattedBy());
     sets("profile", ProfileOpenedBy());
+    sets("tour", TourSeenBy());
     counts("shop", ShopWearBefore());
     counts("design", DesignWearBefore());
     recalled_ = true;
@@ -1893,6 +1897,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
         AmbassadorSeenBy().clear();
         ChattedBy().clear();
         ProfileOpenedBy().clear();
+        TourSeenBy().clear();
     }
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
@@ -2053,6 +2058,23 @@ bool RoadPlayer::LeaveAWaitingLobby() {
            Tap("UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenuPanel1/list/submenu_1");
 }
 
+bool RoadPlayer::PlayLeg(const char* name, bool (*play)(RoadPlayer&)) {
+    // Once given up, the road waits out its patience; the journal says so once.
+    if (int& tries = legTries_[name]; ++tries > kLegTries) {
+        if (tries == kLegTries + 1) {
+            Note(std::string("the ") + name + " leg broke off too often");
+        }
+        return false;
+    }
+    Note(std::string("leg: ") + name);
+    legPlaying_ = name;
+    legStartedAt_ = frames_;
+    if (!play(*this)) {
+        Note(std::string("the ") + name + " leg broke off");
+    }
+    return true;
+}
+
 bool RoadPlayer::PlayLobby() {
     for (const char* close : kLobbyEntryCloses) {
         if (Shown(close)) {
@@ -2074,23 +2096,14 @@ bool RoadPlayer::PlayLobby() {
         }
     } else if (LobbyIdle()) {
         for (const Leg& leg : kLegs) {
-            if (leg.done()) {
-                continue;
+            if (!leg.done()) {
+                return PlayLeg(leg.name, leg.play);
             }
-            // Once given up, the road waits out its patience; the journal says so once.
-            if (int& tries = legTries_[leg.name]; ++tries > kLegTries) {
-                if (tries == kLegTries + 1) {
-                    Note(std::string("the ") + leg.name + " leg broke off too often");
-                }
-                return false;
+        }
+        for (const TourLeg& leg : TourLegs()) {
+            if (!TourSeen(leg.name)) {
+                return PlayLeg(leg.name, leg.play);
             }
-            Note(std::string("leg: ") + leg.name);
-            legPlaying_ = leg.name;
-            legStartedAt_ = frames_;
-            if (!leg.play(*this)) {
-                Note(std::string("the ") + leg.name + " leg broke off");
-            }
-            return true;
         }
         return false;
     }

@@ -251,6 +251,24 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/daily_mission", 32, "chat"},
     // The own profile from the top bar's thumbnail, over the lobby, which asks nothing more.
     {"GET", "/v1/profile", 4, "own profile"},
+    // The grand tour's looks at pages no leg above walks. The dress room's training and its
+    // atelier: the lobby's missions on the way back from each.
+    {"GET", "/v1/achievement", 31, "training"},
+    {"GET", "/v1/daily_mission", 33, "training"},
+    {"GET", "/v1/achievement", 32, "atelier"},
+    {"GET", "/v1/daily_mission", 34, "atelier"},
+    // The achievements from the dial: their page's load, then the lobby's missions.
+    {"GET", "/v1/achievement", 33, "achievements"},
+    {"GET", "/v1/achievement", 34, "achievements"},
+    {"GET", "/v1/daily_mission", 35, "achievements"},
+    // The room's inventory from the dial: its figure dressed from the owner's profile, then the
+    // lobby's missions.
+    {"GET", "/v1/profile", 5, "room inventory"},
+    {"GET", "/v1/achievement", 35, "room inventory"},
+    {"GET", "/v1/daily_mission", 36, "room inventory"},
+    // The side menu's attendance board loaded again; lucky day and the sapphire rewards read
+    // what the lobby holds and ask nothing.
+    {"GET", "/v1/attendance", 1, "attendance"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
