@@ -51,6 +51,7 @@ public:
     engine::Ref<UIReuseGrid> brandGrid, feedGrid;
     engine::Ref<engine::GameObject> countryMarker, sortDropDown;
     engine::Ref<engine::Label> sortLabel;
+    engine::Ref<engine::Label> promotionBtnLabel;  // the promotion link button's caption
     engine::Ref<engine::GameObject> detailObj, detailCreatePos;
     engine::Ref<engine::Texture> detailBGTexture;
     // Vote.

@@ -181,11 +181,31 @@ public:
     // The call-stack text some failures end with: where in the actions the step failed.
     static std::string CallSite(const char* action);
 
-    // ---- actions on pages this build does not have yet ----
-    // The step of such a code logs which page it waits for and is done at once, so a tutorial
-    // that names one plays on rather than stalling under the touch block.
-    void WaitsForLaterPage(eTutorialActionType code, const TutorialCmplSrc& src,
-                           const Params& param);
+    // ---- the workshop, dispatch and the brand ambassador ----
+    void PopupJangsWorkshop_HighlightMaterial(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshop_HighlightCatalyist(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshop_HighlightSuccessProbability(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshop_GuideToTouchCatalyistIncreaseBtn(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshop_GuideToTouchCraftBtn(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshop_GuideToTouchCloseBtn(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshopSlots_GuideToTouchCraftingBtn(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshopSltos_HighlightRemainTime(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshopSltos_GuideToTouchFinishImmediately(const TutorialCmplSrc& src, const Params& param);
+    void PopupJangsWorkshopSltos_GuideToTouchShowResult(const TutorialCmplSrc& src, const Params& param);
+    void StageInfo_GuideToTouchDispatchBtn(const TutorialCmplSrc& src, const Params& param);
+    void DispatchItemSelect_GuideToTouchWearSlot(const TutorialCmplSrc& src, const Params& param);
+    void DispatchItemSelect_GuideToTouchConfirm(const TutorialCmplSrc& src, const Params& param);
+    void DispatchSelectDetail_HighlightSelectedCar(const TutorialCmplSrc& src, const Params& param);
+    void DispatchSelectDetail_HighlightSlot(const TutorialCmplSrc& src, const Params& param);
+    void DispatchSelectDetail_GuideToTouchSlot(const TutorialCmplSrc& src, const Params& param);
+    void DispatchSelectDetail_GuideToTouchTab(const TutorialCmplSrc& src, const Params& param);
+    void DispatchSelectDetail_HighlightMaterial(const TutorialCmplSrc& src, const Params& param);
+    void DispatchSelectDetail_GuideToTouchConfirm(const TutorialCmplSrc& src, const Params& param);
+    void DispatchInfo_HighlightMiliegeIcon(const TutorialCmplSrc& src, const Params& param);
+    void DispatchInfo_GuideToTouchGoDispatchBtn(const TutorialCmplSrc& src, const Params& param);
+    void StageInfo_HighlightDispatchBtn(const TutorialCmplSrc& src, const Params& param);
+    void BrandAmbassador_HighlightPromotionBtn(const TutorialCmplSrc& src, const Params& param);
+    void BrandAmbassador_HighlightJoinToBrand(const TutorialCmplSrc& src, const Params& param);
 
     // The whole integer a parameter holds; throws when it is missing or not a number, which
     // fails the step.

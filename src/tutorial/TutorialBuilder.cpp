@@ -112,6 +112,30 @@ constexpr ActionRow kActionTable[] = {
         {eTutorialActionType::UIDesign_GuideToTouchSecretLabTab, &TutorialAction::UIDesign_GuideToTouchSecretLabTab},
         {eTutorialActionType::UIDesign_HighlightSecretLabStudyAllMaterialItems, &TutorialAction::UIDesign_HighlightSecretLabStudyAllMaterialItems},
         {eTutorialActionType::UIDesign_HighlightSecretLabStudyTargetItem, &TutorialAction::UIDesign_HighlightSecretLabStudyTargetItem},
+        {eTutorialActionType::PopupJangsWorkshop_HighlightMaterial, &TutorialAction::PopupJangsWorkshop_HighlightMaterial},
+        {eTutorialActionType::PopupJangsWorkshop_HighlightCatalyist, &TutorialAction::PopupJangsWorkshop_HighlightCatalyist},
+        {eTutorialActionType::PopupJangsWorkshop_HighlightSuccessProbability, &TutorialAction::PopupJangsWorkshop_HighlightSuccessProbability},
+        {eTutorialActionType::PopupJangsWorkshop_GuideToTouchCatalyistIncreaseBtn, &TutorialAction::PopupJangsWorkshop_GuideToTouchCatalyistIncreaseBtn},
+        {eTutorialActionType::PopupJangsWorkshop_GuideToTouchCraftBtn, &TutorialAction::PopupJangsWorkshop_GuideToTouchCraftBtn},
+        {eTutorialActionType::PopupJangsWorkshop_GuideToTouchCloseBtn, &TutorialAction::PopupJangsWorkshop_GuideToTouchCloseBtn},
+        {eTutorialActionType::PopupJangsWorkshopSlots_GuideToTouchCraftingBtn, &TutorialAction::PopupJangsWorkshopSlots_GuideToTouchCraftingBtn},
+        {eTutorialActionType::PopupJangsWorkshopSltos_HighlightRemainTime, &TutorialAction::PopupJangsWorkshopSltos_HighlightRemainTime},
+        {eTutorialActionType::PopupJangsWorkshopSltos_GuideToTouchFinishImmediately, &TutorialAction::PopupJangsWorkshopSltos_GuideToTouchFinishImmediately},
+        {eTutorialActionType::PopupJangsWorkshopSltos_GuideToTouchShowResult, &TutorialAction::PopupJangsWorkshopSltos_GuideToTouchShowResult},
+        {eTutorialActionType::StageInfo_GuideToTouchDispatchBtn, &TutorialAction::StageInfo_GuideToTouchDispatchBtn},
+        {eTutorialActionType::DispatchItemSelect_GuideToTouchWearSlot, &TutorialAction::DispatchItemSelect_GuideToTouchWearSlot},
+        {eTutorialActionType::DispatchItemSelect_GuideToTouchConfirm, &TutorialAction::DispatchItemSelect_GuideToTouchConfirm},
+        {eTutorialActionType::DispatchSelectDetail_HighlightSelectedCar, &TutorialAction::DispatchSelectDetail_HighlightSelectedCar},
+        {eTutorialActionType::DispatchSelectDetail_HighlightSlot, &TutorialAction::DispatchSelectDetail_HighlightSlot},
+        {eTutorialActionType::DispatchSelectDetail_GuideToTouchSlot, &TutorialAction::DispatchSelectDetail_GuideToTouchSlot},
+        {eTutorialActionType::DispatchSelectDetail_GuideToTouchTab, &TutorialAction::DispatchSelectDetail_GuideToTouchTab},
+        {eTutorialActionType::DispatchSelectDetail_HighlightMaterial, &TutorialAction::DispatchSelectDetail_HighlightMaterial},
+        {eTutorialActionType::DispatchSelectDetail_GuideToTouchConfirm, &TutorialAction::DispatchSelectDetail_GuideToTouchConfirm},
+        {eTutorialActionType::DispatchInfo_HighlightMiliegeIcon, &TutorialAction::DispatchInfo_HighlightMiliegeIcon},
+        {eTutorialActionType::DispatchInfo_GuideToTouchGoDispatchBtn, &TutorialAction::DispatchInfo_GuideToTouchGoDispatchBtn},
+        {eTutorialActionType::StageInfo_HighlightDispatchBtn, &TutorialAction::StageInfo_HighlightDispatchBtn},
+        {eTutorialActionType::BrandAmbassador_HighlightPromotionBtn, &TutorialAction::BrandAmbassador_HighlightPromotionBtn},
+        {eTutorialActionType::BrandAmbassador_HighlightJoinToBrand, &TutorialAction::BrandAmbassador_HighlightJoinToBrand},
 };
 
 const ActionRow* FindAction(int action) {
@@ -123,49 +147,7 @@ const ActionRow* FindAction(int action) {
     return nullptr;
 }
 
-const LaterPageAction* FindLater(int action) {
-    for (const LaterPageAction& row : LaterPageActions()) {
-        if (static_cast<int>(row.code) == action) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
-constexpr LaterPageAction kLaterPageActions[] = {
-    {eTutorialActionType::PopupJangsWorkshop_HighlightMaterial, "UIPopupJangWorkshop"},
-    {eTutorialActionType::PopupJangsWorkshop_HighlightCatalyist, "UIPopupJangWorkshop"},
-    {eTutorialActionType::PopupJangsWorkshop_HighlightSuccessProbability, "UIPopupJangWorkshop"},
-    {eTutorialActionType::PopupJangsWorkshop_GuideToTouchCatalyistIncreaseBtn, "UIPopupJangWorkshop"},
-    {eTutorialActionType::PopupJangsWorkshop_GuideToTouchCraftBtn, "UIPopupJangWorkshop"},
-    {eTutorialActionType::PopupJangsWorkshop_GuideToTouchCloseBtn, "UIPopupJangWorkshop"},
-    {eTutorialActionType::PopupJangsWorkshopSlots_GuideToTouchCraftingBtn, "UIPopupJangWorkshopSlots"},
-    {eTutorialActionType::PopupJangsWorkshopSltos_HighlightRemainTime, "UIPopupJangWorkshopSlots"},
-    {eTutorialActionType::PopupJangsWorkshopSltos_GuideToTouchFinishImmediately, "UIPopupJangWorkshopSlots"},
-    {eTutorialActionType::PopupJangsWorkshopSltos_GuideToTouchShowResult, "UIPopupJangWorkshopSlots"},
-    {eTutorialActionType::StageInfo_GuideToTouchDispatchBtn, "UIPopupDispatchItemSelect"},
-    {eTutorialActionType::DispatchItemSelect_GuideToTouchWearSlot, "UIPopupDispatchItemSelect"},
-    {eTutorialActionType::DispatchItemSelect_GuideToTouchConfirm, "UIPopupDispatchItemSelect"},
-    {eTutorialActionType::DispatchSelectDetail_HighlightSelectedCar, "UIPopupDispatchSelectDetail"},
-    {eTutorialActionType::DispatchSelectDetail_HighlightSlot, "UIPopupDispatchSelectDetail"},
-    {eTutorialActionType::DispatchSelectDetail_GuideToTouchSlot, "UIPopupDispatchSelectDetail"},
-    {eTutorialActionType::DispatchSelectDetail_GuideToTouchTab, "UIPopupDispatchSelectDetail"},
-    {eTutorialActionType::DispatchSelectDetail_HighlightMaterial, "UIPopupDispatchSelectDetail"},
-    {eTutorialActionType::DispatchSelectDetail_GuideToTouchConfirm, "UIPopupDispatchSelectDetail"},
-    {eTutorialActionType::DispatchInfo_HighlightMiliegeIcon, "UIPopupDispatchInfo"},
-    {eTutorialActionType::DispatchInfo_GuideToTouchGoDispatchBtn, "UIPopupDispatchInfo"},
-    {eTutorialActionType::StageInfo_HighlightDispatchBtn, "UIPopupDispatchItemSelect"},
-    {eTutorialActionType::BrandAmbassador_HighlightPromotionBtn, "UIBrandAmbassador"},
-    {eTutorialActionType::BrandAmbassador_HighlightJoinToBrand, "UIBrandAmbassador"},
-};
-
 }  // namespace
-
-const std::vector<LaterPageAction>& LaterPageActions() {
-    static const std::vector<LaterPageAction> rows(std::begin(kLaterPageActions),
-                                                   std::end(kLaterPageActions));
-    return rows;
-}
 
 TutorialBuilder::TutorialBuilder() : actionInst(std::make_shared<TutorialAction>(1)) {}
 
@@ -175,7 +157,7 @@ TutorialBuilder& TutorialBuilder::Create(int tutorialId) {
 }
 
 bool TutorialBuilder::IsKnown(int action) {
-    return FindAction(action) != nullptr || FindLater(action) != nullptr;
+    return FindAction(action) != nullptr;
 }
 
 TutorialBuilder& TutorialBuilder::Append(const TableManager::TutorialClientData2& tutorialData,
@@ -188,23 +170,6 @@ TutorialBuilder& TutorialBuilder::Append(const TableManager::TutorialClientData2
                             (runner->*method)(src, p);
                         },
                         std::move(param));
-    } else if (const LaterPageAction* later = FindLater(action)) {
-        const eTutorialActionType code = later->code;
-        actionInst->Add(tutorialData,
-                        [runner, code](const TutorialCmplSrc& src, const TutorialAction::Params& p) {
-                            runner->WaitsForLaterPage(code, src, p);
-                        },
-                        std::move(param));
     }
     return *this;
-}
-
-void TutorialAction::WaitsForLaterPage(eTutorialActionType code, const TutorialCmplSrc& src,
-                                       const Params& param) {
-    const LaterPageAction* later = FindLater(static_cast<int>(code));
-    const std::string page = later != nullptr ? std::string(later->page) : std::string("?");
-    engine::Log::Warning("Tutorial", "tutorial step " + TutorialActionTypeName(code) +
-                                         " skipped: its page " + page + " is not built (" +
-                                         std::to_string(param.size()) + " parameters)");
-    src->TrySetResult();
 }

@@ -26,11 +26,3 @@ public:
 private:
     std::shared_ptr<TutorialAction> actionInst;
 };
-
-// The action codes whose pages this build does not have yet, each with the page it waits for:
-// the one list of them. A step of such a code logs and is skipped.
-struct LaterPageAction {
-    eTutorialActionType code;
-    std::string_view page;
-};
-const std::vector<LaterPageAction>& LaterPageActions();

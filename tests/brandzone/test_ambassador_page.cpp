@@ -10,6 +10,9 @@
 #include "lobby/ContentsMoveManager.h"
 #include "net/NetworkManager.h"
 #include "shop/currency/UIPopupCharge.h"
+#include "tutorial/TutorialBuilder.h"
+#include "tutorial/TutorialGuideObj.h"
+#include "tutorial/TutorialManager2.h"
 #include "tables/eItemType.h"
 #include "ui/ITopBar.h"
 #include "ui/UICommonScrollView.h"
@@ -381,6 +384,38 @@ TEST_F(AmbassadorPageTest, APassClaimAddsTheVotesAndEveryRewardOfTheLevel) {
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins + 300 + 1000) << "both rewards reach the cache";
     EXPECT_NE(LabelAt("TOAST/UIPopupToastMsg/sprBG/lbMsg"), "Votes added.") << "both vote counts given: no toast";
     EXPECT_TRUE(levels[1]->inactiveBtn->Owner()->ActiveSelf());
+}
+
+// The tutorial's highlights of the home tab: the promotion button, and the join button of a drawn
+// brand row by its place among the drawn rows, a place past them failing with the count.
+TEST_F(AmbassadorPageTest, TheTutorialHighlightsThePromotionButtonAndADrawnBrandsJoinButton) {
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    const auto play = [this](int code, std::vector<std::string> params) {
+        TableManager::TutorialClientData2 row;
+        row.tutorial_id = 31;
+        row.action = code;
+        TutorialBuilder builder;
+        builder.Create(31).Append(row, code, std::move(params));
+        std::shared_ptr<TutorialAction> action = builder.Build();
+        auto result = std::make_shared<TutorialAction::PlayResult>();
+        TutorialManager2::Instance().StartRoutine(action->Play(result));
+        engine.RunFrames(4);
+        return result;
+    };
+    const auto highlights = [] {
+        TutorialGuideObj* guide = TutorialManager2::Instance().PeekGuideObj();
+        return guide != nullptr ? guide->highlightObjList.size() : 0u;
+    };
+    EXPECT_TRUE(play(3101, {})->ended);
+    EXPECT_EQ(highlights(), 1u);
+    EXPECT_TRUE(play(3102, {"0"})->ended);
+    EXPECT_EQ(highlights(), 2u);
+    const size_t live = page->brandGrid->CellListData().size();
+    EXPECT_EQ(play(3102, {std::to_string(live)})->error,
+              "cell count:" + std::to_string(live) + ", idx:" + std::to_string(live) +
+                  " :: TutorialAction::BrandAmbassador_HighlightJoinToBrand");
+    TutorialManager2::Instance().Clear();
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "core/TimeManager.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
+#include "reliability/tour_legs.h"
 #include "shop/UIPopupVendingReward.h"
 #include "social/ChatSlot.h"
 #include "social/FriendItemCellData.h"
@@ -1619,6 +1620,7 @@ void RoadPlayer::StartClient() {
 
 bool RoadPlayer::AtEnd() {
     return std::all_of(kLegs.begin(), kLegs.end(), [](const Leg& leg) { return leg.done(); }) &&
+           std::all_of(TourLegs().begin(), TourLegs().end(), [](const TourLeg& leg) { return TourSeen(leg.name); }) &&
            LobbyIdle();
 }
 
@@ -1646,6 +1648,7 @@ std::string RoadPlayer::Memory() {
     sets("chat", ChattedBy());
     sets("profile", ProfileOpenedBy());
     sets("workshop", WorkshopPaidBy());
+    sets("tour", TourSeenBy());
     counts("shop", ShopWearBefore());
     counts("design", DesignWearBefore());
     return json::serialize(memory);
@@ -1688,6 +1691,7 @@ bool RoadPlayer::Recall(const std::string& memory) {
     sets("chat", ChattedBy());
     sets("profile", ProfileOpenedBy());
     sets("workshop", WorkshopPaidBy());
+    sets("tour", TourSeenBy());
     counts("shop", ShopWearBefore());
     counts("design", DesignWearBefore());
     recalled_ = true;
@@ -2014,6 +2018,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
         AmbassadorSeenBy().clear();
         ChattedBy().clear();
         ProfileOpenedBy().clear();
+        TourSeenBy().clear();
     }
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
@@ -2174,6 +2179,23 @@ bool RoadPlayer::LeaveAWaitingLobby() {
            Tap("UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenuPanel1/list/submenu_1");
 }
 
+bool RoadPlayer::PlayLeg(const char* name, bool (*play)(RoadPlayer&)) {
+    // Once given up, the road waits out its patience; the journal says so once.
+    if (int& tries = legTries_[name]; ++tries > kLegTries) {
+        if (tries == kLegTries + 1) {
+            Note(std::string("the ") + name + " leg broke off too often");
+        }
+        return false;
+    }
+    Note(std::string("leg: ") + name);
+    legPlaying_ = name;
+    legStartedAt_ = frames_;
+    if (!play(*this)) {
+        Note(std::string("the ") + name + " leg broke off");
+    }
+    return true;
+}
+
 bool RoadPlayer::PlayLobby() {
     for (const char* close : kLobbyEntryCloses) {
         if (Shown(close)) {
@@ -2195,23 +2217,14 @@ bool RoadPlayer::PlayLobby() {
         }
     } else if (LobbyIdle()) {
         for (const Leg& leg : kLegs) {
-            if (leg.done()) {
-                continue;
+            if (!leg.done()) {
+                return PlayLeg(leg.name, leg.play);
             }
-            // Once given up, the road waits out its patience; the journal says so once.
-            if (int& tries = legTries_[leg.name]; ++tries > kLegTries) {
-                if (tries == kLegTries + 1) {
-                    Note(std::string("the ") + leg.name + " leg broke off too often");
-                }
-                return false;
+        }
+        for (const TourLeg& leg : TourLegs()) {
+            if (!TourSeen(leg.name)) {
+                return PlayLeg(leg.name, leg.play);
             }
-            Note(std::string("leg: ") + leg.name);
-            legPlaying_ = leg.name;
-            legStartedAt_ = frames_;
-            if (!leg.play(*this)) {
-                Note(std::string("the ") + leg.name + " leg broke off");
-            }
-            return true;
         }
         return false;
     }

@@ -10,7 +10,8 @@
 // starts again at the title after a reset, and walks a leg again from the lobby when the leg was
 // broken off.
 //
-// The legs are rows (kLegs in road_player.cpp): a later feature's road adds its leg there.
+// The legs are rows (kLegs in road_player.cpp): a later feature's road adds its leg there. The
+// grand tour's looks at pages no leg walks follow them (tour_legs.cpp).
 //
 // Every frame goes through Frame(), which advances the client's clock by a frame's time, as the
 // runner's --fast does: frames run as fast as the machine allows, except while an answer or a
@@ -251,6 +252,8 @@ private:
     bool Move();
     bool PlayLogin();
     bool PlayLobby();
+    // One leg from the idle lobby, counting its tries.
+    bool PlayLeg(const char* name, bool (*play)(RoadPlayer&));
     bool LeaveAWaitingLobby();
     // One step of the tutorial on screen, as its guide shows it; false when it shows none.
     bool PlayTutorialStep();

@@ -262,6 +262,24 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/workshop", 0, "workshop"},
     {"GET", "/v1/achievement", 32, "workshop"},
     {"GET", "/v1/daily_mission", 34, "workshop"},
+    // The grand tour's looks at pages no leg above walks. The dress room's training and its
+    // atelier: the lobby's missions on the way back from each.
+    {"GET", "/v1/achievement", 33, "training"},
+    {"GET", "/v1/daily_mission", 35, "training"},
+    {"GET", "/v1/achievement", 34, "atelier"},
+    {"GET", "/v1/daily_mission", 36, "atelier"},
+    // The achievements from the dial: their page's load, then the lobby's missions.
+    {"GET", "/v1/achievement", 35, "achievements"},
+    {"GET", "/v1/achievement", 36, "achievements"},
+    {"GET", "/v1/daily_mission", 37, "achievements"},
+    // The room's inventory from the dial: its figure dressed from the owner's profile, then the
+    // lobby's missions.
+    {"GET", "/v1/profile", 5, "room inventory"},
+    {"GET", "/v1/achievement", 37, "room inventory"},
+    {"GET", "/v1/daily_mission", 38, "room inventory"},
+    // The side menu's attendance board loaded again; lucky day and the sapphire rewards read
+    // what the lobby holds and ask nothing.
+    {"GET", "/v1/attendance", 1, "attendance"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the

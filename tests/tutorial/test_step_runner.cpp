@@ -219,19 +219,6 @@ TEST_F(StepRunner, TheBuilderMapsEveryCodeAndSkipsUnknownOnes) {
     EXPECT_EQ(action->Tasks()[1].tutorialData.action, 5);
 }
 
-// A step whose page this build lacks must not hold the player under the touch block.
-TEST_F(StepRunner, AStepOnAPageNotBuiltYetIsLoggedAndSkipped) {
-    TutorialBuilder builder;
-    builder.Create(2).Append(MakeRow(2704, false), 2704, {});
-    std::shared_ptr<TutorialAction> action = builder.Build();
-    auto result = Play(*action);
-    engine.RunFrames(4);
-    EXPECT_TRUE(result->ended);
-    EXPECT_EQ(result->value, 0);
-    EXPECT_TRUE(Logged("DispatchSelectDetail_HighlightSelectedCar skipped: its page "
-                       "UIPopupDispatchSelectDetail is not built"));
-}
-
 // A page action started while its page or popup is not the live one: most fail the run with their
 // own message, the shop's and the hint's own steps are cancelled, and the purchase confirm is
 // done at once (the purchase may already have gone through).
@@ -263,6 +250,21 @@ TEST_F(StepRunner, APageActionAwayFromItsPageFailsCancelsOrPassesAsItsCodeSays) 
         {2903, {"3"}, State::Error,
          "popup is not UIPopupClosetItemSell :: TutorialAction::ClosetSellPopup_GuideToTouchCountCtrlBtn"},
         {3403, {"0"}, State::Error, "page is not UIDesign :: TutorialAction::UIDesign_GuideToTouchSecretLabTab"},
+        {2101, {"0"}, State::Error,
+         "popup is not UIPopupJangWorkshop :: TutorialAction::PopupJangsWorkshop_HighlightMaterial"},
+        {2107, {}, State::Error,
+         "page is not UIDesign :: TutorialAction::PopupJangsWorkshopSlots_GuideToTouchCraftingBtn"},
+        {2110, {"621"}, State::Error,
+         "popup is not popupJangsWorkshopSlots :: TutorialAction::PopupJangsWorkshopSltos_GuideToTouchShowResult"},
+        {2712, {}, State::Error, "popup is not UIPopupStageInfo :: TutorialAction::StageInfo_HighlightDispatchBtn"},
+        {2702, {"0"}, State::Error,
+         "popup is not UIPopupDispatchItemSelect :: TutorialAction::DispatchItemSelect_GuideToTouchWearSlot"},
+        {2707, {"1"}, State::Error,
+         "popup is not UIPopupDispatchSelectDetail :: TutorialAction::DispatchSelectDetail_GuideToTouchTab"},
+        {2711, {}, State::Error,
+         "popup is not UIPopupDispatchInfo :: TutorialAction::DispatchInfo_GuideToTouchGoDispatchBtn"},
+        {3102, {"0"}, State::Error,
+         "page is not UIBrandAmbassador :: TutorialAction::BrandAmbassador_HighlightJoinToBrand"},
     };
     for (const Case& c : cases) {
         TutorialBuilder builder;

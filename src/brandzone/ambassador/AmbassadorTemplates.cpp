@@ -362,6 +362,7 @@ void BuildHome(GameObject* root, UIBrandAmbassador* page) {
     kit::Bind(country, page, &UIBrandAmbassador::OnClickBrandSearch);
     page->countryMarker = parts::Mark("countryMarker", country->Owner(), {90.0f, 20.0f}, {18.0f, 18.0f}, kGold);
     CustomButton* promotion = parts::Button("btnPromotionLink", list, {220.0f, 420.0f}, {200.0f, 56.0f}, "PROMOTION");
+    page->promotionBtnLabel = parts::Caption(promotion);
     kit::Bind(promotion, page, &UIBrandAmbassador::OnClickPromotionLinkButton);
     CustomButton* reward = parts::Button("btnRewardInfo", home, {280.0f, 520.0f}, {120.0f, 50.0f}, "REWARD");
     kit::Bind(reward, page, &UIBrandAmbassador::OnClickRewardInfo);
