@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -408,92 +409,141 @@ void Social(devserver::GameApi& api) {
          Mode(2, boost::json::serialize(boost::json::object{{"profile_list", std::move(list)}})));
 }
 
-}  // namespace
-
-// The stand-in's own answers to bingo picks, over loopback: a sample player's board picked to its
-// end (every cell, the lines and the board completing on the way), then the all-lines reward.
-void BingoPicks(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
-        return;
+// The stand-in on `api` over loopback for one seeding, stopped after it, and the requests it
+// answers: each sent for a session of the seed's, the world stepped until its answer is read.
+class LoopbackStandIn {
+public:
+    // Signs in the seed's first player, whose answers most seedings take.
+    explicit LoopbackStandIn(devserver::GameApi& api)
+        : userId_(api.UserIds().front()), session_(api.OpenSession(userId_)) {
+        api.Mount(server_);
+        started_ = server_.Start();
+        if (!started_) {
+            std::cerr << "fuzz_seeds: the stand-in did not start\n";
+        }
     }
-    const std::string userId = api.UserIds().front();
-    api.SetUserTable(userId, "user_item",
-                     boost::json::array{boost::json::object{
-                         {"item_id", 29101}, {"cnt", 30}, {"user_id", userId}}});
-    const std::string session = api.OpenSession(userId);
-    const auto post = [&](const std::string& path, boost::json::object body) {
-        body["session"] = session;
-        auto request = engine::WebRequest::Post(server.BaseUrl() + path,
-                                                boost::json::serialize(body), "application/json");
+    ~LoopbackStandIn() { server_.Stop(); }
+    LoopbackStandIn(const LoopbackStandIn&) = delete;
+    LoopbackStandIn& operator=(const LoopbackStandIn&) = delete;
+
+    bool Started() const { return started_; }
+    int Port() const { return server_.Port(); }
+    const std::string& UserId() const { return userId_; }
+    const std::string& Session() const { return session_; }
+
+    // The whole body of the answer to `request`.
+    static std::string Answer(const std::shared_ptr<engine::WebRequest>& request) {
         request->Send();
         for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
             fuzz::World().Step();
         }
         return request->Body();
-    };
+    }
+    // `target` (a path, with its query or none) with the session added to its query.
+    std::string Get(const std::string& target, const std::string& session) const {
+        const char joint = target.find('?') == std::string::npos ? '?' : '&';
+        return Answer(engine::WebRequest::Get(server_.BaseUrl() + target + joint + "session=" +
+                                              session));
+    }
+    // `body` with the session in it, as JSON.
+    std::string Post(const std::string& path, boost::json::object body,
+                     const std::string& session) const {
+        body["session"] = session;
+        return Answer(engine::WebRequest::Post(server_.BaseUrl() + path,
+                                               boost::json::serialize(body), "application/json"));
+    }
+    std::string Put(const std::string& path, boost::json::object body,
+                    const std::string& session) const {
+        body["session"] = session;
+        auto request =
+            engine::WebRequest::Create(engine::WebRequest::Method::Put, server_.BaseUrl() + path);
+        request->SetHeader("Content-Type", "application/json");
+        request->SetBody(boost::json::serialize(body));
+        return Answer(request);
+    }
+
+    // The same for the first player.
+    std::string Get(const std::string& target) const { return Get(target, session_); }
+    std::string Post(const std::string& path, boost::json::object body) const {
+        return Post(path, std::move(body), session_);
+    }
+    std::string Put(const std::string& path, boost::json::object body) const {
+        return Put(path, std::move(body), session_);
+    }
+
+private:
+    std::string userId_;
+    std::string session_;
+    devserver::Server server_;
+    bool started_ = false;
+};
+
+// An answer's "msg"; none when the body is no JSON object that holds one.
+std::optional<boost::json::value> MsgOf(const std::string& body) {
+    boost::system::error_code error;
+    const boost::json::value answer = boost::json::parse(body, error);
+    const boost::json::value* msg =
+        error || !answer.is_object() ? nullptr : answer.as_object().if_contains("msg");
+    return msg != nullptr ? std::optional<boost::json::value>(*msg) : std::nullopt;
+}
+
+// The stand-in's own answers to bingo picks, over loopback: a sample player's board picked to its
+// end (every cell, the lines and the board completing on the way), then the all-lines reward.
+void BingoPicks(devserver::GameApi& api) {
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
+        return;
+    }
+    const std::string& userId = standIn.UserId();
+    api.SetUserTable(userId, "user_item",
+                     boost::json::array{boost::json::object{
+                         {"item_id", 29101}, {"cnt", 30}, {"user_id", userId}}});
     for (int pick = 0; pick < 25; ++pick) {
         Seed("bingo_pick", "pick-" + std::to_string(pick),
-             post("/v1/event/bingo/reward", {{"event_id", 1}}));
+             standIn.Post("/v1/event/bingo/reward", {{"event_id", 1}}));
     }
-    Seed("bingo_pick", "board-full", post("/v1/event/bingo/reward", {{"event_id", 1}}));
-    Seed("bingo_pick", "all-lines", post("/v1/event/bingo/complete", {{"target_reward_id", 21}}));
-    server.Stop();
+    Seed("bingo_pick", "board-full", standIn.Post("/v1/event/bingo/reward", {{"event_id", 1}}));
+    Seed("bingo_pick", "all-lines",
+         standIn.Post("/v1/event/bingo/complete", {{"target_reward_id", 21}}));
 }
 
 // The guestbook and like answers as the stand-in gives them (their msg): a sample room's
 // guestbook before and after an article is written to it, and two likes.
 void Guestbook(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const auto msg = [](const std::shared_ptr<engine::WebRequest>& request) {
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        boost::system::error_code error;
-        const boost::json::value body = boost::json::parse(request->Body(), error);
-        const boost::json::value* inner = !error && body.is_object() ? body.as_object().if_contains("msg")
-                                                                    : nullptr;
-        return inner != nullptr ? boost::json::serialize(*inner) : request->Body();
+    const auto msg = [](const std::string& body) {
+        const std::optional<boost::json::value> inner = MsgOf(body);
+        return inner ? boost::json::serialize(*inner) : body;
     };
     const std::vector<std::string> users = api.UserIds();
     const std::string visitor = users.front();
     const std::string session = api.OpenSession(visitor);
-    const auto post = [&](const std::string& path, boost::json::object body) {
-        body["session"] = session;
-        return msg(engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
-                                            "application/json"));
-    };
     int n = 0;
     for (const std::string& owner : users) {
         if (owner == visitor) {
             continue;
         }
         Seed("guestbook", "timeline-" + std::to_string(n),
-             msg(engine::WebRequest::Get(server.BaseUrl() + "/v2/myspace/timeline/" + owner +
-                                         "?session=" + session)));
+             msg(standIn.Get("/v2/myspace/timeline/" + owner, session)));
         Seed("guestbook", "like-" + std::to_string(n),
-             post("/v2/myspace/vote", {{"dest_user_id", std::stoll(owner)}}));
+             msg(standIn.Post("/v2/myspace/vote", {{"dest_user_id", std::stoll(owner)}}, session)));
         if (n == 0) {
             Seed("guestbook", "written",
-                 post("/v2/myspace/timeline",
-                      {{"dest_userid", owner}, {"post_ridx", 0}, {"bodytext", "Lovely room!"},
-                       {"profile", boost::json::object{{"userid", visitor}, {"nickname", "Mina"},
-                                                       {"using_album", 0}, {"using_entitle_id", 1},
-                                                       {"using_name_tag", 0}}}}));
+                 msg(standIn.Post(
+                     "/v2/myspace/timeline",
+                     {{"dest_userid", owner}, {"post_ridx", 0}, {"bodytext", "Lovely room!"},
+                      {"profile", boost::json::object{{"userid", visitor}, {"nickname", "Mina"},
+                                                      {"using_album", 0}, {"using_entitle_id", 1},
+                                                      {"using_name_tag", 0}}}},
+                     session)));
         }
         if (++n == 3) {
             break;
         }
     }
-    server.Stop();
 }
 
 // The club answers as the stand-in gives them: its clubs found by a search (mode 0), a club's
@@ -501,27 +551,15 @@ void Guestbook(devserver::GameApi& api) {
 // its stamp tour ranking (mode 3), the members again for the raid
 // ranking (mode 4) and a raid try judged (mode 5).
 void ClubAnswers(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const auto wait = [](const std::shared_ptr<engine::WebRequest>& request) {
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        return request->Body();
-    };
     const auto post = [&](const std::string& user, const std::string& path, boost::json::object body) {
-        body["session"] = api.OpenSession(user);
-        return wait(engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
-                                             "application/json"));
+        return standIn.Post(path, std::move(body), api.OpenSession(user));
     };
     const auto get = [&](const std::string& user, const std::string& query) {
-        return wait(engine::WebRequest::Get(server.BaseUrl() + query + "&session=" +
-                                            api.OpenSession(user)));
+        return standIn.Get(query, api.OpenSession(user));
     };
     const std::vector<std::string> users = api.UserIds();
     post(users[0], "/v1/club", {{"club_name", "Rosebud"}, {"public_yn", "Y"}, {"join_type", 1},
@@ -537,7 +575,6 @@ void ClubAnswers(devserver::GameApi& api) {
     Seed("club_answers", "stamp-rank", Mode(3, get(users[0], "/v1/club/stamp_tour/rank?club_id=3")));
     Seed("club_answers", "raid-ranking", Mode(4, get(users[0], "/v1/club/member?club_id=3")));
     Seed("club_answers", "raid-play", Mode(5, post(users[0], "/v1/club/boss", {{"trial", 1}, {"top", 20102}})));
-    server.Stop();
 }
 
 // The stand-in's own chat frames and mail answers, over loopback: a line sent on the lobby channel
@@ -545,14 +582,11 @@ void ClubAnswers(devserver::GameApi& api) {
 // later peer gets (mode 0); the mail box, one mail received and a receive-all of a player with
 // system, heart and friend mail (mode 1, each answer's "msg").
 void ChatMail(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
-    const std::string session = api.OpenSession(userId);
+    const std::string& userId = standIn.UserId();
     const auto step = [](const std::function<bool()>& done) {
         for (int frame = 0; frame < 6000 && !done(); ++frame) {
             fuzz::World().Step();
@@ -563,8 +597,8 @@ void ChatMail(devserver::GameApi& api) {
         engine::WebSocketClient socket;
         socket.SetOnMessage([&frames](const std::string& text) { frames.push_back(text); });
         const size_t before = frames.size();
-        socket.Open("ws://127.0.0.1:" + std::to_string(server.Port()) + "/ws/0/1",
-                    {{"session", session}});
+        socket.Open("ws://127.0.0.1:" + std::to_string(standIn.Port()) + "/ws/0/1",
+                    {{"session", standIn.Session()}});
         step([&] { return frames.size() > before; });
         if (peer == 0) {
             UIChat::ChatData line;
@@ -588,208 +622,123 @@ void ChatMail(devserver::GameApi& api) {
         boost::json::object{{"id", 3}, {"mail_lang_id", 23}, {"reward_type", 3}, {"heart", 1},
                             {"user_id", "2024030100005"}, {"issued_at", "2026-05-10 23:59:00"},
                             {"expires_at", "2026-05-10 23:59:00"}}});
-    const auto get = [&](const std::string& target) {
-        auto request = engine::WebRequest::Get(server.BaseUrl() + target + "session=" + session);
-        request->Send();
-        step([&] { return request->IsDone(); });
-        boost::system::error_code error;
-        const boost::json::value answer = boost::json::parse(request->Body(), error);
-        return error || !answer.is_object() || !answer.as_object().contains("msg")
-                   ? std::string()
-                   : boost::json::serialize(answer.at("msg"));
+    const auto msg = [&](const std::string& target) {
+        const std::optional<boost::json::value> inner = MsgOf(standIn.Get(target));
+        return inner ? boost::json::serialize(*inner) : std::string();
     };
-    Seed("chat_mail", "mailbox", Mode(1, get("/v1/mailbox?")));
-    Seed("chat_mail", "mail-one", Mode(1, get("/v1/mailbox/reward?mail_id=2&")));
-    Seed("chat_mail", "mail-all", Mode(1, get("/v1/mailbox/reward/all?get_type=N&")));
-    server.Stop();
+    Seed("chat_mail", "mailbox", Mode(1, msg("/v1/mailbox")));
+    Seed("chat_mail", "mail-one", Mode(1, msg("/v1/mailbox/reward?mail_id=2")));
+    Seed("chat_mail", "mail-all", Mode(1, msg("/v1/mailbox/reward/all?get_type=N")));
 }
 
 // The stand-in's own answers to dice rolls, over loopback: one die at a time round the board past
 // the start and the first goals, all the dice at once, and a roll refused for want of dice.
 void DiceRolls(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
-    const std::string session = api.OpenSession(userId);
-    const auto post = [&](const std::string& path, boost::json::object body) {
-        body["session"] = session;
-        auto request = engine::WebRequest::Post(server.BaseUrl() + path,
-                                                boost::json::serialize(body), "application/json");
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        return request->Body();
-    };
+    const std::string& userId = standIn.UserId();
     const auto dice = [&](std::int64_t count) {
         api.SetUserValue(userId, "event_goods",
                          boost::json::array{boost::json::object{{"event_type", 2}, {"cnt", count}}});
     };
     for (int roll = 0; roll < 12; ++roll) {
         dice(5);
-        Seed("dice_roll", "one-" + std::to_string(roll), post("/v1/event/marble", {{"cnt", 1}}));
+        Seed("dice_roll", "one-" + std::to_string(roll),
+             standIn.Post("/v1/event/marble", {{"cnt", 1}}));
     }
     dice(5);
-    Seed("dice_roll", "all", post("/v1/event/marble", {{"cnt", 5}}));
-    Seed("dice_roll", "none-left", post("/v1/event/marble", {{"cnt", 5}}));
-    server.Stop();
+    Seed("dice_roll", "all", standIn.Post("/v1/event/marble", {{"cnt", 5}}));
+    Seed("dice_roll", "none-left", standIn.Post("/v1/event/marble", {{"cnt", 5}}));
 }
 
 // The stand-in's own answers to roulette spins, over loopback: the day's free spin, the paid ones
 // to the limit, and a spin refused past it.
 void RouletteSpins(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
-    const std::string session = api.OpenSession(userId);
+    const std::string& userId = standIn.UserId();
     api.SetUserRecordValue(userId, "free_sapphire", 100);
     for (int spin = 0; spin < 6; ++spin) {
-        const boost::json::object body{{"session", session}, {"ads_id", 62}};
-        auto request = engine::WebRequest::Post(server.BaseUrl() + "/v1/ads",
-                                                boost::json::serialize(body), "application/json");
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        Seed("roulette_spin", "spin-" + std::to_string(spin), request->Body());
+        Seed("roulette_spin", "spin-" + std::to_string(spin),
+             standIn.Post("/v1/ads", {{"ads_id", 62}}));
     }
-    server.Stop();
 }
 
 // The stand-in's own answers to the quiz's state, over loopback: full, after an answer, after a
 // refill came due, and after plays were bought past the ceiling.
 void QuizStates(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
-    const std::string session = api.OpenSession(userId);
-    const auto send = [&](const char* method, const std::string& path, boost::json::object body) {
-        std::shared_ptr<engine::WebRequest> request;
-        if (std::string(method) == "GET") {
-            request = engine::WebRequest::Get(server.BaseUrl() + path + "?session=" + session);
-        } else {
-            body["session"] = session;
-            request = engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
-                                               "application/json");
-        }
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        return request->Body();
-    };
+    const std::string& userId = standIn.UserId();
     api.SetUserRecordValue(userId, "free_sapphire", 100);
-    Seed("quiz_state", "full", send("GET", "/v1/event/quiz", {}));
-    send("POST", "/v1/event/quiz", {{"question_id", 501}, {"answer_id", 1}});
-    Seed("quiz_state", "answered", send("GET", "/v1/event/quiz", {}));
+    Seed("quiz_state", "full", standIn.Get("/v1/event/quiz"));
+    standIn.Post("/v1/event/quiz", {{"question_id", 501}, {"answer_id", 1}});
+    Seed("quiz_state", "answered", standIn.Get("/v1/event/quiz"));
     api.SetUserValue(userId, "event_goods",
                      boost::json::array{boost::json::object{{"event_type", 1}, {"season_id", 1}, {"cnt", 0},
                                                             {"last_refill_time", "2020-01-01 00:00:00"}}});
-    Seed("quiz_state", "refilled", send("GET", "/v1/event/quiz", {}));
-    send("POST", "/v1/recharge/event", {{"event_type", 1}, {"cnt", 5}, {"pay_type", 1}});
-    Seed("quiz_state", "bought", send("GET", "/v1/event/quiz", {}));
+    Seed("quiz_state", "refilled", standIn.Get("/v1/event/quiz"));
+    standIn.Post("/v1/recharge/event", {{"event_type", 1}, {"cnt", 5}, {"pay_type", 1}});
+    Seed("quiz_state", "bought", standIn.Get("/v1/event/quiz"));
     // The lucky colour's day, its reward, and the reward refused before the next day.
-    Seed("lucky_color", "day", send("GET", "/v1/snack/lucky_color", {}));
-    Seed("lucky_color", "reward", send("POST", "/v1/snack/lucky_color", {}));
-    Seed("lucky_color", "refused", send("POST", "/v1/snack/lucky_color", {}));
-    Seed("lucky_color", "next-day", send("GET", "/v1/snack/lucky_color", {}));
-    server.Stop();
+    Seed("lucky_color", "day", standIn.Get("/v1/snack/lucky_color"));
+    Seed("lucky_color", "reward", standIn.Post("/v1/snack/lucky_color", {}));
+    Seed("lucky_color", "refused", standIn.Post("/v1/snack/lucky_color", {}));
+    Seed("lucky_color", "next-day", standIn.Get("/v1/snack/lucky_color"));
 }
 
 // The stand-in's own ambassador feed answers, over loopback: the first page (the sample's other
 // players' posts) and the page after it, which leaves them out.
 void AmbassadorFeeds(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
-    const std::string session = api.OpenSession(userId);
-    const auto get = [&](const std::string& target) {
-        auto request = engine::WebRequest::Get(server.BaseUrl() + target + "&session=" + session);
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        return request->Body();
-    };
-    Seed("ambassador_feed", "first-page", get("/v1/amb/feed?rem_uid_list="));
-    Seed("ambassador_feed", "next-page", get("/v1/amb/feed?rem_uid_list=2024030100005,2024030100006"));
+    Seed("ambassador_feed", "first-page", standIn.Get("/v1/amb/feed?rem_uid_list="));
+    Seed("ambassador_feed", "next-page",
+         standIn.Get("/v1/amb/feed?rem_uid_list=2024030100005,2024030100006"));
     // The sample's hall of fame is its second season, ended on this day.
     api.SetNow("2026-07-12 12:00:00");
-    Seed("ambassador_hall", "hall-of-fame", get("/v1/amb/celeb?x=0"));
-    server.Stop();
+    Seed("ambassador_hall", "hall-of-fame", standIn.Get("/v1/amb/celeb?x=0"));
 }
 
 // The stand-in's own theatre answers, over loopback: the state, then digs through the sample's
 // garden until its prize replants it, and a dig refused for want of shovels.
 void TheatreGarden(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
-    const std::string session = api.OpenSession(userId);
-    const auto send = [&](const std::shared_ptr<engine::WebRequest>& request) {
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        return request->Body();
-    };
     const auto dig = [&](int cell) {
-        boost::json::object body{{"session", session}, {"dig_id", cell}};
-        return send(engine::WebRequest::Post(server.BaseUrl() + "/v1/theatre/garden",
-                                             boost::json::serialize(body), "application/json"));
+        return standIn.Post("/v1/theatre/garden", {{"dig_id", cell}});
     };
-    Seed("theatre_garden", "state", send(engine::WebRequest::Get(server.BaseUrl() + "/v1/theatre?session=" + session)));
+    Seed("theatre_garden", "state", standIn.Get("/v1/theatre"));
     for (int cell : {4, 6, 13, 5}) {
         Seed("theatre_garden", "dig-" + std::to_string(cell), dig(cell));
     }
     for (int cell : {20, 21}) {
         Seed("theatre_garden", "dig-late-" + std::to_string(cell), dig(cell));
     }
-    server.Stop();
 }
 
 // The stand-in's own diary answers, over loopback: the player's diary with its feed, a sample
 // player's diary and the feeds of both page kinds.
 void DiaryPages(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
     const std::vector<std::string> users = api.UserIds();
     const std::string me = users.front();
     const std::string session = api.OpenSession(me);
     const auto get = [&](const std::string& path) {
-        auto request = engine::WebRequest::Get(server.BaseUrl() + path + "&session=" + session);
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        boost::system::error_code error;
-        const boost::json::value answer = boost::json::parse(request->Body(), error);
-        const boost::json::value* msg = error || !answer.is_object() ? nullptr : answer.as_object().if_contains("msg");
-        return msg != nullptr ? *msg : boost::json::value();
+        return MsgOf(standIn.Get(path, session)).value_or(boost::json::value());
     };
     for (int kind : {0, 1}) {
         const std::string type = std::to_string(kind);
@@ -812,20 +761,16 @@ void DiaryPages(devserver::GameApi& api) {
             Seed("diary_pages", "popular-" + type, Mode(2, boost::json::serialize(popular.as_object().at("result_data"))));
         }
     }
-    server.Stop();
 }
 
 // The stand-in's own dispatch answers, over loopback: the garage and trips, a trip sent with an
 // option, finished now and collected, and a trip refused for want of a free slot.
 void DispatchAnswers(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
-    const std::string session = api.OpenSession(userId);
+    const std::string& userId = standIn.UserId();
     api.SetUserTable(userId, "user_dispatch_vehicle",
                      boost::json::array{boost::json::object{{"vehicle_id", 1}, {"on_dispatch", 0}, {"new_mark", "Y"}}});
     api.SetUserTable(userId, "user_dispatch_teammate",
@@ -833,86 +778,39 @@ void DispatchAnswers(devserver::GameApi& api) {
                                         boost::json::object{{"teammate_id", 2}, {"vehicle_id", 0}}});
     api.SetUserTable(userId, "user_item", boost::json::array{boost::json::object{{"item_id", 15000}, {"cnt", 2}}});
     api.SetUserRecordValue(userId, "free_sapphire", 500);
-    const auto send = [&](const char* method, const char* path, boost::json::object body) {
-        body["session"] = session;
-        std::shared_ptr<engine::WebRequest> request =
-            std::string(method) == "GET"
-                ? engine::WebRequest::Get(server.BaseUrl() + path + "?session=" + session)
-                : engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body), "application/json");
-        if (std::string(method) == "PUT") {
-            request = engine::WebRequest::Create(engine::WebRequest::Method::Put, server.BaseUrl() + path);
-            request->SetHeader("Content-Type", "application/json");
-            request->SetBody(boost::json::serialize(body));
-        }
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        return request->Body();
-    };
     const boost::json::object trip{{"vehicle_id", 1}, {"teammate_ids", boost::json::array{1, 2}}, {"wear_id", 502},
                                    {"stage_id", 21101}, {"reduce_time_yn", "Y"}, {"extra_coin_yn", "N"},
                                    {"extra_wear_yn", "N"}};
-    Seed("dispatch_answers", "garage", send("GET", "/v1/dispatch", {}));
-    Seed("dispatch_answers", "sent", send("POST", "/v1/dispatch", trip));
-    Seed("dispatch_answers", "refused", send("POST", "/v1/dispatch", trip));
-    Seed("dispatch_answers", "out", send("GET", "/v1/dispatch", {}));
-    Seed("dispatch_answers", "finished-now", send("POST", "/v1/dispatch/slot", {{"slot_num", 1}}));
-    Seed("dispatch_answers", "collected", send("PUT", "/v1/dispatch", {{"slot_num", 1}}));
-    server.Stop();
-}
-
-// A loopback exchange with the stand-in for the seeds below: the method's request with the
-// session, its body as JSON (GET and the others' query are the session only), the answer's body.
-std::function<std::string(const char*, const std::string&, boost::json::object)> Exchanger(
-    devserver::Server& server, const std::string& session) {
-    return [&server, session](const char* method, const std::string& path, boost::json::object body) {
-        body["session"] = session;
-        std::shared_ptr<engine::WebRequest> request;
-        if (std::string(method) == "GET") {
-            request = engine::WebRequest::Get(server.BaseUrl() + path +
-                                              (path.find('?') == std::string::npos ? "?" : "&") +
-                                              "session=" + session);
-        } else {
-            request = engine::WebRequest::Post(server.BaseUrl() + path, boost::json::serialize(body),
-                                               "application/json");
-        }
-        request->Send();
-        for (int frame = 0; frame < 6000 && !request->IsDone(); ++frame) {
-            fuzz::World().Step();
-        }
-        return request->Body();
-    };
+    Seed("dispatch_answers", "garage", standIn.Get("/v1/dispatch"));
+    Seed("dispatch_answers", "sent", standIn.Post("/v1/dispatch", trip));
+    Seed("dispatch_answers", "refused", standIn.Post("/v1/dispatch", trip));
+    Seed("dispatch_answers", "out", standIn.Get("/v1/dispatch"));
+    Seed("dispatch_answers", "finished-now", standIn.Post("/v1/dispatch/slot", {{"slot_num", 1}}));
+    Seed("dispatch_answers", "collected", standIn.Put("/v1/dispatch", {{"slot_num", 1}}));
 }
 
 // The conversation's answers: Lena's first chat answered wrong, then right (its reward and the
 // next chat's missions), her hand-in chat refused without the wears, and an unknown designer.
 void TheatreTalk(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
-    const auto send = Exchanger(server, api.OpenSession(userId));
-    Seed("theatre_talk", "wrong", send("POST", "/v1/theatre", {{"designer_id", 1}, {"ans", 1}}));
-    Seed("theatre_talk", "right", send("POST", "/v1/theatre", {{"designer_id", 1}, {"ans", 2}}));
-    Seed("theatre_talk", "hand-in-refused", send("POST", "/v1/theatre", {{"designer_id", 1}, {"ans", 1}}));
-    Seed("theatre_talk", "unknown-designer", send("POST", "/v1/theatre", {{"designer_id", 99}, {"ans", 1}}));
-    server.Stop();
+    const std::string& userId = standIn.UserId();
+    Seed("theatre_talk", "wrong", standIn.Post("/v1/theatre", {{"designer_id", 1}, {"ans", 1}}));
+    Seed("theatre_talk", "right", standIn.Post("/v1/theatre", {{"designer_id", 1}, {"ans", 2}}));
+    Seed("theatre_talk", "hand-in-refused", standIn.Post("/v1/theatre", {{"designer_id", 1}, {"ans", 1}}));
+    Seed("theatre_talk", "unknown-designer", standIn.Post("/v1/theatre", {{"designer_id", 99}, {"ans", 1}}));
 }
 
 // The workshop's answers: the slots, a job of the sample's recipe started with a time catalyst,
 // finished now, collected, and the second slot bought.
 void WorkshopAnswers(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
+    const std::string& userId = standIn.UserId();
     api.SetUserTable(userId, "user_item",
                      boost::json::array{boost::json::object{{"item_id", 1001}, {"cnt", 2}},
                                         boost::json::object{{"item_id", 1}, {"cnt", 2}},
@@ -921,40 +819,35 @@ void WorkshopAnswers(devserver::GameApi& api) {
                      boost::json::array{boost::json::object{{"wear_id", 501}, {"cnt", 2}, {"id", 1}}});
     api.SetUserRecordValue(userId, "coin", 1000);
     api.SetUserRecordValue(userId, "free_sapphire", 1000);
-    const auto send = Exchanger(server, api.OpenSession(userId));
-    Seed("workshop_answers", "slots", send("GET", "/v1/workshop", {}));
+    Seed("workshop_answers", "slots", standIn.Get("/v1/workshop"));
     const boost::json::object job{{"target_slot_id", 1}, {"target_wear_id", 621}, {"buff_item", boost::json::array{2}},
                                   {"prob_item_cnt", 0}, {"time_item_cnt", 1}, {"cost_item_cnt", 0}};
-    Seed("workshop_answers", "started", send("POST", "/v1/workshop", job));
-    Seed("workshop_answers", "busy", send("POST", "/v1/workshop", job));
-    Seed("workshop_answers", "running", send("GET", "/v1/workshop", {}));
-    Seed("workshop_answers", "finished-now", send("POST", "/v1/workshop/sapphire", {{"target_slot_id", 1}}));
-    Seed("workshop_answers", "collected", send("POST", "/v1/workshop/complete", {{"target_slot_id", 1}}));
-    Seed("workshop_answers", "slot-bought", send("POST", "/v1/workshop/slot", {{"target_slot_num", 2}}));
-    server.Stop();
+    Seed("workshop_answers", "started", standIn.Post("/v1/workshop", job));
+    Seed("workshop_answers", "busy", standIn.Post("/v1/workshop", job));
+    Seed("workshop_answers", "running", standIn.Get("/v1/workshop"));
+    Seed("workshop_answers", "finished-now", standIn.Post("/v1/workshop/sapphire", {{"target_slot_id", 1}}));
+    Seed("workshop_answers", "collected", standIn.Post("/v1/workshop/complete", {{"target_slot_id", 1}}));
+    Seed("workshop_answers", "slot-bought", standIn.Post("/v1/workshop/slot", {{"target_slot_num", 2}}));
 }
 
 // The event set's answers: the season's claims, set 1's reward claimed twice, and its wears made
 // (one paid from the purse, one refused for want of coins).
 void EventSetAnswers(devserver::GameApi& api) {
-    devserver::Server server;
-    api.Mount(server);
-    if (!server.Start()) {
-        std::cerr << "fuzz_seeds: the stand-in did not start\n";
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
         return;
     }
-    const std::string userId = api.UserIds().front();
+    const std::string& userId = standIn.UserId();
     api.SetUserTable(userId, "user_item", boost::json::array{boost::json::object{{"item_id", 22102}, {"cnt", 1}}});
     api.SetUserRecordValue(userId, "coin", 300);
-    const auto send = Exchanger(server, api.OpenSession(userId));
-    Seed("event_set_answers", "claims", send("GET", "/v1/fashion_week/event/reward?season_id=1", {}));
-    Seed("event_set_answers", "claimed", send("POST", "/v1/fashion_week/event/reward", {{"group_id", 1}}));
-    Seed("event_set_answers", "claimed-again", send("POST", "/v1/fashion_week/event/reward", {{"group_id", 1}}));
-    Seed("event_set_answers", "claims-after", send("GET", "/v1/fashion_week/event/reward?season_id=1", {}));
-    Seed("event_set_answers", "made", send("POST", "/v1/fashion_week/event/craft", {{"group_id", 1}, {"target_wear_id", 501}}));
-    Seed("event_set_answers", "short", send("POST", "/v1/fashion_week/event/craft", {{"group_id", 1}, {"target_wear_id", 502}}));
-    server.Stop();
+    Seed("event_set_answers", "claims", standIn.Get("/v1/fashion_week/event/reward?season_id=1"));
+    Seed("event_set_answers", "claimed", standIn.Post("/v1/fashion_week/event/reward", {{"group_id", 1}}));
+    Seed("event_set_answers", "claimed-again", standIn.Post("/v1/fashion_week/event/reward", {{"group_id", 1}}));
+    Seed("event_set_answers", "claims-after", standIn.Get("/v1/fashion_week/event/reward?season_id=1"));
+    Seed("event_set_answers", "made", standIn.Post("/v1/fashion_week/event/craft", {{"group_id", 1}, {"target_wear_id", 501}}));
+    Seed("event_set_answers", "short", standIn.Post("/v1/fashion_week/event/craft", {{"group_id", 1}, {"target_wear_id", 502}}));
 }
+}  // namespace
 
 int main(int argc, char** argv) {
     const fs::path source =

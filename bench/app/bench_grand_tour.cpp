@@ -9,10 +9,6 @@
 // thread's processor time ("slowest_frame_cpu_ms"; the wall figure is shown beside it).
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,8 +16,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "stand_in_process.h"
 #include "app/runner.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
@@ -39,61 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// A folder of its own under the system's temporary folder, removed at the end.
-struct Folder {
-    explicit Folder(const std::string& what) {
-        std::string pattern =
-            (fs::temp_directory_path() / ("runway-bench-" + what + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
-// The stand-in as its own process, with the sample content, a database in `folder`, and new
-// accounts past the tutorials, as the tour's header asks.
-class StandInProcess {
-public:
-    explicit StandInProcess(const fs::path& folder) {
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
-        const fs::path portFile = folder / "port";
-        const fs::path db = folder / "players.db";
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::string content = RUNWAY_CONTENT_DIR;
-            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
-                  "--db", db.c_str(), "--port-file", portFile.c_str(), "--tutorials-done",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && port_ == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port) {
-                port_ = port;
-            }
-        }
-    }
-    ~StandInProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    bool Running() const { return port_ != 0; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
 
 // The page or popup on top, by name; the scene's name before the stack holds a page.
 std::string OnTop(const engine::Engine& engine) {
@@ -157,15 +98,14 @@ Tour PlayTour(const fs::path& folder, const std::string& base) {
 }
 
 void BM_GrandTourFast(benchmark::State& state) {
-    Folder folder("grand-tour");
-    StandInProcess standIn(folder.path);
+    bench::StandInProcess standIn("grand-tour", bench::Players::OnDisk, {"--tutorials-done"});
     if (!standIn.Running()) {
         state.SkipWithError("the stand-in server did not start");
         return;
     }
     Tour tour;
     for (auto _ : state) {
-        tour = PlayTour(folder.path, standIn.Base());
+        tour = PlayTour(standIn.Folder(), standIn.Base());
         state.SetIterationTime(tour.wallSeconds);
         if (tour.status != 0) {
             state.SkipWithError("the tour did not play to its end");

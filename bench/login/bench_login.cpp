@@ -14,18 +14,13 @@
 // data load with its checksums, the table check and load, the lobby.
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "stand_in_process.h"
 #include "goal.h"
 #include "app/GameStartup.h"
 #include "app/runner.h"
@@ -40,65 +35,11 @@
 #include "engine/settings_store.h"
 #include "login/LoginScenes.h"
 #include "login/SceneLogin.h"
-#include "runway/content_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// A folder of its own under the system's temporary folder, removed at the end.
-struct Folder {
-    explicit Folder(const std::string& what) {
-        std::string pattern = (fs::temp_directory_path() / ("runway-bench-" + what + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
-// The stand-in as its own process, with the sample content and a database in `folder`.
-class StandInProcess {
-public:
-    explicit StandInProcess(const fs::path& folder) {
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
-        const fs::path portFile = folder / "port";
-        const fs::path db = folder / "players.db";
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::string content = RUNWAY_CONTENT_DIR;
-            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
-                  "--db", db.c_str(), "--port-file", portFile.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && port_ == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port) {
-                port_ = port;
-            }
-        }
-    }
-    ~StandInProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    bool Running() const { return port_ != 0; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
 
 bool Shown(const char* path) {
     const engine::GameObject* object = engine::GameObject::Find(path);
@@ -180,13 +121,12 @@ Road PlayRoad(const fs::path& data, const std::string& base,
 }
 
 void BM_LoginRoadReturningPlayer(benchmark::State& state) {
-    Folder folder("login-road");
-    StandInProcess standIn(folder.path);
+    bench::StandInProcess standIn("login-road", bench::Players::OnDisk);
     if (!standIn.Running()) {
         state.SkipWithError("the stand-in server did not start");
         return;
     }
-    const fs::path data = folder.path / "data";
+    const fs::path data = standIn.Folder() / "data";
     const std::vector<const char*> fresh = {
         "UI Root/Page/UIPageBeginTitle/btnStart",
         "UI Root/Popup/UIPopupNationSelectListLogin/UIPopupNormal/reuseGrid/country_FR",

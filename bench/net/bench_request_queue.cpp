@@ -11,9 +11,7 @@
 // content), as it does for the client in scripts/run.
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/asio/connect.hpp>
@@ -23,13 +21,11 @@
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "stand_in_process.h"
 #include "goal.h"
-#include "runway/content_dir.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
@@ -46,60 +42,13 @@ namespace http = boost::beast::http;
 using tcp = boost::asio::ip::tcp;
 
 // The stand-in server process, started once for the whole run.
-class StandIn {
-public:
-    static StandIn& Get() {
-        static StandIn instance;
-        return instance;
-    }
-    uint16_t Port() const { return port_; }
-    bool Running() const { return port_ != 0; }
-
-private:
-    StandIn() {
-        const fs::path self = fs::read_symlink("/proc/self/exe");
-        const fs::path program = self.parent_path() / "devserver";
-        // Holds only the file the stand-in writes its port into.
-        std::string pattern =
-            (fs::temp_directory_path() / "runway-bench-stand-in-port-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            return;
-        }
-        folder_ = pattern;
-        const fs::path portFile = folder_ / "port";
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::string content = RUNWAY_CONTENT_DIR;
-            const std::string port = portFile.string();
-            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
-                  "--port-file", port.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && port_ == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port) {
-                port_ = static_cast<uint16_t>(port);
-            }
-        }
-    }
-    ~StandIn() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    pid_t pid_ = -1;
-    uint16_t port_ = 0;
-    fs::path folder_;
-};
+bench::StandInProcess& Server() {
+    static bench::StandInProcess server("stand-in-port");
+    return server;
+}
 
 void BM_RequestQueue(benchmark::State& state) {
-    StandIn& server = StandIn::Get();
+    bench::StandInProcess& server = Server();
     if (!server.Running()) {
         state.SkipWithError("the stand-in server did not start");
         return;
@@ -134,7 +83,7 @@ BENCHMARK(BM_RequestQueue)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The engine's web request alone, stepped by the same frame loop: what is left between this and
 // BM_RequestQueue is the queue itself.
 void BM_EngineWebRequest(benchmark::State& state) {
-    StandIn& server = StandIn::Get();
+    bench::StandInProcess& server = Server();
     if (!server.Running()) {
         state.SkipWithError("the stand-in server did not start");
         return;
@@ -156,7 +105,7 @@ void BM_EngineWebRequest(benchmark::State& state) {
 BENCHMARK(BM_EngineWebRequest)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_BareBeastClient(benchmark::State& state) {
-    StandIn& server = StandIn::Get();
+    bench::StandInProcess& server = Server();
     if (!server.Running()) {
         state.SkipWithError("the stand-in server did not start");
         return;
@@ -216,7 +165,7 @@ private:
 };
 
 void RatioRequestQueue(benchmark::State& state) {
-    StandIn& server = StandIn::Get();
+    bench::StandInProcess& server = Server();
     if (!server.Running()) {
         state.SkipWithError("the stand-in server did not start");
         return;

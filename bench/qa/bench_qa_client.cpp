@@ -6,20 +6,14 @@
 #ifdef RUNWAY_QA_TOOLS
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "stand_in_process.h"
 #include "goal.h"
-#include "runway/content_dir.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -29,60 +23,17 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
-// The stand-in server process, started once for the whole run.
-class QaStandIn {
-public:
-    static QaStandIn& Get() {
-        static QaStandIn instance;
-        return instance;
-    }
-    uint16_t Port() const { return port_; }
-
-private:
-    QaStandIn() {
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
-        std::string pattern = (fs::temp_directory_path() / "runway-bench-qa-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            return;
-        }
-        folder_ = pattern;
-        const std::string portFile = (folder_ / "port").string();
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::string content = RUNWAY_CONTENT_DIR;
-            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
-                  "--port-file", portFile.c_str(), "--qa", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && port_ == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port) {
-                port_ = static_cast<uint16_t>(port);
-            }
-        }
-    }
-    ~QaStandIn() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    pid_t pid_ = -1;
-    uint16_t port_ = 0;
-    fs::path folder_;
-};
+// The stand-in server process, answering the testers' requests, started once for the whole run.
+bench::StandInProcess& QaStandIn() {
+    static bench::StandInProcess server("qa", bench::Players::InMemory, {"--qa"});
+    return server;
+}
 
 class Holder : public engine::Component {};
 
 void RatioQaClient(benchmark::State& state) {
-    const uint16_t port = QaStandIn::Get().Port();
+    const uint16_t port = QaStandIn().Port();
     if (port == 0) {
         state.SkipWithError("the stand-in server did not start");
         return;

@@ -8,19 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <boost/json.hpp>
 
+#include "stand_in_process.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/build_config.h"
@@ -34,7 +29,6 @@
 #include "player/DataManager.h"
 #include "ratio.h"
 #include "room/UIMyspaceGuestbook.h"
-#include "runway/content_dir.h"
 #include "ui/UIRootLayers.h"
 
 namespace {
@@ -43,49 +37,6 @@ namespace fs = std::filesystem;
 
 constexpr int kWriters = 20;
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-class StandInProcess {
-public:
-    StandInProcess() {
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
-        std::string pattern = (fs::temp_directory_path() / "runway-bench-room-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            return;
-        }
-        folder_ = pattern;
-        const std::string portFile = (folder_ / "port").string();
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::string content = RUNWAY_CONTENT_DIR;
-            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
-                  "--port-file", portFile.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && port_ == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port) {
-                port_ = port;
-            }
-        }
-    }
-    ~StandInProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    int Port() const { return port_; }
-    const fs::path& Folder() const { return folder_; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-    fs::path folder_;
-};
 
 struct Guest {
     std::string session;
@@ -133,7 +84,7 @@ bool StepUntil(engine::Engine& engine, Done done) {
 }
 
 struct GuestbookWorld {
-    explicit GuestbookWorld(const StandInProcess& standIn) {
+    explicit GuestbookWorld(const bench::StandInProcess& standIn) {
         engine::Log::SetEnabled(false);
         engine::DataFolder::Set((standIn.Folder() / "client").string());
         engine::BuildConfig::Set("server_api", "http://127.0.0.1:" + std::to_string(standIn.Port()));
@@ -204,7 +155,7 @@ struct GuestbookWorld {
 };
 
 void RoomGuestbookProfiles(benchmark::State& state) {
-    StandInProcess standIn;
+    bench::StandInProcess standIn("room");
     GuestbookWorld world(standIn);
     if (world.page == nullptr) {
         state.SkipWithError("the stand-in did not start or sign the writers up");
@@ -225,7 +176,7 @@ RUNWAY_GOAL("RoomGuestbookProfiles", "ratio", AtMost, 1.2);
 
 // The same writers asked one profile request each, one after another.
 void RoomGuestbookProfilesOneByOne(benchmark::State& state) {
-    StandInProcess standIn;
+    bench::StandInProcess standIn("room");
     GuestbookWorld world(standIn);
     if (world.page == nullptr) {
         state.SkipWithError("the stand-in did not start or sign the writers up");
@@ -252,7 +203,7 @@ namespace {
 // The list and the single profile as bare requests: the part of the ratio that is the stand-in's
 // building of 21 profiles against one, whatever the client does with the answers.
 void RoomProfileListBareRequests(benchmark::State& state) {
-    StandInProcess standIn;
+    bench::StandInProcess standIn("room");
     GuestbookWorld world(standIn);
     if (world.page == nullptr) {
         state.SkipWithError("the stand-in did not start or sign the writers up");

@@ -9,16 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +20,7 @@
 #include <boost/json.hpp>
 
 #include "goal.h"
+#include "stand_in_process.h"
 #include "app/GameStartup.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -37,7 +32,6 @@
 #include "engine/web_socket.h"
 #include "login/PlatformManager.h"
 #include "player/DataManager.h"
-#include "runway/content_dir.h"
 #include "social/MailRewards.h"
 #include "social/UIChat.h"
 #include "social/UIPopupMailBox.h"
@@ -180,47 +174,6 @@ void BM_MailOpenSortReceiveAll500(benchmark::State& state) {
 BENCHMARK(BM_MailOpenSortReceiveAll500)->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("BM_MailOpenSortReceiveAll500", "ms", AtMost, 4);
 
-// The stand-in as its own process (the devserver program beside this one, with the sample
-// content), started for the fan-out and stopped after it.
-class StandInProcess {
-public:
-    StandInProcess() {
-        namespace fs = std::filesystem;
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "devserver";
-        std::string pattern = (fs::temp_directory_path() / "runway-bench-chat-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        folder_ = pattern;
-        const std::string portFile = (folder_ / "port").string();
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::string content = RUNWAY_CONTENT_DIR;
-            execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(),
-                  "--port-file", portFile.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200 && port_ == 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            std::ifstream in(portFile);
-            int port = 0;
-            if (in >> port) port_ = port;
-        }
-    }
-    ~StandInProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    int Port() const { return port_; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-    std::filesystem::path folder_;
-};
-
 // A new guest's session, signed up through the stand-in's own sign-in.
 std::string GuestSession(engine::Engine& engine, int port) {
     auto request = engine::WebRequest::Post(
@@ -241,7 +194,7 @@ std::string GuestSession(engine::Engine& engine, int port) {
 // reaches all 50. The counter is the time from the first send to the last delivery.
 void BM_ChatFanOut50x20(benchmark::State& state) {
     SocialWorld world;
-    StandInProcess standIn;
+    bench::StandInProcess standIn("chat");
     const std::string session = standIn.Port() != 0 ? GuestSession(world.engine, standIn.Port()) : "";
     if (session.empty()) {
         state.SkipWithError("the stand-in did not start");

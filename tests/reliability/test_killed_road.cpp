@@ -58,7 +58,7 @@ constexpr int kBadSpec = 5;
 
 // What the client process is told: where the stand-in is, its data folder, the frame to die at
 // (0: none), and which road it plays. With a leg named, the frame to die at counts from that
-// leg's start on the main road.
+// leg's start on the main road; an unkilled play with a leg named only measures that leg.
 struct ChildSpec {
     std::string server;
     std::string data;
@@ -122,11 +122,17 @@ int PlayAsChild(const ChildSpec& spec) {
     }
     player.StartClient();
     if (spec.killAt == 0) {
-        // An unkilled play says where each leg starts, for the kills drawn within legs.
-        player.SetFrameHook([&player, last = std::string()]() mutable {
+        // An unkilled play says where each leg starts, for the kills drawn within legs. With a
+        // leg named it only measures that leg, and leaves as soon as the leg has ended: the rest
+        // of the road would tell nothing more.
+        player.SetFrameHook([&player, last = std::string(), measured = spec.leg]() mutable {
             if (player.LegPlaying() != last) {
+                const bool measuredEnded = !measured.empty() && last == measured;
                 last = player.LegPlaying();
                 std::cout << "leg started: " << player.LegStartedAt() << " " << last << std::endl;
+                if (measuredEnded) {
+                    std::_Exit(0);
+                }
             }
         });
     } else {
@@ -251,7 +257,8 @@ TEST(KilledRoad, ChildSpecReadsBack) {
     }
 }
 
-// Seeds in blocks, one ctest entry a block, so the kills run side by side.
+// Seeds in blocks, one ctest entry a block, so the kills run side by side; a run plays a share of
+// each block's seeds (SeedShare).
 constexpr int kSeedsPerBlock = 3;
 constexpr int kBlocks = 17;
 
@@ -343,10 +350,32 @@ void PlayKillTrials(Road road, const std::vector<KillTrial>& trials) {
               << " seeds, failures: " << failures << std::endl;
 }
 
-// Plays the seeds of block `block` on `road`, each killed once at a frame up to `lastFrame`.
+// The seeds one run plays of the `count` a block or a leg holds: RUNWAY_KILL_SHARE of them (one
+// when unset, all of them with "all"), from RUNWAY_KILL_SEED on (0 when unset), so runs with other
+// seeds reach the other kill points in turn, as the test command's sweep share does.
+std::vector<int> SeedShare(int count) {
+    const char* shareText = std::getenv("RUNWAY_KILL_SHARE");
+    const char* seedText = std::getenv("RUNWAY_KILL_SEED");
+    int share = 1;
+    if (shareText != nullptr && std::string_view(shareText) == "all") {
+        share = count;
+    } else if (shareText != nullptr) {
+        share = std::clamp(std::atoi(shareText), 1, count);
+    }
+    const long long seed = seedText != nullptr ? std::atoll(seedText) : 0;
+    const int from = static_cast<int>(((seed % count) + count) % count);
+    std::vector<int> chosen;
+    for (int i = 0; i < share; ++i) {
+        chosen.push_back((from + i) % count);
+    }
+    return chosen;
+}
+
+// Plays the share of block `block`'s seeds on `road` (SeedShare), each killed once at a frame up
+// to `lastFrame`.
 void KillRunsOf(Road road, int block, std::uint64_t lastFrame) {
     std::vector<KillTrial> trials;
-    for (int i = 0; i < kSeedsPerBlock; ++i) {
+    for (const int i : SeedShare(kSeedsPerBlock)) {
         const int seed = block * kSeedsPerBlock + i;
         std::mt19937_64 draw(static_cast<std::uint64_t>(seed));
         trials.push_back(
@@ -382,37 +411,14 @@ TEST_P(KilledInTheFirstLogin, ContinuesTheAccountItWasMade) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledInTheFirstLogin, ::testing::Range(0, kFirstLoginBlocks));
 
-// Every leg of the main road killed at frames drawn within it: kKillsPerLeg seeds a leg, each
-// counted from the leg's start, below the frames the leg took on a clean play just before. Each
+// Every leg of the main road killed at frames drawn within it: kKillsPerLeg seeds a leg (a run
+// plays its share of them), each counted from the leg's start, below the frames the leg took on a
+// clean play just before. Each
 // leg's records are among what the restarted client and the stand-in must hold: the room's sofa,
 // the club, the mail box, the friend asked.
 constexpr int kKillsPerLeg = 20;
 // The span the share's own check draws in.
 constexpr std::uint64_t kLegFrames = 300;
-// The seeds a leg plays in one run unless told otherwise: a fifth of them, which keeps one run
-// within the test command's time; runs with other seeds play the other kill points.
-constexpr int kLegShare = 4;
-
-// The seeds of a leg one run plays: RUNWAY_KILL_SHARE of its kKillsPerLeg (kLegShare when unset,
-// all of them with "all"), from RUNWAY_KILL_SEED on (0 when unset), so runs with other seeds reach
-// the other kill points, as the test command's sweep share does.
-std::vector<int> LegSeedShare() {
-    const char* shareText = std::getenv("RUNWAY_KILL_SHARE");
-    const char* seedText = std::getenv("RUNWAY_KILL_SEED");
-    int share = kLegShare;
-    if (shareText != nullptr && std::string_view(shareText) == "all") {
-        share = kKillsPerLeg;
-    } else if (shareText != nullptr) {
-        share = std::clamp(std::atoi(shareText), 1, kKillsPerLeg);
-    }
-    const long long seed = seedText != nullptr ? std::atoll(seedText) : 0;
-    const int from = static_cast<int>(((seed % kKillsPerLeg) + kKillsPerLeg) % kKillsPerLeg);
-    std::vector<int> chosen;
-    for (int i = 0; i < share; ++i) {
-        chosen.push_back((from + i) % kKillsPerLeg);
-    }
-    return chosen;
-}
 
 // The kill trials of leg `index` for the chosen seeds, each at a frame drawn within the leg's
 // `span` frames: seeds of their own, past every block's.
@@ -431,7 +437,8 @@ std::vector<KillTrial> LegTrials(int index, const std::vector<int>& chosen, std:
 }
 
 // How many frames leg `leg` takes on a clean play of the main road against a stand-in of its own,
-// from the leg starts an unkilled client prints; 0 when the play did not finish.
+// from the leg starts an unkilled client prints up to the leg's end; 0 when the play did not get
+// there.
 std::uint64_t MeasuredLegFrames(const std::string& leg) {
     support::TempFolder folder("killed-road-spans");
     support::StandIn standIn;
@@ -441,7 +448,7 @@ std::uint64_t MeasuredLegFrames(const std::string& leg) {
     }
     standIn.game.SetNewAccountTutorialsDone(true);
     const std::filesystem::path log = folder / "clean.log";
-    if (RunClient({standIn.server.BaseUrl(), (folder / "data").string(), 0, Road::Main, ""}, log)
+    if (RunClient({standIn.server.BaseUrl(), (folder / "data").string(), 0, Road::Main, leg}, log)
             .code != 0) {
         return 0;
     }
@@ -468,7 +475,7 @@ std::uint64_t MeasuredLegFrames(const std::string& leg) {
     return 0;
 }
 
-TEST(KilledRoad, LegSeedShareTakesItsSeedsInTurn) {
+TEST(KilledRoad, SeedShareTakesItsSeedsInTurn) {
     const std::vector<KillTrial> trials = LegTrials(2, {0, 19}, kLegFrames);
     ASSERT_EQ(trials.size(), 2u);
     EXPECT_EQ(trials[0].leg, RoadPlayer::LegNames().at(2));
@@ -479,31 +486,37 @@ TEST(KilledRoad, LegSeedShareTakesItsSeedsInTurn) {
         EXPECT_LE(trial.frame, kLegFrames);
     }
     const struct {
+        int count;
         const char* share;
         const char* seed;
-        std::vector<int> chosen;
+        std::vector<int> chosen;  // empty: every seed once
     } cases[] = {
-        {nullptr, nullptr, {0, 1, 2, 3}},
-        {"3", "18", {18, 19, 0}},
-        {"0", "-1", {19}},
-        {"50", "5", {}},
-        {"all", nullptr, {}},
+        {kKillsPerLeg, nullptr, nullptr, {0}},
+        {kKillsPerLeg, nullptr, "1767052800", {0}},
+        {kKillsPerLeg, nullptr, "1767052813", {13}},
+        {kKillsPerLeg, "3", "18", {18, 19, 0}},
+        {kKillsPerLeg, "0", "-1", {19}},
+        {kKillsPerLeg, "50", "5", {}},
+        {kKillsPerLeg, "all", nullptr, {}},
+        {kSeedsPerBlock, nullptr, "1767052813", {1}},
+        {kSeedsPerBlock, "2", "2", {2, 0}},
+        {kSeedsPerBlock, "all", "7", {}},
     };
     for (const auto& c : cases) {
+        const std::string label = std::to_string(c.count) + " " + (c.share ? c.share : "-") +
+                                  " " + (c.seed ? c.seed : "-");
         c.share != nullptr ? setenv("RUNWAY_KILL_SHARE", c.share, 1)
                            : unsetenv("RUNWAY_KILL_SHARE");
         c.seed != nullptr ? setenv("RUNWAY_KILL_SEED", c.seed, 1) : unsetenv("RUNWAY_KILL_SEED");
-        const std::vector<int> chosen = LegSeedShare();
+        const std::vector<int> chosen = SeedShare(c.count);
         if (c.chosen.empty()) {
-            // The whole share: every seed of the leg once.
             std::vector<int> sorted = chosen;
             std::sort(sorted.begin(), sorted.end());
-            std::vector<int> every(kKillsPerLeg);
+            std::vector<int> every(static_cast<size_t>(c.count));
             std::iota(every.begin(), every.end(), 0);
-            EXPECT_EQ(sorted, every) << (c.share ? c.share : "");
+            EXPECT_EQ(sorted, every) << label;
         } else {
-            EXPECT_EQ(chosen, c.chosen)
-                << (c.share ? c.share : "") << " " << (c.seed ? c.seed : "");
+            EXPECT_EQ(chosen, c.chosen) << label;
         }
     }
     unsetenv("RUNWAY_KILL_SHARE");
@@ -513,7 +526,7 @@ TEST(KilledRoad, LegSeedShareTakesItsSeedsInTurn) {
 class KilledInEachLeg : public ::testing::TestWithParam<int> {};
 
 TEST_P(KilledInEachLeg, ComesUpAgainAndFinishesTheRoadWithTheLegsRecords) {
-    const std::vector<int> chosen = LegSeedShare();
+    const std::vector<int> chosen = SeedShare(kKillsPerLeg);
     std::cout << "the " << RoadPlayer::LegNames().at(static_cast<size_t>(GetParam()))
               << " leg's kills: " << chosen.size() << " of " << kKillsPerLeg
               << " (others: RUNWAY_KILL_SEED, RUNWAY_KILL_SHARE=all)" << std::endl;
