@@ -222,11 +222,17 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/achievement", 26, "ambassador"},
     {"GET", "/v1/daily_mission", 28, "ambassador"},
     // The diary from the social category: its load, a nickname search, the sample player's
-    // diary and the follow; the lobby's missions on the way back.
+    // diary and the follow; her page opened in the viewer (which asks whether she is followed)
+    // and liked; a page of the player's own made, and the hub back on the player's own pages;
+    // the lobby's missions on the way back.
     {"GET", "/v1/diary", 0, "diary"},
     {"GET", "/v1/diary/search", 0, "diary"},
     {"GET", "/v1/diary/user", 0, "diary"},
     {"POST", "/v1/diary/follow", 0, "diary"},
+    {"GET", "/v1/diary/follow/check", 0, "diary"},
+    {"POST", "/v1/diary/trend", 0, "diary"},
+    {"POST", "/v1/diary", 0, "diary"},
+    {"GET", "/v1/diary/user", 1, "diary"},
     {"GET", "/v1/achievement", 27, "diary"},
     {"GET", "/v1/daily_mission", 29, "diary"},
     // Dispatch from the journey's chapter map: the trips and the garage loaded, the teammates'
@@ -251,6 +257,12 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/daily_mission", 32, "chat"},
     // The own profile from the top bar's thumbnail, over the lobby, which asks nothing more.
     {"GET", "/v1/profile", 4, "own profile"},
+    // The hall of fame from the dial: the last season's hall and its mini-game answered; then the
+    // lobby's missions on the way back.
+    {"GET", "/v1/amb/celeb", 0, "hall of fame"},
+    {"POST", "/v1/amb/mini", 0, "hall of fame"},
+    {"GET", "/v1/achievement", 31, "hall of fame"},
+    {"GET", "/v1/daily_mission", 33, "hall of fame"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
@@ -338,7 +350,7 @@ void ExpectTheCleanRoadSendsExactly(support::StandIn& standIn, const std::filesy
     std::vector<std::string> sent;
     const CaseResult clean = PlayWithFailure(standIn, folder, table.front(), std::nullopt, &sent);
     ASSERT_TRUE(clean.finished) << clean.report;
-    EXPECT_EQ(clean.problems, std::vector<std::string>{});
+    EXPECT_EQ(clean.problems, std::vector<std::string>{}) << clean.report;
     std::cout << "the clean road: " << clean.roadFrames << " frames" << std::endl;
     // Requests outside the client's one queue (the table files, the status checks) may cross
     // those in it: the table holds each request with its count, not their order.
