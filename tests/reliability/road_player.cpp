@@ -1306,22 +1306,23 @@ bool VisitDiaryAuthor(RoadPlayer& player) {
             return false;
         }
     }
-    if (RoadPlayer::DiaryLiked()) {
-        return true;
-    }
-    if (!player.Tap(page) ||
-        !player.RunUntil([&] { return Shown(like) || Shown(liked) || NoticeShown(); }, 15000ms) ||
-        NoticeShown()) {
-        return false;
-    }
-    player.Wait(0.5);
-    if (Shown(like) && (!player.Tap(like) ||
-                        !player.RunUntil([] { return RoadPlayer::DiaryLiked() || NoticeShown(); }, 15000ms) ||
-                        !RoadPlayer::DiaryLiked())) {
-        return false;
+    int backs = 1;
+    if (!RoadPlayer::DiaryLiked()) {
+        if (!player.Tap(page) ||
+            !player.RunUntil([&] { return Shown(like) || Shown(liked) || NoticeShown(); }, 15000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        player.Wait(0.5);
+        if (Shown(like) && (!player.Tap(like) ||
+                            !player.RunUntil([] { return RoadPlayer::DiaryLiked() || NoticeShown(); }, 15000ms) ||
+                            !RoadPlayer::DiaryLiked())) {
+            return false;
+        }
+        backs = 2;
     }
     // The viewer, then the visit, back to the hub's own lists.
-    for (int step = 0; step < 2; ++step) {
+    for (int step = 0; step < backs; ++step) {
         player.Wait(1.0);
         player.PressBack();
     }
