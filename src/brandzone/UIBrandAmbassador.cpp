@@ -5,6 +5,7 @@
 #include "brandzone/ambassador/AmbassadorRules.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "dressroom/deco/DressRoomDecoController.h"
 #include "engine/log.h"
 #include "engine/widgets/layers.h"
 #include "missions/UIPopupSeasonPassPurchase.h"
@@ -265,12 +266,15 @@ void UIBrandAmbassador::Update() {
         nextPageLoading = false;
     }
     // Objects made under the detail view during the frame join the layer it is drawn on.
-    engine::GameObject* anchor = detailCreatePos.Get();
-    if (!detailOpen || anchor == nullptr || anchor->Parent() == nullptr) {
-        return;
+    if (detailOpen) {
+        MoveDetailToCameraLayer();
     }
-    const int layer = engine::Layers::NameToLayer("DecoUI");
-    if (layer < 0) {
+}
+
+void UIBrandAmbassador::MoveDetailToCameraLayer() {
+    engine::GameObject* anchor = detailCreatePos.Get();
+    const int layer = DressRoomDecoController::DecoLayer();
+    if (anchor == nullptr || anchor->Parent() == nullptr || layer < 0) {
         return;
     }
     std::vector<engine::GameObject*> open{anchor->Parent()};

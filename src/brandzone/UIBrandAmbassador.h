@@ -21,6 +21,8 @@
 #include "brandzone/AmbassadorSeason.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -52,8 +54,11 @@ public:
     engine::Ref<engine::GameObject> countryMarker, sortDropDown;
     engine::Ref<engine::Label> sortLabel;
     engine::Ref<engine::Label> promotionBtnLabel;  // the promotion link button's caption
-    engine::Ref<engine::GameObject> detailObj, detailCreatePos;
-    engine::Ref<engine::Texture> detailBGTexture;
+    // The post detail: its picture (the background and the objects under the anchor) is drawn
+    // by the detail camera into a render target the detail picture shows.
+    engine::Ref<engine::GameObject> detailObj, detailCreatePos, cameraObj, topAnchorTr;
+    engine::Ref<engine::Camera> decoCamera;
+    engine::Ref<engine::Texture> detailBGTexture, detailViewTexture;
     // Vote.
     std::array<engine::Ref<CommonButtonCtrl>, 2> voteButtonArr;
     engine::Ref<engine::Label> voteCountLabel, voteRefillTimeLabel;
@@ -181,8 +186,11 @@ private:
     bool Joined() const;
     void SetBadgeGrid();
     static RecvAmbassadorGetData& Season();
+    // Puts everything under the detail anchor's parent on the layer the detail camera draws.
+    void MoveDetailToCameraLayer();
 
     bool canVote_ = true;
+    std::shared_ptr<engine::RenderTexture> detailTarget_;
     int rankTab_ = 0;
     eAmbassadorSettingState settingState_ = eAmbassadorSettingState::Main;
 };

@@ -6,11 +6,13 @@
 
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorFeed.h"
+#include "brandzone/ambassador/AmbassadorHallOfFame.h"
 #include "brandzone/ambassador/AmbassadorLinks.h"
 #include "brandzone/ambassador/AmbassadorRules.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "dressroom/deco/DressRoomDecoController.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -24,6 +26,9 @@ namespace {
 namespace Rows = AmbassadorRows;
 
 constexpr float kDropDownSeconds = 3.0f;
+// The post detail's picture: the composer's card, drawn whole.
+constexpr int kDetailWidth = 720;
+constexpr int kDetailHeight = 1280;
 // Countries whose rows stand for no brand of the contest.
 constexpr int kNoContestCountries[] = {10000, 80000};
 
@@ -297,8 +302,22 @@ void UIBrandAmbassador::SetDetailData(const std::vector<AmbDecoData>& objects, c
                                       int bg) {
     detailOpen = true;
     Show(detailObj, true);
+    Show(cameraObj, true);
     AmbassadorPost::ShowBackground(detailBGTexture.Get(), bg);
     AmbassadorPost::Draw(detailCreatePos.Get(), objects, wearDic, 1.0f);
+    MoveDetailToCameraLayer();
+    if (engine::Camera* camera = decoCamera.Get()) {
+        const int layer = DressRoomDecoController::DecoLayer();
+        camera->SetCullingMask(layer >= 0 ? (1u << layer) : 0u);
+        const float top = topAnchorTr ? topAnchorTr->GetTransform().localPosition.y : 640.0f;
+        camera->SetOrthographicSize(AmbassadorHallOfFame::PreviewCameraSize(top));
+        detailTarget_ = std::make_shared<engine::RenderTexture>("ambassadorDetail", kDetailWidth, kDetailHeight);
+        camera->SetTargetTexture(detailTarget_);
+        camera->Render();
+        if (engine::Texture* view = detailViewTexture.Get()) {
+            view->SetImage(detailTarget_->AsTexture());
+        }
+    }
     if (ITopBar* bar = UIManager::Instance().PeekTopBar()) {
         bar->OverrideBackButtonLabel(eUIPage::UIBrandAmbassador);
     }
@@ -307,6 +326,7 @@ void UIBrandAmbassador::SetDetailData(const std::vector<AmbDecoData>& objects, c
 void UIBrandAmbassador::OnClickDetailClose() {
     detailOpen = false;
     Show(detailObj, false);
+    Show(cameraObj, false);
     AmbassadorPost::Draw(detailCreatePos.Get(), {}, {}, 1.0f);
     if (ITopBar* bar = UIManager::Instance().PeekTopBar()) {
         bar->SetBackButtonPreInfo();

@@ -184,33 +184,50 @@ tsl::ordered_map<eWearType, int> MergedLook(const tsl::ordered_map<eWearType, in
 
 }  // namespace
 
-void UIMultiRoleCharacter::Awake() {
-    engine::GameObject* pivots = Owner()->FindChild("Pivots");
+namespace {
+
+// Finds (or makes) the pivots and binds them. A figure made under a hidden holder wakes only when
+// it is first shown, but may be dressed before that: its dressing binds them first, as waking
+// would (waking again finds them in place).
+void BindPivots(UIMultiRoleCharacter& figure) {
+    engine::GameObject* pivots = figure.Owner()->FindChild("Pivots");
     if (pivots == nullptr) {
-        pivots = engine::GameObject::Create("Pivots", Owner());
+        pivots = engine::GameObject::Create("Pivots", figure.Owner());
     }
-    engine::GameObject* effects = Owner()->FindChild("fxPivots");
+    engine::GameObject* effects = figure.Owner()->FindChild("fxPivots");
     if (effects == nullptr) {
-        effects = engine::GameObject::Create("fxPivots", Owner());
+        effects = engine::GameObject::Create("fxPivots", figure.Owner());
     }
-    if (!rotPivot) {
-        rotPivot = pivots;
+    if (!figure.rotPivot) {
+        figure.rotPivot = pivots;
     }
-    if (!rotFxPivot) {
-        rotFxPivot = effects;
+    if (!figure.rotFxPivot) {
+        figure.rotFxPivot = effects;
     }
     for (eWearType type : kDrawOrder) {
         const int i = Index(type);
         const std::string name = WearTypeName(type);
-        if (!Pivots[i]) {
+        if (!figure.Pivots[i]) {
             engine::GameObject* pivot = pivots->FindChild(name);
-            Pivots[i] = pivot != nullptr ? pivot : engine::GameObject::Create(name, pivots);
+            figure.Pivots[i] = pivot != nullptr ? pivot : engine::GameObject::Create(name, pivots);
         }
-        if (!fxPivots[i]) {
+        if (!figure.fxPivots[i]) {
             engine::GameObject* pivot = effects->FindChild(name);
-            fxPivots[i] = pivot != nullptr ? pivot : engine::GameObject::Create(name, effects);
+            figure.fxPivots[i] = pivot != nullptr ? pivot : engine::GameObject::Create(name, effects);
         }
     }
+}
+
+void BindPivotsBeforeWaking(UIMultiRoleCharacter& figure) {
+    if (!figure.Pivots[Index(kDrawOrder[0])]) {
+        BindPivots(figure);
+    }
+}
+
+}  // namespace
+
+void UIMultiRoleCharacter::Awake() {
+    BindPivots(*this);
 }
 
 engine::GameObject* UIMultiRoleCharacter::WornObject(eWearType type) const {
@@ -395,6 +412,7 @@ void UIMultiRoleCharacter::PutOnDefaults() {
 }
 
 void UIMultiRoleCharacter::SetDefaultWear() {
+    BindPivotsBeforeWaking(*this);
     ClearPivotPrefab();
     SetRotation(0, 0, 0);
     PutOnDefaults();
@@ -449,6 +467,7 @@ void UIMultiRoleCharacter::Initialize(eCharacterDataType dataEnum) {
 }
 
 void UIMultiRoleCharacter::SetSkinByPrefab(int nSkinIdx, bool modified) {
+    BindPivotsBeforeWaking(*this);
     if (TableManager::Instance().skinListDataDic.empty()) {
         return;
     }
@@ -551,6 +570,7 @@ void UIMultiRoleCharacter::DressPivot(eWearType type, const std::string& prefab,
 }
 
 void UIMultiRoleCharacter::SetWearByPrefab(int nWearUIIdx, bool modified, bool bHave) {
+    BindPivotsBeforeWaking(*this);
     poseName.clear();
     if (nWearUIIdx == 0) {
         return;

@@ -236,6 +236,8 @@ TEST_F(AmbassadorHallTest, ALookIsCelebratedOnceADay) {
     EXPECT_EQ(Shown(detail->congCntLabel), "12");
     EXPECT_TRUE(detail->congBtn->newNoticeObj->ActiveSelf());
     const std::int64_t coins = StandInPurse("coin");
+    // The cache holds what the server holds: the reward adds its amount to both.
+    DataManager::Instance().m_cMyInfo->coin = static_cast<int>(coins);
     size_t from = ReceivedCount();
     ASSERT_TRUE(TapOn(detail->congBtn->Owner()));
     ASSERT_TRUE(Settle());

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
 #include "brandzone/brandzone_fixture.h"
+#include "dressroom/deco/DressRoomDecoController.h"
+#include "engine/widgets/widget_tree.h"
 #include "lobby/ContentsMoveManager.h"
 #include "net/NetworkManager.h"
 #include "shop/currency/UIPopupCharge.h"
@@ -158,6 +162,91 @@ TEST_F(AmbassadorPageTest, TheFeedShowsTheOtherPostsAndAFailedPageIsAskedAgain) 
     PressBack();
     EXPECT_FALSE(page->detailOpen);
     EXPECT_EQ(Page<UIBrandAmbassador>(), page);
+}
+
+// Where each widget of `under` comes in `order`; -1 for one not drawn.
+std::vector<long> PlacesIn(const std::vector<engine::Widget*>& order, engine::GameObject* under) {
+    std::vector<engine::Widget*> widgets;
+    under->GetComponentsInChildren<engine::Widget>(widgets);
+    std::vector<long> places;
+    for (engine::Widget* widget : widgets) {
+        const auto at = std::find(order.begin(), order.end(), widget);
+        places.push_back(at == order.end() ? -1 : at - order.begin());
+    }
+    return places;
+}
+
+long PlaceOf(const std::vector<engine::Widget*>& order, const engine::Widget* widget) {
+    const auto at = std::find(order.begin(), order.end(), widget);
+    return at == order.end() ? -1 : at - order.begin();
+}
+
+TEST_F(AmbassadorPageTest, APostsFiguresDrawOverItsPictureAndTheDetailShowsThemThroughItsCamera) {
+    Joined(3, "2026-07-12 11:30:00");
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    const auto posts = Drawn<AmbassadorFeedSlot>(page->feedGrid.Get());
+    ASSERT_FALSE(posts.empty());
+    AmbassadorFeedSlot* post = posts[0];
+    ASSERT_GT(post->createPos->ChildCount(), 0u);
+    {
+        // A sticker and a prop, the prop later in the drawing order though first in the list.
+        AmbDecoData prop;
+        prop.type = 1;
+        prop.order = 2;
+        prop.scale = 1000;
+        AmbDecoData sticker = prop;
+        sticker.type = 2;
+        sticker.order = 1;
+        AmbassadorPost::Draw(post->createPos.Get(), {prop, sticker}, post->cell->wearDic, 0.4f);
+        const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
+        const long background = PlaceOf(order, post->bgTexture.Get());
+        ASSERT_GE(background, 0);
+        ASSERT_EQ(post->createPos->ChildCount(), 2u);
+        const std::vector<long> first = PlacesIn(order, post->createPos->Child(0));
+        const std::vector<long> second = PlacesIn(order, post->createPos->Child(1));
+        ASSERT_EQ(first.size(), 1u);
+        ASSERT_EQ(second.size(), 1u);
+        EXPECT_EQ(post->createPos->Child(0)->Name(), "decoration");
+        EXPECT_GT(first[0], background) << "over the post's background";
+        EXPECT_GT(second[0], first[0]) << "in the drawing order";
+        EXPECT_LT(post->createPos->Child(1)->GetComponent<engine::Widget>()->Depth(), post->frameSprite->Depth())
+            << "under its frame";
+    }
+
+    ASSERT_TRUE(TapIn(post->Owner(), "btnSlot"));
+    engine.RunFrames(2);
+    ASSERT_TRUE(page->detailOpen);
+    EXPECT_TRUE(page->cameraObj->ActiveInHierarchy());
+    engine::Camera* camera = page->decoCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->TargetTexture());
+    EXPECT_EQ(camera->TargetTexture()->Width(), 720);
+    EXPECT_EQ(camera->TargetTexture()->Height(), 1280);
+    EXPECT_TRUE(page->detailViewTexture->Image()) << "the picture shows what the camera drew";
+    const int layer = DressRoomDecoController::DecoLayer();
+    ASSERT_GT(page->detailCreatePos->ChildCount(), 0u);
+    std::vector<engine::GameObject*> objects{page->detailCreatePos.Get()};
+    while (!objects.empty()) {
+        engine::GameObject* object = objects.back();
+        objects.pop_back();
+        EXPECT_EQ(object->Layer(), layer) << object->Name() << " is on the camera's layer";
+        for (size_t i = 0; i < object->ChildCount(); ++i) {
+            objects.push_back(object->Child(i));
+        }
+    }
+    {
+        const std::vector<engine::Widget*> seen = engine::WidgetTree::DrawOrder(camera->CullingMask());
+        const long background = PlaceOf(seen, page->detailBGTexture.Get());
+        ASSERT_GE(background, 0) << "the camera sees the background";
+        for (const long place : PlacesIn(seen, page->detailCreatePos.Get())) {
+            EXPECT_GT(place, background) << "and the figures over it";
+        }
+    }
+    PressBack();
+    EXPECT_FALSE(page->detailOpen);
+    EXPECT_FALSE(page->cameraObj->ActiveInHierarchy());
+    EXPECT_EQ(page->detailCreatePos->ChildCount(), 0u);
 }
 
 TEST_F(AmbassadorPageTest, VotesAreSpentToEmptyRefilledOnTheClockAndBought) {

@@ -78,6 +78,24 @@ TEST_F(Character, ATopOverTheSignatureOnePieceTakesItOff) {
     EXPECT_EQ(Shown(eWearType::bottom), kDefBottom);
 }
 
+TEST_F(Character, AFigureDressedUnderAHiddenHolderWearsItsLookWhenShown) {
+    // A list's cell or a tab is filled before it is shown: the figure has not woken yet.
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->SetActive(false);
+    engine::GameObject* made = engine::GameObject::Create("hidden character", holder);
+    auto* hidden = made->AddComponent<UIMultiRoleCharacter>();
+    hidden->SetDefaultWear();
+    hidden->SetWearByPrefab(kTop, false, true);
+    hidden->SetWearByPrefab(kHair, false, true);
+    holder->SetActive(true);
+    Settle();
+    const engine::GameObject* top = hidden->WornObject(eWearType::top);
+    const engine::GameObject* hair = hidden->WornObject(eWearType::hair);
+    EXPECT_EQ(top != nullptr ? top->Name() : "", "wear_501");
+    EXPECT_EQ(hair != nullptr ? hair->Name() : "", "wear_503");
+    engine::Destroy(holder);
+}
+
 TEST_F(Character, AMissingTemplateLeavesTheLookWhole) {
     // The one-piece's picture is missing: the look still drops the top and the bottom with it,
     // so no request ever sends a one-piece beside a top and a bottom.

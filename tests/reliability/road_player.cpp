@@ -1275,24 +1275,17 @@ bool PlayAmbassador(RoadPlayer& player) {
     return true;
 }
 
-// The diary from the social category: the hub on the newest pages, a nickname search for a
-// sample player, her diary visited and followed. A refused request shows its notice, confirmed by
-// the road before the leg again.
-bool PlayDiary(RoadPlayer& player) {
-    const std::string menu = road::kLobbyMenu;
+// The hub's visit of the sample player: her diary from the nickname search, followed, and her
+// newest page opened in the viewer and liked; then back on the hub. What the server already
+// holds (the follow, the like) is not done again.
+bool VisitDiaryAuthor(RoadPlayer& player) {
     const std::string hub = "UI Root/Page/UIDiaryMain/";
     const std::string row = hub + "ScrollView/reuseGrid/DiaryUserSlot_0/body/btnSlot";
     const std::string follow = hub + "followComponents/otherLogTabObj/btnFollow";
-    if (!player.Tap(menu + "bottomMenu4")) {
-        return false;
-    }
-    player.Wait(0.5);
-    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_3") ||
-        !player.RunUntil([&] { return Shown(hub + "objSearchInput") || NoticeShown(); }, 15000ms) ||
-        NoticeShown()) {
-        return false;
-    }
-    player.Wait(1.0);
+    const std::string followed = hub + "followComponents/otherLogTabObj/btnUnFollow";
+    const std::string page = hub + "ScrollView/reuseGrid/DiaryThumbnailControllSlot_0x0/body/btnSlot";
+    const std::string like = "UI Root/Page/UIDiaryDetail/foot/btnLike";
+    const std::string liked = "UI Root/Page/UIDiaryDetail/foot/likedObj";
     if (!player.Tap(hub + "objSearchInput")) {
         return false;
     }
@@ -1303,15 +1296,97 @@ bool PlayDiary(RoadPlayer& player) {
     }
     player.Wait(0.5);
     if (!player.Tap(row) ||
-        !player.RunUntil([&] { return Shown(follow) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        !player.RunUntil([&] { return Shown(follow) || Shown(followed) || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
         return false;
     }
     player.Wait(0.5);
-    if (!player.Tap(follow)) {
+    if (Shown(follow) && !RoadPlayer::DiaryFollowed()) {
+        if (!player.Tap(follow) ||
+            !player.RunUntil([] { return RoadPlayer::DiaryFollowed() || NoticeShown(); }, 15000ms) ||
+            !RoadPlayer::DiaryFollowed()) {
+            return false;
+        }
+    }
+    int backs = 1;
+    if (!RoadPlayer::DiaryLiked()) {
+        if (!player.Tap(page) ||
+            !player.RunUntil([&] { return Shown(like) || Shown(liked) || NoticeShown(); }, 15000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        player.Wait(0.5);
+        if (Shown(like) && (!player.Tap(like) ||
+                            !player.RunUntil([] { return RoadPlayer::DiaryLiked() || NoticeShown(); }, 15000ms) ||
+                            !RoadPlayer::DiaryLiked())) {
+            return false;
+        }
+        backs = 2;
+    }
+    // The viewer, then the visit, back to the hub's own lists.
+    for (int step = 0; step < backs; ++step) {
+        player.Wait(1.0);
+        player.PressBack();
+    }
+    return player.RunUntil([&] { return Shown(hub + "btnCreate") && !Shown(followed); }, 15000ms);
+}
+
+// A question-and-answer page of the player's own from the hub: the first layout, an essay, the
+// look worn sent from the dress room's diary mode, and the page sent, which brings the hub back on
+// the player's own pages.
+bool MakeDiaryPage(RoadPlayer& player) {
+    const std::string layout =
+        "UI Root/Popup/UIPopupDiaryLayoutSelect/UIPopupNormal/ScrollView/reuseGrid/DiaryLayoutSelectSlot_0/body/btnSlot";
+    const std::string answer = "UI Root/Page/UIDiaryQnA/answerInput";
+    const std::string send = "UI Root/Page/UIDiaryPageEdit/btnConfirm";
+    if (!player.Tap("UI Root/Page/UIDiaryMain/btnCreate") || !player.Tap(layout) ||
+        !player.Tap("UI Root/Popup/UIPopupDiaryLayoutSelect/UIPopupNormal/btnConfirm") ||
+        !player.Tap(answer)) {
         return false;
     }
-    return player.RunUntil([] { return RoadPlayer::DiaryFollowed() || NoticeShown(); }, 15000ms) &&
-           RoadPlayer::DiaryFollowed();
+    engine::Input::TypeText("A walk by the river");
+    player.Wait(0.5);
+    if (!player.Tap("UI Root/Page/UIDiaryQnA/btnNext") ||
+        !player.Tap("UI Root/Page/UIDressRoom/topUI/typeTabs/typeTab2", 20000ms)) {
+        return false;
+    }
+    // The page's look needs a one-piece (or a top and a bottom): the one-pieces' first, the gown.
+    const std::string grid = "UI Root/Page/UIDressRoom/movableObject/panelHolder/ScrollView/reuseGrid/";
+    for (const std::string& step : {grid + "UIDressRoomBaseSlot_2/btnSlot", grid + "DressRoomWearSlot_0/btnSlot",
+                                    std::string("UI Root/Page/UIDressRoom/bottomUI/btnDiary")}) {
+        player.Wait(0.5);
+        if (!player.Tap(step)) {
+            return false;
+        }
+    }
+    if (!player.Tap(send, 15000ms)) {
+        return false;
+    }
+    return player.RunUntil([] { return RoadPlayer::DiaryPageMade() || NoticeShown(); }, 15000ms) &&
+           RoadPlayer::DiaryPageMade();
+}
+
+// The diary from the social category: the hub on the newest pages; the sample player's diary
+// visited, followed and her newest page liked; then a page of the player's own made. A refused
+// request shows its notice, confirmed by the road before the leg again; what the hub's load says
+// the server holds (the like given, the page made) is not done twice.
+bool PlayDiary(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string hub = "UI Root/Page/UIDiaryMain/";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_3") ||
+        !player.RunUntil([&] { return Shown(hub + "objSearchInput") || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if ((!RoadPlayer::DiaryFollowed() || !RoadPlayer::DiaryLiked()) && !VisitDiaryAuthor(player)) {
+        return false;
+    }
+    return RoadPlayer::DiaryPageMade() || MakeDiaryPage(player);
 }
 
 // The accounts that asked the sample player as a friend, that had their line in the lobby chat
@@ -1538,6 +1613,57 @@ bool PlayWorkshop(RoadPlayer& player) {
         player.RunUntil(LobbyIdle, 5000ms);
     }
     return LobbyIdle() && RoadPlayer::WorkshopJobStarted();
+std::set<std::string>& HallSeenBy() {
+    static std::set<std::string> seen;
+    return seen;
+}
+
+// The hall of fame from the "more" dial: the last finished season's mini-game answered with the
+// second look, its reward confirmed, and the first rank's detail page it opens on; an account
+// whose mini-game is answered goes to that detail page at once. A refused request shows its
+// notice, confirmed by the road before the leg again.
+bool PlayHallOfFame(RoadPlayer& player) {
+    const std::string page = "UI Root/Page/UIBrandAmbassadorTopRank/";
+    const std::string pick = page + "minigameObj/ScrollView/minigameGrid/AmbassadorMinigameSlot_1/btnSlot";
+    const std::string list = page + "topRankObj";
+    const std::string detail = "UI Root/Page/UIAmbassadorTopRankDetail/foot/congBtn";
+    const std::string menu = road::kLobbyMenu;
+    if (!player.Tap(menu + "bottomMenu5")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel5/dial/submenu_12") ||
+        !player.RunUntil(
+            [&] {
+                return (Shown(pick) || Shown(list) || Shown(detail) || NoticeShown()) &&
+                       !NetworkManager::Instance().HasPendingRequest();
+            },
+            15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (Shown(pick)) {
+        // An answer without its reward goes to the detail page at once.
+        if (!player.Tap(pick) || !player.Tap(page + "minigameObj/minigameConfirmBtn") ||
+            !player.RunUntil([&] { return Shown(kRewardConfirm) || Shown(detail) || NoticeShown(); },
+                             15000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        if (Shown(kRewardConfirm)) {
+            player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            if (!player.Tap(kRewardConfirm)) {
+                return false;
+            }
+        }
+        if (!player.RunUntil([&] { return Shown(detail); }, 15000ms)) {
+            return false;
+        }
+    }
+    HallSeenBy().insert(DataManager::Instance().m_cMyInfo->user_id);
+    player.Wait(0.5);
+    return true;
 }
 
 struct Leg {
@@ -1552,7 +1678,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 34> kLegs = {{
+constexpr std::array<Leg, 35> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1587,6 +1713,7 @@ constexpr std::array<Leg, 34> kLegs = {{
     {"own profile", &RoadPlayer::OwnProfileOpened, &PlayOwnProfile},
     {"event sets", &RoadPlayer::EventSetClaimed, &PlayEventSets},
     {"workshop", &RoadPlayer::WorkshopJobStarted, &PlayWorkshop},
+    {"hall of fame", &RoadPlayer::HallSeen, &PlayHallOfFame},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1645,6 +1772,7 @@ std::string RoadPlayer::Memory() {
     sets("mail", MailReceivedBy());
     sets("garden", GardenDugBy());
     sets("ambassador", AmbassadorSeenBy());
+    sets("hall", HallSeenBy());
     sets("chat", ChattedBy());
     sets("profile", ProfileOpenedBy());
     sets("workshop", WorkshopPaidBy());
@@ -1688,6 +1816,7 @@ bool RoadPlayer::Recall(const std::string& memory) {
     sets("mail", MailReceivedBy());
     sets("garden", GardenDugBy());
     sets("ambassador", AmbassadorSeenBy());
+    sets("hall", HallSeenBy());
     sets("chat", ChattedBy());
     sets("profile", ProfileOpenedBy());
     sets("workshop", WorkshopPaidBy());
@@ -1863,6 +1992,19 @@ bool RoadPlayer::DiaryFollowed() {
     return !DataManager::Instance().diaryMyFollowingUserList.empty();
 }
 
+bool RoadPlayer::DiaryLiked() {
+    return DataManager::Instance().serverUserDiaryData.pageFavoriteCount > 0;
+}
+
+bool RoadPlayer::DiaryPageMade() {
+    return DataManager::Instance().serverUserDiaryData.createCount > 0;
+}
+
+bool RoadPlayer::HallSeen() {
+    const auto& me = DataManager::Instance().m_cMyInfo;
+    return me && HallSeenBy().contains(me->user_id);
+}
+
 bool RoadPlayer::RoomLiked() {
     const auto& mine = DataManager::Instance().serverMyspaceInteriorData;
     return mine && mine->vote_daily_cnt > 0;
@@ -2016,6 +2158,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
         MailReceivedBy().clear();
         GardenDugBy().clear();
         AmbassadorSeenBy().clear();
+        HallSeenBy().clear();
         ChattedBy().clear();
         ProfileOpenedBy().clear();
         TourSeenBy().clear();
@@ -2041,7 +2184,23 @@ bool RoadPlayer::Move() {
         return ConfirmNotices() || TakeChapterRetry() || PlayLogin() || PlayTutorialStep() ||
                PlayLobby();
     }
-    return ConfirmNotices() || TakeChapterRetry() || PlayLogin() || PlayLobby();
+    return ConfirmNotices() || TakeChapterRetry() || LeaveAnAskingPage() || PlayLogin() || PlayLobby();
+}
+
+bool RoadPlayer::LeaveAnAskingPage() {
+    const UIPopup* select = UIManager::Instance().commonSelectPopup.Get();
+    if (select == nullptr || !select->Owner()->ActiveInHierarchy() ||
+        select->Owner()->Name() != "UIPopupCommonSelect") {
+        return false;
+    }
+    const engine::GameObject* body = FindShown(select->Owner(), "lbDesc");
+    const auto* label = body != nullptr ? body->GetComponent<engine::Label>() : nullptr;
+    if (label == nullptr ||
+        label->Text() != TableManager::Instance().GetString("txt_stage_exit_popup3")) {
+        return false;
+    }
+    Note("leave: " + label->Text());
+    return Tap(kSelectConfirm);
 }
 
 bool RoadPlayer::TakeChapterRetry() {

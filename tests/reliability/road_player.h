@@ -155,7 +155,14 @@ public:
     static bool RoomFurnished();
     // The room visit leg's mark: a like given today.
     static bool RoomLiked();
+    // The diary leg's marks on the client: the sample player followed, a like given and a page
+    // made, as the hub's load and the answers hold them.
     static bool DiaryFollowed();
+    static bool DiaryLiked();
+    static bool DiaryPageMade();
+    // The hall of fame leg's mark: its mini-game answered (or found answered) on this account in
+    // this process.
+    static bool HallSeen();
     // The in-app shop leg's mark on the client: the monthly package's VIP points.
     static bool VipRaised();
     // The photo deco leg's mark on the client (the server holds nothing of it): a card in the
@@ -242,6 +249,9 @@ public:
     // Confirms the error notice on top, if one shows; false when none does.
     bool ConfirmNotices();
     // A failed chapter read asks whether to try again: a person says yes.
+    // A page left by the back key that asks first (the diary's page editor, after its send was
+    // refused): the road leaves it.
+    bool LeaveAnAskingPage();
     bool TakeChapterRetry();
     // Runs `seconds` of game time.
     void Wait(double seconds);

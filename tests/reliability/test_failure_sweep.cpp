@@ -222,11 +222,17 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/achievement", 26, "ambassador"},
     {"GET", "/v1/daily_mission", 28, "ambassador"},
     // The diary from the social category: its load, a nickname search, the sample player's
-    // diary and the follow; the lobby's missions on the way back.
+    // diary and the follow; her page opened in the viewer (which asks whether she is followed)
+    // and liked; a page of the player's own made, and the hub back on the player's own pages;
+    // the lobby's missions on the way back.
     {"GET", "/v1/diary", 0, "diary"},
     {"GET", "/v1/diary/search", 0, "diary"},
     {"GET", "/v1/diary/user", 0, "diary"},
     {"POST", "/v1/diary/follow", 0, "diary"},
+    {"GET", "/v1/diary/follow/check", 0, "diary"},
+    {"POST", "/v1/diary/trend", 0, "diary"},
+    {"POST", "/v1/diary", 0, "diary"},
+    {"GET", "/v1/diary/user", 1, "diary"},
     {"GET", "/v1/achievement", 27, "diary"},
     {"GET", "/v1/daily_mission", 29, "diary"},
     // Dispatch from the journey's chapter map: the trips and the garage loaded, the teammates'
@@ -262,21 +268,27 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/workshop", 0, "workshop"},
     {"GET", "/v1/achievement", 32, "workshop"},
     {"GET", "/v1/daily_mission", 34, "workshop"},
+    // The hall of fame from the dial: the last season's hall and its mini-game answered; then the
+    // lobby's missions on the way back.
+    {"GET", "/v1/amb/celeb", 0, "hall of fame"},
+    {"POST", "/v1/amb/mini", 0, "hall of fame"},
+    {"GET", "/v1/achievement", 33, "hall of fame"},
+    {"GET", "/v1/daily_mission", 35, "hall of fame"},
     // The grand tour's looks at pages no leg above walks. The dress room's training and its
     // atelier: the lobby's missions on the way back from each.
-    {"GET", "/v1/achievement", 33, "training"},
-    {"GET", "/v1/daily_mission", 35, "training"},
-    {"GET", "/v1/achievement", 34, "atelier"},
-    {"GET", "/v1/daily_mission", 36, "atelier"},
+    {"GET", "/v1/achievement", 34, "training"},
+    {"GET", "/v1/daily_mission", 36, "training"},
+    {"GET", "/v1/achievement", 35, "atelier"},
+    {"GET", "/v1/daily_mission", 37, "atelier"},
     // The achievements from the dial: their page's load, then the lobby's missions.
-    {"GET", "/v1/achievement", 35, "achievements"},
     {"GET", "/v1/achievement", 36, "achievements"},
-    {"GET", "/v1/daily_mission", 37, "achievements"},
+    {"GET", "/v1/achievement", 37, "achievements"},
+    {"GET", "/v1/daily_mission", 38, "achievements"},
     // The room's inventory from the dial: its figure dressed from the owner's profile, then the
     // lobby's missions.
     {"GET", "/v1/profile", 5, "room inventory"},
-    {"GET", "/v1/achievement", 37, "room inventory"},
-    {"GET", "/v1/daily_mission", 38, "room inventory"},
+    {"GET", "/v1/achievement", 38, "room inventory"},
+    {"GET", "/v1/daily_mission", 39, "room inventory"},
     // The side menu's attendance board loaded again; lucky day and the sapphire rewards read
     // what the lobby holds and ask nothing.
     {"GET", "/v1/attendance", 1, "attendance"},
@@ -367,7 +379,7 @@ void ExpectTheCleanRoadSendsExactly(support::StandIn& standIn, const std::filesy
     std::vector<std::string> sent;
     const CaseResult clean = PlayWithFailure(standIn, folder, table.front(), std::nullopt, &sent);
     ASSERT_TRUE(clean.finished) << clean.report;
-    EXPECT_EQ(clean.problems, std::vector<std::string>{});
+    EXPECT_EQ(clean.problems, std::vector<std::string>{}) << clean.report;
     std::cout << "the clean road: " << clean.roadFrames << " frames" << std::endl;
     // Requests outside the client's one queue (the table files, the status checks) may cross
     // those in it: the table holds each request with its count, not their order.

@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/Utils.h"
 #include "dressroom/deco/StyleCreateTime.h"
 #include "engine/input.h"
 #include "lobby/ContentsMoveManager.h"
@@ -220,6 +221,16 @@ TEST_F(DiaryHub, ASamplePlayerFoundByNicknameIsVisitedFollowedAndLeft) {
     EXPECT_EQ(hub->currDiaryState.diaryStep, eDiaryState::isSearchAndFollow);
     EXPECT_EQ(GridIds(hub), (std::vector<int>{9003, 9001})) << "Rosa's question pages, newest first";
     EXPECT_FALSE(hub->createPageCountObj->ActiveSelf());
+    // Her counts show in place of the player's, and their buttons take no tap.
+    const ServerUserDiaryData& visited = DataManager::Instance().serverOtherDiaryData;
+    ASSERT_TRUE(hub->followerCountLabel->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(hub->followerCountLabel->Text(), Utils::DiaryLikeCountToString(visited.userFollowerCount));
+    EXPECT_EQ(hub->followingCountLabel->Text(), Utils::DiaryLikeCountToString(visited.userFollowingCount));
+    const size_t asked = CountReceived("/v1/diary/follow");
+    ASSERT_TRUE(Tap("Page/UIDiaryMain/followComponents/btnFollowerCount"));
+    Settle();
+    EXPECT_EQ(CountReceived("/v1/diary/follow"), asked);
+    EXPECT_EQ(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr);
 
     ASSERT_TRUE(Tap("Page/UIDiaryMain/followComponents/otherLogTabObj/btnFollow"));
     Settle();
@@ -241,6 +252,10 @@ TEST_F(DiaryHub, ASamplePlayerFoundByNicknameIsVisitedFollowedAndLeft) {
     ASSERT_TRUE(Tap("Page/UIDiaryMain/btnFollowTab"));
     Settle();
     EXPECT_EQ(GridIds(hub), (std::vector<int>{9003, 9001})) << "the followed player's feed";
+    ASSERT_TRUE(Tap("Page/UIDiaryMain/followComponents/btnFollowingCount"));
+    Settle();
+    EXPECT_EQ(CountReceived("/v1/diary/follow"), asked + 2) << "the follow, then the count's list";
+    EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr);
 }
 
 TEST_F(DiaryHub, TheDailyLikeRewardIsEarnedByLikesAndTakenOnceADay) {

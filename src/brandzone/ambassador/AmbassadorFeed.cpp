@@ -1,12 +1,21 @@
 #include "brandzone/ambassador/AmbassadorFeed.h"
 
 #include <algorithm>
+#include <deque>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace AmbassadorFeed {
 namespace {
 
 namespace Rows = AmbassadorRows;
+
+// A post's owner, read as AmbFeedUserData reads it.
+struct OwnerOnly {
+    std::string user_id;
+};
+BOOST_DESCRIBE_STRUCT(OwnerOnly, (), (user_id))
 
 void AppendList(boost::json::value& into, const boost::json::value& more) {
     if (!into.is_array()) {
@@ -65,10 +74,34 @@ std::vector<Post> Read(const RecvAmbOtherUserFeedData& feed) {
 }
 
 std::vector<std::string> Owners(const RecvAmbOtherUserFeedData& feed) {
+    // Only the owner is read of each post, and the owners met are kept in a set: the feed held
+    // grows by a page at a time and this runs for every page.
     std::vector<std::string> shown;
-    for (const AmbFeedUserData& post : Rows::ListOf<AmbFeedUserData>(feed.user_feed_data)) {
-        if (std::find(shown.begin(), shown.end(), post.user_id) == shown.end()) {
-            shown.push_back(post.user_id);
+    const boost::json::array* rows = feed.user_feed_data.if_array();
+    if (rows == nullptr) {
+        return shown;
+    }
+    shown.reserve(rows->size());
+    // Views of the ids as the answer holds them; an id the server sent as something else than
+    // text is read as the record reads it and kept here for its view.
+    std::unordered_set<std::string_view> met;
+    met.reserve(rows->size());
+    std::deque<std::string> converted;
+    for (const boost::json::value& row : *rows) {
+        const boost::json::object* post = row.if_object();
+        if (post == nullptr) {
+            continue;
+        }
+        std::string_view owner;
+        if (const boost::json::value* id = post->if_contains("user_id"); id != nullptr && id->is_string()) {
+            owner = id->get_string();
+        } else {
+            OwnerOnly read;
+            ReadGameRecord(row, read);
+            owner = converted.emplace_back(std::move(read.user_id));
+        }
+        if (met.insert(owner).second) {
+            shown.emplace_back(owner);
         }
     }
     return shown;

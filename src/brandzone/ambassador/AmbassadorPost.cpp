@@ -1,5 +1,7 @@
 #include "brandzone/ambassador/AmbassadorPost.h"
 
+#include <algorithm>
+
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/mp11/algorithm.hpp>
 
@@ -8,6 +10,7 @@
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
 #include "tables/TableManager.h"
 
 namespace AmbassadorPost {
@@ -17,6 +20,16 @@ constexpr int kDefaultBackground = 4000;
 constexpr int kCharacter = 0;
 constexpr int kProp = 1;
 constexpr int kDecoration = 2;
+
+// A figure's parts keep their order among themselves and all come above the picture's
+// background: every widget of a placed object is lifted by the same step.
+void Lift(engine::GameObject& object, int depth) {
+    std::vector<engine::Widget*> widgets;
+    object.GetComponentsInChildren<engine::Widget>(widgets, true);
+    for (engine::Widget* widget : widgets) {
+        widget->SetDepth(widget->Depth() + depth);
+    }
+}
 
 }  // namespace
 
@@ -58,7 +71,11 @@ void Draw(engine::GameObject* holder, const std::vector<AmbDecoData>& objects, c
         child->SetParent(nullptr);
         engine::Destroy(child);
     }
-    for (const AmbDecoData& wire : objects) {
+    // Later in the drawing order is drawn on top: the objects are made in that order.
+    std::vector<AmbDecoData> ordered = objects;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const AmbDecoData& a, const AmbDecoData& b) { return a.order < b.order; });
+    for (const AmbDecoData& wire : ordered) {
         const ModelUIData placed(wire);
         engine::GameObject* made = nullptr;
         if (wire.type == kCharacter) {
@@ -89,6 +106,7 @@ void Draw(engine::GameObject* holder, const std::vector<AmbDecoData>& objects, c
         made->GetTransform().localPosition = {placed.position.x * scale, placed.position.y * scale};
         const float size = (placed.scale.y == 0.0f ? 1.0f : placed.scale.y) * scale;
         made->GetTransform().localScale = {placed.scale.x < 0.0f ? -size : size, size};
+        Lift(*made, kObjectDepth);
     }
 }
 

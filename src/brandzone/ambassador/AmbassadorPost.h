@@ -23,8 +23,13 @@ WearDic WearDicOf(const AmbModelData& model);
 int Background(int bg);
 // Shows the middle picture of the background item `bg` (0 as 4000) on `texture`.
 void ShowBackground(engine::Texture* texture, int bg);
+// The depth a post's placed objects draw at: above its background picture (1), below its frame
+// (3).
+inline constexpr int kObjectDepth = 2;
+
 // Destroys what `holder` holds, then lays the objects out under it at `scale` of the 720 × 1280
-// picture; objects of an unknown type are skipped.
+// picture, in their drawing order, every widget of each lifted by kObjectDepth; objects of an
+// unknown type are skipped.
 void Draw(engine::GameObject* holder, const std::vector<AmbDecoData>& objects, const WearDic& wearDic,
           float scale);
 // The last outfit of `models` for the post `feedId`; none when it has none.

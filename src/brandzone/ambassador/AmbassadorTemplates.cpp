@@ -5,6 +5,7 @@
 #include "brandzone/ambassador/AmbassadorTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "brandzone/AmbassadorRankRewardSlot.h"
 #include "brandzone/UIBrandAmbassador.h"
@@ -15,6 +16,7 @@
 #include "brandzone/ambassador/UIPopupAmbassadorJoin.h"
 #include "brandzone/mall/BrandZoneTemplateParts.h"
 #include "engine/templates.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomUIMove.h"
@@ -459,11 +461,28 @@ void BuildSetting(GameObject* root, UIBrandAmbassador* page) {
 void BuildDetail(GameObject* root, UIBrandAmbassador* page) {
     page->detailObj = kit::Object("detailObj", root);
     GameObject* detail = page->detailObj.Get();
+    // Over the page's lists, whose panels sort above the page, and over the sort drop-down's.
+    auto* layer = detail->AddComponent<engine::Panel>();
+    kit::SortAboveEnclosingPanel(*layer);
+    layer->SetSortingOrder(layer->SortingOrder() + 20);
     kit::Backdrop(detail, 0.85f);
-    page->detailBGTexture = kit::Texture("detailBGTexture", detail, {}, {540.0f, 960.0f});
-    page->detailBGTexture->SetDepth(20);
-    page->detailCreatePos = kit::Object("detailCreatePos", detail);
-    CustomButton* close = parts::Button("btnDetailClose", detail, {290.0f, 520.0f}, {80.0f, 80.0f}, "X");
+    // The picture the camera draws (on the deco layer, at the card's own size), and over it the
+    // render target's view: the two cover the same place, so the view hides the picture.
+    GameObject* picture = kit::Object("detailPicture", detail);
+    page->detailBGTexture = kit::Texture("detailBGTexture", picture, {}, {720.0f, 1280.0f});
+    page->detailBGTexture->SetDepth(1);
+    page->detailCreatePos = kit::Object("detailCreatePos", picture);
+    page->cameraObj = kit::Object("cameraObj", picture);
+    page->decoCamera = page->cameraObj->AddComponent<engine::Camera>();
+    page->topAnchorTr = kit::Object("topAnchorTr", detail, {0.0f, 640.0f});
+    page->detailViewTexture = kit::Texture("detailViewTexture", detail, {}, {720.0f, 1280.0f});
+    page->detailViewTexture->SetDepth(20);
+    CustomButton* close = parts::Button("btnDetailClose", detail, {290.0f, 450.0f}, {80.0f, 80.0f}, "X");
+    std::vector<engine::Widget*> closeParts;
+    close->Owner()->GetComponentsInChildren<engine::Widget>(closeParts, true);
+    for (engine::Widget* part : closeParts) {
+        part->SetDepth(part->Depth() + 21);
+    }
     kit::Bind(close, page, &UIBrandAmbassador::OnClickDetailClose);
 }
 

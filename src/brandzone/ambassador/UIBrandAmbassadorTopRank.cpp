@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "dressroom/UIMultiRoleCharacter.h"
+#include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/RecvReward.h"
 #include "player/DataManager.h"
@@ -301,6 +302,13 @@ void UIBrandAmbassadorTopRank::OnClickMinigameConfirm(int) {
         }
         const auto* answer = UIParam::Get<RecvAmbCeleMiniReward>(results, 0);
         if (answer == nullptr) {
+            return;
+        }
+        if (!answer->reward_data.is_object()) {
+            // The answer cannot say what the server paid: the error notice's way out brings the
+            // account back from the server, whose answer is recorded.
+            engine::Log::Error("UIBrandAmbassadorTopRank", "the mini-game's reward does not read");
+            NetworkManager::Instance().CommonErrorPopup(NetworkManager::kClientErrorCode, "");
             return;
         }
         RecvReward reward;

@@ -14,6 +14,7 @@
 #include "player/DataManager.h"
 #include "social/diary/DiaryRules.h"
 #include "tables/TableText.h"
+#include "ui/Collider2D.h"
 #include "ui/IDiaryNewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -338,8 +339,14 @@ void UIDiaryMain::UndoOtherUser() {
 }
 
 void UIDiaryMain::SetCountButtonsActive(bool active) {
-    for (const auto& collider : followCountColliders) {
-        Show(collider, active);
+    // The counts stay in sight on a visited diary (they show the visited user's); only their
+    // buttons stop taking touches.
+    for (const auto& button : followCountColliders) {
+        if (button) {
+            if (auto* collider = button->GetComponent<Collider2D>()) {
+                collider->SetColliderEnabled(active);
+            }
+        }
     }
     for (const auto& hidden : otherUserHideObjs) {
         Show(hidden, active);

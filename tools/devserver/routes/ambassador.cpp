@@ -690,8 +690,9 @@ void AddPostAmbCeleb(RouteRegistry& routes) {
                    (*look)["celebration_cnt"] = Number(*look, "celebration_cnt") + 1;
                    call.Player().Value("amb_celeb_day") = DayOf(call.Now());
                    call.Player().Value("amb_celeb_feed") = call.Int("feed_id");
-                   const std::int64_t coins = purse::Add(call.Player(), "coin", kCelebrationCoins);
-                   return Ok(json::object{{"reward_data", json::object{{"coin", coins}}}});
+                   // Coins go in the reward record as the amount given (sapphires as new totals).
+                   purse::Add(call.Player(), "coin", kCelebrationCoins);
+                   return Ok(json::object{{"reward_data", json::object{{"coin", kCelebrationCoins}}}});
                });
 }
 
@@ -716,8 +717,8 @@ void AddPostAmbMini(RouteRegistry& routes) {
                        const std::int64_t total = purse::Add(call.Player(), "free_sapphire", kRightAnswerSapphires);
                        return Ok(json::object{{"reward_data", json::object{{"free_sapphire", total}}}});
                    }
-                   const std::int64_t total = purse::Add(call.Player(), "coin", kWrongAnswerCoins);
-                   return Ok(json::object{{"reward_data", json::object{{"coin", total}}}});
+                   purse::Add(call.Player(), "coin", kWrongAnswerCoins);
+                   return Ok(json::object{{"reward_data", json::object{{"coin", kWrongAnswerCoins}}}});
                });
 }
 
