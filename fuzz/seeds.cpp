@@ -796,7 +796,6 @@ void TheatreTalk(devserver::GameApi& api) {
     if (!standIn.Started()) {
         return;
     }
-    const std::string& userId = standIn.UserId();
     Seed("theatre_talk", "wrong", standIn.Post("/v1/theatre", {{"designer_id", 1}, {"ans", 1}}));
     Seed("theatre_talk", "right", standIn.Post("/v1/theatre", {{"designer_id", 1}, {"ans", 2}}));
     Seed("theatre_talk", "hand-in-refused", standIn.Post("/v1/theatre", {{"designer_id", 1}, {"ans", 1}}));
