@@ -1613,6 +1613,8 @@ bool PlayWorkshop(RoadPlayer& player) {
         player.RunUntil(LobbyIdle, 5000ms);
     }
     return LobbyIdle() && RoadPlayer::WorkshopJobStarted();
+}
+
 std::set<std::string>& HallSeenBy() {
     static std::set<std::string> seen;
     return seen;
