@@ -17,6 +17,7 @@
 #include "devserver/faults.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
+#include "lobby/UIMainLobby.h"
 #include "login/login_fixture.h"
 #include "player/DataManager.h"
 #include "tutorial/TutorialGuideObj.h"
@@ -47,16 +48,19 @@ eUIPage CurrentPage() {
     return current ? current->pageEnum : eUIPage::End;
 }
 
+// The current page is not a lobby still drawing its room.
+bool LobbyBuiltOrAway() {
+    const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
+    const auto* lobby = current ? dynamic_cast<UIMainLobby*>(current->pageInstance.Get()) : nullptr;
+    return lobby == nullptr || lobby->IsBuilt();
+}
+
 class TutorialRoad : public LoginTest {
 protected:
     TutorialRoad() {
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             lines.emplace_back(line);
-            // The guide's pointer may lead on from the lobby before its room has loaded; that
-            // ends the load, which the room's loader logs as an error, as it must. Whether the
-            // load is still under way depends on the machine's speed: no fault of the road.
-            if (level == engine::LogLevel::Error &&
-                line.find("RequestMyspaceData Canceled!") == std::string_view::npos) {
+            if (level == engine::LogLevel::Error) {
                 errors.emplace_back(line);
             }
         });
@@ -159,6 +163,12 @@ protected:
                     return false;
                 }
                 continue;
+            }
+            // A player leads on from the lobby once it has drawn its room, as the roads do: a page
+            // opened before then ends the room's load, which its loader logs as an error.
+            if (!player.WaitFor(LobbyBuiltOrAway, std::chrono::seconds(40))) {
+                ADD_FAILURE() << "the lobby never finished building\n" << Tail();
+                return false;
             }
             const std::string path = support::TutorialPointerPath();
             taps.push_back(path);
