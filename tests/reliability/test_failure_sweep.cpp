@@ -251,6 +251,17 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/daily_mission", 32, "chat"},
     // The own profile from the top bar's thumbnail, over the lobby, which asks nothing more.
     {"GET", "/v1/profile", 4, "own profile"},
+    // The club's raid from the social category's club entry: the membership checked, the club's
+    // home, the day's referees, yesterday's tier reward taken, a try judged and its end after
+    // the playback; then the lobby's missions on the way back.
+    {"GET", "/v1/data", 4, "club raid"},
+    {"GET", "/v1/club", 1, "club raid"},
+    {"GET", "/v1/club/boss", 0, "club raid"},
+    {"POST", "/v1/club/boss/reward", 0, "club raid"},
+    {"POST", "/v1/club/boss", 0, "club raid"},
+    {"POST", "/v1/club/boss/end", 0, "club raid"},
+    {"GET", "/v1/achievement", 31, "club raid"},
+    {"GET", "/v1/daily_mission", 33, "club raid"},
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
