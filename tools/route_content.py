@@ -27,8 +27,10 @@ ROUTES = [
     (WEAR, 501, 5, 1, ""),           # the shop's row 1
     (WEAR, 501, 20, 3, "route_vip"),  # VIP level 3's collection
     (WEAR, 502, 20, 3, "route_vip"),
+    (WEAR, 502, 2, 21101, ""),        # the first stage's wear tickets
     (WEAR, 503, 20, 2, "route_vip"),  # VIP level 2's reward
     (WEAR, 503, 19, 0, ""),           # the in-app shop's packages
+    (WEAR, 503, 2, 21101, ""),
     (WEAR, 504, 6, 5, ""),            # the mileage shop's row 5
     (WEAR, 504, 24, 3, ""),           # the collection's completion reward
     (WEAR, 601, 13, 9001, ""),
@@ -36,6 +38,7 @@ ROUTES = [
     (WEAR, 601, 24, 3, ""),
     (WEAR, 602, 13, 9002, ""),
     (WEAR, 611, 14, 1, ""),
+    (WEAR, 611, 16, 2, ""),           # the workshop's second recipe
     (WEAR, 621, 15, 1, ""),
     (WEAR, 621, 16, 1, ""),
     (WEAR, 631, 17, 631, ""),
@@ -58,7 +61,22 @@ TEXTS = {
     "content_jang_seasonpass": ("Season Pass", "시즌 패스", "シーズンパス", "季票", "季票"),
     "route_vip": ("VIP reward", "VIP 보상", "VIP報酬", "VIP奖励", "VIP獎勵"),
     "route_closet": ("Closet", "옷장", "クローゼット", "衣橱", "衣櫥"),
+    "route_type_msg_type1": ("This item can't be found anywhere right now.",
+                             "지금은 얻을 수 있는 곳이 없어요.", "現在入手できる場所がありません。",
+                             "目前无法获得。", "目前無法獲得。"),
+    "route_type_msg_type1_2": ("This event has ended.", "종료된 이벤트예요.",
+                               "このイベントは終了しました。", "该活动已结束。", "該活動已結束。"),
+    "route_type_msg_type2": ("Open the journey and clear the stages before this one first.",
+                             "여정을 열고 이전 스테이지를 먼저 클리어하세요.",
+                             "ジャーニーを開き、前のステージを先にクリアしてください。",
+                             "请先打开旅程并通关之前的关卡。", "請先打開旅程並通關之前的關卡。"),
 }
+
+# Every route kind of the sample that can refuse says why, in the same words.
+for _kind in sorted({row[2] for row in ROUTES} - {2}):
+    TEXTS["route_type_msg_type%d" % _kind] = (
+        "You can't go there yet.", "아직 갈 수 없어요.", "まだ行けません。", "暂时无法前往。",
+        "暫時無法前往。")
 
 
 def tables():

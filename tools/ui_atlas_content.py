@@ -664,25 +664,31 @@ def table_icons():
     return names
 
 
-def main():
-    undrawn = [name for name in table_icons() if name not in DRAWINGS]
-    if undrawn:
-        sys.exit("ui_atlas_content: no drawing for " + ", ".join(undrawn))
-    names = list(DRAWINGS)
-    rows = (len(names) + COLUMNS - 1) // COLUMNS
-    sheet = Canvas(COLUMNS * CELL, rows * CELL)
+def save_sheet(atlas, drawings, columns=COLUMNS, cell=CELL):
+    """Draws every picture of `drawings` (name: drawing function) into cells of a sheet, in
+    their order, and writes the sheet and its sprite list as the atlas `atlas`."""
+    names = list(drawings)
+    rows = (len(names) + columns - 1) // columns
+    sheet = Canvas(columns * cell, rows * cell)
     sprites = []
     for index, name in enumerate(names):
-        picture = DRAWINGS[name]()
-        x, y = index % COLUMNS * CELL, index // COLUMNS * CELL
+        picture = drawings[name]()
+        x, y = index % columns * cell, index // columns * cell
         for dy in range(picture.height):
             sheet.rows[y + dy][x * 4:(x + picture.width) * 4] = picture.rows[dy]
         sprites.append({"name": name, "x": x, "y": y, "width": picture.width,
                         "height": picture.height})
-    sheet.save(ATLAS)
-    with open(os.path.join(ROOT, ATLAS + ".atlas.json"), "w", encoding="utf-8") as out:
-        json.dump({"texture": ATLAS, "sprites": sprites}, out, indent=1)
+    sheet.save(atlas)
+    with open(os.path.join(ROOT, atlas + ".atlas.json"), "w", encoding="utf-8") as out:
+        json.dump({"texture": atlas, "sprites": sprites}, out, indent=1)
         out.write("\n")
+
+
+def main():
+    undrawn = [name for name in table_icons() if name not in DRAWINGS]
+    if undrawn:
+        sys.exit("ui_atlas_content: no drawing for " + ", ".join(undrawn))
+    save_sheet(ATLAS, DRAWINGS)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ sheet is this script's alone and drawn whole on every run.
 Run from anywhere: python3 tools/ui_controls_content.py
 """
 
-import json
 import math
 import os
 import sys
@@ -18,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dressroom_content import Canvas, rgb  # noqa: E402
 from missions_content import ROOT  # noqa: E402
-from ui_atlas_content import line, polygon, star_points  # noqa: E402
+from ui_atlas_content import line, polygon, save_sheet, star_points  # noqa: E402
 
 ATLAS = "UI/Atlas/Controls"
 CELL = 64
@@ -198,21 +197,7 @@ DRAWINGS = {
 
 
 def main():
-    names = list(DRAWINGS)
-    rows = (len(names) + COLUMNS - 1) // COLUMNS
-    sheet = Canvas(COLUMNS * CELL, rows * CELL)
-    sprites = []
-    for index, name in enumerate(names):
-        picture = DRAWINGS[name]()
-        x, y = index % COLUMNS * CELL, index // COLUMNS * CELL
-        for dy in range(picture.height):
-            sheet.rows[y + dy][x * 4:(x + picture.width) * 4] = picture.rows[dy]
-        sprites.append({"name": name, "x": x, "y": y, "width": picture.width,
-                        "height": picture.height})
-    sheet.save(ATLAS)
-    with open(os.path.join(ROOT, ATLAS + ".atlas.json"), "w", encoding="utf-8") as out:
-        json.dump({"texture": ATLAS, "sprites": sprites}, out, indent=1)
-        out.write("\n")
+    save_sheet(ATLAS, DRAWINGS)
 
 
 if __name__ == "__main__":

@@ -61,7 +61,7 @@ const std::string kNothing = "nothing";
 const std::vector<std::string> kRefusalKeys = {
     "event_exchange_expired", "route_type_msg_type1",       "route_type_msg_type1_2",
     "txt_event_finish",       "halloffame_error_ready",     "amb_season_ready",
-    "server_error_20004",     "contents_limit_txt_dispatch"};
+    "server_error_20004",     "contents_limit_txt_dispatch", "route_type_msg_type2"};
 
 // Where one content must end; `logged`: a line fragment the move must log on its way.
 struct Expected {
@@ -424,6 +424,9 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
 // popup's button follows it; each route kind ends on the page or popup it sends to.
 TEST_F(ContentsWalkTest, EveryWhereToGetRouteOfTheSampleEndsOnItsPage) {
     const std::map<int, Expected> byType = {
+        // The walk's account has not opened its journey, so no chapter's records are read and a
+        // stage route says where to go first.
+        {2, {Toasts("route_type_msg_type2")}},
         {5, {OpensPage(eUIPage::UIShop)}},
         {6, {OpensPage(eUIPage::UIShop)}},
         // The making routes open the design page on the wanted wear's recipe.

@@ -104,10 +104,8 @@ TEST(QaContentCommand, CheckersRunOnAContentFolderAndReportWhatTheyFound) {
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"nullIcon.txt", "nullPrefab.txt"}));
 
-    // The sample's routes leave three wears it hands out without one (see the route check's
-    // test): those are findings.
-    EXPECT_EQ(run({"--content", content, "--out", (folder / "routes").string(), "route-check"}), 1);
-    EXPECT_NE(output.str().find("3 wears without a route"), std::string::npos) << output.str();
+    EXPECT_EQ(run({"--content", content, "--out", (folder / "routes").string(), "route-check"}), 0);
+    EXPECT_NE(output.str().find("0 wears without a route"), std::string::npos) << output.str();
 
     EXPECT_EQ(run({"--content", content, "--out", out, "text-key-check"}), 2);
     EXPECT_NE(output.str().find("--sources is needed"), std::string::npos);

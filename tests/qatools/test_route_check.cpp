@@ -78,19 +78,15 @@ protected:
     }
 };
 
-// The sample content's routes cover every wear its sources grant but three: the workshop's second
-// recipe makes wear 622, which the wear table does not hold, so no route can be indexed for it;
-// and the first stage's wear tickets hand out 502 and 503, whose stage routes the sample lacks
-// (a wear found so is reported with its other shops' rows too).
-TEST_F(RouteCheck, TheSampleContentsGrantedWearsWithoutARoute) {
+// The sample content's routes cover every wear its sources grant.
+TEST_F(RouteCheck, TheSampleContentGrantsNoWearWithoutARoute) {
     std::string error;
     ASSERT_TRUE(qatools::LoadContentTables(RUNWAY_CONTENT_DIR, folder.Path() / "data", &error))
         << error;
     ASSERT_FALSE(T().wearDataDic.empty());
     ASSERT_FALSE(T().getRouteDataDic.empty());
     GetRouteCheck check(folder.Path());
-    EXPECT_EQ(Run(check),
-              "503\tStage : 21101, PotatoChipShop\n502\tStage : 21101, PrincessCoinShop\n622\tWorkshop\n");
+    EXPECT_EQ(Run(check), "");
     EXPECT_EQ(check.wearGetRouteDataListDic.size(), T().wearDataDic.size());
     EXPECT_EQ(FileText(folder.Path() / "RouteError.txt"), "");
     EXPECT_TRUE(LoggedLine("[GetRouteCheck] RouteDone"));
