@@ -39,9 +39,11 @@ std::vector<std::string>& Written() {
 }
 
 // A secret that is part of a mask, or holds a mask's bracket, could be rebuilt by the masks
-// themselves: those values are no tokens anyone is given, and are not registered.
+// themselves: those values are no tokens anyone is given, and are not registered. Nor is a value
+// shorter than any token: the log masks those only where they stand whole (its tests hold that),
+// and the promise below is the one for tokens, masked wherever they stand.
 bool Registrable(const std::string& value) {
-    if (value.empty() || value.find_first_of("<>") != std::string::npos) {
+    if (value.size() < 8 || value.find_first_of("<>") != std::string::npos) {
         return false;
     }
     for (const char* name : kSecretNames) {

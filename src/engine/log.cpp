@@ -148,17 +148,22 @@ bool WordChar(char c) {
            c == '.' || c == '_' || c == '~';
 }
 
-// The value where it stands whole: not the same characters inside a longer word (a short session
-// value inside a port number or a path would garble the address it is part of).
+// From this length on a value is masked wherever it stands, inside a longer word too: no address
+// holds it by chance, and a token run on into other characters must not leak.
+constexpr size_t kMaskedAnywhere = 8;
+
+// A shorter value where it stands whole only: not the same characters inside a longer word (a
+// short session value inside a port number or a path would garble the address it is part of).
 void Mask(std::string& out, const std::string& value, const std::string& mask) {
     if (value.empty()) {
         return;
     }
+    const bool anywhere = value.size() >= kMaskedAnywhere;
     for (size_t at = out.find(value); at != std::string::npos;) {
         const size_t end = at + value.size();
         const bool startsWord = at == 0 || !WordChar(out[at - 1]) || !WordChar(value.front());
         const bool endsWord = end == out.size() || !WordChar(out[end]) || !WordChar(value.back());
-        if (startsWord && endsWord) {
+        if (anywhere || (startsWord && endsWord)) {
             out.replace(at, value.size(), mask);
             at = out.find(value, at + mask.size());
         } else {

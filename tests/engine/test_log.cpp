@@ -44,6 +44,14 @@ TEST_F(LogTest, ASecretIsMaskedWhereItStandsNotInsideOtherWords) {
                          "[Net] GET http://127.0.0.1:4242/v1/x42?session=<session>&n=420 <session>"}));
 }
 
+// A token-long value is masked inside other characters too: run on into a word, it still leaks.
+TEST_F(LogTest, ATokenLongSecretIsMaskedEvenInsideAWord) {
+    engine::Log::SetSecret("session", "0017d7e92aa2");
+    engine::Log::Info("Net", "GET /v1/data?session=020017d7e92aa208bd 0017d7e92aa2");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[Net] GET /v1/data?session=02<session>08bd <session>"}));
+}
+
 TEST_F(LogTest, SecretsAreBlankedInTheirPercentEncodedFormsToo) {
     engine::Log::SetSecret("translate_key", "k/y+1 2=");
     engine::Log::Info("Net", "GET /t?key=k%2Fy%2B1%202%3D&q=hi");

@@ -52,9 +52,9 @@ protected:
     TutorialRoad() {
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             lines.emplace_back(line);
-            // The lobby shown again while its room is still loading cancels that load and logs
-            // it as an error, as the room's loader must; whether the load is still under way
-            // depends on the machine's speed, so it is no fault of the road.
+            // The guide's pointer may lead on from the lobby before its room has loaded; that
+            // ends the load, which the room's loader logs as an error, as it must. Whether the
+            // load is still under way depends on the machine's speed: no fault of the road.
             if (level == engine::LogLevel::Error &&
                 line.find("RequestMyspaceData Canceled!") == std::string_view::npos) {
                 errors.emplace_back(line);
