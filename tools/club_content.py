@@ -3,7 +3,8 @@
 club_emblem_frame_<id>) and the mascots' emblem icons, one per growth grade
 (club_emblem_icon_<mascot>_<grade>) on their ground (club_emblem_bg), the raid's three judges
 (Icon_Club/club_raid_referee_<id>) and its four score tiers' badges
-(club_star_audition_rank_<c|b|a|s>_middle). The club tables and texts live with the sample tables.
+(club_star_audition_rank_<c|b|a|s>_middle) and the club journey's stage themes
+(Icon_Club/club_tag_icon_<stage number, two digits>). The club tables and texts live with the sample tables.
 
 Run from anywhere: python3 tools/club_content.py
 """
@@ -83,7 +84,21 @@ def tier(letter, colour):
     c.save("Icon_Other/club_star_audition_rank_%s_middle" % letter)
 
 
+# The club journey's stage themes, one per stage number: a tag of its colour.
+THEMES = {1: "ff9fb8", 2: "7fd1c7", 3: "f2c94c"}
+
+
+def theme(number, colour):
+    c = Canvas(96, 96)
+    c.rect(14, 26, 82, 70, rgb(colour))
+    c.ellipse(26, 48, 6, 6, rgb("fff7e8"))
+    c.rect(40, 42, 72, 54, rgb("fff7e8"))
+    c.save("Icon_Other/Icon_Club/club_tag_icon_%02d" % number)
+
+
 def main():
+    for number, colour in THEMES.items():
+        theme(number, colour)
     for referee_id, colours in REFEREES.items():
         referee(referee_id, colours)
     for letter, colour in TIERS.items():

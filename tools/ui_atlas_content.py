@@ -635,6 +635,18 @@ for _prefix in ("page_icon_grade_star", "popup_icon_grade_star"):
 DRAWINGS["diary_layout_01"] = lambda: book("heart")
 DRAWINGS["diary_layout_02"] = lambda: book()
 
+
+# The club journey's chapter cells: a card in the chapter's colour.
+def contents_frame(colour):
+    c = Canvas(CELL, CELL)
+    c.rect(2, 2, CELL - 2, CELL - 2, rgb(colour))
+    c.rect(8, 8, CELL - 8, CELL - 8, rgb("fff7f0"))
+    return c
+
+
+DRAWINGS["popup_contents_frame_1"] = lambda: contents_frame("7fb88a")
+DRAWINGS["popup_contents_frame_2"] = lambda: contents_frame("7fa8de")
+
 # The tables whose rows name icons of this atlas.
 ICON_TABLES = ("sidemenu.json", "bottom_menu.json", "dressroom_category_data.json",
                "dressroom_subcategory_data.json", "dressroom_type_data.json",

@@ -228,6 +228,20 @@ public:
     void OnClubRaidStart();
     void OnClubRaidFinish(int result, int score);
     void OnClubRaidCharge(bool useInAppSapphire, int price);
+    // The slugs of the club journey and the raid. The tokens are the daily play and try counts
+    // their starts spend and their charges gain; the last charge text is sent by no event.
+    static constexpr const char* slug_club_journey = "클럽 여정";
+    static constexpr const char* slug_staraudition = "스타오디션";
+    static constexpr const char* custom_ability_slug_club_stage_point = "클럽 스테이지 포인트";
+    static constexpr const char* slug_weekly_ranking_reward = "주간 랭킹 보상";
+    static constexpr const char* slug_score = "점수";
+    static constexpr const char* slug_daily = "일일";
+    static constexpr const char* slug_trial_count = "횟수";
+    static constexpr const char* slug_charge = "충전";
+    static constexpr const char* token_slug_club_journey = "클럽 여정 일일 횟수";
+    static constexpr const char* token_slug_staraudition = "스타오디션 일일 횟수";
+    static constexpr const char* slug_staraudition_charge = "스타오디션 일일 횟수 충전";
+    static constexpr const char* token_slug_staraudition_charge = "스타오디션 일일 충전";
     // ---- the club's own events (FirebaseLogManagerClub.cpp) ----
     // The attendance bonus taken on the club home; a member leaving; a mascot care (cost type 0
     // the free care, 1 a gift from free sapphires, 2 from in-app ones) with the member's new

@@ -14,18 +14,11 @@
 
 namespace {
 
-constexpr const char* kClubJourney = "\xED\x81\xB4\xEB\x9F\xBD\x20\xEC\x97\xAC\xEC\xA0\x95";  // 클럽 여정
 constexpr const char* kClub = "\xED\x81\xB4\xEB\x9F\xBD";                                    // 클럽
 constexpr const char* kContribution =
     "\xED\x81\xB4\xEB\x9F\xBD\x20\xEA\xB8\xB0\xEC\x97\xAC\xEB\x8F\x84";  // 클럽 기여도
-constexpr const char* kClubStagePoint =
-    "\xED\x81\xB4\xEB\x9F\xBD\x20\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80\x20\xED\x8F\xAC"
-    "\xEC\x9D\xB8\xED\x8A\xB8";  // 클럽 스테이지 포인트
 constexpr const char* kDaily = "\xEC\x9D\xBC\xEC\x9D\xBC";        // 일일
 constexpr const char* kTrialCount = "\xED\x9A\x9F\xEC\x88\x98";   // 횟수
-constexpr const char* kCharge = "\xEC\xB6\xA9\xEC\xA0\x84";       // 충전
-constexpr const char* kStarAudition = "\xEC\x8A\xA4\xED\x83\x80\xEC\x98\xA4\xEB\x94\x94\xEC\x85\x98";  // 스타오디션
-constexpr const char* kScore = "\xEC\xA0\x90\xEC\x88\x98";        // 점수
 constexpr const char* kBattery =
     "\xEC\xB0\xBD\xEC\x9E\x91\xEA\xB7\xB9\xEC\x9E\xA5\x20\xEB\x8C\x80\xED\x99\x94\xED\x9A\x9F\xEC"
     "\x88\x98";  // 창작극장 대화횟수
@@ -54,11 +47,6 @@ std::string Joined(std::initializer_list<const char*> pieces) {
     return text;
 }
 
-// The club journey's daily play token, the raid's daily try token and the raid's charge.
-std::string ClubToken() { return Joined({kClubJourney, kDaily, kTrialCount}); }
-std::string RaidToken() { return Joined({kStarAudition, kDaily, kTrialCount}); }
-std::string RaidCharge() { return Joined({kStarAudition, kDaily, kTrialCount, kCharge}); }
-
 // A contest result as a stage status: win 0, draw 2, anything else a loss.
 FirebaseLogManager::stageStatus StatusOf(int result) {
     using Status = FirebaseLogManager::stageStatus;
@@ -78,57 +66,57 @@ int Balance(eWealthType type) {
 
 void FirebaseLogManager::OnClubJourneyStart(int stageId) {
     const std::string stage = std::to_string(stageId);
-    TPStash_PlayStage(stageType::PvE, stage, kClubJourney, stageStatus::Start);
-    TPStash_UseToken(ClubToken(), 1, std::nullopt, entity::PlayStage, kClubJourney, stage);
+    TPStash_PlayStage(stageType::PvE, stage, slug_club_journey, stageStatus::Start);
+    TPStash_UseToken(token_slug_club_journey, 1, std::nullopt, entity::PlayStage, slug_club_journey, stage);
 }
 
 void FirebaseLogManager::OnClubJourneyFinish(int stageId, int result,
                                              const std::vector<RewardInfo>* rewards,
                                              int contributionPoint) {
     const std::string stage = std::to_string(stageId);
-    TPStash_PlayStage(stageType::PvE, stage, kClubJourney, StatusOf(result));
-    TPStash_ChangeCustomAbility(kContribution, contributionPoint, kClubJourney);
-    TPStash_GetRewards(rewards, entity::PlayStage, kClubJourney, stage, true);
+    TPStash_PlayStage(stageType::PvE, stage, slug_club_journey, StatusOf(result));
+    TPStash_ChangeCustomAbility(kContribution, contributionPoint, slug_club_journey);
+    TPStash_GetRewards(rewards, entity::PlayStage, slug_club_journey, stage, true);
 }
 
 void FirebaseLogManager::OnClubJourneyAutoPlay(int stageId, int beforePoint, int point, int count,
                                                const std::vector<RewardInfo>* rewardList) {
     const std::string stage = std::to_string(stageId);
     for (int i = 0; i < count; ++i) {
-        TPStash_PlayStage(stageType::PvE, stage, kClubJourney, stageStatus::Start);
-        TPStash_PlayStage(stageType::PvE, stage, kClubJourney, stageStatus::Win);
+        TPStash_PlayStage(stageType::PvE, stage, slug_club_journey, stageStatus::Start);
+        TPStash_PlayStage(stageType::PvE, stage, slug_club_journey, stageStatus::Win);
     }
-    TPStash_UseToken(ClubToken(), count, std::nullopt, entity::PlayStage, kClubJourney, stage);
+    TPStash_UseToken(token_slug_club_journey, count, std::nullopt, entity::PlayStage, slug_club_journey, stage);
     if (beforePoint < point) {
-        TPStash_ChangeCustomAbility(kClubStagePoint, point, kClubJourney);
+        TPStash_ChangeCustomAbility(custom_ability_slug_club_stage_point, point, slug_club_journey);
     }
-    TPStash_GetRewards(rewardList, entity::PlayStage, kClubJourney, stage, true);
+    TPStash_GetRewards(rewardList, entity::PlayStage, slug_club_journey, stage, true);
 }
 
 void FirebaseLogManager::OnClubJourneyCharge(bool useInAppSapphire, int price) {
     const eWealthType paid = useInAppSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
     TPStash_UseCurrency(TPGetCurrencyName(paid), price, static_cast<float>(Balance(paid) - price),
-                        entity::GetToken, kClubJourney, kClubJourney);
-    TPStash_GetToken(ClubToken(), 1, entity::UseCurrency, kClubJourney, kClubJourney);
+                        entity::GetToken, slug_club_journey, slug_club_journey);
+    TPStash_GetToken(token_slug_club_journey, 1, entity::UseCurrency, slug_club_journey, slug_club_journey);
 }
 
 // ---- the club raid ----
 
 void FirebaseLogManager::OnClubRaidStart() {
-    TPStash_PlayStage(stageType::PvE, kStarAudition, kClub, stageStatus::Start);
-    TPStash_UseToken(RaidToken(), 1, std::nullopt, entity::PlayStage, kClub, kStarAudition);
+    TPStash_PlayStage(stageType::PvE, slug_staraudition, kClub, stageStatus::Start);
+    TPStash_UseToken(token_slug_staraudition, 1, std::nullopt, entity::PlayStage, kClub, slug_staraudition);
 }
 
 void FirebaseLogManager::OnClubRaidFinish(int result, int score) {
-    TPStash_PlayStage(stageType::PvE, kStarAudition, kClub, StatusOf(result));
-    TPStash_ChangeCustomAbility(Joined({kStarAudition, kScore}), score, kClub);
+    TPStash_PlayStage(stageType::PvE, slug_staraudition, kClub, StatusOf(result));
+    TPStash_ChangeCustomAbility(Joined({slug_staraudition, slug_score}), score, kClub);
 }
 
 void FirebaseLogManager::OnClubRaidCharge(bool useInAppSapphire, int price) {
     const eWealthType paid = useInAppSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
     TPStash_UseCurrency(TPGetCurrencyName(paid), price, static_cast<float>(Balance(paid) - price),
-                        entity::GetToken, kClub, RaidCharge());
-    TPStash_GetToken(RaidToken(), 1, entity::UseCurrency, kClub, RaidCharge());
+                        entity::GetToken, kClub, slug_staraudition_charge);
+    TPStash_GetToken(token_slug_staraudition, 1, entity::UseCurrency, kClub, slug_staraudition_charge);
 }
 
 // ---- theatre stages ----

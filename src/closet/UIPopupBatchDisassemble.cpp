@@ -44,9 +44,9 @@ constexpr std::array<const char*, 9> kRouteKeys{
 
 const char* OrderKey(char16_t order) {
     switch (order) {
-        case u'r': return "txt_grade";
-        case u'c': return "common_hold_count";
-        default: return "common_normal";
+        case u'r': return UIPopupBatchDisassemble::strSortKeyArr[1];
+        case u'c': return UIPopupBatchDisassemble::strSortKeyArr[2];
+        default: return UIPopupBatchDisassemble::strSortKeyArr[0];
     }
 }
 

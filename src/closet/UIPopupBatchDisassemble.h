@@ -6,6 +6,7 @@
 // stays. Its one parameter is a shared PopupData that the popup changes in place: the same record
 // sits in the page's popup history, so a rebuilt popup shows the same filters and order.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,6 +34,9 @@ public:
 
     static constexpr int CATEGORY_COUNT = 9;
     static constexpr int TOUR_GIFT_MAX_COUNT = 10;
+    // The sort button's labels: the plain order, by grade, by the count held.
+    static constexpr std::array<const char*, 3> strSortKeyArr{"common_normal", "txt_grade",
+                                                              "common_hold_count"};
     static constexpr int kFashionWeekEvent = 512;
     static constexpr int kShownMaterial = 1001;
 

@@ -18,6 +18,8 @@ GameObject* BuildChapterSlot(GameObject* parent) {
     auto* slot = root->AddComponent<ChapterListClubSlot>();
     CustomButton* face = kit::Button("btnSlot", body, {}, {510.0f, 100.0f});
     slot->sprite = face->Owner()->GetComponent<engine::Sprite>();
+    // The chapter's frame comes from the common sheet.
+    slot->sprite->SetAtlasName(kit::kCommonAtlas);
     kit::Bind(face, slot, &ChapterListClubSlot::OnClickSlot);
     slot->chapterNumLabel = Ink("chapterNumLabel", body, {-40.0f, 0.0f}, {360.0f, 40.0f}, 26);
     slot->selectObj = Mark("selectObj", body, {-230.0f, 0.0f}, {16.0f, 80.0f}, kRose);

@@ -288,7 +288,12 @@ void AddClubLayout(GameObject* root, UIChapter* page) {
                                          {200.0f, 70.0f}, "clubExchangeShopLabel");
     page->clubExchangeShopLabel = kit::Caption(clubShop, "clubExchangeShopLabel");
     kit::Bind(clubShop, page, &UIChapter::OnClickClubExchangeShop);
-    CustomButton* recharge = kit::Button("clubRecharge", club, {200.0f, -560.0f}, {200.0f, 70.0f});
+    CustomButton* recharge = kit::Button("clubRecharge", club, {200.0f, -560.0f}, {70.0f, 70.0f});
+    // More plays: the recharge icon of the common sheet.
+    if (auto* face = recharge->Owner()->GetComponent<engine::Sprite>()) {
+        face->SetAtlasName(kit::kCommonAtlas);
+        face->SetSpriteName("icon_recharge");
+    }
     kit::Bind(recharge, page, &UIChapter::OnClickRechargeClubPlayCount);
     page->clubStageReuseGrid = kit::ReuseGrid(club, {0.0f, -60.0f}, {600.0f, 820.0f},
                                               {600.0f, 130.0f}, "UI/Components/ClubJourneyStageSlot",

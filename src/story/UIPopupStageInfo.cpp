@@ -771,7 +771,8 @@ void UIPopupStageInfo::StartNormalStage() {
 void UIPopupStageInfo::OnClickAutoButton(int count) {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
     if (chapterState == eChapterState::ClubJourney) {
-        return;  // the club auto play belongs to the club journey's page
+        ClubStageAutoPlay(count);
+        return;
     }
     NormalStageAutoPlay(count);
 }

@@ -8,6 +8,7 @@
 //
 // Auto play: a positive count asks for that many clears, clamped to 1 .. GetAutoPlayCnt on a
 // stage whose plays are limited, so the plays never go below 0; 0 asks for the largest count.
+// A club stage plays one clear, or for 0 as many as the member's plays allow, at most 10.
 
 #include <vector>
 
@@ -103,6 +104,10 @@ private:
     void SetStoryData();
     void StartNormalStage();
     void NormalStageAutoPlay(int count);
+    void ClubStageAutoPlay(int count);
+    // Stores the club auto play's answer and shows its result; it needs nothing of the popup,
+    // which the result popup replaces.
+    static void ClubStageAutoPlayCallBack(int stageId, int count, const ParameterArray& results);
     void RequestStageAutoCallBack(const ParameterArray& results);
     // After the auto play's records are stored: the new wears, then the level-up sequence and the
     // result popup.

@@ -367,8 +367,13 @@ TEST_F(Clubs, TheClubJourneySendsTheOutfitThenItsCount) {
     Results result = Call([&](auto cb) { network().RequestPostClubStageResult(cb, 3001); });
     EXPECT_EQ(Received("/v1/club/stage/result")[0].method, "GET");
     EXPECT_TRUE(result.called);
+    EXPECT_EQ(result.At<json::value>(0)->at("msg").at("current_club_stage").at("point"), 2)
+        << "a won play of 200 points over the divider of 100";
     Results autoPlay = Call([&](auto cb) { network().RequestPostClubStageAutoPlay(cb, 3001, 4); });
-    EXPECT_EQ(autoPlay.At<json::value>(0)->at("msg").at("play_cnt"), 4);
+    ASSERT_TRUE(autoPlay.called);
+    EXPECT_EQ(BodyOf(Received("/v1/club/stage/auto")[0]).at("play_cnt"), 4);
+    EXPECT_EQ(autoPlay.At<json::value>(0)->at("msg").at("current_club_stage").at("point"), 10)
+        << "four more plays of 2 clear the stage";
 
     // The charge is the member's one: a second is refused.
     Results charged = Call([&](auto cb) { network().RequestPostClubPlayCnt(cb, id); });

@@ -11,6 +11,7 @@
 #include "app/GameStartup.h"
 #include "brandzone/mall/UIBrandZoneHome.h"
 #include "club/UIClubList.h"
+#include "club/UIClubRaid.h"
 #include "app/runner.h"
 #include "app/screen_printer.h"
 #include "craft/UICreationTheaterField.h"
@@ -1668,6 +1669,96 @@ bool PlayHallOfFame(RoadPlayer& player) {
     return true;
 }
 
+// The club's star audition from the club home: the day's tier reward taken when it is offered,
+// then a try dressed in the rose blouse and played back to its verdict. A try
+// already spent (a leg walked again after a reset) is not tried again: the page's load shows it.
+// A refused load, start or end shows its notice instead, which the road confirms before it walks
+// the leg again.
+bool PlayClubRaid(RoadPlayer& player) {
+    const std::string menu = road::kLobbyMenu;
+    const std::string raid = "UI Root/Page/UIClubMain/btnContents7";
+    const std::string tier = "UI Root/Popup/UIPopupClubRaidTierReward/UIPopupNormal/btnConfirm";
+    const std::string start = "UI Root/Page/UIClubRaid/startBtn";
+    const std::string dressed = "UI Root/Page/UIDressRoom/bottomUI/btnJourney";
+    const std::string verdict = "UI Root/Page/UIClubRaid/resultObj";
+    if (!player.Tap(menu + "bottomMenu4")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(menu + "bottomMenuPanel4/list/submenu_2") ||
+        !player.RunUntil([&] { return Shown(raid) || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        return false;
+    }
+    player.Wait(0.5);
+    // The page asks for the day first; the tier reward, when offered, opens over it after that.
+    if (!player.Tap(raid) ||
+        !player.RunUntil(
+            [&] {
+                return (Shown(start) && !NetworkManager::Instance().HasPendingRequest()) ||
+                       NoticeShown();
+            },
+            15000ms) ||
+        NoticeShown()) {
+        return false;
+    }
+    player.Wait(1.0);
+    if (Shown(tier)) {
+        player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.5);
+        if (!player.Tap(tier) ||
+            !player.RunUntil([&] { return (Shown(start) && !Shown(tier)) || NoticeShown(); }, 15000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+    }
+    if (RoadPlayer::RaidTried()) {
+        return true;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(start) ||
+        !player.RunUntil([&] { return Shown(dressed) || NoticeShown(); }, 20000ms) || NoticeShown()) {
+        return false;
+    }
+    // Dressed as for the journey: the clothes tab, back to its categories, the rose blouse.
+    const std::string room = "UI Root/Page/UIDressRoom/";
+    const std::string grid = room + "movableObject/panelHolder/ScrollView/reuseGrid/";
+    if (!player.Tap(room + "topUI/typeTabs/typeTab2")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!Shown(grid + "UIDressRoomBaseSlot_0/btnSlot")) {
+        player.Tap(room + "bgTexture");
+    }
+    if (!player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot") ||
+        !player.Tap(grid + "UIDressRoomBaseSlot_0/btnSlot") ||
+        !player.Tap(grid + "DressRoomWearSlot_0/btnSlot")) {
+        return false;
+    }
+    player.Wait(0.5);
+    if (!player.Tap(dressed) ||
+        !player.RunUntil([&] { return Shown(verdict) || NoticeShown(); }, 60000ms)) {
+        return false;
+    }
+    if (NoticeShown()) {
+        // A try whose end was refused stays played back on the page, not ended: a person
+        // confirms the notice, and the back key's offer to give up takes them back to the day.
+        const auto* page = UIManager::Instance().GetCurrentPageInstance<UIClubRaid>();
+        if (page == nullptr || page->pageData.state != UIClubRaid::State::contest) {
+            return false;
+        }
+        const std::string giveUp = "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+        player.ConfirmNotices();
+        player.Wait(0.5);
+        player.PressBack();
+        if (!player.RunUntil([&] { return Shown(giveUp); }, 5000ms) || !player.Tap(giveUp)) {
+            return false;
+        }
+        player.Wait(0.5);
+        return RoadPlayer::RaidTried();
+    }
+    player.Wait(1.0);
+    return RoadPlayer::RaidTried();
+}
+
 struct Leg {
     const char* name;
     bool (*done)();
@@ -1680,7 +1771,7 @@ struct Leg {
 // would unmake the shop's mark if it came after.
 // The wish list comes before vending, as on the main road: a pick may give the Moonlight set's
 // berry lips, and a finished set cannot be pinned.
-constexpr std::array<Leg, 35> kLegs = {{
+constexpr std::array<Leg, 36> kLegs = {{
     {"dress room", &RoadPlayer::LookSaved, &PlayDressRoom},
     {"journey", &RoadPlayer::StageCleared, &PlayJourney},
     {"daily missions", &RoadPlayer::MissionClaimed, &PlayDailyMissions},
@@ -1716,6 +1807,7 @@ constexpr std::array<Leg, 35> kLegs = {{
     {"event sets", &RoadPlayer::EventSetClaimed, &PlayEventSets},
     {"workshop", &RoadPlayer::WorkshopJobStarted, &PlayWorkshop},
     {"hall of fame", &RoadPlayer::HallSeen, &PlayHallOfFame},
+    {"club raid", &RoadPlayer::RaidTried, &PlayClubRaid},
 }};
 
 // More tries of one leg than this and the road counts as blocked (a reset sends the player back
@@ -1872,6 +1964,11 @@ bool RoadPlayer::VendingPicked() {
 
 bool RoadPlayer::GardenDug() {
     return GardenDugBy().contains(DataManager::Instance().m_cMyInfo->user_id);
+}
+
+bool RoadPlayer::RaidTried() {
+    const auto& raid = DataManager::Instance().serverClubBossPlayData;
+    return ClubJoined() && raid && raid->boss_try_cnt <= 0;
 }
 
 bool RoadPlayer::ClubJoined() {

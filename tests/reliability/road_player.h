@@ -206,6 +206,9 @@ public:
     // The club leg's mark on the client: a member (no longer asking) of a club whose record is
     // held.
     static bool ClubJoined();
+    // The club raid leg's mark on the client: the day's free try spent, as the raid's record
+    // holds it (the raid page loads it).
+    static bool RaidTried();
     // The friends leg's mark on the client: the sample player asked (or a friend already).
     static bool FriendAsked();
     // The chat leg's mark: the line shown back in the lobby room on this account in this process.

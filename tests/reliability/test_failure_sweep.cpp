@@ -274,21 +274,32 @@ const std::vector<RoadRequest> kRoad = {
     {"POST", "/v1/amb/mini", 0, "hall of fame"},
     {"GET", "/v1/achievement", 33, "hall of fame"},
     {"GET", "/v1/daily_mission", 35, "hall of fame"},
+    // The club's raid from the social category's club entry: the membership checked, the club's
+    // home, the day's referees, yesterday's tier reward taken, a try judged and its end after
+    // the playback; then the lobby's missions on the way back.
+    {"GET", "/v1/data", 4, "club raid"},
+    {"GET", "/v1/club", 1, "club raid"},
+    {"GET", "/v1/club/boss", 0, "club raid"},
+    {"POST", "/v1/club/boss/reward", 0, "club raid"},
+    {"POST", "/v1/club/boss", 0, "club raid"},
+    {"POST", "/v1/club/boss/end", 0, "club raid"},
+    {"GET", "/v1/achievement", 34, "club raid"},
+    {"GET", "/v1/daily_mission", 36, "club raid"},
     // The grand tour's looks at pages no leg above walks. The dress room's training and its
     // atelier: the lobby's missions on the way back from each.
-    {"GET", "/v1/achievement", 34, "training"},
-    {"GET", "/v1/daily_mission", 36, "training"},
-    {"GET", "/v1/achievement", 35, "atelier"},
-    {"GET", "/v1/daily_mission", 37, "atelier"},
+    {"GET", "/v1/achievement", 35, "training"},
+    {"GET", "/v1/daily_mission", 37, "training"},
+    {"GET", "/v1/achievement", 36, "atelier"},
+    {"GET", "/v1/daily_mission", 38, "atelier"},
     // The achievements from the dial: their page's load, then the lobby's missions.
-    {"GET", "/v1/achievement", 36, "achievements"},
     {"GET", "/v1/achievement", 37, "achievements"},
-    {"GET", "/v1/daily_mission", 38, "achievements"},
+    {"GET", "/v1/achievement", 38, "achievements"},
+    {"GET", "/v1/daily_mission", 39, "achievements"},
     // The room's inventory from the dial: its figure dressed from the owner's profile, then the
     // lobby's missions.
     {"GET", "/v1/profile", 5, "room inventory"},
-    {"GET", "/v1/achievement", 38, "room inventory"},
-    {"GET", "/v1/daily_mission", 39, "room inventory"},
+    {"GET", "/v1/achievement", 39, "room inventory"},
+    {"GET", "/v1/daily_mission", 40, "room inventory"},
     // The side menu's attendance board loaded again; lucky day and the sapphire rewards read
     // what the lobby holds and ask nothing.
     {"GET", "/v1/attendance", 1, "attendance"},

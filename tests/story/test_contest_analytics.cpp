@@ -102,6 +102,17 @@ TEST_F(ContestAnalytics, ChargesSpendTheSapphirePoolTheyCameFromAndTheRaidLogsIt
     EXPECT_EQ(AnalyticsText(0, "stage_slug"), kStarAudition);
     EXPECT_EQ(AnalyticsText(0, "stage_category_slug"), kClub);
     EXPECT_EQ(AnalyticsNumber(3, "custom_ability_to"), 12000.0);
+
+    // The weekly rank reward is a bonus of the raid, its rewards already applied by the page.
+    Clear();
+    Log().korStringDic["amb_achievement_name_7"] = "Star";
+    const std::vector<RewardInfo> title{{eRewardType::Entitle, 1, 7, false}};
+    Log().OnClubRaidRankingReward(title);
+    const std::string weekly = kStarAudition + " \xEC\xA3\xBC\xEA\xB0\x84 \xEB\x9E\xAD\xED\x82\xB9 \xEB\xB3\xB4\xEC\x83\x81";
+    ASSERT_EQ(AnalyticsNames(), (Names{"GetBonus", "GetCosmetic"}));
+    EXPECT_EQ(AnalyticsText(0, "bonus_slug"), weekly);
+    EXPECT_EQ(AnalyticsText(0, "bonus_category_slug"), kClub);
+    EXPECT_EQ(AnalyticsText(1, "from_slug"), weekly) << "the title comes from the bonus";
 }
 
 TEST_F(ContestAnalytics, TheatreStagesGoUncheckedAndTheArenaNeedsItsName) {

@@ -194,6 +194,12 @@ struct ServerSettings {
     json::array clubStampSeasonRows;
     json::array clubStampMissionRows;
     json::array clubStampStepRows;
+    // The club journey: its chapters and stages in file order (a stage's points towards its
+    // clear_point open the next), a stage's play reward tickets and its clear reward.
+    json::array clubChapterRows;
+    json::array clubStageRows;
+    json::array clubStageRewardRows;
+    json::array clubStageClearRows;
     json::array secretLabRecipeRows;
     json::array secretLabMaterialRows;
     json::array secretLabPotionRows;

@@ -148,7 +148,6 @@ public:
     void RequestStageResultCallBack(const ParameterArray& reply);
     void RequestTheatreResultCallback(const ParameterArray& reply);
     void RequestClubStageResultCallBack(const ParameterArray& reply);
-    void AddClubChapter(const boost::json::object& record);
     void RequestFashionAcademyResultCallBack(const ParameterArray& reply);
     void CheckRankUp();
     void RankFxEnd();

@@ -26,6 +26,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/ServerClubData.h"
+#include "story/ClubStageAnswer.h"
 #include "story/StoryUI.h"
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
@@ -497,21 +498,6 @@ void UIContest::RequestTheatreResultCallback(const ParameterArray& reply) {
     ShowRewardEffect();
 }
 
-// A club chapter the result opened joins the club's chapters unless they hold it already.
-void UIContest::AddClubChapter(const boost::json::object& record) {
-    boost::json::value& chapters = Data().serverClubChapterData.user_club_chapter;
-    if (!chapters.is_array()) {
-        chapters = boost::json::array();
-    }
-    const int id = Number(record, "chapter_id");
-    for (const boost::json::value& held : chapters.as_array()) {
-        if (held.is_object() && Number(held.as_object(), "chapter_id") == id) {
-            return;
-        }
-    }
-    chapters.as_array().push_back(record);
-}
-
 void UIContest::RequestClubStageResultCallBack(const ParameterArray& reply) {
     Step("result");
     serverJourneyRewardData = ServerJourneyRewardData{};
@@ -521,73 +507,21 @@ void UIContest::RequestClubStageResultCallBack(const ParameterArray& reply) {
         return;
     }
     serverJourneyRewardData.clear_star = Number(*msg, "clear_star");
-    if (const boost::json::value* items = msg->if_contains("item_reward"); items && items->is_array()) {
-        for (const boost::json::value& item : items->as_array()) {
-            if (!item.is_object()) {
-                continue;
-            }
-            const int itemId = Number(item.as_object(), "item_id");
-            serverJourneyRewardData.rewardInfoList.emplace_back(
-                eRewardType::Item, Number(item.as_object(), "cnt") - Data().GetHaveItemCount(itemId),
-                itemId, false);
-        }
+    if (msg->contains("item_reward")) {
+        serverJourneyRewardData.rewardInfoList = clubstage::ItemRewards(*msg);
         Data().OnGainedReward(&serverJourneyRewardData.rewardInfoList, false, true);
     }
-    // The club's stages as the club keeps them: replaced or added by stage id.
-    boost::json::value& stages = Data().serverClubChapterData.user_club_stage;
-    if (!stages.is_array()) {
-        stages = boost::json::array();
-    }
-    const auto put = [&stages](const boost::json::object& record, bool replace) {
-        const int id = Number(record, "stage_id");
-        for (boost::json::value& held : stages.as_array()) {
-            if (held.is_object() && Number(held.as_object(), "stage_id") == id) {
-                if (replace) {
-                    held = record;
-                }
-                return;
-            }
-        }
-        stages.as_array().push_back(record);
-    };
     if (const boost::json::object* current = Member(*msg, "current_club_stage")) {
         boost::json::object record = *current;
         std::optional<int> cached;
-        for (const boost::json::value& held : stages.as_array()) {
-            if (held.is_object() && Number(held.as_object(), "stage_id") == Number(record, "stage_id")) {
-                cached = Number(held.as_object(), "stage_point");
-            }
+        if (const boost::json::object* held = clubstage::HeldStage(Number(record, "stage_id"))) {
+            cached = Number(*held, "stage_point");
         }
         record["stage_point"] =
             contestrules::ClubStageBest(cached, Number(record, "stage_point"), FinalScore());
-        put(record, true);
+        clubstage::PutStage(record, true);
     }
-    if (const auto club = answer::Read<ServerClubData>(msg->if_contains("user_club"), "user_club")) {
-        Data().serverClubData.detail = *club;
-    }
-    if (const auto member =
-            answer::Read<ServerUserClubMember>(msg->if_contains("user_club_member"), "user_club_member")) {
-        Data().serverUserClubMember = *member;
-    }
-    if (const boost::json::value* opened = msg->if_contains("open_club_stage"); opened && opened->is_array()) {
-        for (const boost::json::value& record : opened->as_array()) {
-            if (record.is_object()) {
-                put(record.as_object(), true);
-            }
-        }
-    }
-    if (const boost::json::object* open = Member(*msg, "club_chapter_open")) {
-        const boost::json::value* stage = open->if_contains("open_club_stage");
-        if (stage != nullptr && stage->is_array() && !stage->as_array().empty() &&
-            stage->as_array()[0].is_object()) {
-            put(stage->as_array()[0].as_object(), false);
-        }
-        const boost::json::value* chapter = open->if_contains("open_club_chapter");
-        if (chapter != nullptr && chapter->is_array() && !chapter->as_array().empty() &&
-            chapter->as_array()[0].is_object()) {
-            AddClubChapter(chapter->as_array()[0].as_object());
-        }
-    }
+    clubstage::StoreClubAndOpenings(*msg);
     ShowRewardEffect();
 }
 

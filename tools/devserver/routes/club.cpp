@@ -8,6 +8,7 @@
 
 #include "devserver/routes/exchange.h"
 #include "devserver/routes/feature_state.h"
+#include "devserver/routes/purse.h"
 #include "devserver/routes/routes.h"
 #include "devserver/routes/row_helpers.h"
 
@@ -33,6 +34,7 @@ enum ClubCode : int {
     kNotEnoughSapphire = 35010,
     kNoTry = 35011,
     kNoPlay = 35012,
+    kStageClosed = 35013,
     kNoRank = 35014,
     kNotEnoughWear = 35015,
 };
@@ -43,6 +45,8 @@ constexpr int kMemberNormal = 3;
 constexpr int kMemberWaiting = 4;
 constexpr int kTrialPrice = 500;
 constexpr int kStagePlays = 5;
+// A club stage's rival scores this; two worn wears match it.
+constexpr int kClubStageRival = 200;
 constexpr int kStageRecharges = 1;
 // A player who leaves waits this long before joining another club, unless the rules row says.
 constexpr std::int64_t kPenaltySeconds = 86400;
@@ -1156,16 +1160,222 @@ void AddPostClubBossReward(RouteRegistry& routes) {
                });
 }
 
+// ---- the club journey ----
+// A club holds its chapters and stages ("journey": {chapters, stages}, the client's records): a
+// new club has its first chapter and that chapter's first stage open. A won play's score, divided
+// by the rules row's stage_score_divider, adds to the stage's points up to its clear_point; the
+// stage cleared opens the next stage of its chapter, or after the chapter's last the next
+// chapter with its first stage, which also raises the club's max_chapter_id.
+
+const json::object* ClubStageRow(Call& call, std::int64_t stageId) {
+    return rows::Find(call.game.settings.clubStageRows, "id", stageId);
+}
+
+// The stage `number` of a chapter by its table row, or null.
+const json::object* StageOfChapter(Call& call, std::int64_t chapterId, std::int64_t number) {
+    for (json::value& row : call.game.settings.clubStageRows) {
+        if (Number(row.as_object(), "chapter_id") == chapterId &&
+            Number(row.as_object(), "stage_num") == number) {
+            return &row.as_object();
+        }
+    }
+    return nullptr;
+}
+
+json::object NewStageRecord(std::int64_t clubId, std::int64_t stageId) {
+    return json::object{{"id", stageId},  {"club_id", clubId},     {"stage_id", stageId},
+                        {"point", 0},     {"stage_point", 0},      {"is_open", "Y"},
+                        {"played_yn", "N"}, {"cleared_yn", "N"}};
+}
+
+json::object NewChapterRecord(std::int64_t clubId, std::int64_t chapterId) {
+    return json::object{{"id", chapterId},       {"current_stage_num", 1}, {"chapter_id", chapterId},
+                        {"club_id", clubId},     {"cleared_yn", "N"},      {"is_open", "Y"}};
+}
+
+json::object& Journey(Call& call, json::object& club) {
+    json::value& journey = club["journey"];
+    if (journey.is_object()) {
+        return journey.as_object();
+    }
+    json::object& held = journey.emplace_object();
+    // Both keys first: a key added later may move the first one's value.
+    held["chapters"] = json::array();
+    held["stages"] = json::array();
+    json::array& chapters = held["chapters"].as_array();
+    json::array& stages = held["stages"].as_array();
+    const json::array& rows = call.game.settings.clubChapterRows;
+    if (!rows.empty() && rows[0].is_object()) {
+        const std::int64_t first = Number(rows[0].as_object(), "id");
+        chapters.push_back(NewChapterRecord(IdOf(club), first));
+        if (const json::object* stage = StageOfChapter(call, first, 1)) {
+            stages.push_back(NewStageRecord(IdOf(club), Number(*stage, "id")));
+        }
+        DataOf(club)["max_chapter_id"] = first;
+    }
+    return held;
+}
+
+json::object* HeldRecord(json::object& journey, const char* list, const char* key, std::int64_t id) {
+    for (json::value& record : journey[list].as_array()) {
+        if (Number(record.as_object(), key) == id) {
+            return &record.as_object();
+        }
+    }
+    return nullptr;
+}
+
+// The next chapter after `chapterId` in file order, or 0.
+std::int64_t NextChapter(Call& call, std::int64_t chapterId) {
+    const json::array& rows = call.game.settings.clubChapterRows;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        if (Number(rows[i].as_object(), "id") == chapterId) {
+            return Number(rows[i + 1].as_object(), "id");
+        }
+    }
+    return 0;
+}
+
+// Opens what clearing `stage` opens, writing the openings into the answer `msg`.
+void OpenAfter(Call& call, json::object& club, const json::object& row, json::object& msg) {
+    json::object& journey = Journey(call, club);
+    const std::int64_t chapterId = Number(row, "chapter_id");
+    json::object* chapter = HeldRecord(journey, "chapters", "chapter_id", chapterId);
+    if (const json::object* next = StageOfChapter(call, chapterId, Number(row, "stage_num") + 1)) {
+        if (HeldRecord(journey, "stages", "stage_id", Number(*next, "id")) == nullptr) {
+            json::object record = NewStageRecord(IdOf(club), Number(*next, "id"));
+            journey["stages"].as_array().push_back(record);
+            msg["open_club_stage"] = json::array{record};
+        }
+        if (chapter != nullptr) {
+            (*chapter)["current_stage_num"] = Number(*next, "stage_num");
+        }
+        return;
+    }
+    if (chapter != nullptr) {
+        (*chapter)["cleared_yn"] = "Y";
+    }
+    const std::int64_t nextChapter = NextChapter(call, chapterId);
+    const json::object* first = StageOfChapter(call, nextChapter, 1);
+    if (nextChapter == 0 || first == nullptr ||
+        HeldRecord(journey, "chapters", "chapter_id", nextChapter) != nullptr) {
+        return;
+    }
+    json::object opened = NewChapterRecord(IdOf(club), nextChapter);
+    json::object stage = NewStageRecord(IdOf(club), Number(*first, "id"));
+    journey["chapters"].as_array().push_back(opened);
+    journey["stages"].as_array().push_back(stage);
+    DataOf(club)["max_chapter_id"] = nextChapter;
+    msg["club_chapter_open"] = json::object{{"open_club_stage", json::array{stage}},
+                                            {"open_club_chapter", json::array{opened}}};
+}
+
+// An item's new owned count in the answer's list, once an item: the client takes the gain as the
+// count less what it held.
+void Owned(json::array& items, std::int64_t itemId, std::int64_t count) {
+    for (json::value& item : items) {
+        if (Number(item.as_object(), "item_id") == itemId) {
+            item.as_object()["cnt"] = count;
+            return;
+        }
+    }
+    items.push_back(json::object{{"item_id", itemId}, {"cnt", count}});
+}
+
+// The items of a reward ticket, each given `times` over; the new owned counts join `items`.
+void GiveTicket(Call& call, std::int64_t ticket, std::int64_t times, json::array& items) {
+    for (const json::value& row : call.game.settings.itemTicketRows) {
+        const json::object& entry = row.as_object();
+        if (ticket == 0 || Number(entry, "item_ticket_id") != ticket || Number(entry, "item_id") == 0) {
+            continue;
+        }
+        const json::object owned =
+            purse::AddItem(call.Player(), Number(entry, "item_id"), Number(entry, "cnt") * times);
+        Owned(items, Number(entry, "item_id"), Number(owned, "cnt"));
+    }
+}
+
+// `plays` won plays of `score` each on the stage: the points, the best score, the member's
+// contribution and the club's exp, the play rewards, and the clear with its reward and what it
+// opens. The answer the result and the auto play share.
+json::object PlayClubStage(Call& call, json::object& club, json::object& membership,
+                           const json::object& row, std::int64_t score, std::int64_t plays) {
+    json::object& journey = Journey(call, club);
+    const std::int64_t stageId = Number(row, "id");
+    json::object* record = HeldRecord(journey, "stages", "stage_id", stageId);
+    json::object msg;
+    json::array items;
+    if (record != nullptr && plays > 0) {
+        const std::int64_t divider = std::max<std::int64_t>(ClubRule(call, "stage_score_divider", 1000), 1);
+        const std::int64_t clear = Number(row, "clear_point");
+        const bool clearedBefore = TextOnly(*record, "cleared_yn") == "Y";
+        (*record)["point"] = std::min(clear, Number(*record, "point") + plays * (score / divider));
+        (*record)["stage_point"] = std::max(Number(*record, "stage_point"), score);
+        (*record)["played_yn"] = "Y";
+        membership["contribution_point"] = Number(membership, "contribution_point") +
+                                           plays * ClubRule(call, "stage_contribution_point", 0);
+        AddExp(call, DataOf(club), plays * ClubRule(call, "stage_club_exp", 0));
+        if (const json::object* reward = rows::Find(call.game.settings.clubStageRewardRows, "id", stageId)) {
+            GiveTicket(call, Number(*reward, "item_1_ticket"), plays, items);
+            GiveTicket(call, Number(*reward, "item_2_ticket"), plays, items);
+        }
+        if (!clearedBefore && Number(*record, "point") >= clear) {
+            (*record)["cleared_yn"] = "Y";
+            if (const json::object* gift = rows::Find(call.game.settings.clubStageClearRows, "id", stageId)) {
+                for (const char* i : {"1", "2", "3"}) {
+                    const std::int64_t item = Number(*gift, std::string("item_") + i + "_id");
+                    if (item != 0) {
+                        const json::object owned = purse::AddItem(
+                            call.Player(), item, Number(*gift, std::string("item_") + i + "_cnt"));
+                        Owned(items, item, Number(owned, "cnt"));
+                    }
+                }
+            }
+            OpenAfter(call, club, row, msg);
+            // The stages just opened may have moved the held ones.
+            record = HeldRecord(journey, "stages", "stage_id", stageId);
+        }
+    }
+    const std::int64_t best = record != nullptr ? Number(*record, "stage_point") : 0;
+    msg["clear_star"] = best >= Number(row, "star3_point")   ? 3
+                        : best >= Number(row, "star2_point") ? 2
+                        : best >= Number(row, "star1_point") ? 1
+                                                             : 0;
+    msg["item_reward"] = std::move(items);
+    msg["current_club_stage"] = record != nullptr ? json::value(*record) : json::value(NewStageRecord(IdOf(club), stageId));
+    msg["user_club"] = DataOf(club);
+    msg["user_club_member"] = membership;
+    return msg;
+}
+
 void AddGetClubChapter(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/chapter",
                 .query = {{"club_id", Json::Int}, {"chapter_id", Json::Int}},
-                .about = "{user_club_chapter: {club_id, chapter_id}, user_club_stage: []}"},
+                .about = "{user_club_chapter, user_club_stage: [...]}: the club's record of the "
+                         "chapter (is_open \"N\" when not open) and of its stages"},
                [](Call& call) {
-                   return Ok(json::object{
-                       {"user_club_chapter", json::object{{"club_id", call.Int("club_id")},
-                                                          {"chapter_id", call.Int("chapter_id")}}},
-                       {"user_club_stage", json::array()}});
+                   Clubs clubs(call);
+                   return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       json::object& journey = Journey(call, club);
+                       const std::int64_t chapterId = call.Int("chapter_id");
+                       const json::object* held = HeldRecord(journey, "chapters", "chapter_id", chapterId);
+                       json::object chapter = held != nullptr ? *held : NewChapterRecord(IdOf(club), chapterId);
+                       if (held == nullptr) {
+                           chapter["is_open"] = "N";
+                       }
+                       json::array stages;
+                       for (const json::value& record : journey["stages"].as_array()) {
+                           const json::object* row =
+                               ClubStageRow(call, Number(record.as_object(), "stage_id"));
+                           if (row != nullptr && Number(*row, "chapter_id") == chapterId) {
+                               stages.push_back(record);
+                           }
+                       }
+                       clubs.Save();
+                       return Ok(json::object{{"user_club_chapter", std::move(chapter)},
+                                              {"user_club_stage", std::move(stages)}});
+                   });
                });
 }
 
@@ -1173,24 +1383,41 @@ void AddGetClubChapterList(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/chapter/list",
                 .query = {{"club_id", Json::Int}},
-                .about = "[{id, club_id, chapter_id, current_stage_num, cleared_yn, is_open}] up to the "
-                         "club's max_chapter_id, each open"},
+                .about = "[{id, club_id, chapter_id, current_stage_num, cleared_yn, is_open}]: the "
+                         "chapters the club has opened"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
-                       json::array chapters;
-                       for (std::int64_t id = 1; id <= Number(DataOf(club), "max_chapter_id");
-                            ++id) {
-                           chapters.push_back(json::object{{"id", id},
-                                                           {"club_id", call.Int("club_id")},
-                                                           {"chapter_id", id},
-                                                           {"current_stage_num", 1},
-                                                           {"cleared_yn", "N"},
-                                                           {"is_open", "Y"}});
-                       }
+                       json::array chapters = Journey(call, club)["chapters"].as_array();
+                       clubs.Save();
                        return Ok(std::move(chapters));
                    });
                });
+}
+
+// The player's membership and club for a club stage they may play: the stage must be open to the
+// club; else the failing code.
+struct StagePlay {
+    json::object* membership = nullptr;
+    json::object* club = nullptr;
+    const json::object* row = nullptr;
+    int code = 0;
+};
+StagePlay OpenStage(Call& call, Clubs& clubs, std::int64_t stageId) {
+    StagePlay play;
+    play.membership = Membership(call.Player());
+    play.club = PlayerClub(call, clubs);
+    play.row = ClubStageRow(call, stageId);
+    if (play.membership == nullptr || play.club == nullptr) {
+        play.code = kNotAMember;
+    } else if (play.row == nullptr) {
+        play.code = kBadRequest;
+    } else if (const json::object* record =
+                   HeldRecord(Journey(call, *play.club), "stages", "stage_id", stageId);
+               record == nullptr || TextOnly(*record, "is_open") != "Y") {
+        play.code = kStageClosed;
+    }
+    return play;
 }
 
 void AddPostClubStage(RouteRegistry& routes) {
@@ -1199,26 +1426,31 @@ void AddPostClubStage(RouteRegistry& routes) {
                 .body = {{"stage_id", Json::Int}, {"total_wear_cnt", Json::Int}},
                 .optional = OutfitKeys(),
                 .about = "{result, final_point: {...}, stage1..stage5}: 100 points a worn wear "
-                         "against 300; takes a play, 35012 without one"},
+                         "against 200; takes a play, 35012 without one, 35013 on a stage not open"},
                [](Call& call) {
-                   json::object* membership = Membership(call.Player());
-                   if (membership == nullptr) {
-                       return Fail(kNotAMember);
+                   Clubs clubs(call);
+                   StagePlay play = OpenStage(call, clubs, call.Int("stage_id"));
+                   if (play.code != 0) {
+                       return Fail(play.code);
                    }
-                   if (Number(*membership, "stage_play_cnt") <= 0) {
+                   json::object& membership = *play.membership;
+                   if (Number(membership, "stage_play_cnt") <= 0) {
                        return Fail(kNoPlay);
                    }
-                   (*membership)["stage_play_cnt"] = Number(*membership, "stage_play_cnt") - 1;
+                   membership["stage_play_cnt"] = Number(membership, "stage_play_cnt") - 1;
                    const std::int64_t point = OutfitScore(call.body);
-                   json::object msg{{"result", point >= 300 ? "win" : "fail"},
+                   // A win waits for its result request, which adds it once.
+                   call.Player().Value("club_stage_play") = json::object{
+                       {"stage_id", call.Int("stage_id")}, {"point", point >= kClubStageRival ? point : 0}};
+                   json::object msg{{"result", point >= kClubStageRival ? "win" : "fail"},
                                     {"final_point", json::object{{"user_total_point", point},
                                                                  {"user_final_total_point", point},
-                                                                 {"npc_total_point", 300},
+                                                                 {"npc_total_point", kClubStageRival},
                                                                  {"user_total_b_point", 0},
                                                                  {"user_total_t_point", 0}}}};
                    for (int i = 1; i <= 5; ++i) {
                        msg["stage" + std::to_string(i)] =
-                           json::object{{"attribute", i}, {"npc_point", 60},
+                           json::object{{"attribute", i}, {"npc_point", kClubStageRival / 5},
                                         {"user_point", point / 5}, {"user_b_point", 0}};
                    }
                    return Ok(std::move(msg));
@@ -1229,9 +1461,25 @@ void AddGetClubStageResult(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/stage/result",
                 .query = {{"stage_id", Json::Int}},
-                .about = "{stage_id, coin: 0}"},
+                .about = "{clear_star, item_reward, current_club_stage, user_club, user_club_member, "
+                         "open_club_stage?, club_chapter_open?}: the last won play of the stage "
+                         "added once; asked again, the records as they are"},
                [](Call& call) {
-                   return Ok(json::object{{"stage_id", call.Int("stage_id")}, {"coin", 0}});
+                   Clubs clubs(call);
+                   StagePlay play = OpenStage(call, clubs, call.Int("stage_id"));
+                   if (play.code != 0 && play.code != kStageClosed) {
+                       return Fail(play.code);
+                   }
+                   json::value& last = call.Player().Value("club_stage_play");
+                   std::int64_t score = 0;
+                   if (last.is_object() && Number(last.as_object(), "stage_id") == call.Int("stage_id")) {
+                       score = Number(last.as_object(), "point");
+                       last = json::object();
+                   }
+                   json::object msg = PlayClubStage(call, *play.club, *play.membership, *play.row,
+                                                    score, score > 0 ? 1 : 0);
+                   clubs.Save();
+                   return Ok(std::move(msg));
                });
 }
 
@@ -1239,18 +1487,32 @@ void AddPostClubStageAuto(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/stage/auto",
                 .body = {{"stage_id", Json::Int}, {"play_cnt", Json::Int}},
-                .about = "{stage_id, play_cnt}: takes the plays, 35012 without enough"},
+                .about = "{item_reward, current_club_stage, user_club, user_club_member, "
+                         "open_club_stage?, club_chapter_open?}: the plays won again at the "
+                         "stage's best score, the member's record as before they were taken; "
+                         "35012 without enough plays or before a first play"},
                [](Call& call) {
-                   json::object* membership = Membership(call.Player());
-                   const std::int64_t plays = call.Int("play_cnt");
-                   if (membership == nullptr) {
-                       return Fail(kNotAMember);
+                   Clubs clubs(call);
+                   StagePlay play = OpenStage(call, clubs, call.Int("stage_id"));
+                   if (play.code != 0) {
+                       return Fail(play.code);
                    }
-                   if (plays <= 0 || Number(*membership, "stage_play_cnt") < plays) {
+                   json::object& membership = *play.membership;
+                   const std::int64_t plays = call.Int("play_cnt");
+                   const json::object* record =
+                       HeldRecord(Journey(call, *play.club), "stages", "stage_id", call.Int("stage_id"));
+                   const std::int64_t best = record != nullptr ? Number(*record, "stage_point") : 0;
+                   if (plays <= 0 || best <= 0 || Number(membership, "stage_play_cnt") < plays) {
                        return Fail(kNoPlay);
                    }
-                   (*membership)["stage_play_cnt"] = Number(*membership, "stage_play_cnt") - plays;
-                   return Ok(json::object{{"stage_id", call.Int("stage_id")}, {"play_cnt", plays}});
+                   membership["stage_play_cnt"] = Number(membership, "stage_play_cnt") - plays;
+                   json::object msg = PlayClubStage(call, *play.club, membership, *play.row, best, plays);
+                   msg.erase("clear_star");
+                   // The client takes the plays from its member record itself.
+                   msg["user_club_member"].as_object()["stage_play_cnt"] =
+                       Number(membership, "stage_play_cnt") + plays;
+                   clubs.Save();
+                   return Ok(std::move(msg));
                });
 }
 
@@ -1679,6 +1941,7 @@ void AddGetClubCraft(RouteRegistry& routes) {
                    if (club == nullptr) {
                        return Fail(kNotAMember);
                    }
+                   json::array stages = Journey(call, *club)["stages"].as_array();
                    json::array likes;
                    for (const json::value& id : Likes(call.Player())) {
                        likes.push_back(json::object{{"dev_id", id}});
@@ -1694,7 +1957,7 @@ void AddGetClubCraft(RouteRegistry& routes) {
                    return Ok(json::object{{"club_craft_dev_data", json::array()},
                                           {"club_craft_dev_like_data", std::move(likes)},
                                           {"club_craft_dev_prog_data", std::move(progress)},
-                                          {"club_stage_data", json::array()},
+                                          {"club_stage_data", std::move(stages)},
                                           {"club_level_data",
                                            json::object{{"level", DataOf(*club)["level"]}}}});
                });
