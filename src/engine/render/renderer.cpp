@@ -74,6 +74,7 @@ void Renderer::DrawInto(cairo_surface_t* target, const std::vector<Widget*>& ord
         for (const Widget* widget : order) {
             painter.Paint(*widget);
         }
+        painter.Finish();
     }
     cairo_destroy(cr);
     cairo_surface_flush(target);

@@ -28,8 +28,14 @@
 // A negative world scale mirrors sprites and textures. Every enabled clipping panel at or above a
 // widget cuts it to its clip rectangle, with the panel's soft edges faded in.
 //
+// A widget turned (a rotation in its world transform) is drawn turned about its rectangle's
+// centre. Its pictures, drawn with the bilinear filter, go through the renderer's own compositing
+// rather than Cairo's (turned_picture.h): the same picture but for a level or two of rounding in
+// a channel, at a fraction of the cost.
+//
 // Same tree, same picture: drawing is deterministic, fonts unhinted and unscaled by the screen's
-// resolution. Everything runs on the main thread and returns at once.
+// resolution. Calls run on the main thread and return at once; a large batch of turned pictures
+// is drawn in bands of rows on the workers meanwhile, which changes no pixel.
 
 #include <cstdint>
 #include <string>
@@ -50,6 +56,9 @@ struct RenderStats {
     int labels = 0;           // labels with text drawn
     int missingGlyphs = 0;    // characters no installed font could show (drawn as boxes)
     int missingPictures = 0;  // sprites and textures whose picture did not load
+    // Pictures drawn under a turn by the renderer's own compositing rather than Cairo's (their
+    // channels may differ from Cairo's by a level or two).
+    int turnedPictures = 0;
     // What each of those asked for, in drawing order: "sprite NAME of ATLAS" ("of no atlas" when
     // it names none) or "texture NAME".
     std::vector<std::string> missingPictureNames;

@@ -1,7 +1,5 @@
 #include "engine/render/widget_painter.h"
 
-#include "engine/turn.h"
-
 #include <cairo.h>
 
 #include <algorithm>
@@ -24,6 +22,19 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "Renderer";
+
+// Maps the picture's area `to` (user space) onto its pixels' area `from`, turned over on the axes
+// flipped.
+cairo_matrix_t PictureMatrix(const DeviceRect& from, const DeviceRect& to, bool flipX,
+                             bool flipY) {
+    const double sx = from.width / to.width;
+    const double sy = from.height / to.height;
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, flipX ? -sx : sx, 0.0, 0.0, flipY ? -sy : sy,
+                      flipX ? from.x + to.Right() * sx : from.x - to.x * sx,
+                      flipY ? from.y + to.Bottom() * sy : from.y - to.y * sy);
+    return matrix;
+}
 
 DeviceRect Intersect(const DeviceRect& a, const DeviceRect& b) {
     const double x0 = std::max(a.x, b.x);
@@ -141,6 +152,9 @@ void WidgetPainter::ApplyClip(const Clip& clip) {
     // Each faded axis draws the widget into a group of its own, masked by that axis's gradient
     // when the groups are popped (FadeSoftEdges).
     for (const SoftEdge& edge : clip.soft) {
+        if (edge.softX > 0.0 || edge.softY > 0.0) {
+            DrawQueued();
+        }
         if (edge.softX > 0.0) {
             cairo_push_group(cr_);
         }
@@ -153,6 +167,9 @@ void WidgetPainter::ApplyClip(const Clip& clip) {
 void WidgetPainter::FadeSoftEdges(const Clip& clip) {
     for (auto it = clip.soft.rbegin(); it != clip.soft.rend(); ++it) {
         const SoftEdge& edge = *it;
+        if (edge.softX > 0.0 || edge.softY > 0.0) {
+            DrawQueued();  // what was queued inside the group belongs to it
+        }
         if (edge.softY > 0.0) {
             cairo_pop_group_to_source(cr_);
             cairo_pattern_t* mask =
@@ -190,7 +207,9 @@ void WidgetPainter::Paint(const Widget& widget) {
     } else if (IsEmpty(box)) {
         return;
     }
-    if (IsEmpty(Intersect(reach, clip.rect))) {
+    // A turned widget's corners reach past its unturned rectangle.
+    const float turn = Turn::WorldRotation(*widget.Owner());
+    if (IsEmpty(Intersect(turn != 0.0f ? TurnedReach(reach) : reach, clip.rect))) {
         return;
     }
     // A soft edge far from the widget would fade nothing, yet cost two picture-sized groups.
@@ -206,9 +225,11 @@ void WidgetPainter::Paint(const Widget& widget) {
     const double alpha = widget.FinalAlpha();
     cairo_save(cr_);
     ApplyClip(clip);
+    clipRect_ = clip.rect;
+    clipIsRect_ = true;
     // The painters may mirror the drawing; the soft edges belong to the panels, unmirrored.
     cairo_save(cr_);
-    TurnAbout(box, Turn::WorldRotation(*widget.Owner()));
+    TurnAbout(box, turn);
     if (label != nullptr) {
         MirrorAbout(box, ScaleOf(*label->Owner()));
         PaintLabel(*label, box, alpha);
@@ -220,9 +241,20 @@ void WidgetPainter::Paint(const Widget& widget) {
         FillRect(box, widget.GetColor(), alpha);
     }
     cairo_restore(cr_);
+    clipIsRect_ = false;
     FadeSoftEdges(clip);
     cairo_restore(cr_);
     ++stats_.widgets;
+}
+
+void WidgetPainter::Finish() {
+    DrawQueued();
+}
+
+void WidgetPainter::DrawQueued() {
+    if (!turned_.Empty()) {
+        turned_.Flush();
+    }
 }
 
 void WidgetPainter::TurnAbout(const DeviceRect& box, float degrees) {
@@ -252,6 +284,7 @@ void WidgetPainter::PaintLabel(const Label& label, const DeviceRect& box, double
     if (label.ProcessedText().empty()) {
         return;
     }
+    DrawQueued();
     ++stats_.labels;
     std::string brokenAt;
     stats_.missingGlyphs +=
@@ -267,6 +300,12 @@ void WidgetPainter::FillRect(const DeviceRect& rect, const Color& color, double 
 }
 
 void WidgetPainter::FillPath(const Color& color, double alpha) {
+    if (alpha <= 0.0) {
+        // Nothing to lay over the pictures queued below, so no need to draw them yet.
+        cairo_new_path(cr_);
+        return;
+    }
+    DrawQueued();
     cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
     cairo_fill(cr_);
 }
@@ -283,6 +322,7 @@ bool WidgetPainter::ClipToFill(const Sprite& sprite, const DeviceRect& box) {
         }
         cairo_rectangle(cr_, shown.x, shown.y, shown.width, shown.height);
         cairo_clip(cr_);
+        clipIsRect_ = false;
         return true;
     }
     if (amount <= 0.0f) {
@@ -321,6 +361,7 @@ bool WidgetPainter::ClipToFill(const Sprite& sprite, const DeviceRect& box) {
     }
     cairo_close_path(cr_);
     cairo_clip(cr_);
+    clipIsRect_ = false;
     return true;
 }
 
@@ -427,6 +468,7 @@ void WidgetPainter::DrawTiles(cairo_surface_t* source, const DeviceRect& box, co
         return;
     }
     // Whole tiles start at the bottom-left corner; the top and right rows are cut.
+    DrawQueued();
     cairo_save(cr_);
     cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
     cairo_clip(cr_);
@@ -529,13 +571,14 @@ void WidgetPainter::DrawPicture(cairo_surface_t* source, const DeviceRect& from,
             return;
         }
     }
+    if (!repeat && QueueTurned(source, from, to, alpha, flipX, flipY)) {
+        return;
+    }
+    DrawQueued();
     cairo_save(cr_);
     cairo_rectangle(cr_, to.x, to.y, to.width, to.height);
     cairo_clip(cr_);
-    cairo_matrix_t matrix;
-    cairo_matrix_init(&matrix, flipX ? -sx : sx, 0.0, 0.0, flipY ? -sy : sy,
-                      flipX ? from.x + to.Right() * sx : from.x - to.x * sx,
-                      flipY ? from.y + to.Bottom() * sy : from.y - to.y * sy);
+    const cairo_matrix_t matrix = PictureMatrix(from, to, flipX, flipY);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_pattern_set_extend(pattern, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
@@ -544,6 +587,38 @@ void WidgetPainter::DrawPicture(cairo_surface_t* source, const DeviceRect& from,
     cairo_paint_with_alpha(cr_, alpha);
     cairo_pattern_destroy(pattern);
     cairo_restore(cr_);
+}
+
+bool WidgetPainter::QueueTurned(cairo_surface_t* source, const DeviceRect& from,
+                                const DeviceRect& to, double alpha, bool flipX, bool flipY) {
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr_, &toDevice);
+    // Upright, mirrored or not, a picture takes Cairo's own quick paths.
+    constexpr double kUpright = 1e-9;
+    if (!clipIsRect_ || (std::abs(toDevice.xy) < kUpright && std::abs(toDevice.yx) < kUpright) ||
+        FilterFor(from.width / to.width, from.height / to.height) != CAIRO_FILTER_BILINEAR) {
+        return false;
+    }
+    cairo_matrix_t fromDevice = toDevice;
+    if (cairo_matrix_invert(&fromDevice) != CAIRO_STATUS_SUCCESS) {
+        return false;
+    }
+    const cairo_matrix_t toPicture = PictureMatrix(from, to, flipX, flipY);
+    cairo_matrix_t map;
+    cairo_matrix_multiply(&map, &fromDevice, &toPicture);
+    TurnedPicture picture;
+    picture.source.reset(cairo_surface_reference(source), cairo_surface_destroy);
+    picture.target.reset(cairo_surface_reference(cairo_get_group_target(cr_)),
+                         cairo_surface_destroy);
+    picture.toSource = {map.xx, map.xy, map.x0, map.yx, map.yy, map.y0};
+    picture.from = from;
+    picture.clip = clipRect_;
+    picture.alpha = alpha;
+    if (!turned_.Add(std::move(picture))) {
+        return false;
+    }
+    ++stats_.turnedPictures;
+    return true;
 }
 
 cairo_surface_t* WidgetPainter::Shrunk(cairo_surface_t* source, const DeviceRect& from,

@@ -10,6 +10,7 @@
 
 #include "engine/math.h"
 #include "engine/render/text_painter.h"
+#include "engine/render/turned_picture.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -34,6 +35,8 @@ public:
     WidgetPainter& operator=(const WidgetPainter&) = delete;
 
     void Paint(const Widget& widget);
+    // Draws what is still queued of the turned pictures; call before reading the surface.
+    void Finish();
 
 private:
     struct SoftEdge {
@@ -82,6 +85,12 @@ private:
     // a source area outside the picture, otherwise its edge pixels stretch.
     void DrawPicture(cairo_surface_t* source, const DeviceRect& from, const DeviceRect& to,
                      double alpha, bool flipX, bool flipY, bool repeat);
+    // Queues the picture for our own compositing when it is drawn under a turn with the bilinear
+    // filter and only the clip rectangle (no fill's cut) clips it; false when Cairo must draw it.
+    bool QueueTurned(cairo_surface_t* source, const DeviceRect& from, const DeviceRect& to,
+                     double alpha, bool flipX, bool flipY);
+    // Before Cairo draws anything: the queued pictures lie under it.
+    void DrawQueued();
     // A 32-bit copy of part of a picture with its colours multiplied by `tint`, made once per
     // render; null when the part leaves the picture.
     cairo_surface_t* Region(const std::shared_ptr<cairo_surface_t>& source, int x, int y, int width,
@@ -99,6 +108,10 @@ private:
     double pixelsPerUnitY_;
     RenderStats& stats_;
     TextPainter text_;
+    TurnedPictureBatch turned_;
+    // What clips the widget being painted: the clip rectangle alone, or more (a fill's cut).
+    DeviceRect clipRect_;
+    bool clipIsRect_ = false;
 
     using RegionKey = std::tuple<cairo_surface_t*, int, int, int, int, float, float, float>;
     struct RegionCopy {

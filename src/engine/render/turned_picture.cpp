@@ -1,0 +1,384 @@
+#include "engine/render/turned_picture.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "engine/workers.h"
+
+namespace engine {
+
+// A queued picture with what its rows need worked out once: the surfaces' pixels, the edges'
+// slopes, and the device rows and columns it can touch.
+struct TurnedPictureBatch::Queued {
+    TurnedPicture picture;
+    const unsigned char* source = nullptr;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    int sourceStride = 0;
+    bool opaque = false;  // RGB24: every pixel's alpha is full
+    unsigned char* target = nullptr;
+    int targetStride = 0;
+    int offsetX = 0;  // device pixel + offset = target pixel
+    int offsetY = 0;
+    // Along the gradient of the source's x (and of its y), device pixels per source pixel, and
+    // the unit gradient's components by size: how a pixel square straddles an edge of that axis.
+    double unitsX = 0.0, bigX = 1.0, smallX = 0.0;
+    double unitsY = 0.0, bigY = 1.0, smallY = 0.0;
+    // The device pixels that can be touched: [left, right) × [top, bottom).
+    int left = 0, right = 0, top = 0, bottom = 0;
+    uint32_t alpha8 = 255;
+};
+
+namespace {
+
+// Below this many touched pixels a batch is drawn on the calling thread: waking the workers
+// costs more than they save.
+constexpr double kBandPixels = 96.0 * 1024.0;
+// Rows per band at the least, so a band's set-up stays small beside its work.
+constexpr int kBandRows = 16;
+
+constexpr uint32_t kMaskRb = 0x00FF00FFu;
+
+// x · a / 255 per channel, rounded.
+inline uint32_t Multiply(uint32_t x, uint32_t a) {
+    uint32_t rb = (x & kMaskRb) * a + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kMaskRb)) >> 8) & kMaskRb;
+    uint32_t ag = ((x >> 8) & kMaskRb) * a + 0x00800080u;
+    ag = (ag + ((ag >> 8) & kMaskRb)) & ~kMaskRb;
+    return rb | ag;
+}
+
+// Premultiplied `s` over `d`.
+inline uint32_t Over(uint32_t s, uint32_t d) {
+    return s + Multiply(d, 255u - (s >> 24));
+}
+
+// A pixel's channels two to a 64-bit word, 32 bits apart: blue and red, green and alpha. A
+// channel times a weight (at most 255 · 65536) fits in 24 bits, and the four weights of a sample
+// add up to 65536, so the lanes never carry into each other.
+inline uint64_t BlueRed(uint32_t p) {
+    return static_cast<uint64_t>(p & 0xFFu) | static_cast<uint64_t>(p & 0xFF0000u) << 16;
+}
+inline uint64_t GreenAlpha(uint32_t p) {
+    return static_cast<uint64_t>((p >> 8) & 0xFFu) | static_cast<uint64_t>(p >> 24) << 32;
+}
+
+inline uint32_t Pixel(const TurnedPictureBatch::Queued& q, int x, int y) {
+    uint32_t p = 0;
+    std::memcpy(&p, q.source + static_cast<ptrdiff_t>(y) * q.sourceStride + x * 4, 4);
+    return q.opaque ? p | 0xFF000000u : p;
+}
+
+// The source at a point given in 16.16 fixed point, already less half a pixel: the four pixels
+// about it weighed by 7-bit fractions (as pixman weighs them), the picture's edge pixels
+// extended beyond it.
+inline uint32_t Sample(const TurnedPictureBatch::Queued& q, int64_t fx, int64_t fy) {
+    const int x0 = static_cast<int>(fx >> 16);
+    const int y0 = static_cast<int>(fy >> 16);
+    const uint64_t wx = ((static_cast<uint64_t>(fx) >> 9) & 0x7F) << 1;
+    const uint64_t wy = ((static_cast<uint64_t>(fy) >> 9) & 0x7F) << 1;
+    const int maxX = q.sourceWidth - 1;
+    const int maxY = q.sourceHeight - 1;
+    const int xa = std::clamp(x0, 0, maxX);
+    const int xb = std::clamp(x0 + 1, 0, maxX);
+    const int ya = std::clamp(y0, 0, maxY);
+    const int yb = std::clamp(y0 + 1, 0, maxY);
+    const uint32_t tl = Pixel(q, xa, ya);
+    const uint32_t tr = Pixel(q, xb, ya);
+    const uint32_t bl = Pixel(q, xa, yb);
+    const uint32_t br = Pixel(q, xb, yb);
+    const uint64_t wtl = (256 - wx) * (256 - wy);
+    const uint64_t wtr = wx * (256 - wy);
+    const uint64_t wbl = (256 - wx) * wy;
+    const uint64_t wbr = wx * wy;
+    const uint64_t blueRed =
+        BlueRed(tl) * wtl + BlueRed(tr) * wtr + BlueRed(bl) * wbl + BlueRed(br) * wbr;
+    const uint64_t greenAlpha =
+        GreenAlpha(tl) * wtl + GreenAlpha(tr) * wtr + GreenAlpha(bl) * wbl + GreenAlpha(br) * wbr;
+    const auto b = static_cast<uint32_t>((blueRed >> 16) & 0xFF);
+    const auto r = static_cast<uint32_t>((blueRed >> 48) & 0xFF);
+    const auto g = static_cast<uint32_t>((greenAlpha >> 16) & 0xFF);
+    const auto a = static_cast<uint32_t>((greenAlpha >> 48) & 0xFF);
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+// The share of a pixel on the inner side of an edge its centre lies `d` pixels inside of (the
+// edge seen through the pixel's square), for an edge whose unit normal's components are `big`
+// and `small` in size.
+inline double EdgeCover(double d, double big, double small) {
+    const double half = 0.5 * (big + small);
+    if (d <= -half) {
+        return 0.0;
+    }
+    if (d >= half) {
+        return 1.0;
+    }
+    const double e = d + half;
+    if (small < 1e-6) {
+        return e / big;
+    }
+    if (e < small) {
+        return e * e / (2.0 * big * small);
+    }
+    if (e > big) {
+        const double rest = 2.0 * half - e;
+        return 1.0 - rest * rest / (2.0 * big * small);
+    }
+    return (e - 0.5 * small) / big;
+}
+
+// How much of [at, at + 1) lies in [from, to).
+inline double Overlap(double at, double from, double to) {
+    return std::clamp(std::min(at + 1.0, to) - std::max(at, from), 0.0, 1.0);
+}
+
+// The whole pixels x (centres at x + 0.5) with a + b·x >= t, narrowing [lo, hi).
+void Narrow(double a, double b, double t, int& lo, int& hi) {
+    constexpr double kFar = 1e9;
+    if (b == 0.0) {
+        if (a < t) {
+            hi = lo;
+        }
+        return;
+    }
+    const double at = std::clamp((t - a) / b, -kFar, kFar);
+    if (b > 0.0) {
+        lo = std::max(lo, static_cast<int>(std::ceil(at)));
+    } else {
+        hi = std::min(hi, static_cast<int>(std::floor(at)) + 1);
+    }
+}
+
+// One device row of a picture: the pixels its rectangle and the clip touch, those wholly inside
+// both by the quick loop, the fringe weighed by its cover.
+void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
+    const TurnedPicture& p = q.picture;
+    const PixelMap& m = p.toSource;
+    const double cy = y + 0.5;
+    // The source point of pixel x's centre: (sx + m.xx·x, sy + m.yx·x).
+    const double sx = m.xx * 0.5 + m.xy * cy + m.x0;
+    const double sy = m.yx * 0.5 + m.yy * cy + m.y0;
+    // Each edge's distance inside, in device pixels, as a + b·x.
+    const double edges[4][2] = {{(sx - p.from.x) / q.unitsX, m.xx / q.unitsX},
+                                {(p.from.Right() - sx) / q.unitsX, -m.xx / q.unitsX},
+                                {(sy - p.from.y) / q.unitsY, m.yx / q.unitsY},
+                                {(p.from.Bottom() - sy) / q.unitsY, -m.yx / q.unitsY}};
+    const double halfX = 0.5 * (q.bigX + q.smallX);
+    const double halfY = 0.5 * (q.bigY + q.smallY);
+    int lo = q.left;
+    int hi = q.right;
+    int fullLo = std::max(lo, static_cast<int>(std::ceil(p.clip.x)));
+    int fullHi = std::min(hi, static_cast<int>(std::floor(p.clip.Right())));
+    for (int i = 0; i < 4; ++i) {
+        const double half = i < 2 ? halfX : halfY;
+        Narrow(edges[i][0], edges[i][1], -half, lo, hi);
+        Narrow(edges[i][0], edges[i][1], half, fullLo, fullHi);
+    }
+    if (lo >= hi) {
+        return;
+    }
+    const double rowCover = Overlap(y, p.clip.y, p.clip.Bottom());
+    if (rowCover < 1.0) {
+        fullHi = fullLo;
+    }
+    fullLo = std::clamp(fullLo, lo, hi);
+    fullHi = std::clamp(fullHi, fullLo, hi);
+    auto* line = reinterpret_cast<uint32_t*>(
+        q.target + static_cast<ptrdiff_t>(y + q.offsetY) * q.targetStride + 4 * q.offsetX);
+    constexpr double kOne = 65536.0;
+    const auto stepX = static_cast<int64_t>(std::llround(m.xx * kOne));
+    const auto stepY = static_cast<int64_t>(std::llround(m.yx * kOne));
+    const auto blend = [&](int x, uint32_t cover, int64_t fx, int64_t fy) {
+        const uint32_t s = Sample(q, fx, fy);
+        if (cover == 255u && (s >> 24) == 255u) {
+            line[x] = s;
+        } else if (cover != 0u) {
+            line[x] = Over(cover == 255u ? s : Multiply(s, cover), line[x]);
+        }
+    };
+    const auto edge = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            const double cu =
+                std::clamp(EdgeCover(edges[0][0] + edges[0][1] * x, q.bigX, q.smallX) +
+                               EdgeCover(edges[1][0] + edges[1][1] * x, q.bigX, q.smallX) - 1.0,
+                           0.0, 1.0);
+            const double cv =
+                std::clamp(EdgeCover(edges[2][0] + edges[2][1] * x, q.bigY, q.smallY) +
+                               EdgeCover(edges[3][0] + edges[3][1] * x, q.bigY, q.smallY) - 1.0,
+                           0.0, 1.0);
+            const double cover =
+                cu * cv * rowCover * Overlap(x, p.clip.x, p.clip.Right()) * p.alpha;
+            const auto fx = static_cast<int64_t>(std::llround((sx + m.xx * x - 0.5) * kOne));
+            const auto fy = static_cast<int64_t>(std::llround((sy + m.yx * x - 0.5) * kOne));
+            blend(x, static_cast<uint32_t>(std::lround(cover * 255.0)), fx, fy);
+        }
+    };
+    edge(lo, fullLo);
+    int64_t fx = std::llround((sx + m.xx * fullLo - 0.5) * kOne);
+    int64_t fy = std::llround((sy + m.yx * fullLo - 0.5) * kOne);
+    for (int x = fullLo; x < fullHi; ++x, fx += stepX, fy += stepY) {
+        blend(x, q.alpha8, fx, fy);
+    }
+    edge(fullHi, hi);
+}
+
+void DrawRows(const TurnedPictureBatch::Queued& q, int first, int last) {
+    for (int y = std::max(first, q.top); y < std::min(last, q.bottom); ++y) {
+        DrawRow(q, y);
+    }
+}
+
+bool Readable(cairo_surface_t* surface) {
+    if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return false;
+    }
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    return (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24) &&
+           cairo_image_surface_get_width(surface) > 0 &&
+           cairo_image_surface_get_height(surface) > 0;
+}
+
+}  // namespace
+
+bool TurnedPictureBatch::Add(TurnedPicture picture) {
+    cairo_surface_t* source = picture.source.get();
+    cairo_surface_t* target = picture.target.get();
+    if (!Readable(source) || !Readable(target) ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 || source == target) {
+        return false;
+    }
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    const PixelMap& m = picture.toSource;
+    const double det = m.xx * m.yy - m.xy * m.yx;
+    const double unitsX = std::hypot(m.xx, m.xy);
+    const double unitsY = std::hypot(m.yx, m.yy);
+    if (offsetX != std::round(offsetX) || offsetY != std::round(offsetY) || !std::isfinite(det) ||
+        std::abs(det) < 1e-12 || unitsX == 0.0 || unitsY == 0.0) {
+        return false;
+    }
+    auto q = std::make_shared<Queued>();
+    q->offsetX = static_cast<int>(offsetX);
+    q->offsetY = static_cast<int>(offsetY);
+    // Cairo's pending drawing lands in the pixels before they are read.
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    q->source = cairo_image_surface_get_data(source);
+    q->sourceWidth = cairo_image_surface_get_width(source);
+    q->sourceHeight = cairo_image_surface_get_height(source);
+    q->sourceStride = cairo_image_surface_get_stride(source);
+    q->opaque = cairo_image_surface_get_format(source) == CAIRO_FORMAT_RGB24;
+    q->target = cairo_image_surface_get_data(target);
+    q->targetStride = cairo_image_surface_get_stride(target);
+    q->unitsX = unitsX;
+    q->unitsY = unitsY;
+    q->bigX = std::max(std::abs(m.xx), std::abs(m.xy)) / unitsX;
+    q->smallX = std::min(std::abs(m.xx), std::abs(m.xy)) / unitsX;
+    q->bigY = std::max(std::abs(m.yx), std::abs(m.yy)) / unitsY;
+    q->smallY = std::min(std::abs(m.yx), std::abs(m.yy)) / unitsY;
+    q->alpha8 = static_cast<uint32_t>(std::lround(std::clamp(picture.alpha, 0.0, 1.0) * 255.0));
+
+    // The device box of the shown rectangle's corners, a pixel wider for the edges' fringe.
+    const double ix = m.yy / det, ixy = -m.xy / det, iyx = -m.yx / det, iy = m.xx / det;
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    const DeviceRect& f = picture.from;
+    for (const double cx : {f.x, f.Right()}) {
+        for (const double cy : {f.y, f.Bottom()}) {
+            const double u = cx - m.x0;
+            const double v = cy - m.y0;
+            const double dx = ix * u + ixy * v;
+            const double dy = iyx * u + iy * v;
+            x0 = std::min(x0, dx);
+            x1 = std::max(x1, dx);
+            y0 = std::min(y0, dy);
+            y1 = std::max(y1, dy);
+        }
+    }
+    const DeviceRect& clip = picture.clip;
+    constexpr double kFar = 1e9;
+    const auto whole = [&](double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+    q->left = std::max({whole(std::floor(x0)) - 1, whole(std::floor(clip.x)), -q->offsetX});
+    q->right = std::min({whole(std::ceil(x1)) + 1, whole(std::ceil(clip.Right())),
+                         cairo_image_surface_get_width(target) - q->offsetX});
+    q->top = std::max({whole(std::floor(y0)) - 1, whole(std::floor(clip.y)), -q->offsetY});
+    q->bottom = std::min({whole(std::ceil(y1)) + 1, whole(std::ceil(clip.Bottom())),
+                          cairo_image_surface_get_height(target) - q->offsetY});
+    if (q->left >= q->right || q->top >= q->bottom || q->alpha8 == 0) {
+        return true;  // nothing of it shows
+    }
+    q->picture = std::move(picture);
+    pending_.push_back(std::move(q));
+    return true;
+}
+
+void TurnedPictureBatch::Flush() {
+    if (pending_.empty()) {
+        return;
+    }
+    auto batch =
+        std::make_shared<const std::vector<std::shared_ptr<const Queued>>>(std::move(pending_));
+    pending_.clear();
+    double pixels = 0.0;
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    for (const auto& q : *batch) {
+        // The picture's own area on the device, not its box: a turned picture fills about half.
+        const double area = q->picture.from.width * q->picture.from.height /
+                            std::abs(q->picture.toSource.xx * q->picture.toSource.yy -
+                                     q->picture.toSource.xy * q->picture.toSource.yx);
+        pixels += std::min(area, double(q->right - q->left) * (q->bottom - q->top));
+        top = std::min(top, q->top);
+        bottom = std::max(bottom, q->bottom);
+    }
+    const int rows = bottom - top;
+    const std::size_t count = std::clamp<std::size_t>(
+        static_cast<std::size_t>(pixels / kBandPixels), 1,
+        std::min<std::size_t>(2 * (Workers::ThreadCount() + 1),
+                              static_cast<std::size_t>(std::max(1, rows / kBandRows))));
+    const auto drawBand = [batch](int first, int last) {
+        for (const auto& q : *batch) {
+            DrawRows(*q, first, last);
+        }
+    };
+    if (count == 1) {
+        drawBand(top, bottom);
+    } else {
+        struct Band {
+            int first = 0;
+            int last = 0;
+            WorkerShare share;
+        };
+        auto bands = std::make_shared<std::vector<Band>>(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            (*bands)[i].first = top + static_cast<int>(static_cast<std::size_t>(rows) * i / count);
+            (*bands)[i].last =
+                top + static_cast<int>(static_cast<std::size_t>(rows) * (i + 1) / count);
+        }
+        // The workers touch the pixels only while this thread waits for their bands.
+        for (std::size_t i = 1; i < count; ++i) {
+            Workers::RunNext([bands, i, drawBand] {
+                Band& band = (*bands)[i];
+                band.share.DoOnWorker([&] { drawBand(band.first, band.last); });
+            });
+        }
+        for (Band& band : *bands) {
+            band.share.DoOrAwait([&] { drawBand(band.first, band.last); });
+        }
+    }
+    cairo_surface_t* marked = nullptr;
+    for (const auto& q : *batch) {
+        if (q->picture.target.get() != marked) {
+            marked = q->picture.target.get();
+            cairo_surface_mark_dirty(marked);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,304 @@
+// Turned pictures go through the renderer's own compositing; these compare what it draws with the
+// same picture drawn the slow way, by Cairo alone, as the renderer drew it before.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/turn.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/texture.h"
+#include "test_widget_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Renderer;
+using engine::RenderStats;
+using engine::Rgba8;
+using engine::Vec2;
+
+constexpr Color kBackdrop{0.2f, 0.4f, 0.6f, 1.0f};
+constexpr Rgba8 kBackdrop8{51, 102, 153, 255};
+constexpr Rgba8 kFlat{250, 180, 20, 255};
+
+// 40 × 24: a colour ramp, a see-through strip on the right, a sharp dark diagonal, and a flat
+// block in the middle where the drawn colour is the picture's own whatever the sampling.
+Image Picture() {
+    Image picture(40, 24);
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            Rgba8 c{static_cast<uint8_t>(x * 6), static_cast<uint8_t>(255 - y * 10), 90, 255};
+            if (x >= 32) {
+                c.a = static_cast<uint8_t>(60 + y * 6);
+            }
+            if (std::abs(x - y) <= 1) {
+                c = {10, 10, 40, 255};
+            }
+            if (x >= 14 && x < 26 && y >= 6 && y < 18) {
+                c = kFlat;
+            }
+            picture.Set(x, y, c);
+        }
+    }
+    return picture;
+}
+
+// A picture drawn on the 720 × 1280 screen: its box by layout centre and size, its turn, mirror
+// and opacity (the turn about the
+// screen's z axis, the mirror a half turn about y), and the clipping window it sits in.
+struct Placing {
+    Vec2 centre;
+    Vec2 size;
+    float degrees = 0.0f;
+    bool mirrored = false;
+    float alpha = 1.0f;
+};
+struct Window {
+    Vec2 centre{0, 0};
+    Vec2 size{700, 1260};
+};
+
+double DeviceX(float layoutX) {
+    return 360.0 + layoutX;
+}
+double DeviceY(float layoutY) {
+    return 640.0 - layoutY;
+}
+
+// What the renderer drew before it had a pass of its own: the window's clip, the turn (and the
+// mirror) about the box's centre, the box's clip, and the picture stretched over it with the
+// bilinear filter and its edges extended, at the widget's opacity.
+void DrawTheSlowWay(const Image& canvas, const Image& picture, const Window& window,
+                    const Placing& p) {
+    cairo_t* cr = cairo_create(canvas.Surface().get());
+    cairo_rectangle(cr, DeviceX(window.centre.x - window.size.x / 2),
+                    DeviceY(window.centre.y + window.size.y / 2), window.size.x, window.size.y);
+    cairo_clip(cr);
+    const double x = DeviceX(p.centre.x - p.size.x / 2);
+    const double y = DeviceY(p.centre.y + p.size.y / 2);
+    const double cx = DeviceX(p.centre.x);
+    const double cy = DeviceY(p.centre.y);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -p.degrees * std::numbers::pi / 180.0);  // y runs down
+    cairo_scale(cr, p.mirrored ? -1.0 : 1.0, 1.0);
+    cairo_translate(cr, -cx, -cy);
+    cairo_rectangle(cr, x, y, p.size.x, p.size.y);
+    cairo_clip(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture.Surface().get());
+    const double sx = picture.Width() / p.size.x;
+    const double sy = picture.Height() / p.size.y;
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, sx, 0.0, 0.0, sy, -x * sx, -y * sy);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    cairo_set_source(cr, pattern);
+    cairo_paint_with_alpha(cr, p.alpha);
+    cairo_pattern_destroy(pattern);
+    cairo_destroy(cr);
+    cairo_surface_flush(canvas.Surface().get());
+}
+
+// The screen before any picture: black, and the backdrop the pictures are laid over.
+Image Backdrop() {
+    Image canvas(720, 1280);
+    canvas.Fill({0, 0, 0, 255});
+    for (int y = 640 - 300; y < 640 + 300; ++y) {
+        for (int x = 360 - 300; x < 360 + 300; ++x) {
+            canvas.Set(x, y, kBackdrop8);
+        }
+    }
+    return canvas;
+}
+
+struct Difference {
+    int beyondRounding = 0;  // pixels with a channel more than two levels off
+    int largest = 0;         // the largest channel difference
+};
+Difference Compare(const Image& a, const Image& b) {
+    Difference d;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const Rgba8 p = a.At(x, y);
+            const Rgba8 q = b.At(x, y);
+            const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g),
+                                       std::abs(p.b - q.b), std::abs(p.a - q.a)});
+            d.largest = std::max(d.largest, most);
+            d.beyondRounding += most > 2 ? 1 : 0;
+        }
+    }
+    return d;
+}
+
+class TurnedPictureTest : public enginetest::UiTest {
+protected:
+    TurnedPictureTest() {
+        GameObject* backdrop = Box(RootObject(), "backdrop", {0, 0}, {600, 600}, -10);
+        engine::Widget::On(*backdrop)->SetColor(kBackdrop);
+        windowObject = GameObject::Create("window", RootObject());
+        panel = windowObject->AddComponent<engine::Panel>();
+        panel->SetClipping(engine::Clipping::Clip);
+    }
+
+    void SetWindow(const Window& window) { panel->SetClipRegion(window.centre, window.size); }
+
+    // The picture placed as a widget; `p.degrees` becomes the turn the renderer reads, which a
+    // mirror reverses.
+    engine::Texture* Place(Placing& p, int depth = 0) {
+        GameObject* object = GameObject::Create("picture", windowObject);
+        object->GetTransform().localPosition = p.centre;
+        auto* texture = object->AddComponent<engine::Texture>();
+        texture->SetSize(p.size);
+        texture->SetDepth(depth);
+        texture->SetImage(picture.ToTexture("turned"));
+        texture->SetAlpha(p.alpha);
+        engine::Turn::On(*object)->SetEuler(p.mirrored ? 180.0f : 0.0f, p.degrees);
+        p.degrees = engine::Turn::WorldRotation(*object);
+        EXPECT_EQ(object->WorldScale().x < 0.0f, p.mirrored);
+        return texture;
+    }
+
+    // Pixels differing beyond rounding are edge pixels, fewer than half of those along the
+    // pictures' and the window's rims (`rim`), and none by more than an eighth of full
+    // coverage: an edge drawn without anti-aliasing is half a coverage off along its whole length.
+    static void ExpectCloseTo(const Image& drawn, const Image& reference, double rim) {
+        const Difference d = Compare(drawn, reference);
+        EXPECT_LE(d.largest, 32) << "edges stay anti-aliased as Cairo's are";
+        EXPECT_LT(d.beyondRounding, rim / 2) << "only edge pixels differ beyond rounding";
+    }
+
+    Image picture = Picture();
+    GameObject* windowObject = nullptr;
+    engine::Panel* panel = nullptr;
+};
+
+struct TurnCase {
+    const char* name;
+    Placing placing;
+    Window window;
+};
+
+TEST_F(TurnedPictureTest, ATurnedPictureMatchesCairosWithinRoundingInsideItsClipAtItsOpacity) {
+    const TurnCase cases[] = {
+        {"enlarged, turned", {{0, 0}, {200, 120}, 30.0f}, {}},
+        {"half see-through, cut by a window on fractional edges",
+         {{20, -10}, {200, 120}, 45.0f, false, 0.6f},
+         {{10.25f, 5.5f}, {301.0f, 205.0f}}},
+        {"tall, mirrored, turned past a right angle",
+         {{-40, 30}, {90, 260}, 150.0f, true, 0.85f},
+         {{0, 40}, {260, 233}}},
+        {"a little shrunk, a slight turn", {{0, 0}, {36, 22}, 7.0f}, {}},
+    };
+    for (TurnCase c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindow(c.window);
+        engine::Texture* texture = Place(c.placing);
+        RenderStats stats;
+        const Image drawn = Renderer::Screen(&stats);
+        EXPECT_EQ(stats.turnedPictures, 1) << "drawn by the renderer's own pass";
+
+        const Image reference = Backdrop();
+        DrawTheSlowWay(reference, picture, c.window, c.placing);
+        const Placing& p = c.placing;
+        ExpectCloseTo(drawn, reference,
+                      2.0 * (p.size.x + p.size.y + c.window.size.x + c.window.size.y));
+
+        // The flat middle at the picture's centre is its colour at the widget's opacity over
+        // the backdrop.
+        const auto mix = [&](int over, int under) {
+            return static_cast<int>(std::lround(over * p.alpha + under * (1.0 - p.alpha)));
+        };
+        const Rgba8 centre =
+            drawn.At(static_cast<int>(DeviceX(p.centre.x)), static_cast<int>(DeviceY(p.centre.y)));
+        EXPECT_NEAR(centre.r, mix(kFlat.r, kBackdrop8.r), 2);
+        EXPECT_NEAR(centre.g, mix(kFlat.g, kBackdrop8.g), 2);
+        EXPECT_NEAR(centre.b, mix(kFlat.b, kBackdrop8.b), 2);
+
+        // Nothing lands outside the window: every pixel past its rim is as the backdrop left it.
+        const Image untouched = Backdrop();
+        const int left =
+            static_cast<int>(std::floor(DeviceX(c.window.centre.x - c.window.size.x / 2)));
+        const int right =
+            static_cast<int>(std::ceil(DeviceX(c.window.centre.x + c.window.size.x / 2)));
+        const int top =
+            static_cast<int>(std::floor(DeviceY(c.window.centre.y + c.window.size.y / 2)));
+        const int bottom =
+            static_cast<int>(std::ceil(DeviceY(c.window.centre.y - c.window.size.y / 2)));
+        int outside = 0;
+        for (int y = 0; y < 1280; ++y) {
+            for (int x = 0; x < 720; ++x) {
+                const bool out = x < left || x >= right || y < top || y >= bottom;
+                outside += out && drawn.At(x, y) != untouched.At(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(outside, 0);
+        engine::Destroy(texture->Owner());
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(TurnedPictureTest, ManyOverlappingPicturesDrawnInBandsLayInTheirOrderAsCairosDo) {
+    // Enough pictures over enough of the screen that the batch is shared out in bands.
+    std::vector<Placing> placings;
+    for (int i = 0; i < 40; ++i) {
+        placings.push_back({{-150.0f + (i * 37) % 300, -250.0f + (i * 53) % 500},
+                            {260, 160},
+                            5.0f + (i * 17) % 90,
+                            i % 3 == 0,
+                            i % 4 == 0 ? 0.7f : 1.0f});
+    }
+    for (int i = 0; i < 40; ++i) {
+        Place(placings[i], i);
+    }
+    SetWindow({});
+    RenderStats stats;
+    const Image drawn = Renderer::Screen(&stats);
+    EXPECT_EQ(stats.turnedPictures, 40);
+    Image reference = Backdrop();
+    for (Placing& p : placings) {
+        DrawTheSlowWay(reference, picture, {}, p);
+    }
+    ExpectCloseTo(drawn, reference, 40 * 2.0 * (260 + 160));
+    EXPECT_EQ(Renderer::Screen().Hash(), drawn.Hash()) << "however the bands fall";
+}
+
+TEST_F(TurnedPictureTest, InsideASoftWindowThePictureFadesOnlyWhereTheBandReachesIt) {
+    // The window's soft band (40 units in from its left and right rims) reaches the picture's
+    // left end only: the fade is drawn in a group of its own, which the pass writes into.
+    SetWindow({{100, 0}, {400, 600}});
+    panel->SetClipSoftness({40, 0});
+    Placing placing{{-60, 0}, {200, 120}, 20.0f};
+    Place(placing);
+    RenderStats stats;
+    const Image soft = Renderer::Screen(&stats);
+    EXPECT_EQ(stats.turnedPictures, 1);
+    panel->SetClipSoftness({0, 0});
+    const Image hard = Renderer::Screen();
+
+    int faded = 0;
+    int differing = 0;
+    for (int y = 640 - 90; y < 640 + 90; ++y) {
+        for (int x = 360 - 100; x < 360 - 100 + 40; ++x) {
+            faded += soft.At(x, y) != hard.At(x, y) ? 1 : 0;
+        }
+        for (int x = 360 - 40; x < 360 + 60; ++x) {
+            differing += soft.At(x, y) != hard.At(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(faded, 1000) << "the band fades the picture's end";
+    EXPECT_EQ(differing, 0) << "clear of the band the picture lies where it lies unfaded";
+}
+
+}  // namespace
