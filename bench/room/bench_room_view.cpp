@@ -1,6 +1,7 @@
 // The room view at a large room: 300 placed props (figures among them, dressed), each with its
 // sample picture. Measured: the view built from the list and its first frame drawn (goal 16 ms,
-// one 60 Hz frame), and a frame of a glide across the room (goal 1 ms: the scroll moves one
+// one 60 Hz frame), that frame's drawing alone (no goal: the share of the first frame that is
+// compositing), and a frame of a glide across the room (goal 1 ms: the scroll moves one
 // container, whatever the number of props; the frame's engine step, not its drawing).
 
 #include <benchmark/benchmark.h>
@@ -113,6 +114,17 @@ void RoomViewFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(RoomViewFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 RUNWAY_GOAL("RoomViewFirstFrame", "ms", AtMost, 16);
+
+// The drawing alone of the first frame's screen, the room already built: what of the first frame
+// is the compositing of its pictures, and what the building of its views.
+void RoomViewFrameDraw(benchmark::State& state) {
+    RoomView room;
+    room.BuildAndDraw();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::Renderer::Screen(nullptr));
+    }
+}
+BENCHMARK(RoomViewFrameDraw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void RoomViewGlideFrame(benchmark::State& state) {
     RoomView room;

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/workers.h"
 
@@ -20,7 +23,7 @@ struct TurnedPictureBatch::Queued {
     int sourceWidth = 0;
     int sourceHeight = 0;
     int sourceStride = 0;
-    bool opaque = false;  // RGB24: every pixel's alpha is full
+    uint32_t alphaFill = 0;  // 0xFF000000 for RGB24, whose alpha byte is unused: full
     unsigned char* target = nullptr;
     int targetStride = 0;
     int offsetX = 0;  // device pixel + offset = target pixel
@@ -42,70 +45,112 @@ constexpr double kBandPixels = 96.0 * 1024.0;
 // Rows per band at the least, so a band's set-up stays small beside its work.
 constexpr int kBandRows = 16;
 
-constexpr uint32_t kMaskRb = 0x00FF00FFu;
+// The four source pixels about a sample point and the point's place between them (8-bit
+// fractions, from 7-bit ones as pixman takes them).
+struct Quad {
+    uint32_t topLeft, topRight, bottomLeft, bottomRight;
+    uint32_t across, down;
+};
 
-// x · a / 255 per channel, rounded.
-inline uint32_t Multiply(uint32_t x, uint32_t a) {
-    uint32_t rb = (x & kMaskRb) * a + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & kMaskRb)) >> 8) & kMaskRb;
-    uint32_t ag = ((x >> 8) & kMaskRb) * a + 0x00800080u;
-    ag = (ag + ((ag >> 8) & kMaskRb)) & ~kMaskRb;
-    return rb | ag;
-}
-
-// Premultiplied `s` over `d`.
-inline uint32_t Over(uint32_t s, uint32_t d) {
-    return s + Multiply(d, 255u - (s >> 24));
-}
-
-// A pixel's channels two to a 64-bit word, 32 bits apart: blue and red, green and alpha. A
-// channel times a weight (at most 255 · 65536) fits in 24 bits, and the four weights of a sample
-// add up to 65536, so the lanes never carry into each other.
-inline uint64_t BlueRed(uint32_t p) {
-    return static_cast<uint64_t>(p & 0xFFu) | static_cast<uint64_t>(p & 0xFF0000u) << 16;
-}
-inline uint64_t GreenAlpha(uint32_t p) {
-    return static_cast<uint64_t>((p >> 8) & 0xFFu) | static_cast<uint64_t>(p >> 24) << 32;
-}
-
-inline uint32_t Pixel(const TurnedPictureBatch::Queued& q, int x, int y) {
-    uint32_t p = 0;
-    std::memcpy(&p, q.source + static_cast<ptrdiff_t>(y) * q.sourceStride + x * 4, 4);
-    return q.opaque ? p | 0xFF000000u : p;
-}
-
-// The source at a point given in 16.16 fixed point, already less half a pixel: the four pixels
-// about it weighed by 7-bit fractions (as pixman weighs them), the picture's edge pixels
-// extended beyond it.
-inline uint32_t Sample(const TurnedPictureBatch::Queued& q, int64_t fx, int64_t fy) {
+// The source about a point given in 16.16 fixed point, already less half a pixel; the picture's
+// edge pixels extend beyond it.
+inline Quad Fetch(const TurnedPictureBatch::Queued& q, int64_t fx, int64_t fy) {
     const int x0 = static_cast<int>(fx >> 16);
     const int y0 = static_cast<int>(fy >> 16);
-    const uint64_t wx = ((static_cast<uint64_t>(fx) >> 9) & 0x7F) << 1;
-    const uint64_t wy = ((static_cast<uint64_t>(fy) >> 9) & 0x7F) << 1;
     const int maxX = q.sourceWidth - 1;
     const int maxY = q.sourceHeight - 1;
     const int xa = std::clamp(x0, 0, maxX);
     const int xb = std::clamp(x0 + 1, 0, maxX);
-    const int ya = std::clamp(y0, 0, maxY);
-    const int yb = std::clamp(y0 + 1, 0, maxY);
-    const uint32_t tl = Pixel(q, xa, ya);
-    const uint32_t tr = Pixel(q, xb, ya);
-    const uint32_t bl = Pixel(q, xa, yb);
-    const uint32_t br = Pixel(q, xb, yb);
-    const uint64_t wtl = (256 - wx) * (256 - wy);
-    const uint64_t wtr = wx * (256 - wy);
-    const uint64_t wbl = (256 - wx) * wy;
-    const uint64_t wbr = wx * wy;
-    const uint64_t blueRed =
-        BlueRed(tl) * wtl + BlueRed(tr) * wtr + BlueRed(bl) * wbl + BlueRed(br) * wbr;
-    const uint64_t greenAlpha =
-        GreenAlpha(tl) * wtl + GreenAlpha(tr) * wtr + GreenAlpha(bl) * wbl + GreenAlpha(br) * wbr;
-    const auto b = static_cast<uint32_t>((blueRed >> 16) & 0xFF);
-    const auto r = static_cast<uint32_t>((blueRed >> 48) & 0xFF);
-    const auto g = static_cast<uint32_t>((greenAlpha >> 16) & 0xFF);
-    const auto a = static_cast<uint32_t>((greenAlpha >> 48) & 0xFF);
-    return a << 24 | r << 16 | g << 8 | b;
+    const unsigned char* above =
+        q.source + static_cast<ptrdiff_t>(std::clamp(y0, 0, maxY)) * q.sourceStride;
+    const unsigned char* below =
+        q.source + static_cast<ptrdiff_t>(std::clamp(y0 + 1, 0, maxY)) * q.sourceStride;
+    Quad quad;
+    std::memcpy(&quad.topLeft, above + 4 * xa, 4);
+    std::memcpy(&quad.topRight, above + 4 * xb, 4);
+    std::memcpy(&quad.bottomLeft, below + 4 * xa, 4);
+    std::memcpy(&quad.bottomRight, below + 4 * xb, 4);
+    quad.topLeft |= q.alphaFill;
+    quad.topRight |= q.alphaFill;
+    quad.bottomLeft |= q.alphaFill;
+    quad.bottomRight |= q.alphaFill;
+    quad.across = static_cast<uint32_t>((static_cast<uint64_t>(fx) >> 9) & 0x7F) << 1;
+    quad.down = static_cast<uint32_t>((static_cast<uint64_t>(fy) >> 9) & 0x7F) << 1;
+    return quad;
 }
+
+inline bool Clear(const Quad& quad) {
+    return (quad.topLeft | quad.topRight | quad.bottomLeft | quad.bottomRight) == 0;
+}
+
+#if defined(__SSE2__)
+
+// The sample (down the columns, then across), times `cover` / 255, over `under`: each channel in
+// a 16-bit lane, where a channel times a weight of up to 256 never overflows.
+inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(
+        _mm_cvtsi64_si128(static_cast<int64_t>(uint64_t{quad.topRight} << 32 | quad.topLeft)),
+        zero);
+    const __m128i bottom = _mm_unpacklo_epi8(
+        _mm_cvtsi64_si128(static_cast<int64_t>(uint64_t{quad.bottomRight} << 32 | quad.bottomLeft)),
+        zero);
+    const auto down = static_cast<int16_t>(quad.down);
+    const auto up = static_cast<int16_t>(256 - quad.down);
+    __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(up)),
+                                   _mm_mullo_epi16(bottom, _mm_set1_epi16(down)));
+    column = _mm_srli_epi16(column, 8);
+    const auto right = static_cast<int16_t>(quad.across);
+    const auto left = static_cast<int16_t>(256 - quad.across);
+    __m128i across =
+        _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
+    across = _mm_add_epi16(across, _mm_srli_si128(across, 8));
+    __m128i s = _mm_srli_epi16(across, 8);
+    const __m128i half = _mm_set1_epi16(128);
+    if (cover != 255u) {
+        // x · cover / 255, rounded.
+        __m128i t =
+            _mm_add_epi16(_mm_mullo_epi16(s, _mm_set1_epi16(static_cast<int16_t>(cover))), half);
+        s = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    }
+    const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(under)), zero);
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), _mm_shufflelo_epi16(s, 0xFF));
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, rest), half);
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(s, t), zero)));
+}
+
+#else
+
+// The same steps, a channel at a time.
+inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
+    const auto channel = [](uint32_t p, int shift) { return (p >> shift) & 0xFFu; };
+    const auto times = [](uint32_t x, uint32_t a) {
+        const uint32_t t = x * a + 128u;
+        return (t + (t >> 8)) >> 8;
+    };
+    uint32_t s[4];
+    for (int i = 0; i < 4; ++i) {
+        const int shift = 8 * i;
+        const uint32_t left = (channel(quad.topLeft, shift) * (256 - quad.down) +
+                               channel(quad.bottomLeft, shift) * quad.down) >>
+                              8;
+        const uint32_t right = (channel(quad.topRight, shift) * (256 - quad.down) +
+                                channel(quad.bottomRight, shift) * quad.down) >>
+                               8;
+        s[i] = (left * (256 - quad.across) + right * quad.across) >> 8;
+        if (cover != 255u) {
+            s[i] = times(s[i], cover);
+        }
+    }
+    uint32_t out = 0;
+    for (int i = 0; i < 4; ++i) {
+        out |= std::min(255u, s[i] + times(channel(under, 8 * i), 255u - s[3])) << (8 * i);
+    }
+    return out;
+}
+
+#endif
 
 // The share of a pixel on the inner side of an edge its centre lies `d` pixels inside of (the
 // edge seen through the pixel's square), for an edge whose unit normal's components are `big`
@@ -194,11 +239,14 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
     const auto stepX = static_cast<int64_t>(std::llround(m.xx * kOne));
     const auto stepY = static_cast<int64_t>(std::llround(m.yx * kOne));
     const auto blend = [&](int x, uint32_t cover, int64_t fx, int64_t fy) {
-        const uint32_t s = Sample(q, fx, fy);
-        if (cover == 255u && (s >> 24) == 255u) {
-            line[x] = s;
-        } else if (cover != 0u) {
-            line[x] = Over(cover == 255u ? s : Multiply(s, cover), line[x]);
+        const Quad quad = Fetch(q, fx, fy);
+        if (cover == 255u &&
+            (quad.topLeft & quad.topRight & quad.bottomLeft & quad.bottomRight) >= 0xFF000000u &&
+            quad.topLeft == quad.topRight && quad.topLeft == quad.bottomLeft &&
+            quad.topLeft == quad.bottomRight) {
+            line[x] = quad.topLeft;  // opaque and flat: the sample is the pixel
+        } else if (cover != 0u && !Clear(quad)) {
+            line[x] = SampleOver(quad, cover, line[x]);
         }
     };
     const auto edge = [&](int from, int to) {
@@ -274,7 +322,7 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
     q->sourceWidth = cairo_image_surface_get_width(source);
     q->sourceHeight = cairo_image_surface_get_height(source);
     q->sourceStride = cairo_image_surface_get_stride(source);
-    q->opaque = cairo_image_surface_get_format(source) == CAIRO_FORMAT_RGB24;
+    q->alphaFill = cairo_image_surface_get_format(source) == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0u;
     q->target = cairo_image_surface_get_data(target);
     q->targetStride = cairo_image_surface_get_stride(target);
     q->unitsX = unitsX;
