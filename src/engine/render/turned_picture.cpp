@@ -177,6 +177,12 @@ inline double EdgeCover(double d, double big, double small) {
     return (e - 0.5 * small) / big;
 }
 
+// To the nearest whole number, halves away from zero, inline (the library's call is a tenth of the
+// fringe's cost). For values well inside 64 bits, as pixel coordinates in 16.16 are.
+inline int64_t Nearest(double v) {
+    return static_cast<int64_t>(v < 0.0 ? v - 0.5 : v + 0.5);
+}
+
 // How much of [at, at + 1) lies in [from, to).
 inline double Overlap(double at, double from, double to) {
     return std::clamp(std::min(at + 1.0, to) - std::max(at, from), 0.0, 1.0);
@@ -236,8 +242,8 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
     auto* line = reinterpret_cast<uint32_t*>(
         q.target + static_cast<ptrdiff_t>(y + q.offsetY) * q.targetStride + 4 * q.offsetX);
     constexpr double kOne = 65536.0;
-    const auto stepX = static_cast<int64_t>(std::llround(m.xx * kOne));
-    const auto stepY = static_cast<int64_t>(std::llround(m.yx * kOne));
+    const auto stepX = Nearest(m.xx * kOne);
+    const auto stepY = Nearest(m.yx * kOne);
     const auto blend = [&](int x, uint32_t cover, int64_t fx, int64_t fy) {
         const Quad quad = Fetch(q, fx, fy);
         if (cover == 255u &&
@@ -261,14 +267,14 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
                            0.0, 1.0);
             const double cover =
                 cu * cv * rowCover * Overlap(x, p.clip.x, p.clip.Right()) * p.alpha;
-            const auto fx = static_cast<int64_t>(std::llround((sx + m.xx * x - 0.5) * kOne));
-            const auto fy = static_cast<int64_t>(std::llround((sy + m.yx * x - 0.5) * kOne));
-            blend(x, static_cast<uint32_t>(std::lround(cover * 255.0)), fx, fy);
+            const auto fx = Nearest((sx + m.xx * x - 0.5) * kOne);
+            const auto fy = Nearest((sy + m.yx * x - 0.5) * kOne);
+            blend(x, static_cast<uint32_t>(cover * 255.0 + 0.5), fx, fy);
         }
     };
     edge(lo, fullLo);
-    int64_t fx = std::llround((sx + m.xx * fullLo - 0.5) * kOne);
-    int64_t fy = std::llround((sy + m.yx * fullLo - 0.5) * kOne);
+    int64_t fx = Nearest((sx + m.xx * fullLo - 0.5) * kOne);
+    int64_t fy = Nearest((sy + m.yx * fullLo - 0.5) * kOne);
     for (int x = fullLo; x < fullHi; ++x, fx += stepX, fy += stepY) {
         blend(x, q.alpha8, fx, fy);
     }
