@@ -3,7 +3,8 @@
 // through the first stage's story and dress room, its contest, the chapter map and the second
 // stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
-// pointer points, until the lobby; a skip through the overlay's own control; and a player who quits in
+// pointer points, until the lobby, then the workshop's and the ambassador's tutorials on the pages
+// a player opens for them; a skip through the overlay's own control; and a player who quits in
 // the middle of a tutorial and comes back to its start page.
 
 #include <gtest/gtest.h>
@@ -201,6 +202,31 @@ protected:
     }
 };
 
+// The later tutorials start on a page a player opens: the taps that open each such start page
+// from a quiet lobby. A tutorial of the tables that starts on one of these pages is walked here.
+struct StartRoute {
+    const char* page;
+    std::vector<std::string> taps;
+};
+const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
+const std::vector<StartRoute> kStartRoutes = {
+    // The workshop: the dress room's atelier and its workshop entry.
+    {"UIDesign",
+     {kMenu + "bottomMenu2", kMenu + "bottomMenuPanel2/list/submenu_2", "UI Root/Page/UIDressRoom/bottomUI/btnAtelier",
+      "UI Root/Popup/UIPopupAtelier/UIPopupNormal/btnJangAtelierCraft"}},
+    // The brand ambassador: the more menu's entry.
+    {"UIBrandAmbassador", {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_11"}},
+};
+
+const StartRoute* RouteTo(const std::string& startPage) {
+    for (const StartRoute& route : kStartRoutes) {
+        if (startPage == route.page) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
 bool ForcedTutorialsDone() {
     return Playing() == TutorialManager2::NONE_TUTORIAL &&
            TutorialManager2::Instance().IsForceTutorialAllCompleted();
@@ -213,16 +239,24 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_TRUE(WaitPlaying(1)) << Tail();
     // Every tutorial the tables hold in use, in their order, is played by its guide to its end;
-    // one switched on in the tables is walked here without a new test.
+    // one switched on in the tables is walked here without a new test. Those that start on a
+    // page a player opens are played once the forced ones have led to the lobby.
     std::vector<int> inUse;
+    std::vector<int> led;
+    std::vector<std::pair<int, const StartRoute*>> opened;
     for (const auto& [id, steps] : TableManager::Instance().tutorialClientDataDic2) {
         if (!steps.empty() && steps.front().is_use) {
             inUse.push_back(id);
+            if (const StartRoute* route = RouteTo(steps.front().start_page)) {
+                opened.emplace_back(id, route);
+            } else {
+                led.push_back(id);
+            }
         }
     }
     ASSERT_FALSE(inUse.empty());
     int blouses = -1;
-    for (const int id : inUse) {
+    for (const int id : led) {
         SCOPED_TRACE("tutorial " + std::to_string(id));
         if (id == static_cast<int>(eTutorialId::Shop)) {
             ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
@@ -245,6 +279,32 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; }));
     EXPECT_TRUE(support::TutorialPointerPath().empty());
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
+    const int blousesBeforeLater = DataManager::Instance().GetHaveWearCount(501);
+    for (const auto& [tutorial, route] : opened) {
+        const int id = tutorial;
+        SCOPED_TRACE("tutorial " + std::to_string(id));
+        ASSERT_TRUE(player.CloseLobbyEntry());
+        for (const std::string& tap : route->taps) {
+            ASSERT_TRUE(player.Tap(tap)) << tap;
+            engine.AdvanceSeconds(0.5);
+        }
+        ASSERT_TRUE(WaitPlaying(id)) << Tail();
+        ASSERT_TRUE(FollowTheGuideUntil([id] {
+            return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
+        }));
+        EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route->page;
+        // What the tutorial leaves open is the player's to close, back to the lobby.
+        const auto bareLobby = [] {
+            return CurrentPage() == eUIPage::UIMainLobby &&
+                   UIManager::Instance().GetCurrentPopupInstance<UIPopup>() == nullptr;
+        };
+        for (int back = 0; back < 6 && !bareLobby(); ++back) {
+            engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            engine::Input::PressKey(engine::Key::Escape);
+            player.WaitFor(bareLobby, std::chrono::seconds(3));
+        }
+        ASSERT_TRUE(bareLobby()) << Tail();
+    }
     // Nothing failed on the way: the tutorials' starts and ends are no errors, every contest's
     // exit finds the stack it takes its entries off, and every stage its opponent.
     EXPECT_EQ(errors, std::vector<std::string>{});
@@ -260,7 +320,9 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
                              "UIPopupShopPurchase/", "UIHUD/"}) {
         EXPECT_TRUE(tapped(part)) << part;
     }
-    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blouses + 1) << "one more rose blouse";
+    EXPECT_EQ(blousesBeforeLater, blouses + 1) << "one more rose blouse";
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blousesBeforeLater - 1)
+        << "the workshop's job takes a blouse";
     // The lucky-shop tutorial goes from the chapter map by the lobby's shop menu into the draw
     // page, onto the tutorial's tab and its draw, and back; the journey's third through the
     // journey menu to the third stage.
@@ -279,7 +341,15 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
         ASSERT_NE(row, records.end()) << id;
         EXPECT_EQ(row->at("complete_yn").as_string(), "Y") << id;
     }
+    // The workshop's tutorial starts the patchwork top's job and shows it in the slot list; the
+    // ambassador's highlights only.
+    for (const char* part : {"UIDesign/categoryView/category2", "UIPopupJangWorkshop/UIPopupNormal/btnCraft",
+                             "UIPopupCommonSelect/", "UIPopupJangWorkshop/UIPopupNormal/button_close",
+                             "UIDesignJang/bar/btnWorking"}) {
+        EXPECT_TRUE(tapped(part)) << part;
+    }
     const std::vector<std::string> sent = GameRequests(standIn);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop"), 1) << "the workshop tutorial's job";
     EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 3);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
