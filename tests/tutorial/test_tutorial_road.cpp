@@ -56,6 +56,32 @@ bool LobbyBuiltOrAway() {
     return lobby == nullptr || lobby->IsBuilt();
 }
 
+// The later tutorials start on a page a player opens: the taps that open each such start page
+// from a quiet lobby. A tutorial of the tables that starts on one of these pages is walked here.
+struct StartRoute {
+    const char* page;
+    std::vector<std::string> taps;
+};
+
+const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
+const std::vector<StartRoute> kStartRoutes = {
+    // The workshop: the dress room's atelier and its workshop entry.
+    {"UIDesign",
+     {kMenu + "bottomMenu2", kMenu + "bottomMenuPanel2/list/submenu_2", "UI Root/Page/UIDressRoom/bottomUI/btnAtelier",
+      "UI Root/Popup/UIPopupAtelier/UIPopupNormal/btnJangAtelierCraft"}},
+    // The brand ambassador: the more menu's entry.
+    {"UIBrandAmbassador", {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_11"}},
+};
+
+const StartRoute* RouteTo(const std::string& startPage) {
+    for (const StartRoute& route : kStartRoutes) {
+        if (startPage == route.page) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
 class TutorialRoad : public LoginTest {
 protected:
     TutorialRoad() {
@@ -188,6 +214,63 @@ protected:
         ADD_FAILURE() << "too many steps; tutorial " << Playing();
         return false;
     }
+    // A later tutorial: its start page opened from a quiet lobby, its guide followed to its end,
+    // and what it leaves open closed by the back key until the lobby is bare again.
+    void PlayOnItsPage(int id, const StartRoute& route) {
+        SCOPED_TRACE("tutorial " + std::to_string(id));
+        ASSERT_TRUE(player.CloseLobbyEntry());
+        for (const std::string& tap : route.taps) {
+            ASSERT_TRUE(player.Tap(tap)) << tap;
+            engine.AdvanceSeconds(0.5);
+    }
+    ASSERT_TRUE(WaitPlaying(id)) << Tail();
+    ASSERT_TRUE(FollowTheGuideUntil([id] {
+        return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
+    }));
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route.page;
+    // What the tutorial leaves open is the player's to close, back to the lobby.
+    const auto bareLobby = [] {
+        return CurrentPage() == eUIPage::UIMainLobby &&
+               UIManager::Instance().GetCurrentPopupInstance<UIPopup>() == nullptr;
+    };
+    for (int back = 0; back < 6 && !bareLobby(); ++back) {
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        engine::Input::PressKey(engine::Key::Escape);
+        player.WaitFor(bareLobby, std::chrono::seconds(3));
+    }
+    ASSERT_TRUE(bareLobby()) << Tail();
+    }
+    // The taps the guides led to: the forced tutorials' controls on the way, and the workshop's.
+    void ExpectTheGuidesTaps() const {
+        const auto tapped = [this](const char* part) {
+            return std::any_of(taps.begin(), taps.end(),
+                               [part](const std::string& t) { return t.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(tapped("UIDressRoom/bottomUI/btnJourney/")) << "the dress room's start";
+        EXPECT_TRUE(tapped("UIChapter/")) << "the chapter map's second stage";
+        // The second tutorial goes through the shop and back: its shop button, the blouse's cell,
+        // the panel's buy, the purchase popup's buy, and the top bar's back.
+        for (const char* part : {"UIDressRoom/bottomUI/btnShop/", "UIShop/", "UIShopWearItemInfo/btnBuy/",
+                                 "UIPopupShopPurchase/", "UIHUD/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+        // The lucky-shop tutorial goes from the chapter map by the lobby's shop menu into the draw
+        // page, onto the tutorial's tab and its draw, and back; the journey's third through the
+        // journey menu to the third stage.
+        for (const char* part : {"uiHomeContentsMenu/bottomMenu3", "bottomMenuPanel3/list/submenu_3",
+                                 "UIVendingShop/tabGrid/TabBtn_LuckyShop_100/", "UIVendingShop/foot/pickBtn_x1/",
+                                 "uiHomeContentsMenu/bottomMenu1", "bottomMenuPanel1/list/submenu_1",
+                                 "Spots/spot3/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+        // The workshop's tutorial starts the patchwork top's job and shows it in the slot list; the
+        // ambassador's highlights only.
+        for (const char* part : {"UIDesign/categoryView/category2", "UIPopupJangWorkshop/UIPopupNormal/btnCraft",
+                                 "UIPopupCommonSelect/", "UIPopupJangWorkshop/UIPopupNormal/button_close",
+                                 "UIDesignJang/bar/btnWorking"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+    }
     std::vector<std::string> taps;
     // Tutorial 1 from its welcome through the story to the look: clothes, tops, blouses and the
     // rose blouse, each by its pointer, until the pointer stands on the start.
@@ -201,31 +284,6 @@ protected:
         ASSERT_TRUE(player.WaitFor([] { return !support::TutorialPointerPath().empty(); })) << Tail();
     }
 };
-
-// The later tutorials start on a page a player opens: the taps that open each such start page
-// from a quiet lobby. A tutorial of the tables that starts on one of these pages is walked here.
-struct StartRoute {
-    const char* page;
-    std::vector<std::string> taps;
-};
-const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
-const std::vector<StartRoute> kStartRoutes = {
-    // The workshop: the dress room's atelier and its workshop entry.
-    {"UIDesign",
-     {kMenu + "bottomMenu2", kMenu + "bottomMenuPanel2/list/submenu_2", "UI Root/Page/UIDressRoom/bottomUI/btnAtelier",
-      "UI Root/Popup/UIPopupAtelier/UIPopupNormal/btnJangAtelierCraft"}},
-    // The brand ambassador: the more menu's entry.
-    {"UIBrandAmbassador", {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_11"}},
-};
-
-const StartRoute* RouteTo(const std::string& startPage) {
-    for (const StartRoute& route : kStartRoutes) {
-        if (startPage == route.page) {
-            return &route;
-        }
-    }
-    return nullptr;
-}
 
 bool ForcedTutorialsDone() {
     return Playing() == TutorialManager2::NONE_TUTORIAL &&
@@ -280,58 +338,16 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_TRUE(support::TutorialPointerPath().empty());
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
     const int blousesBeforeLater = DataManager::Instance().GetHaveWearCount(501);
-    for (const auto& [tutorial, route] : opened) {
-        const int id = tutorial;
-        SCOPED_TRACE("tutorial " + std::to_string(id));
-        ASSERT_TRUE(player.CloseLobbyEntry());
-        for (const std::string& tap : route->taps) {
-            ASSERT_TRUE(player.Tap(tap)) << tap;
-            engine.AdvanceSeconds(0.5);
-        }
-        ASSERT_TRUE(WaitPlaying(id)) << Tail();
-        ASSERT_TRUE(FollowTheGuideUntil([id] {
-            return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
-        }));
-        EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route->page;
-        // What the tutorial leaves open is the player's to close, back to the lobby.
-        const auto bareLobby = [] {
-            return CurrentPage() == eUIPage::UIMainLobby &&
-                   UIManager::Instance().GetCurrentPopupInstance<UIPopup>() == nullptr;
-        };
-        for (int back = 0; back < 6 && !bareLobby(); ++back) {
-            engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
-            engine::Input::PressKey(engine::Key::Escape);
-            player.WaitFor(bareLobby, std::chrono::seconds(3));
-        }
-        ASSERT_TRUE(bareLobby()) << Tail();
+    for (const auto& [id, route] : opened) {
+        ASSERT_NO_FATAL_FAILURE(PlayOnItsPage(id, *route));
     }
     // Nothing failed on the way: the tutorials' starts and ends are no errors, every contest's
     // exit finds the stack it takes its entries off, and every stage its opponent.
     EXPECT_EQ(errors, std::vector<std::string>{});
-    const auto tapped = [this](const char* part) {
-        return std::any_of(taps.begin(), taps.end(),
-                           [part](const std::string& t) { return t.find(part) != std::string::npos; });
-    };
-    EXPECT_TRUE(tapped("UIDressRoom/bottomUI/btnJourney/")) << "the dress room's start";
-    EXPECT_TRUE(tapped("UIChapter/")) << "the chapter map's second stage";
-    // The second tutorial goes through the shop and back: its shop button, the blouse's cell,
-    // the panel's buy, the purchase popup's buy, and the top bar's back.
-    for (const char* part : {"UIDressRoom/bottomUI/btnShop/", "UIShop/", "UIShopWearItemInfo/btnBuy/",
-                             "UIPopupShopPurchase/", "UIHUD/"}) {
-        EXPECT_TRUE(tapped(part)) << part;
-    }
+    ExpectTheGuidesTaps();
     EXPECT_EQ(blousesBeforeLater, blouses + 1) << "one more rose blouse";
     EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blousesBeforeLater - 1)
         << "the workshop's job takes a blouse";
-    // The lucky-shop tutorial goes from the chapter map by the lobby's shop menu into the draw
-    // page, onto the tutorial's tab and its draw, and back; the journey's third through the
-    // journey menu to the third stage.
-    for (const char* part : {"uiHomeContentsMenu/bottomMenu3", "bottomMenuPanel3/list/submenu_3",
-                             "UIVendingShop/tabGrid/TabBtn_LuckyShop_100/", "UIVendingShop/foot/pickBtn_x1/",
-                             "uiHomeContentsMenu/bottomMenu1", "bottomMenuPanel1/list/submenu_1",
-                             "Spots/spot3/"}) {
-        EXPECT_TRUE(tapped(part)) << part;
-    }
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
     const auto records = standIn.game.UserTable(userId, "user_tutorial");
     for (const int id : inUse) {
@@ -340,13 +356,6 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
         });
         ASSERT_NE(row, records.end()) << id;
         EXPECT_EQ(row->at("complete_yn").as_string(), "Y") << id;
-    }
-    // The workshop's tutorial starts the patchwork top's job and shows it in the slot list; the
-    // ambassador's highlights only.
-    for (const char* part : {"UIDesign/categoryView/category2", "UIPopupJangWorkshop/UIPopupNormal/btnCraft",
-                             "UIPopupCommonSelect/", "UIPopupJangWorkshop/UIPopupNormal/button_close",
-                             "UIDesignJang/bar/btnWorking"}) {
-        EXPECT_TRUE(tapped(part)) << part;
     }
     const std::vector<std::string> sent = GameRequests(standIn);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop"), 1) << "the workshop tutorial's job";
