@@ -7,7 +7,8 @@ into the shop to buy a second rose blouse and back, the dress room's tabs with t
 its start. Two more follow on the chapter map the second contest ends on: the lucky-shop
 tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab and its free draw,
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
-start). Tutorials 6 to 34 get a first row and a message step each, switched off (is_use false). The portrait is a flat drawing (Character/popup/).
+start). The workshop's tutorial (21) and the ambassador's (31) play on their pages; the other
+tutorials of 6 to 34 get a first row and a message step each, switched off (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
 Run from anywhere: python3 tools/tutorial_content.py
@@ -141,7 +142,52 @@ FORCED = {
         ]},
 }
 
-# Tutorials 6-34: the page their first row waits for.
+# Two of the later tutorials are played, each on the page a player opens for it once the forced
+# ones are done: the workshop's (on the design hub, opened from the dress room's atelier) starts a
+# job on the patchwork top and shows it counting down in the slot list; the ambassador's shows the
+# promotion and a brand's join button. Each starts only when its page is open and tutorial 5 is
+# done. Neither starts on a page it cannot play: the workshop's wants its first slot empty.
+DESIGN = 14
+WORKSHOP_POPUP = 98
+WORKSHOP_SLOTS_POPUP = 97
+WORKSHOP_TOPS_TAB = 0     # the tops, the one tab the workshop's two recipes show
+WORKSHOP_WEAR = 621       # the patchwork top, the first workshop recipe's result
+
+SCRIPTED = {
+    21: {"first": {"start_page": "UIDesign", "start_popup": "0", "stage_id": 0, "preceding": 5},
+         "steps": [
+             # The hub draws its tabs for the workshop a moment after it opens.
+             step(11003, [0]), step(10001, [1]),
+             script("tutorial_21_workshop", 1), step(801, [WORKSHOP_TOPS_TAB], join=True),
+             step(5), wait(1, WORKSHOP_POPUP), step(802, [WORKSHOP_WEAR], join=True),
+             step(5), script("tutorial_21_materials", 3, join=True), step(2101, [0], join=True),
+             step(2103, join=True), step(10001, [3], join=True),
+             step(5), script("tutorial_21_craft", 3, join=True), step(2105, join=True),
+             # The craft's confirmation is up as soon as its button is touched.
+             step(5), step(114, join=True),
+             # The materials fly into the job and the job's start is answered before the close.
+             step(5), step(10001, [3], join=True),
+             script("tutorial_21_close", 3), step(2106, join=True),
+             step(5), wait(1, WORKSHOP_SLOTS_POPUP), script("tutorial_21_slots", 1, join=True),
+             step(2107, join=True),
+             step(5), script("tutorial_21_time", 3, join=True), step(2108, [WORKSHOP_WEAR], join=True),
+             step(10001, [3], join=True),
+             # The slot list is the player's to close.
+             step(5), step(6, join=True),
+         ]},
+    31: {"first": {"start_page": "UIBrandAmbassador", "start_popup": "0", "stage_id": 0,
+                   "preceding": 5},
+         "steps": [
+             # The brand rows come with the page's season answer, a moment after it opens.
+             step(10001, [1]),
+             script("tutorial_31_promotion", 1), step(3101, join=True), step(10001, [3], join=True),
+             step(5), script("tutorial_31_join", 1, join=True), step(3102, [0], join=True),
+             step(10001, [3], join=True),
+             step(5), step(6, join=True),
+         ]},
+}
+
+# Tutorials 6-34 but those above: the page their first row waits for.
 LATER_PAGES = {
     6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
     9: "UIDesign", 10: "UIMainLobby", 11: "UIChapter", 12: "UIMainLobby", 13: "UIChapter",
@@ -201,6 +247,27 @@ TEXTS = {
                          "3番目のステージのために着替えよう。", "为第三关换装。", "為第三關換裝。"),
     "tutorial_5_start": ("You're ready. On stage!", "준비됐어요. 무대로!", "準備OK。ステージへ!",
                          "准备好了。登台吧!", "準備好了。登台吧!"),
+    "tutorial_21_workshop": ("The workshop makes wear while you play. Open the tops.",
+                             "공방은 플레이하는 동안 옷을 만들어요. 상의를 열어 보세요.",
+                             "工房はプレイ中に服を作ります。トップスを開いてね。",
+                             "工坊会在你游戏时制作服装。打开上衣吧。", "工坊會在你遊戲時製作服裝。打開上衣吧。"),
+    "tutorial_21_materials": ("A job takes these materials, and may fail: here is its chance.",
+                              "제작에는 이 재료가 들고 실패할 수도 있어요: 성공 확률은 여기예요.",
+                              "製作にはこの素材が必要で、失敗することも:成功率はここ。",
+                              "制作需要这些材料,也可能失败:成功率在这里。", "製作需要這些材料,也可能失敗:成功率在這裡。"),
+    "tutorial_21_craft": ("Start the job.", "제작을 시작해요.", "製作を始めよう。", "开始制作。", "開始製作。"),
+    "tutorial_21_close": ("It is under way. Close the job's window.", "제작이 시작됐어요. 창을 닫아요.",
+                          "製作が始まりました。ウィンドウを閉じよう。", "制作开始了。关闭窗口吧。", "製作開始了。關閉視窗吧。"),
+    "tutorial_21_slots": ("Your jobs wait in the slots.", "제작 중인 옷은 슬롯에서 기다려요.",
+                          "製作中の服はスロットで待っています。", "制作中的服装在槽位里等待。", "製作中的服裝在槽位裡等待。"),
+    "tutorial_21_time": ("Here is the time it still needs.", "남은 시간은 여기예요.", "残り時間はここ。",
+                         "剩余时间在这里。", "剩餘時間在這裡。"),
+    "tutorial_31_promotion": ("Brands look for ambassadors: promote your looks here.",
+                              "브랜드가 앰버서더를 찾아요: 여기서 코디를 홍보해요.",
+                              "ブランドがアンバサダーを募集中:ここでコーデをアピール。",
+                              "品牌在寻找大使:在这里推广你的造型。", "品牌在尋找大使:在這裡推廣你的造型。"),
+    "tutorial_31_join": ("Join a brand to take part in its season.", "브랜드에 참가해 시즌에 함께해요.",
+                         "ブランドに参加してシーズンに加わろう。", "加入品牌,参与它的赛季。", "加入品牌,參與它的賽季。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
@@ -241,7 +308,14 @@ def tables():
             rows.append(row(rid, tutorial, s["action"], s["params"], s["join"], s["clean"],
                             spec["first"] if index == 0 else None))
             rid += 1
+    for tutorial, spec in SCRIPTED.items():
+        for index, s in enumerate(spec["steps"]):
+            rows.append(row(rid, tutorial, s["action"], s["params"], s["join"], s["clean"],
+                            spec["first"] if index == 0 else None))
+            rid += 1
     for tutorial, page in LATER_PAGES.items():
+        if tutorial in SCRIPTED:
+            continue
         rows.append(row(rid, tutorial, 4, [GUIDE, "tutorial_later", 2], False, False,
                         {"start_page": page, "preceding": tutorial - 1}, is_use=False))
         rid += 1

@@ -142,8 +142,8 @@ void BM_WorkshopSlotRowsAllocations(benchmark::State& state) {
     world.engine.RunFrames(10);
     // Start just after a second turned, so the counted frames all fall within one second.
     auto* row = dynamic_cast<UIJangWorkshopSlot*>(popup->grid->CellListData()[0].Get());
-    const std::string first = row != nullptr && row->lbRemainTime ? row->lbRemainTime->Text() : "";
-    for (int i = 0; i < 120 && row != nullptr && row->lbRemainTime->Text() == first; ++i) {
+    const std::string first = row != nullptr && row->lbProcessRemainTime ? row->lbProcessRemainTime->Text() : "";
+    for (int i = 0; i < 120 && row != nullptr && row->lbProcessRemainTime->Text() == first; ++i) {
         world.engine.AdvanceSeconds(1.0 / 60.0);
     }
     bench::CountFrameAllocations(state, world.engine);

@@ -102,8 +102,8 @@ void BuildOpponentSlots(UIFashionAcademyReady* page, GameObject* root) {
 
 void BuildAcademyHeader(UIFashionAcademyReady* page, GameObject* root) {
     page->lbTitle = InkLabel("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
-    page->lbTheme = InkLabel("lbTheme", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 26);
-    page->lbThemeDate = InkLabel("lbThemeDate", root, {0.0f, 410.0f}, {600.0f, 30.0f}, 20);
+    page->themeTitleLabel = InkLabel("themeTitleLabel", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 26);
+    page->themeDateLabel = InkLabel("themeDateLabel", root, {0.0f, 410.0f}, {600.0f, 30.0f}, 20);
     page->myCharacter = engine::Ref<UIMultiRoleCharacter>(Character(root, {-180.0f, 170.0f}, 0.38f));
     GameObject* mine = kit::Object("myInfo", root, {170.0f, 300.0f});
     page->myTierTexture = kit::Texture("myTierTexture", mine, {0.0f, 60.0f}, {110.0f, 110.0f});
@@ -168,8 +168,12 @@ void BuildAcademyButtons(UIFashionAcademyReady* page, GameObject* root) {
     for (int i = 0; i < 4; ++i) {
         CustomButton* made = Tinted(smalls[i].name, bar, {-255.0f + 170.0f * static_cast<float>(i), 85.0f},
                                     {150.0f, 56.0f}, "label", kLilac);
-        kit::Caption(made, "label")->SetText(smalls[i].caption);
+        engine::Label* caption = kit::Caption(made, "label");
+        caption->SetText(smalls[i].caption);
         kit::Bind(made, page, smalls[i].action);
+        if (smalls[i].action == &UIFashionAcademyReady::OnClickedShop) {
+            page->shopLabel = caption;
+        }
     }
 }
 

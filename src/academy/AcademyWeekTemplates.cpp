@@ -150,8 +150,8 @@ GameObject* BuildFashionWeekReady(GameObject* parent) {
     GameObject* root = Page("UIFashionWeekReady", parent);
     auto* page = root->AddComponent<UIFashionWeekReady>();
     page->lbTitle = InkRef("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
-    page->lbTopic = InkRef("lbTopic", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 26);
-    page->lbPeriod = InkRef("lbPeriod", root, {0.0f, 410.0f}, {600.0f, 30.0f}, 20);
+    page->themeText = InkRef("themeText", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 26);
+    page->themeDate = InkRef("themeDate", root, {0.0f, 410.0f}, {600.0f, 30.0f}, 20);
     page->character = engine::Ref<UIMultiRoleCharacter>(Character(root, {-120.0f, 60.0f}, 0.5f));
     GameObject* info = kit::Object("info", root, {200.0f, 160.0f});
     page->lbPoint = InkRef("lbPoint", info, {0.0f, 40.0f}, {260.0f, 32.0f}, 24);
@@ -161,13 +161,13 @@ GameObject* BuildFashionWeekReady(GameObject* parent) {
     kit::Bind(link, page, &UIFashionWeekReady::OnClickFashionweekIcon);
     BuildBooster(root);
     GameObject* bar = kit::Object("bottomUI", root, {0.0f, -430.0f});
-    CustomButton* join = Tinted("btnJoin", bar, {-170.0f, 0.0f}, {260.0f, 80.0f}, kRose, "", &page->lbJoin);
+    CustomButton* join = Tinted("btnJoin", bar, {-170.0f, 0.0f}, {260.0f, 80.0f}, kRose, "", &page->joinLbl);
     page->objJoin = engine::Ref<GameObject>(join->Owner());
     kit::Bind(join, page, &UIFashionWeekReady::OnClickJoinBtn);
     CustomButton* change = Tinted("btnStyleChange", bar, {-170.0f, 0.0f}, {260.0f, 80.0f}, kLilac, "", &page->lbStyleChange);
     page->objStyleChange = engine::Ref<GameObject>(change->Owner());
     kit::Bind(change, page, &UIFashionWeekReady::OnClickStyleChangeBtn);
-    CustomButton* vote = Tinted("btnVote", bar, {170.0f, 0.0f}, {260.0f, 80.0f}, kMint, "", &page->lbVote);
+    CustomButton* vote = Tinted("btnVote", bar, {170.0f, 0.0f}, {260.0f, 80.0f}, kMint, "", &page->voteLbl);
     page->objVoteNewMark = Block("newMark", vote->Owner(), {110.0f, 30.0f}, {24.0f, 24.0f}, kRose);
     kit::Bind(vote, page, &UIFashionWeekReady::OnClickVoteBtn);
     struct Small {
@@ -175,12 +175,14 @@ GameObject* BuildFashionWeekReady(GameObject* parent) {
         const char* caption;
         void (UIFashionWeekReady::*action)();
     };
+    // The shop is the bar's fifth child: the tutorial finds it from the vote button's row.
     const Small smalls[] = {{"btnRank", "Rank", &UIFashionWeekReady::OnClickRankBtn},
-                            {"btnRewardList", "Rewards", &UIFashionWeekReady::OnClickRewardList},
-                            {"btnShop", "Shop", &UIFashionWeekReady::OnClickedShop}};
+                            {"btnShop", "Shop", &UIFashionWeekReady::OnClickedShop},
+                            {"btnRewardList", "Rewards", &UIFashionWeekReady::OnClickRewardList}};
+    const float columns[] = {-200.0f, 200.0f, 0.0f};
     for (int i = 0; i < 3; ++i) {
-        CustomButton* made = Tinted(smalls[i].name, bar, {-200.0f + 200.0f * static_cast<float>(i), 100.0f},
-                                    {170.0f, 56.0f}, kLilac, smalls[i].caption);
+        CustomButton* made = Tinted(smalls[i].name, bar, {columns[i], 100.0f}, {170.0f, 56.0f}, kLilac,
+                                    smalls[i].caption);
         kit::Bind(made, page, smalls[i].action);
     }
     return kit::Finish(root);

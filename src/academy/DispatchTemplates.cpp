@@ -227,7 +227,7 @@ void CrewSeat(GameObject* parent, UIPopupDispatchSelectDetail* popup, int i) {
 
 void Estimate(GameObject* window, UIPopupDispatchSelectDetail* popup) {
     GameObject* box = kit::Sprite("estimate", window, {0.0f, 210.0f}, {640.0f, 230.0f}, kCard)->Owner();
-    popup->texVehicle = kit::Texture("texVehicle", box, {-230.0f, 20.0f}, {150.0f, 150.0f});
+    popup->texCar = kit::Texture("texCar", box, {-230.0f, 20.0f}, {150.0f, 150.0f});
     popup->lbDestinationCaption = Ink("lbDestinationCaption", box, {-230.0f, -80.0f}, {160.0f, 24.0f}, 15);
     popup->lbDestination = Ink("lbDestination", box, {-230.0f, -102.0f}, {160.0f, 24.0f}, 18);
     GameObject* seats = kit::Object("seats", box, {60.0f, 50.0f});
@@ -260,6 +260,8 @@ GameObject* BuildSelectDetail(GameObject* parent) {
     Tabs(window, {0.0f, 55.0f}, popup, &UIPopupDispatchSelectDetail::OnClickedCar,
          &UIPopupDispatchSelectDetail::OnClickedTeamMate, popup->objTabActive, popup->objTabInactive, &popup->lbTab,
          &unused);
+    popup->objCarInactive = popup->objTabInactive[0];
+    popup->objTeamMateInactive = popup->objTabInactive[1];
     popup->reuseGrid = ItemGrid(window, {0.0f, -215.0f}, 460.0f);
     CustomButton* back = Button("btnBack", window, {-160.0f, -510.0f}, {260.0f, 76.0f}, kGrey, &popup->lbBack);
     kit::Bind(back, popup, &UIPopupDispatchSelectDetail::OnClickedBack);
@@ -289,7 +291,7 @@ GameObject* BuildInfo(GameObject* parent) {
     popup->lbDesc = Ink("lbDesc", window, {0.0f, 290.0f}, {560.0f, 50.0f}, 20);
     GameObject* stamps = kit::Object("mileage", window, {0.0f, 230.0f});
     Ink("lbMileageCaption", stamps, {-60.0f, 0.0f}, {160.0f, 30.0f}, 18)->SetText("Stamps held");
-    popup->lbMileage = Ink("lbMileage", stamps, {70.0f, 0.0f}, {100.0f, 30.0f}, 22);
+    popup->lbMileageCount = Ink("lbMileageCount", stamps, {70.0f, 0.0f}, {100.0f, 30.0f}, 22);
     for (int i = 0; i < 3; ++i) {
         Option(window, popup, i);
     }

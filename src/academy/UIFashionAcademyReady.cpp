@@ -169,7 +169,7 @@ void UIFashionAcademyReady::SetData(const ParameterArray& /*param*/) {
 void UIFashionAcademyReady::OnDestroying() { TimeManager::Instance().RemoveTickEvent(kTick); }
 
 std::string UIFashionAcademyReady::ThemeText() const {
-    return lbTheme ? lbTheme->Text() : std::string();
+    return themeTitleLabel ? themeTitleLabel->Text() : std::string();
 }
 
 void UIFashionAcademyReady::SetInitUI() {
@@ -178,7 +178,7 @@ void UIFashionAcademyReady::SetInitUI() {
     if (row == subjects.end()) {
         engine::Log::Error(kTag, "can not found tag set id : " + std::to_string(Academy().tag_set_id));
     } else {
-        SetText(lbTheme, Text(row->second.subject_language_id));
+        SetText(themeTitleLabel, Text(row->second.subject_language_id));
     }
     SetJoinCount();
 }
@@ -254,7 +254,7 @@ void UIFashionAcademyReady::SetTierData() {
 void UIFashionAcademyReady::CheckSeasonTime() {
     const DateTime now = TimeManager::Instance().presentServerTime();
     const DateTime end = Academy().end_date;
-    SetText(lbThemeDate, UtilityFunc::ConvertToTimeDDHHMMSS(end.SecondsSince(now)));
+    SetText(themeDateLabel, UtilityFunc::ConvertToTimeDDHHMMSS(end.SecondsSince(now)));
     if (end > now) {
         return;
     }

@@ -71,8 +71,10 @@ public:
     std::vector<engine::Ref<OpponentSelectSlot>> opponentSlots;
     std::vector<engine::Ref<WinCountSlot>> winCountSlots;
     engine::Ref<engine::Label> lbTitle;
-    engine::Ref<engine::Label> lbTheme;
-    engine::Ref<engine::Label> lbThemeDate;
+    engine::Ref<engine::Label> themeTitleLabel;
+    engine::Ref<engine::Label> themeDateLabel;
+    // The honor-coin shop button's caption.
+    engine::Ref<engine::Label> shopLabel;
     engine::Ref<engine::Label> lbJoinCount;
     engine::Ref<engine::Label> lbBestScore;
     engine::Ref<engine::Label> lbCollection;

@@ -75,8 +75,8 @@ void UIFashionWeekReady::OnAwake() {
         hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
     SetText(lbTitle, Text("contentname_UIFashionWeekReady"));
-    SetText(lbJoin, Text("fw_attend"));
-    SetText(lbVote, Text("fw_evaluation"));
+    SetText(joinLbl, Text("fw_attend"));
+    SetText(voteLbl, Text("fw_evaluation"));
     SetText(lbStyleChange, Text("fw_style_change"));
     SetText(lbPoint, Utils::CreateStringBuilderStrFormat(Text("common_score"), {"0"}));
     SetText(lbRate, Utils::CreateStringBuilderStrFormat(Text("common_percent"), {"0"}));
@@ -90,7 +90,7 @@ void UIFashionWeekReady::SetData(const ParameterArray& /*param*/) {
     }
     fFashionWeekPeriodTime =
         static_cast<float>(fashionWeekData->end_date.SecondsSince(fashionWeekData->join_time));
-    SetText(lbPeriod, UtilityFunc::ConvertToTimeDDHHMMSS(fFashionWeekPeriodTime));
+    SetText(themeDate, UtilityFunc::ConvertToTimeDDHHMMSS(fFashionWeekPeriodTime));
     SetShown(objVoteNewMark, INewMarks::Get().CheckVoteRewardNewMark());
 }
 
@@ -102,7 +102,7 @@ void UIFashionWeekReady::SetPageData() {
     SetText(lbPoint, Utils::CreateStringBuilderStrFormat(Text("common_score"),
                                                          {TextFormat::ToString(week.collected_vote, "N0")}));
     SetText(lbRate, RateText(week));
-    SetText(lbTopic, Text("fw_topic_" + std::to_string(week.season)));
+    SetText(themeText, Text("fw_topic_" + std::to_string(week.season)));
     linkUrl = Utils::CreateStringBuilderStrFormat(Text("fw_topic_link_{0}"), {std::to_string(week.season)});
     SetShown(objLink, !linkUrl.empty() && linkUrl != "0");
 }
@@ -123,7 +123,7 @@ void UIFashionWeekReady::CheckPeriod() {
     }
     const DateTime now = TimeManager::Instance().presentServerTime();
     fFashionWeekPeriodTime = static_cast<float>(fashionWeekData->end_date.SecondsSince(now));
-    SetText(lbPeriod, UtilityFunc::ConvertToTimeDDHHMMSS(fFashionWeekPeriodTime));
+    SetText(themeDate, UtilityFunc::ConvertToTimeDDHHMMSS(fFashionWeekPeriodTime));
     if (fashionWeekData->end_date > now) {
         return;
     }

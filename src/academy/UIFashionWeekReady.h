@@ -25,13 +25,13 @@ public:
     std::string linkUrl;
 
     engine::Ref<engine::Label> lbTitle;
-    engine::Ref<engine::Label> lbJoin;
-    engine::Ref<engine::Label> lbVote;
+    engine::Ref<engine::Label> joinLbl;
+    engine::Ref<engine::Label> voteLbl;
     engine::Ref<engine::Label> lbStyleChange;
     engine::Ref<engine::Label> lbPoint;
     engine::Ref<engine::Label> lbRate;
-    engine::Ref<engine::Label> lbTopic;
-    engine::Ref<engine::Label> lbPeriod;
+    engine::Ref<engine::Label> themeText;
+    engine::Ref<engine::Label> themeDate;
     engine::Ref<engine::GameObject> objJoin;
     engine::Ref<engine::GameObject> objStyleChange;
     engine::Ref<engine::GameObject> objLink;

@@ -151,7 +151,7 @@ void UIPopupDispatchInfo::SetData(const ParameterArray& param) {
         SetText(lbOption[i], use + "\n" + what);
     }
     hasMileageCount = DataManager::Instance().GetHaveItemCount(d.stamp_item_id);
-    SetText(lbMileage, Utils::CreateStringBuilderStrFormat("{0:N0}", {hasMileageCount}));
+    SetText(lbMileageCount, Utils::CreateStringBuilderStrFormat("{0:N0}", {hasMileageCount}));
     RefreshOptions();
 }
 

@@ -95,7 +95,7 @@ public:
     engine::Ref<engine::Label> lbSubTitle;
     engine::Ref<engine::Label> lbDestinationCaption;
     engine::Ref<engine::Label> lbDestination;
-    engine::Ref<engine::Texture> texVehicle;
+    engine::Ref<engine::Texture> texCar;
     std::vector<engine::Ref<DispatchSelectDetailTeamMate>> teammateSlots;
     engine::Ref<engine::Label> lbDuration;
     engine::Ref<engine::Label> lbCoin;
@@ -103,6 +103,9 @@ public:
     engine::Ref<engine::Label> lbWear;
     std::array<engine::Ref<engine::GameObject>, 2> objTabActive;
     std::array<engine::Ref<engine::GameObject>, 2> objTabInactive;
+    // The vehicle and teammate tabs' inactive looks (the two above).
+    engine::Ref<engine::GameObject> objCarInactive;
+    engine::Ref<engine::GameObject> objTeamMateInactive;
     std::array<engine::Ref<engine::Label>, 2> lbTab;
     engine::Ref<UIReuseGrid> reuseGrid;
     engine::Ref<engine::Label> lbConfirm;
@@ -161,7 +164,7 @@ public:
     engine::Ref<engine::Label> lbDesc;
     engine::Ref<engine::Label> lbConfirm;
     engine::Ref<engine::Label> lbBack;
-    engine::Ref<engine::Label> lbMileage;
+    engine::Ref<engine::Label> lbMileageCount;
     std::array<engine::Ref<engine::Label>, 3> lbOption;
     std::array<engine::Ref<engine::GameObject>, 3> objOptionChoice;
     std::array<engine::Ref<engine::GameObject>, 3> objOptionLock;

@@ -271,8 +271,8 @@ void UIPopupDispatchSelectDetail::SetVehicle(int vehicleId) {
 }
 
 void UIPopupDispatchSelectDetail::RefreshInformationByChangedCar() {
-    if (texVehicle) {
-        texVehicle->SetImage(ResourceManager::Instance().GetDispatchItemIcon(eDispatchItem::vehicle,
+    if (texCar) {
+        texCar->SetImage(ResourceManager::Instance().GetDispatchItemIcon(eDispatchItem::vehicle,
                                                                              selectedVehicle.id, eIconSize::middle));
     }
     SetText(lbWear, std::to_string(selectedVehicle.earn_wear_cnt));

@@ -50,7 +50,7 @@ public:
     std::array<engine::Ref<CommonButtonCtrl>, kTabs> bottomButtonArr;
     // Home: the brand list or the feed, and the post detail view over the page.
     engine::Ref<engine::GameObject> brandListObj, feedObj;
-    engine::Ref<UIReuseGrid> brandGrid, feedGrid;
+    engine::Ref<UIReuseGrid> brandSelectReuseGrid, feedGrid;
     engine::Ref<engine::GameObject> countryMarker, sortDropDown;
     engine::Ref<engine::Label> sortLabel;
     engine::Ref<engine::Label> promotionBtnLabel;  // the promotion link button's caption

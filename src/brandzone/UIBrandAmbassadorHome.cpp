@@ -142,7 +142,7 @@ void UIBrandAmbassador::SetBrandGrid(int country) {
         }
         return a->brand_id < b->brand_id;
     });
-    if (UIReuseGrid* grid = brandGrid.Get()) {
+    if (UIReuseGrid* grid = brandSelectReuseGrid.Get()) {
         grid->ClearItem(false);
         for (auto& cell : cells) {
             grid->AddItem(cell, false);

@@ -131,7 +131,7 @@ void UIPopupJangWorkshop::OnAwake() {
 }
 
 int UIPopupJangWorkshop::CountOf(size_t cell) const {
-    return catalysts[cell] ? catalysts[cell]->Count() : 0;
+    return uiCatalyst[cell] ? uiCatalyst[cell]->Count() : 0;
 }
 
 std::string UIPopupJangWorkshop::WearName() const {
@@ -160,9 +160,9 @@ void UIPopupJangWorkshop::SetData(const ParameterArray& param) {
     };
     const int itemIds[] = {setting.prob_buff_item_id, setting.time_buff_item_id, setting.cost_buff_item_id};
     const int limits[] = {WorkshopRules::ProbOptionLimit(data.work_prob, setting.prob_buff_item_effect), 0, 0};
-    for (size_t i = 0; i < catalysts.size(); ++i) {
-        if (catalysts[i]) {
-            catalysts[i]->Init(itemIds[i], refresh, limits[i]);
+    for (size_t i = 0; i < uiCatalyst.size(); ++i) {
+        if (uiCatalyst[i]) {
+            uiCatalyst[i]->Init(itemIds[i], refresh, limits[i]);
         }
     }
     RefreshMaterials();
@@ -281,8 +281,8 @@ void UIPopupJangWorkshop::Play() {
 
 void UIPopupJangWorkshop::OnFinishedTween() {
     std::vector<int> positions;
-    for (size_t i = 0; i < catalysts.size(); ++i) {
-        if (catalysts[i] && catalysts[i]->isSelected) {
+    for (size_t i = 0; i < uiCatalyst.size(); ++i) {
+        if (uiCatalyst[i] && uiCatalyst[i]->isSelected) {
             positions.push_back(static_cast<int>(i) + 1);
         }
     }
@@ -305,7 +305,7 @@ void UIPopupJangWorkshop::OnStarted(int slotId) {
     const int price = GetPrice();
     PlatformManager::Instance().AddLocalPushWorkshop(slotId, data.design_wear_id, static_cast<float>(period));
     std::vector<std::pair<int, int>> used;
-    for (const auto& cell : catalysts) {
+    for (const auto& cell : uiCatalyst) {
         if (cell) {
             used.emplace_back(cell->itemId(), cell->Count());
         }

@@ -61,7 +61,7 @@ public:
 
     engine::Ref<UIDesignCraftInfo> uiInfo;
     engine::Ref<CraftMaterialCtrl> materialCtrl;
-    std::array<engine::Ref<UIJangWorkshopCatalyst>, 3> catalysts;  // probability, time, cost
+    std::array<engine::Ref<UIJangWorkshopCatalyst>, 3> uiCatalyst;  // probability, time, cost
     engine::Ref<engine::Label> lbTitle;
     engine::Ref<engine::Label> lbMsg;
     engine::Ref<engine::Label> lbPrice;

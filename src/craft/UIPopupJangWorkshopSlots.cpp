@@ -157,8 +157,8 @@ engine::Routine UIJangWorkshopSlot::Process() {
         }
         if (const int rest = WorkshopRules::RestSeconds(*end, now); rest != shown) {
             shown = rest;
-            if (lbRemainTime) {
-                lbRemainTime->SetText(Utils::ConvertRemainTimeToString(rest));
+            if (lbProcessRemainTime) {
+                lbProcessRemainTime->SetText(Utils::ConvertRemainTimeToString(rest));
             }
             if (lbProcessPrice) {
                 lbProcessPrice->SetText(N0(FinishPrice(rest)));

@@ -47,7 +47,7 @@ public:
 
     std::array<engine::Ref<engine::GameObject>, 4> objStates;  // by slot state
     engine::Ref<engine::Label> lbEmpty;
-    engine::Ref<engine::Label> lbRemainTime;
+    engine::Ref<engine::Label> lbProcessRemainTime;
     engine::Ref<engine::Texture> texProcessIcon;
     engine::Ref<engine::Label> lbProcessName;
     engine::Ref<engine::Label> lbProcessBtn;

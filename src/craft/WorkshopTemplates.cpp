@@ -105,9 +105,9 @@ GameObject* BuildJangWorkshop(GameObject* parent) {
         ctrl->materials[static_cast<size_t>(i)]->Owner()->SetActive(i < 3);
     }
     popup->materialCtrl = ctrl;
-    GameObject* list = kit::Object("catalysts", window, {0.0f, -70.0f});
+    GameObject* list = kit::Object("uiCatalyst", window, {0.0f, -70.0f});
     for (int i = 0; i < 3; ++i) {
-        popup->catalysts[static_cast<size_t>(i)] = Catalyst(list, i);
+        popup->uiCatalyst[static_cast<size_t>(i)] = Catalyst(list, i);
     }
     popup->lbMsg = Ink("lbMsg", window, {0.0f, -330.0f}, {600.0f, 26.0f}, 16);
     GameObject* price = kit::Object("price", window, {-170.0f, -420.0f});
@@ -147,7 +147,7 @@ GameObject* BuildSlotRow(GameObject* parent) {
     GameObject* running = StateObject(slot, body, 1);
     slot->texProcessIcon = kit::Texture("texProcessIcon", running, {-220.0f, 0.0f}, {110.0f, 110.0f});
     slot->lbProcessName = Ink("lbProcessName", running, {-40.0f, 30.0f}, {240.0f, 28.0f}, 18);
-    slot->lbRemainTime = Ink("lbRemainTime", running, {-40.0f, -20.0f}, {240.0f, 30.0f}, 22);
+    slot->lbProcessRemainTime = Ink("lbProcessRemainTime", running, {-40.0f, -20.0f}, {240.0f, 30.0f}, 22);
     CustomButton* finish = Button("btnProcessing", running, {190.0f, 0.0f}, {170.0f, 100.0f}, "lbProcessBtn");
     slot->lbProcessBtn = kit::Caption(finish, "lbProcessBtn");
     slot->lbProcessBtn->Owner()->GetTransform().localPosition = {0.0f, 20.0f};

@@ -96,19 +96,6 @@ engine::GameObject& ChildPath(engine::GameObject& from, std::initializer_list<si
     return *at;
 }
 
-// The first object of that name under the object, itself included.
-engine::GameObject* Named(engine::GameObject* object, const std::string& name) {
-    if (object == nullptr || object->Name() == name) {
-        return object;
-    }
-    for (size_t i = 0; i < object->ChildCount(); ++i) {
-        if (engine::GameObject* found = Named(object->Child(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void Complete(const TutorialCmplSrc& src) {
     src->TrySetResult();
 }
@@ -448,10 +435,9 @@ void TutorialAction::ItemDetail_HighlightProperties(const TutorialCmplSrc& src, 
         src->TrySetCanceled();
         return;
     }
-    // Our detail popup draws each property as an icon and its name: the icon stands for both.
-    for (const auto& icon : {detail->sprAttribute1, detail->sprAttribute2}) {
-        if (icon) {
-            Highlight(*Marker(*icon->Owner()));
+    for (const auto& attribute : detail->wearAttribute) {
+        if (attribute) {
+            Highlight(*Marker(*attribute));
         }
     }
     Complete(src);
@@ -466,7 +452,7 @@ void TutorialAction::ItemDetail_GuideToTouchLink(const TutorialCmplSrc& src, con
     engine::Ref<UIPopupCommonItemDetail> weak(detail);
     Point(src, *Marker(Need(detail->btnViewOnline.Get(), "link button not found")), [weak] {
         if (weak) {
-            weak->OnClickViewOnline();
+            weak->OnClickedViewOnline();
         }
     });
 }
@@ -610,12 +596,12 @@ void TutorialAction::DesignCraft_HighlightTargetWearTag(const TutorialCmplSrc& s
 // ---- style arena ----
 
 void TutorialAction::StyleArena_HighlightThemeText(const TutorialCmplSrc& src, const Params&) {
-    Highlight(Need(static_cast<engine::Widget*>(Arena().lbTheme.Get()), "theme label not found"));
+    Highlight(Need(static_cast<engine::Widget*>(Arena().themeTitleLabel.Get()), "theme label not found"));
     Complete(src);
 }
 
 void TutorialAction::StyleArena_HighlightDuration(const TutorialCmplSrc& src, const Params&) {
-    Highlight(Need(static_cast<engine::Widget*>(Arena().lbThemeDate.Get()), "date label not found"));
+    Highlight(Need(static_cast<engine::Widget*>(Arena().themeDateLabel.Get()), "date label not found"));
     Complete(src);
 }
 
@@ -643,7 +629,8 @@ void TutorialAction::StyleArena_HighlightRewardIcon(const TutorialCmplSrc& src, 
 
 void TutorialAction::StyleArena_GuideToTouchShop(const TutorialCmplSrc& src, const Params&) {
     UIFashionAcademyReady& arena = Arena();
-    engine::GameObject& button = Need(Named(arena.Owner(), "btnShop"), "shop button not found");
+    engine::GameObject& button = Need(OwnerOf(arena.shopLabel.Get(), "shop label not found").Parent(),
+                                      "shop button not found");
     engine::Ref<UIFashionAcademyReady> weak(&arena);
     Point(src, *Marker(button), [weak] {
         if (weak) {
@@ -675,28 +662,30 @@ void TutorialAction::Profile_HighlightSetBtn(const TutorialCmplSrc& src, const P
 // ---- fashion week ----
 
 void TutorialAction::FashoinWeek_HighlightThemeText(const TutorialCmplSrc& src, const Params&) {
-    Highlight(Need(static_cast<engine::Widget*>(Week().lbTopic.Get()), "theme label not found"));
+    Highlight(Need(static_cast<engine::Widget*>(Week().themeText.Get()), "theme label not found"));
     Complete(src);
 }
 
 void TutorialAction::FashionWeek_HighlightDuration(const TutorialCmplSrc& src, const Params&) {
-    Highlight(Need(static_cast<engine::Widget*>(Week().lbPeriod.Get()), "period label not found"));
+    Highlight(Need(static_cast<engine::Widget*>(Week().themeDate.Get()), "period label not found"));
     Complete(src);
 }
 
 void TutorialAction::FashionWeek_HighlightJoinBtn(const TutorialCmplSrc& src, const Params&) {
-    Highlight(Need(static_cast<engine::Widget*>(Week().lbJoin.Get()), "join label not found"));
+    Highlight(Need(static_cast<engine::Widget*>(Week().joinLbl.Get()), "join label not found"));
     Complete(src);
 }
 
 void TutorialAction::FashionWeek_HighlightVoteBtn(const TutorialCmplSrc& src, const Params&) {
-    Highlight(Need(static_cast<engine::Widget*>(Week().lbVote.Get()), "vote label not found"));
+    Highlight(Need(static_cast<engine::Widget*>(Week().voteLbl.Get()), "vote label not found"));
     Complete(src);
 }
 
 void TutorialAction::FashionWeek_GuideToTouchShop(const TutorialCmplSrc& src, const Params&) {
     UIFashionWeekReady& week = Week();
-    engine::GameObject& button = Need(Named(week.Owner(), "btnShop"), "shop button not found");
+    engine::GameObject* vote = OwnerOf(week.voteLbl.Get(), "vote label not found").Parent();
+    engine::GameObject& button =
+        ChildPath(Need(vote != nullptr ? vote->Parent() : nullptr, "vote button row not found"), {4}, "shop button");
     engine::Ref<UIFashionWeekReady> weak(&week);
     Point(src, *Marker(button), [weak] {
         if (weak) {

@@ -119,7 +119,7 @@ UIPopupJangWorkshop& Workshop(const char* action) {
 }
 
 UIJangWorkshopCatalyst& Catalyst(UIPopupJangWorkshop& popup, const TutorialAction::Params& param) {
-    return Element(popup.catalysts, TutorialAction::ParamInt(param, 0), "catalyst");
+    return Element(popup.uiCatalyst, TutorialAction::ParamInt(param, 0), "catalyst");
 }
 
 // The first workshop row of the slot list whose job makes that wear; dispatch rows never match.
@@ -227,7 +227,7 @@ void TutorialAction::PopupJangsWorkshopSlots_GuideToTouchCraftingBtn(const Tutor
 
 void TutorialAction::PopupJangsWorkshopSltos_HighlightRemainTime(const TutorialCmplSrc& src, const Params& param) {
     UIJangWorkshopSlot& slot = WorkshopSlot(param, "PopupJangsWorkshopSltos_HighlightRemainTime");
-    Highlight(Need<engine::Widget>(slot.lbRemainTime.Get(), "remaining time"));
+    Highlight(Need<engine::Widget>(slot.lbProcessRemainTime.Get(), "remaining time"));
     src->TrySetResult();
 }
 
@@ -277,7 +277,7 @@ void TutorialAction::DispatchItemSelect_GuideToTouchConfirm(const TutorialCmplSr
 
 void TutorialAction::DispatchSelectDetail_HighlightSelectedCar(const TutorialCmplSrc& src, const Params&) {
     UIPopupDispatchSelectDetail& popup = SelectDetail("DispatchSelectDetail_HighlightSelectedCar");
-    Highlight(Need<engine::Widget>(popup.texVehicle.Get(), "vehicle picture"));
+    Highlight(Need<engine::Widget>(popup.texCar.Get(), "vehicle picture"));
     src->TrySetResult();
 }
 
@@ -295,7 +295,7 @@ void TutorialAction::DispatchSelectDetail_GuideToTouchSlot(const TutorialCmplSrc
 void TutorialAction::DispatchSelectDetail_GuideToTouchTab(const TutorialCmplSrc& src, const Params& param) {
     const bool vehicles = ParamInt(param, 0) == 0;
     UIPopupDispatchSelectDetail& popup = SelectDetail("DispatchSelectDetail_GuideToTouchTab");
-    engine::GameObject& tab = Need(popup.objTabInactive[vehicles ? 0 : 1].Get(), "dispatch tab");
+    engine::GameObject& tab = Need(vehicles ? popup.objCarInactive.Get() : popup.objTeamMateInactive.Get(), "dispatch tab");
     engine::GameObject* face = ChildAt(&tab, 0);
     PointAt(src, *WidgetOrMarker(face != nullptr ? *face : tab), popup,
             vehicles ? &UIPopupDispatchSelectDetail::OnClickedCar : &UIPopupDispatchSelectDetail::OnClickedTeamMate);
@@ -317,7 +317,7 @@ void TutorialAction::DispatchSelectDetail_GuideToTouchConfirm(const TutorialCmpl
 
 void TutorialAction::DispatchInfo_HighlightMiliegeIcon(const TutorialCmplSrc& src, const Params&) {
     UIPopupDispatchInfo& popup = DispatchInfo("DispatchInfo_HighlightMiliegeIcon");
-    engine::Label& count = Need(popup.lbMileage.Get(), "stamp count");
+    engine::Label& count = Need(popup.lbMileageCount.Get(), "stamp count");
     Highlight(*Marker(Need(count.Owner()->Parent(), "stamp count's parent")));
     src->TrySetResult();
 }
@@ -338,13 +338,13 @@ void TutorialAction::BrandAmbassador_HighlightPromotionBtn(const TutorialCmplSrc
 void TutorialAction::BrandAmbassador_HighlightJoinToBrand(const TutorialCmplSrc& src, const Params& param) {
     const int index = ParamInt(param, 0);
     UIBrandAmbassador& page = Ambassador("BrandAmbassador_HighlightJoinToBrand");
-    UIReuseGrid& grid = Need(page.brandGrid.Get(), "brand grid");
+    UIReuseGrid& grid = Need(page.brandSelectReuseGrid.Get(), "brand grid");
     const int live = static_cast<int>(grid.m_cellList.size());
     if (index < 0 || index >= live) {
         throw std::runtime_error("cell count:" + std::to_string(live) + ", idx:" + std::to_string(index) +
                                  CallSite("BrandAmbassador_HighlightJoinToBrand"));
     }
     auto& cell = LiveCellAt<AmbassadorBrandInfoSlot>(grid, index, "brand cell");
-    Highlight(Need<engine::Widget>(cell.joinLabel.Get(), "join button label"));
+    Highlight(Need<engine::Widget>(cell.joinBtnLabel.Get(), "join button label"));
     src->TrySetResult();
 }

@@ -333,6 +333,12 @@ void TutorialManager2::OnOpenPopup(int /*popup*/) {
             return;
         }
     }
+    // The guide takes every touch: a tutorial started over a notice (an error's, which has just
+    // ended the tutorial that played) would leave the notice unanswerable.
+    const UIPopup* notice = UIManager::Instance().commonSelectPopup.Get();
+    if (notice != nullptr && notice->Owner()->ActiveInHierarchy()) {
+        return;
+    }
     if (_tutorialDataInitialized && MyInfo().inprogress_tutorial < 1) {
         Run(CheckTutorialStartOnEvt());
     }

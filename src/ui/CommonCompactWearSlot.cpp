@@ -83,11 +83,11 @@ void CommonCompactWearSlot::Awake() {
 void CommonCompactWearSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
     auto data = std::dynamic_pointer_cast<CommonWearCompactCellData>(cellData);
     if (!data) {
-        data_.reset();
+        wearCellData.reset();
         engine::Log::Debug(kTag, "cellData is null");
         return;
     }
-    data_ = std::move(data);
+    wearCellData = std::move(data);
     Init();
 }
 
@@ -141,15 +141,15 @@ void CommonCompactWearSlot::SetSpecialIcon(int wearId) {
 
 void CommonCompactWearSlot::CommonFill() {
     const RewardInfo::UIData ui =
-        RewardInfo::GetRewardUIData(data_->rewardType, data_->id, eIconSize::icon);
+        RewardInfo::GetRewardUIData(wearCellData->rewardType, wearCellData->id, eIconSize::icon);
     if (engine::Texture* icon = texIcon.Get()) {
         icon->SetImage(ui.texture);
         icon->MakePixelPerfect();
     }
     Say(lbName, ui.name);
-    if (data_->rewardType == eRewardType::Wear) {
+    if (wearCellData->rewardType == eRewardType::Wear) {
         const auto& wears = TableManager::Instance().wearDataDic;
-        const auto wear = wears.find(data_->id);
+        const auto wear = wears.find(wearCellData->id);
         SetStar(wear != wears.end() ? wear->second.rank : 1);
     } else {
         SetStar(0);
@@ -169,17 +169,17 @@ void CommonCompactWearSlot::FillWear(int wearId) {
 }
 
 void CommonCompactWearSlot::FillOther() {
-    const bool held = data_->count >= 1;
+    const bool held = wearCellData->count >= 1;
     Show(objHeld, held);
-    SetCount(Grouped(data_->count), held);
+    SetCount(Grouped(wearCellData->count), held);
     Show(objNotOwned, !held);
-    Show(objPutOn, data_->isPutOn);
-    const eRewardType type = data_->rewardType;
+    Show(objPutOn, wearCellData->isPutOn);
+    const eRewardType type = wearCellData->rewardType;
     if (type == eRewardType::Wear) {
-        FillWear(data_->id);
+        FillWear(wearCellData->id);
     } else if (IsCurrency(type)) {
         SetStar(0);
-        const auto wealth = static_cast<eWealthType>(data_->id);
+        const auto wealth = static_cast<eWealthType>(wearCellData->id);
         if (engine::Texture* icon = texIcon.Get()) {
             icon->SetImage(ResourceManager::Instance().GetWealthIcon(wealth, eIconSize::icon));
             icon->MakePixelPerfect();
@@ -188,15 +188,15 @@ void CommonCompactWearSlot::FillOther() {
     } else if (type == eRewardType::Item) {
         SetStar(0);
         if (engine::Texture* icon = texIcon.Get()) {
-            icon->SetImage(ResourceManager::Instance().GetItemIcon(data_->id, eIconSize::icon));
+            icon->SetImage(ResourceManager::Instance().GetItemIcon(wearCellData->id, eIconSize::icon));
             icon->MakePixelPerfect();
         }
-        Say(lbName, TableManager::Instance().GetStringName(eUserItemType::item, data_->id));
-        if (data_->newMark) {
+        Say(lbName, TableManager::Instance().GetStringName(eUserItemType::item, wearCellData->id));
+        if (wearCellData->newMark) {
             Show(objNew, true);
             Show(objHeld, false);
         } else {
-            Show(objHeld, data_->count > 0);
+            Show(objHeld, wearCellData->count > 0);
         }
     } else {
         engine::Log::Error(kTag, std::string("wrong reward type data : ") +
@@ -211,16 +211,16 @@ void CommonCompactWearSlot::FillItemState() {
             engine::Destroy(place->Child(i));
         }
     }
-    if (data_->rewardType != eRewardType::Entitle) {
+    if (wearCellData->rewardType != eRewardType::Entitle) {
         const RewardInfo::UIData ui =
-            RewardInfo::GetRewardUIData(data_->rewardType, data_->id, eIconSize::icon);
+            RewardInfo::GetRewardUIData(wearCellData->rewardType, wearCellData->id, eIconSize::icon);
         if (engine::Texture* icon = texIcon.Get()) {
             icon->Owner()->SetActive(true);
             icon->SetImage(ui.texture);
             icon->MakePixelPerfect();
         }
         Say(lbName, ui.name);
-        SetCount(Grouped(data_->count), data_->count != -1);
+        SetCount(Grouped(wearCellData->count), wearCellData->count != -1);
         return;
     }
     if (engine::Texture* icon = texIcon.Get()) {
@@ -232,7 +232,7 @@ void CommonCompactWearSlot::FillItemState() {
         eUIType::Components, "ChatAppellationSlotIcon");
     if (engine::GameObject* copy = badge ? badge.Instantiate(place) : nullptr) {
         if (auto* title = copy->GetComponent<AppellactionSlotCmp>()) {
-            title->Set(data_->id);
+            title->Set(wearCellData->id);
         }
         std::vector<engine::Widget*> widgets;
         copy->GetComponentsInChildren(widgets, true);
@@ -240,22 +240,22 @@ void CommonCompactWearSlot::FillItemState() {
             widget->SetDepth(widget->Depth() + 120);
         }
     }
-    Say(lbName, Text(TextFormat::Format("entitle_name_{0}", {data_->id})));
+    Say(lbName, Text(TextFormat::Format("entitle_name_{0}", {wearCellData->id})));
 }
 
 void CommonCompactWearSlot::FillDispatch() {
-    const auto kind = static_cast<eDispatchItem>(data_->sub_id);
+    const auto kind = static_cast<eDispatchItem>(wearCellData->sub_id);
     if (engine::Texture* icon = texIcon.Get()) {
         icon->SetImage(
-            ResourceManager::Instance().GetDispatchItemIcon(kind, data_->id, eIconSize::icon));
+            ResourceManager::Instance().GetDispatchItemIcon(kind, wearCellData->id, eIconSize::icon));
     }
     const TableManager& tables = TableManager::Instance();
-    Say(lbName, tables.GetStringDispatchItemName(kind, data_->id));
-    Show(objNew, data_->newMark);
-    Show(objPutOn, data_->isPutOn);
+    Say(lbName, tables.GetStringDispatchItemName(kind, wearCellData->id));
+    Show(objNew, wearCellData->newMark);
+    Show(objPutOn, wearCellData->isPutOn);
     Show(objDispatch, true);
-    Show(objInUse, data_->isTripleCrown || data_->isFirstTripleCrown);
-    Show(objNotOwned, !data_->isHold);
+    Show(objInUse, wearCellData->isTripleCrown || wearCellData->isFirstTripleCrown);
+    Show(objNotOwned, !wearCellData->isHold);
     SetStar(0);
     const bool vehicle = kind == eDispatchItem::vehicle;
     const bool teammate = kind == eDispatchItem::teammate;
@@ -264,83 +264,83 @@ void CommonCompactWearSlot::FillDispatch() {
     Show(objCoinRow, teammate);
     Show(objMileageRow, teammate);
     if (vehicle || teammate) {
-        Say(lbTime, tables.GetStringDispatchItemGradeTime(kind, data_->id));
+        Say(lbTime, tables.GetStringDispatchItemGradeTime(kind, wearCellData->id));
     } else {
         Say(lbTime, "");
     }
     if (vehicle) {
-        Say(lbWearRow, tables.GetStringDispatchItemGradeWear(data_->id));
-        Say(lbTeammateRow, tables.GetStringDispatchItemGradeTeamMate(data_->id));
+        Say(lbWearRow, tables.GetStringDispatchItemGradeWear(wearCellData->id));
+        Say(lbTeammateRow, tables.GetStringDispatchItemGradeTeamMate(wearCellData->id));
     } else if (teammate) {
-        Say(lbCoinRow, tables.GetStringDispatchItemGradeCoin(data_->id));
-        Say(lbMileageRow, tables.GetStringDispatchItemGradeMileage(data_->id));
+        Say(lbCoinRow, tables.GetStringDispatchItemGradeCoin(wearCellData->id));
+        Say(lbMileageRow, tables.GetStringDispatchItemGradeMileage(wearCellData->id));
     }
 }
 
 void CommonCompactWearSlot::FillStageState() {
-    SetStageCrownReward(data_->isTripleCrown, data_->isFirstTripleCrown);
-    if (data_->rewardType == eRewardType::Item) {
+    SetStageCrownReward(wearCellData->isTripleCrown, wearCellData->isFirstTripleCrown);
+    if (wearCellData->rewardType == eRewardType::Item) {
         SetStar(0);
         const auto& rows = TableManager::Instance().itemUIDataDic;
-        if (const auto row = rows.find(data_->id); row != rows.end() && texIcon) {
+        if (const auto row = rows.find(wearCellData->id); row != rows.end() && texIcon) {
             texIcon->SetImage(ResourceManager::Instance().GetOtherIconTexture(
                 row->second.icon_image, true));
         }
-        Say(lbName, Text("item_name_" + std::to_string(data_->id)));
-    } else if (data_->rewardType == eRewardType::Wear) {
-        FillWear(data_->id);
+        Say(lbName, Text("item_name_" + std::to_string(wearCellData->id)));
+    } else if (wearCellData->rewardType == eRewardType::Wear) {
+        FillWear(wearCellData->id);
     } else {
         const RewardInfo::UIData ui =
-            RewardInfo::GetRewardUIData(data_->rewardType, 0, eIconSize::icon);
+            RewardInfo::GetRewardUIData(wearCellData->rewardType, 0, eIconSize::icon);
         if (texIcon) {
             texIcon->SetImage(ui.texture);
         }
         Say(lbName, ui.name);
         SetStar(0);
     }
-    SetCount(Grouped(data_->count), data_->count >= 1);
+    SetCount(Grouped(wearCellData->count), wearCellData->count >= 1);
 }
 
 void CommonCompactWearSlot::FillDressroomState() {
     const auto& wears = TableManager::Instance().wearDataDic;
-    if (const auto wear = wears.find(data_->id); wear != wears.end()) {
+    if (const auto wear = wears.find(wearCellData->id); wear != wears.end()) {
         SetAttribute(wear->second.attribute_1, wear->second.attribute_2);
     }
-    Show(objNew, data_->newMark);
-    FillWear(data_->id);
-    Show(objPutOn, data_->isPutOn);
-    SetSpecialIcon(data_->id);
+    Show(objNew, wearCellData->newMark);
+    FillWear(wearCellData->id);
+    Show(objPutOn, wearCellData->isPutOn);
+    SetSpecialIcon(wearCellData->id);
 }
 
 void CommonCompactWearSlot::FillDisposeState() {
     const DataManager& data = DataManager::Instance();
-    const int owned = data.GetUserItemCount(eUserItemType::wear, data_->id);
+    const int owned = data.GetUserItemCount(eUserItemType::wear, wearCellData->id);
     SetCount(Grouped(owned), true);
     Show(objNotOwned, false);
-    Show(objPutOn, data_->isPutOn);
-    FillWear(data_->id);
+    Show(objPutOn, wearCellData->isPutOn);
+    FillWear(wearCellData->id);
     if (UICountController* stepper = countController.Get()) {
-        stepper->Owner()->SetActive(data_->isPutOn);
+        stepper->Owner()->SetActive(wearCellData->isPutOn);
         engine::Ref<CommonCompactWearSlot> weak(this);
         stepper->Init(
-            data_->isPutOn,
+            wearCellData->isPutOn,
             [weak](int count) {
                 if (CommonCompactWearSlot* live = weak.Get()) {
                     live->DisposeCountChange(count);
                 }
             },
-            data_->count, 0, owned - 1);
+            wearCellData->count, 0, owned - 1);
     }
 }
 
 void CommonCompactWearSlot::FillWishlistState() {
     FillOther();
-    if (data_->count > 0) {
+    if (wearCellData->count > 0) {
         Show(objShortCut, false);
     } else {
         Say(lbShortCut, Text("common_making"));
-        Show(objShortCut, data_->isHold);
-        Show(objShortCutTouch, data_->isHold);
+        Show(objShortCut, wearCellData->isHold);
+        Show(objShortCutTouch, wearCellData->isHold);
     }
 }
 
@@ -349,29 +349,29 @@ void CommonCompactWearSlot::FillMaterialState() {
     CommonFill();
     int owned = 0;
     const PlayerData& account = *data.m_cMyInfo;
-    switch (data_->rewardType) {
+    switch (wearCellData->rewardType) {
         case eRewardType::FreeSapphire: owned = account.free_sapphire; break;
         case eRewardType::Coin: owned = account.coin; break;
         case eRewardType::InappSapphire: owned = account.inapp_sapphire; break;
         case eRewardType::UpcycleCoin: owned = account.upcycle_coin; break;
         case eRewardType::Wear:
-            owned = data.GetUserItemCount(eUserItemType::wear, data_->id);
+            owned = data.GetUserItemCount(eUserItemType::wear, wearCellData->id);
             break;
         case eRewardType::Item:
-            owned = data.GetUserItemCount(eUserItemType::item, data_->id);
+            owned = data.GetUserItemCount(eUserItemType::item, wearCellData->id);
             break;
         default: break;
     }
-    SetCount(Grouped(owned) + "/" + Grouped(data_->count), true);
+    SetCount(Grouped(owned) + "/" + Grouped(wearCellData->count), true);
 }
 
 void CommonCompactWearSlot::Init() {
-    if (!data_) {
+    if (!wearCellData) {
         return;
     }
     Show(objItemPart, true);
     Show(objNamePart, false);
-    switch (data_->slotState) {
+    switch (wearCellData->slotState) {
         case State::stage:
             FillStageState();
             break;
@@ -392,9 +392,9 @@ void CommonCompactWearSlot::Init() {
             break;
         case State::hasroute:
             FillOther();
-            Show(objShortCut, data_->count < 1);
-            if (data_->count >= 1) {
-                SetCount(Grouped(data_->count), true);
+            Show(objShortCut, wearCellData->count < 1);
+            if (wearCellData->count >= 1) {
+                SetCount(Grouped(wearCellData->count), true);
             }
             break;
         case State::wishlist:
@@ -402,14 +402,14 @@ void CommonCompactWearSlot::Init() {
             break;
         case State::itemselect:
             FillOther();
-            Show(objHeld, data_->isHold);
+            Show(objHeld, wearCellData->isHold);
             break;
         case State::wishlistMaterial:
             FillMaterialState();
             break;
         case State::reward:
             CommonFill();
-            SetCount(Grouped(data_->count), data_->count >= 1);
+            SetCount(Grouped(wearCellData->count), wearCellData->count >= 1);
             break;
         case State::hasitem:
             FillOther();
@@ -418,10 +418,10 @@ void CommonCompactWearSlot::Init() {
             break;
         case State::diceWear:
             CommonFill();
-            Show(objDiceGot, data_->isHold);
+            Show(objDiceGot, wearCellData->isHold);
             Say(lbDiceGot, "Get");
             Show(objNeedCount, true);
-            Say(lbNeedCount, Grouped(data_->sub_id));
+            Say(lbNeedCount, Grouped(wearCellData->sub_id));
             break;
         case State::dispatch:
             FillDispatch();
@@ -429,7 +429,7 @@ void CommonCompactWearSlot::Init() {
         case State::name:
             Show(objItemPart, false);
             Show(objNamePart, true);
-            Say(lbNamePart, data_->name);
+            Say(lbNamePart, wearCellData->name);
             break;
         case State::empty:
             Show(objItemPart, false);
@@ -437,22 +437,22 @@ void CommonCompactWearSlot::Init() {
             break;
         case State::gachaList:
             CommonFill();
-            Show(objNotOwned, !data_->isHold);
+            Show(objNotOwned, !wearCellData->isHold);
             break;
     }
 }
 
 void CommonCompactWearSlot::DisposeCountChange(int cnt) {
-    if (!data_) {
+    if (!wearCellData) {
         return;
     }
-    data_->isPutOn = cnt > 0;
-    Show(objPutOn, data_->isPutOn);
+    wearCellData->isPutOn = cnt > 0;
+    Show(objPutOn, wearCellData->isPutOn);
     if (UICountController* stepper = countController.Get()) {
-        stepper->Owner()->SetActive(data_->isPutOn);
+        stepper->Owner()->SetActive(wearCellData->isPutOn);
     }
-    if (data_->changeCountAction) {
-        data_->changeCountAction(data_->Index(), cnt);
+    if (wearCellData->changeCountAction) {
+        wearCellData->changeCountAction(wearCellData->Index(), cnt);
     }
     const std::function<bool()>& check = DisposeCountCheck();
     if (check && !check()) {
@@ -463,18 +463,18 @@ void CommonCompactWearSlot::DisposeCountChange(int cnt) {
 }
 
 void CommonCompactWearSlot::Call(const CommonWearCompactCellData::IndexAction& action) const {
-    if (data_ && action) {
-        action(data_->Index());
+    if (wearCellData && action) {
+        action(wearCellData->Index());
     }
 }
 
-void CommonCompactWearSlot::OnClickSlot() { Call(data_ ? data_->slotClickAction : nullptr); }
-void CommonCompactWearSlot::OnPressSlot() { Call(data_ ? data_->slotPressAction : nullptr); }
-void CommonCompactWearSlot::OnReleaseSlot() { Call(data_ ? data_->slotReleaseAction : nullptr); }
+void CommonCompactWearSlot::OnClickSlot() { Call(wearCellData ? wearCellData->slotClickAction : nullptr); }
+void CommonCompactWearSlot::OnPressSlot() { Call(wearCellData ? wearCellData->slotPressAction : nullptr); }
+void CommonCompactWearSlot::OnReleaseSlot() { Call(wearCellData ? wearCellData->slotReleaseAction : nullptr); }
 void CommonCompactWearSlot::OnDragStartSlot() {
-    Call(data_ ? data_->slotDragStartAction : nullptr);
+    Call(wearCellData ? wearCellData->slotDragStartAction : nullptr);
 }
-void CommonCompactWearSlot::OnDragEndSlot() { Call(data_ ? data_->slotDragEndAction : nullptr); }
+void CommonCompactWearSlot::OnDragEndSlot() { Call(wearCellData ? wearCellData->slotDragEndAction : nullptr); }
 void CommonCompactWearSlot::OnClickedShortCutBtn() {
-    Call(data_ ? data_->slotShortCutClickAction : nullptr);
+    Call(wearCellData ? wearCellData->slotShortCutClickAction : nullptr);
 }

@@ -75,7 +75,7 @@ public:
     // popup while it is open (its gift mode caps the selected count), unset otherwise.
     static std::function<bool()>& DisposeCountCheck();
 
-    int Index() const override { return data_ ? data_->Index() : 0; }
+    int Index() const override { return wearCellData ? wearCellData->Index() : 0; }
     void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;
     void Init();
 
@@ -92,7 +92,8 @@ public:
     void SetStageCrownReward(bool isCrown, bool isFirst);
     void SetSpecialIcon(int wearId);
 
-    const std::shared_ptr<CommonWearCompactCellData>& Data() const { return data_; }
+    // The cell data the slot draws.
+    const std::shared_ptr<CommonWearCompactCellData>& Data() const { return wearCellData; }
 
 protected:
     void Awake() override;
@@ -111,5 +112,5 @@ private:
     void FillWishlistState();
     void FillMaterialState();
 
-    std::shared_ptr<CommonWearCompactCellData> data_;
+    std::shared_ptr<CommonWearCompactCellData> wearCellData;
 };

@@ -123,11 +123,8 @@ void UIPopupCommonItemDetail::SetWear() {
     }
     SetActive(objWearGroup, true);
     SetActive(objItemGroup, false);
-    if (sprAttribute1) {
-        sprAttribute1->Owner()->SetActive(true);
-    }
-    if (sprAttribute2) {
-        sprAttribute2->Owner()->SetActive(true);
+    for (const engine::Ref<engine::GameObject>& attribute : wearAttribute) {
+        SetActive(attribute, true);
     }
     if (designCraftInfo) {
         designCraftInfo->Init(this);
@@ -204,11 +201,8 @@ void UIPopupCommonItemDetail::SetOther() {
         lbTitle->SetText(Text("wardrobe_item_info"));
     }
     SetActive(objWearGroup, false);
-    if (sprAttribute1) {
-        sprAttribute1->Owner()->SetActive(false);
-    }
-    if (sprAttribute2) {
-        sprAttribute2->Owner()->SetActive(false);
+    for (const engine::Ref<engine::GameObject>& attribute : wearAttribute) {
+        SetActive(attribute, false);
     }
     SetActive(objItemGroup, true);
 
@@ -303,7 +297,7 @@ void UIPopupCommonItemDetail::OnClickFavorite() {
     }
 }
 
-void UIPopupCommonItemDetail::OnClickViewOnline() {
+void UIPopupCommonItemDetail::OnClickedViewOnline() {
     if (rewardType != eRewardType::Wear || BrandLink() == "0") {
         return;
     }

@@ -43,6 +43,8 @@ public:
     engine::Ref<engine::Label> lbAttribute1;
     engine::Ref<engine::Sprite> sprAttribute2;
     engine::Ref<engine::Label> lbAttribute2;
+    // The wear's property badges (the two above), in order.
+    std::vector<engine::Ref<engine::GameObject>> wearAttribute;
     engine::Ref<UIDesignCraftInfo> designCraftInfo;
     // The tag objects in order: each a background sprite with a label child.
     std::vector<engine::Ref<engine::Sprite>> sprTags;
@@ -66,7 +68,7 @@ public:
     void OnClickFavorite();
     // A wear with a brand link announces ViewOnlineRequested with its id: the web view opens the
     // brand page.
-    void OnClickViewOnline();
+    void OnClickedViewOnline();
     static engine::Signal<int>& ViewOnlineRequested();
     void OnClickGetPath();
 

@@ -139,6 +139,8 @@ GameObject* UIRewardPopupTemplates::BuildItemDetail(GameObject* parent) {
     engine::Label* attribute2 = nullptr;
     popup->sprAttribute1 = Badge("sprAttribute1", wear, {40.0f, 40.0f}, &attribute1);
     popup->sprAttribute2 = Badge("sprAttribute2", wear, {180.0f, 40.0f}, &attribute2);
+    popup->wearAttribute = {engine::Ref<GameObject>(popup->sprAttribute1->Owner()),
+                            engine::Ref<GameObject>(popup->sprAttribute2->Owner())};
     popup->lbAttribute1 = attribute1;
     popup->lbAttribute2 = attribute2;
     for (int i = 0; i < 4; ++i) {
@@ -168,7 +170,7 @@ GameObject* UIRewardPopupTemplates::BuildItemDetail(GameObject* parent) {
                                        {180.0f, 70.0f}, "lbViewOnline");
     kit::Caption(online, "lbViewOnline")->SetText("WEB");
     popup->btnViewOnline = online->Owner();
-    kit::Bind(online, popup, &UIPopupCommonItemDetail::OnClickViewOnline);
+    kit::Bind(online, popup, &UIPopupCommonItemDetail::OnClickedViewOnline);
     CustomButton* path = kit::Button("btnGetPath", window, {200.0f, -size.y * 0.5f + 60.0f},
                                      {180.0f, 70.0f}, "lbGetPath");
     popup->btnGetPath = path->Owner();

@@ -3,11 +3,18 @@
 // running week on the server clock), the academy's tables of the sample kind, the stand-in's
 // academy state seeded as a test wants it, and the academy page opened through the content hub.
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include <boost/json.hpp>
 
 #include "academy/UIFashionAcademyReady.h"
+#include "engine/input.h"
+#include "support/tutorial_pointer.h"
+#include "tutorial/TutorialBuilder.h"
+#include "tutorial/TutorialGuideObj.h"
+#include "tutorial/TutorialManager2.h"
 #include "lobby/lobby_fixture.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
@@ -102,6 +109,36 @@ protected:
     bool Settle() {
         return RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); });
     }
+    // Plays one tutorial step of that code on the live page; `tap` taps its pointer where it is
+    // drawn. The test clears the tutorial manager at its end.
+    std::shared_ptr<TutorialAction::PlayResult> PlayTutorialStep(int code, bool tap) {
+        TableManager::TutorialClientData2 row;
+        row.tutorial_id = 11;
+        row.action = code;
+        TutorialBuilder builder;
+        builder.Create(11).Append(row, code, {});
+        tutorialSteps = builder.Build();
+        auto result = std::make_shared<TutorialAction::PlayResult>();
+        TutorialManager2::Instance().StartRoutine(tutorialSteps->Play(result));
+        engine.RunFrames(4);
+        if (tap) {
+            const std::string pointer = support::TutorialPointerPath();
+            EXPECT_TRUE(!pointer.empty() && engine::Input::TapObject(pointer)) << code << ": " << pointer;
+            engine.RunFrames(4);
+        }
+        return result;
+    }
+    // Whether the guide's last highlight stands over that label.
+    static bool LastHighlightOn(const engine::Ref<engine::Label>& label) {
+        TutorialGuideObj* guide = TutorialManager2::Instance().PeekGuideObj();
+        if (guide == nullptr || guide->highlightObjList.empty() || !label || !guide->highlightObjList.back()) {
+            return false;
+        }
+        const engine::Vec2 at = guide->highlightObjList.back()->WorldPosition();
+        const engine::Vec2 centre = label->Owner()->WorldPosition();
+        return std::abs(at.x - centre.x) < 1.0f && std::abs(at.y - centre.y) < 1.0f;
+    }
+    std::shared_ptr<TutorialAction> tutorialSteps;
     // The body of the last request the stand-in received at `path`.
     json::object LastBody(const std::string& path) const {
         const auto received = server.Received();

@@ -25,7 +25,7 @@ TEST_F(AcademyTest, ThePageShowsTheWeekTheOffersAndThePlayersStanding) {
     UIFashionAcademyReady* page = OpenAcademy();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Sent().front(), "GET /v1/fashion_academy");
-    EXPECT_EQ(Shown(page->lbTheme), "Spring picnic");
+    EXPECT_EQ(Shown(page->themeTitleLabel), "Spring picnic");
     EXPECT_EQ(Shown(page->lbJoinCount), "5/5");
     EXPECT_EQ(Shown(page->lbCrown), "(2/5)");
     EXPECT_EQ(Shown(page->lbPoint), "30");
@@ -303,6 +303,25 @@ TEST_F(AcademyTest, AnAutoPlayLogsItsStartAndResultTogether) {
     EXPECT_EQ(Names(names.begin() + static_cast<long>(first), names.end()), tail);
     EXPECT_EQ(support::AnalyticsText(first + 2, "stage_slug"), "Arena") << "an auto play names the arena";
     EXPECT_EQ(support::AnalyticsNumber(first + 3, "custom_ability_to"), 40.0);
+}
+
+// The tutorial's style-arena steps on the live page: the theme and its date highlighted where they
+// are drawn, and the shop pointer on the honor-coin shop button, whose touch leaves for that shop.
+TEST_F(AcademyTest, TheTutorialsStepsHighlightTheThemeAndLeadToTheShop) {
+    UIFashionAcademyReady* page = OpenAcademy();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(PlayTutorialStep(1101, false)->ended);
+    EXPECT_TRUE(LastHighlightOn(page->themeTitleLabel));
+    EXPECT_TRUE(PlayTutorialStep(1102, false)->ended);
+    EXPECT_TRUE(LastHighlightOn(page->themeDateLabel));
+    const auto shop = PlayTutorialStep(1106, false);
+    const std::string pointer = support::TutorialPointerPath();
+    EXPECT_NE(pointer.find("UIFashionAcademyReady/bottomUI/btnShop/"), std::string::npos) << pointer;
+    ASSERT_TRUE(engine::Input::TapObject(pointer));
+    RunUntil([] { return Page() == nullptr; });
+    EXPECT_TRUE(shop->ended);
+    EXPECT_EQ(Page(), nullptr) << "the honor-coin shop replaces the page";
+    TutorialManager2::Instance().Clear();
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(FashionWeekTest, ALookIsEnteredThroughTheDressRoomAndThePageThenOffersThe
     UIFashionWeekReady* page = OpenWeek();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Sent().front(), "GET /v1/fashion_week");
-    EXPECT_EQ(Shown(page->lbTopic), "City lights");
+    EXPECT_EQ(Shown(page->themeText), "City lights");
     EXPECT_TRUE(page->objJoin->ActiveSelf());
     EXPECT_FALSE(page->objStyleChange->ActiveSelf());
     EXPECT_FALSE(page->objLink->ActiveSelf()) << "a link text of 0 is no link";
@@ -335,6 +335,28 @@ TEST_F(FashionWeekTest, TheBoosterRunsItsWindowOnTheServerClockAndPricesItsUses)
     engine.AdvanceSeconds(1.5);
     engine.RunFrames(3);
     EXPECT_FALSE(booster->objActive->ActiveSelf());
+}
+
+// The tutorial's fashion-week steps on the live page: the four highlights stand over the theme,
+// the period and the two buttons' captions, and the shop pointer, found from the vote button's
+// row, stands on the shop and its touch moves to the princess-coin shop.
+TEST_F(FashionWeekTest, TheTutorialsStepsHighlightTheLabelsAndLeadToTheShop) {
+    UIFashionWeekReady* page = OpenWeek();
+    ASSERT_NE(page, nullptr);
+    const std::pair<int, engine::Ref<engine::Label>> highlights[] = {
+        {1301, page->themeText}, {1302, page->themeDate}, {1303, page->joinLbl}, {1304, page->voteLbl}};
+    for (const auto& [code, label] : highlights) {
+        EXPECT_TRUE(PlayTutorialStep(code, false)->ended) << code;
+        EXPECT_TRUE(LastHighlightOn(label)) << code;
+    }
+    const auto shop = PlayTutorialStep(1305, false);
+    const std::string pointer = support::TutorialPointerPath();
+    EXPECT_NE(pointer.find("UIFashionWeekReady/bottomUI/btnShop/"), std::string::npos) << pointer;
+    ASSERT_TRUE(engine::Input::TapObject(pointer));
+    RunUntil([] { return Ready() == nullptr; });
+    EXPECT_TRUE(shop->ended);
+    EXPECT_EQ(Ready(), nullptr) << "the princess-coin shop replaces the page";
+    TutorialManager2::Instance().Clear();
 }
 
 }  // namespace

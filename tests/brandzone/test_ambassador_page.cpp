@@ -110,7 +110,7 @@ TEST_F(AmbassadorPageTest, BeforeJoiningTheHomeTabListsTheBrandsAndTheOtherTabsR
     EXPECT_EQ(Sent(received_), std::vector<std::string>{"GET /v1/amb"});
     EXPECT_TRUE(page->brandListObj->ActiveSelf());
     EXPECT_FALSE(page->feedObj->ActiveSelf());
-    const auto brands = Drawn<AmbassadorBrandInfoSlot>(page->brandGrid.Get());
+    const auto brands = Drawn<AmbassadorBrandInfoSlot>(page->brandSelectReuseGrid.Get());
     ASSERT_FALSE(brands.empty());
     EXPECT_TRUE(brands.front()->joinObj->ActiveSelf()) << "the season is in play";
     const size_t before = ReceivedCount();
@@ -500,7 +500,7 @@ TEST_F(AmbassadorPageTest, TheTutorialHighlightsThePromotionButtonAndADrawnBrand
     EXPECT_EQ(highlights(), 1u);
     EXPECT_TRUE(play(3102, {"0"})->ended);
     EXPECT_EQ(highlights(), 2u);
-    const size_t live = page->brandGrid->CellListData().size();
+    const size_t live = page->brandSelectReuseGrid->CellListData().size();
     EXPECT_EQ(play(3102, {std::to_string(live)})->error,
               "cell count:" + std::to_string(live) + ", idx:" + std::to_string(live) +
                   " :: TutorialAction::BrandAmbassador_HighlightJoinToBrand");

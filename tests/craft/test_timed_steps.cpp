@@ -98,7 +98,7 @@ TEST_F(WorkshopSteps, TheJobPopupsStepsReachTheirControls) {
 
     auto result = PlayStep(2104, {"1"}, true);
     EXPECT_TRUE(result->ended) << result->error;
-    EXPECT_EQ(popup->catalysts[1]->Count(), 1) << "the time catalyst's plus";
+    EXPECT_EQ(popup->uiCatalyst[1]->Count(), 1) << "the time catalyst's plus";
 
     result = PlayStep(2105, {}, true);
     EXPECT_TRUE(result->ended) << result->error;

@@ -77,7 +77,7 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     EXPECT_LT(placeOf(1), placeOf(2));
 
     // One time catalyst takes a tenth off; a third press past the two owned only toasts.
-    UIJangWorkshopCatalyst* time = popup->catalysts[1].Get();
+    UIJangWorkshopCatalyst* time = popup->uiCatalyst[1].Get();
     ASSERT_TRUE(TapNamed(time->Owner(), "btnPlus"));
     EXPECT_EQ(popup->lbPeriod->Text(), "54:00");
     ASSERT_TRUE(TapNamed(time->Owner(), "btnPlus"));
@@ -120,7 +120,7 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     engine.RunFrames(2);
     auto* row = dynamic_cast<UIJangWorkshopSlot*>(list->grid->CellListData()[0].Get());
     ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(row->lbRemainTime->Text().starts_with("02:0")) << row->lbRemainTime->Text();
+    EXPECT_TRUE(row->lbProcessRemainTime->Text().starts_with("02:0")) << row->lbProcessRemainTime->Text();
     EXPECT_EQ(row->lbProcessPrice->Text(), "30") << "three started minutes at 10";
 
     ASSERT_TRUE(TapNamed(row->Owner(), "btnProcessing"));

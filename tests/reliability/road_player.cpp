@@ -1558,6 +1558,12 @@ bool PlayEventSets(RoadPlayer& player) {
     return RoadPlayer::EventSetClaimed();
 }
 
+// The later tutorials whose start page this play has opened.
+std::set<int>& LaterTutorialsOpened() {
+    static std::set<int> opened;
+    return opened;
+}
+
 std::set<std::string>& WorkshopPaidBy() {
     static std::set<std::string> accounts;
     return accounts;
@@ -1940,7 +1946,7 @@ bool RoadPlayer::TutorialsDone() {
 }
 
 bool RoadPlayer::AtTutorialsEnd() {
-    return TutorialsDone() && LobbyIdle();
+    return TutorialsDone() && LobbyIdle() && LaterTutorialsWalked();
 }
 
 bool RoadPlayer::PhotoSaved() {
@@ -2266,6 +2272,7 @@ bool RoadPlayer::PlayToEnd(std::chrono::milliseconds patience) {
         ChattedBy().clear();
         ProfileOpenedBy().clear();
         TourSeenBy().clear();
+        LaterTutorialsOpened().clear();
     }
     std::string scene;
     while (road_ == Road::Tutorials ? !AtTutorialsEnd() : !AtEnd()) {
@@ -2472,8 +2479,11 @@ bool RoadPlayer::PlayLobby() {
         // lobby. (A tutorial that a failure's notice ended starts again only at the next sign-in.)
         // A contest is left by its own exit, after its result: the tutorials that follow the
         // forced ones play on the stages it clears.
-        if (!TutorialsDone() || LobbyIdle() || CurrentPage() == eUIPage::UIContest) {
+        if (!TutorialsDone() || CurrentPage() == eUIPage::UIContest) {
             return false;
+        }
+        if (LobbyIdle()) {
+            return PlayLaterTutorial();
         }
         if (LeaveAWaitingLobby()) {
             return true;
@@ -2501,6 +2511,79 @@ bool RoadPlayer::PlayLobby() {
         return true;
     }
     return false;
+}
+
+// ---- the tutorials road's later tutorials ----
+// Once the forced tutorials have led to the lobby, the player opens the pages the later tutorials
+// of the tables start on, as a player who explores does: the workshop from the dress room's
+// atelier, the brand ambassador from the more menu. Their guides lead on from there (the road
+// taps their pointers), and the road then goes back to the lobby.
+
+namespace {
+
+struct LaterTutorial {
+    int id;
+    const char* name;
+    std::vector<std::string> taps;
+};
+
+const std::vector<LaterTutorial>& LaterTutorials() {
+    const std::string menu = road::kLobbyMenu;
+    static const std::vector<LaterTutorial> later = {
+        {21, "workshop tutorial",
+         {menu + "bottomMenu2", menu + "bottomMenuPanel2/list/submenu_2", "UI Root/Page/UIDressRoom/bottomUI/btnAtelier",
+          "UI Root/Popup/UIPopupAtelier/UIPopupNormal/btnJangAtelierCraft"}},
+        {31, "ambassador tutorial", {menu + "bottomMenu5", menu + "bottomMenuPanel5/dial/submenu_11"}},
+    };
+    return later;
+}
+
+bool InUse(int tutorial) {
+    const auto& tables = TableManager::Instance().tutorialClientDataDic2;
+    const auto rows = tables.find(tutorial);
+    return rows != tables.end() && !rows->second.empty() && rows->second.front().is_use;
+}
+
+bool LaterTutorialDue(const LaterTutorial& later) {
+    return InUse(later.id) && !TutorialManager2::Instance().IsCompleted(later.id) &&
+           !LaterTutorialsOpened().contains(later.id);
+}
+
+// Opens the tutorial's start page; once it has started (or ended at once: the workshop's wants its
+// first slot empty), the road goes on by its guide.
+bool OpenLaterTutorial(RoadPlayer& player, const LaterTutorial& later) {
+    for (const std::string& tap : later.taps) {
+        if (!player.Tap(tap, 30000ms)) {
+            return false;
+        }
+        player.Wait(0.5);
+    }
+    const int id = later.id;
+    const bool started = player.RunUntil([id] {
+        const TutorialManager2& tutorials = TutorialManager2::Instance();
+        return (tutorials.IsTutorialPlaying() && tutorials.CurrentTutorialId() == id) || tutorials.IsCompleted(id);
+    }, 10000ms);
+    LaterTutorialsOpened().insert(id);
+    return started;
+}
+
+bool PlayWorkshopTutorial(RoadPlayer& player) { return OpenLaterTutorial(player, LaterTutorials()[0]); }
+bool PlayAmbassadorTutorial(RoadPlayer& player) { return OpenLaterTutorial(player, LaterTutorials()[1]); }
+
+}  // namespace
+
+bool RoadPlayer::PlayLaterTutorial() {
+    bool (*const plays[])(RoadPlayer&) = {&PlayWorkshopTutorial, &PlayAmbassadorTutorial};
+    for (size_t i = 0; i < LaterTutorials().size(); ++i) {
+        if (LaterTutorialDue(LaterTutorials()[i])) {
+            return PlayLeg(LaterTutorials()[i].name, plays[i]);
+        }
+    }
+    return false;
+}
+
+bool RoadPlayer::LaterTutorialsWalked() {
+    return std::none_of(LaterTutorials().begin(), LaterTutorials().end(), LaterTutorialDue);
 }
 
 }  // namespace reliability

@@ -270,6 +270,11 @@ private:
     bool LeaveAWaitingLobby();
     // One step of the tutorial on screen, as its guide shows it; false when it shows none.
     bool PlayTutorialStep();
+    // The tutorials road past the forced tutorials: from the idle lobby, the next page a later
+    // tutorial of the tables starts on is opened (false when every one has been); and whether
+    // each has been opened or is done.
+    bool PlayLaterTutorial();
+    static bool LaterTutorialsWalked();
 
     engine::Engine& engine_;
     Road road_;

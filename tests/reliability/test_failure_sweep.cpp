@@ -306,7 +306,8 @@ const std::vector<RoadRequest> kRoad = {
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
-// first stages to the lobby. Its rows are its requests in the order it sends them.
+// first stages to the lobby, where the player opens the pages the workshop's and the
+// ambassador's tutorials start on. Its rows are its requests in the order it sends them.
 constexpr Road kTut = Road::Tutorials;
 const std::vector<RoadRequest> kTutorialsRoad = {
     // The title's checks, the sign-up and the player's data, as on the main road.
@@ -367,6 +368,18 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     {"GET", "/v1/achievement", 0, "lobby", kTut},
     {"GET", "/v1/daily_mission", 0, "lobby", kTut},
     {"GET", "/v1/welcome_mission", 1, "lobby", kTut},
+    // The workshop's tutorial from the dress room's atelier: the patchwork top's job started, then
+    // the lobby's missions on the way back.
+    {"POST", "/v1/workshop", 0, "workshop tutorial", kTut},
+    {"GET", "/v1/achievement", 1, "workshop tutorial", kTut},
+    {"GET", "/v1/daily_mission", 1, "workshop tutorial", kTut},
+    // The ambassador's tutorial on the brand ambassador page: the page's season, the tutorial's
+    // start and finish reported, then the lobby's missions.
+    {"GET", "/v1/amb", 1, "ambassador tutorial", kTut},
+    {"POST", "/v1/tutorial", 1, "ambassador tutorial", kTut},
+    {"POST", "/v1/tutorial", 2, "ambassador tutorial", kTut},
+    {"GET", "/v1/achievement", 2, "ambassador tutorial", kTut},
+    {"GET", "/v1/daily_mission", 2, "ambassador tutorial", kTut},
 };
 
 std::string RowKey(const RoadRequest& row) {

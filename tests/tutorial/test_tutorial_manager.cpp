@@ -126,6 +126,28 @@ TEST_F(TutorialManagerTest, APageEventStartsTheFirstMatchingTutorialOfTheTableAn
     EXPECT_TRUE(manager().IsCompleted(9));
 }
 
+// An error's notice ends the tutorial that plays and opens as a popup: no tutorial starts over it
+// (its guide would take the notice's confirm); the first event after the notice starts it.
+TEST_F(TutorialManagerTest, NoTutorialStartsOverANoticeAndTheNextEventAfterItStartsIt) {
+    auto& table = TableManager::Instance().tutorialClientDataDic2;
+    table[8] = {FirstRow(8, 4, R"(["tutorial_guide", "tutorial_1_welcome", "2"])", "UIMainLobby"),
+                FirstRow(8, 10001, "[5]")};
+    Open(eUIPage::UIDressRoom);
+    int confirmed = 0;
+    ASSERT_NE(UIManager::Instance().SetCommonNoticePopup("Notice", "Could not connect", "OK",
+                                                          [&confirmed] { ++confirmed; }),
+              nullptr);
+    engine.RunFrames(1);
+    Open(eUIPage::UIMainLobby);
+    EXPECT_FALSE(manager().IsTutorialPlaying()) << "the notice is up";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    EXPECT_EQ(confirmed, 1) << "the notice takes its confirm";
+    manager().OnOpenPopup(0);
+    engine.RunFrames(2);
+    EXPECT_TRUE(manager().IsTutorialPlaying());
+    EXPECT_EQ(manager().CurrentTutorialId(), 8);
+}
+
 TEST_F(TutorialManagerTest, ASkipEndsUnrecordedAndRemovesEveryWaitOfItsSteps) {
     Row wait = FirstRow(8, 10003, "[0, 26]");
     wait.clean_effect = true;  // a removal step ahead: the wait is step 2 of a one-row tutorial

@@ -3,7 +3,8 @@
 // through the first stage's story and dress room, its contest, the chapter map and the second
 // stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
-// pointer points, until the lobby; a skip through the overlay's own control; and a player who quits in
+// pointer points, until the lobby, then the workshop's and the ambassador's tutorials on the pages
+// a player opens for them; a skip through the overlay's own control; and a player who quits in
 // the middle of a tutorial and comes back to its start page.
 
 #include <gtest/gtest.h>
@@ -53,6 +54,32 @@ bool LobbyBuiltOrAway() {
     const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
     const auto* lobby = current ? dynamic_cast<UIMainLobby*>(current->pageInstance.Get()) : nullptr;
     return lobby == nullptr || lobby->IsBuilt();
+}
+
+// The later tutorials start on a page a player opens: the taps that open each such start page
+// from a quiet lobby. A tutorial of the tables that starts on one of these pages is walked here.
+struct StartRoute {
+    const char* page;
+    std::vector<std::string> taps;
+};
+
+const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
+const std::vector<StartRoute> kStartRoutes = {
+    // The workshop: the dress room's atelier and its workshop entry.
+    {"UIDesign",
+     {kMenu + "bottomMenu2", kMenu + "bottomMenuPanel2/list/submenu_2", "UI Root/Page/UIDressRoom/bottomUI/btnAtelier",
+      "UI Root/Popup/UIPopupAtelier/UIPopupNormal/btnJangAtelierCraft"}},
+    // The brand ambassador: the more menu's entry.
+    {"UIBrandAmbassador", {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_11"}},
+};
+
+const StartRoute* RouteTo(const std::string& startPage) {
+    for (const StartRoute& route : kStartRoutes) {
+        if (startPage == route.page) {
+            return &route;
+        }
+    }
+    return nullptr;
 }
 
 class TutorialRoad : public LoginTest {
@@ -187,6 +214,63 @@ protected:
         ADD_FAILURE() << "too many steps; tutorial " << Playing();
         return false;
     }
+    // A later tutorial: its start page opened from a quiet lobby, its guide followed to its end,
+    // and what it leaves open closed by the back key until the lobby is bare again.
+    void PlayOnItsPage(int id, const StartRoute& route) {
+        SCOPED_TRACE("tutorial " + std::to_string(id));
+        ASSERT_TRUE(player.CloseLobbyEntry());
+        for (const std::string& tap : route.taps) {
+            ASSERT_TRUE(player.Tap(tap)) << tap;
+            engine.AdvanceSeconds(0.5);
+    }
+    ASSERT_TRUE(WaitPlaying(id)) << Tail();
+    ASSERT_TRUE(FollowTheGuideUntil([id] {
+        return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
+    }));
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route.page;
+    // What the tutorial leaves open is the player's to close, back to the lobby.
+    const auto bareLobby = [] {
+        return CurrentPage() == eUIPage::UIMainLobby &&
+               UIManager::Instance().GetCurrentPopupInstance<UIPopup>() == nullptr;
+    };
+    for (int back = 0; back < 6 && !bareLobby(); ++back) {
+        engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+        engine::Input::PressKey(engine::Key::Escape);
+        player.WaitFor(bareLobby, std::chrono::seconds(3));
+    }
+    ASSERT_TRUE(bareLobby()) << Tail();
+    }
+    // The taps the guides led to: the forced tutorials' controls on the way, and the workshop's.
+    void ExpectTheGuidesTaps() const {
+        const auto tapped = [this](const char* part) {
+            return std::any_of(taps.begin(), taps.end(),
+                               [part](const std::string& t) { return t.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(tapped("UIDressRoom/bottomUI/btnJourney/")) << "the dress room's start";
+        EXPECT_TRUE(tapped("UIChapter/")) << "the chapter map's second stage";
+        // The second tutorial goes through the shop and back: its shop button, the blouse's cell,
+        // the panel's buy, the purchase popup's buy, and the top bar's back.
+        for (const char* part : {"UIDressRoom/bottomUI/btnShop/", "UIShop/", "UIShopWearItemInfo/btnBuy/",
+                                 "UIPopupShopPurchase/", "UIHUD/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+        // The lucky-shop tutorial goes from the chapter map by the lobby's shop menu into the draw
+        // page, onto the tutorial's tab and its draw, and back; the journey's third through the
+        // journey menu to the third stage.
+        for (const char* part : {"uiHomeContentsMenu/bottomMenu3", "bottomMenuPanel3/list/submenu_3",
+                                 "UIVendingShop/tabGrid/TabBtn_LuckyShop_100/", "UIVendingShop/foot/pickBtn_x1/",
+                                 "uiHomeContentsMenu/bottomMenu1", "bottomMenuPanel1/list/submenu_1",
+                                 "Spots/spot3/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+        // The workshop's tutorial starts the patchwork top's job and shows it in the slot list; the
+        // ambassador's highlights only.
+        for (const char* part : {"UIDesign/categoryView/category2", "UIPopupJangWorkshop/UIPopupNormal/btnCraft",
+                                 "UIPopupCommonSelect/", "UIPopupJangWorkshop/UIPopupNormal/button_close",
+                                 "UIDesignJang/bar/btnWorking"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+    }
     std::vector<std::string> taps;
     // Tutorial 1 from its welcome through the story to the look: clothes, tops, blouses and the
     // rose blouse, each by its pointer, until the pointer stands on the start.
@@ -213,16 +297,24 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_TRUE(WaitPlaying(1)) << Tail();
     // Every tutorial the tables hold in use, in their order, is played by its guide to its end;
-    // one switched on in the tables is walked here without a new test.
+    // one switched on in the tables is walked here without a new test. Those that start on a
+    // page a player opens are played once the forced ones have led to the lobby.
     std::vector<int> inUse;
+    std::vector<int> led;
+    std::vector<std::pair<int, const StartRoute*>> opened;
     for (const auto& [id, steps] : TableManager::Instance().tutorialClientDataDic2) {
         if (!steps.empty() && steps.front().is_use) {
             inUse.push_back(id);
+            if (const StartRoute* route = RouteTo(steps.front().start_page)) {
+                opened.emplace_back(id, route);
+            } else {
+                led.push_back(id);
+            }
         }
     }
     ASSERT_FALSE(inUse.empty());
     int blouses = -1;
-    for (const int id : inUse) {
+    for (const int id : led) {
         SCOPED_TRACE("tutorial " + std::to_string(id));
         if (id == static_cast<int>(eTutorialId::Shop)) {
             ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
@@ -245,31 +337,17 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; }));
     EXPECT_TRUE(support::TutorialPointerPath().empty());
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
+    const int blousesBeforeLater = DataManager::Instance().GetHaveWearCount(501);
+    for (const auto& [id, route] : opened) {
+        ASSERT_NO_FATAL_FAILURE(PlayOnItsPage(id, *route));
+    }
     // Nothing failed on the way: the tutorials' starts and ends are no errors, every contest's
     // exit finds the stack it takes its entries off, and every stage its opponent.
     EXPECT_EQ(errors, std::vector<std::string>{});
-    const auto tapped = [this](const char* part) {
-        return std::any_of(taps.begin(), taps.end(),
-                           [part](const std::string& t) { return t.find(part) != std::string::npos; });
-    };
-    EXPECT_TRUE(tapped("UIDressRoom/bottomUI/btnJourney/")) << "the dress room's start";
-    EXPECT_TRUE(tapped("UIChapter/")) << "the chapter map's second stage";
-    // The second tutorial goes through the shop and back: its shop button, the blouse's cell,
-    // the panel's buy, the purchase popup's buy, and the top bar's back.
-    for (const char* part : {"UIDressRoom/bottomUI/btnShop/", "UIShop/", "UIShopWearItemInfo/btnBuy/",
-                             "UIPopupShopPurchase/", "UIHUD/"}) {
-        EXPECT_TRUE(tapped(part)) << part;
-    }
-    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blouses + 1) << "one more rose blouse";
-    // The lucky-shop tutorial goes from the chapter map by the lobby's shop menu into the draw
-    // page, onto the tutorial's tab and its draw, and back; the journey's third through the
-    // journey menu to the third stage.
-    for (const char* part : {"uiHomeContentsMenu/bottomMenu3", "bottomMenuPanel3/list/submenu_3",
-                             "UIVendingShop/tabGrid/TabBtn_LuckyShop_100/", "UIVendingShop/foot/pickBtn_x1/",
-                             "uiHomeContentsMenu/bottomMenu1", "bottomMenuPanel1/list/submenu_1",
-                             "Spots/spot3/"}) {
-        EXPECT_TRUE(tapped(part)) << part;
-    }
+    ExpectTheGuidesTaps();
+    EXPECT_EQ(blousesBeforeLater, blouses + 1) << "one more rose blouse";
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blousesBeforeLater - 1)
+        << "the workshop's job takes a blouse";
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
     const auto records = standIn.game.UserTable(userId, "user_tutorial");
     for (const int id : inUse) {
@@ -280,6 +358,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
         EXPECT_EQ(row->at("complete_yn").as_string(), "Y") << id;
     }
     const std::vector<std::string> sent = GameRequests(standIn);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop"), 1) << "the workshop tutorial's job";
     EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 3);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);

@@ -113,7 +113,7 @@ void AmbassadorFeedSlot::OnClickEditBtn() {
 // ---- a brand to join ----
 
 void AmbassadorBrandInfoSlot::Awake() {
-    SetText(joinLabel, Text("ambassador_participate"));
+    SetText(joinBtnLabel, Text("ambassador_participate"));
     SetText(promotionLabel, Text("ambassador_promotion"));
     SetText(promotionBtnLabel, Text("ambassador_productinfo"));
     SetText(participationLabel, Text("ambassador_participationrate"));

@@ -71,7 +71,7 @@ public:
     engine::Ref<engine::Label> brandNameLabel;
     engine::Ref<engine::Label> participationLabel;
     engine::Ref<engine::Label> rateLabel;
-    engine::Ref<engine::Label> joinLabel;
+    engine::Ref<engine::Label> joinBtnLabel;
     engine::Ref<engine::GameObject> joinObj;
     engine::Ref<engine::Label> promotionLabel;
     engine::Ref<engine::GameObject> promotionObj;

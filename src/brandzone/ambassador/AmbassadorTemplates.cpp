@@ -122,7 +122,7 @@ GameObject* BuildBrandSlot(GameObject* parent) {
     kit::Bind(info, slot, &AmbassadorBrandInfoSlot::OnClickPromotionInfo);
     CustomButton* join = parts::Button("btnJoin", root, {580.0f, -75.0f}, {130.0f, 70.0f});
     slot->joinObj = join->Owner();
-    slot->joinLabel = parts::Caption(join);
+    slot->joinBtnLabel = parts::Caption(join);
     kit::Bind(join, slot, &AmbassadorBrandInfoSlot::OnClickSlot);
     return kit::Finish(root);
 }
@@ -368,7 +368,7 @@ void BuildHome(GameObject* root, UIBrandAmbassador* page) {
     kit::Bind(promotion, page, &UIBrandAmbassador::OnClickPromotionLinkButton);
     CustomButton* reward = parts::Button("btnRewardInfo", home, {280.0f, 520.0f}, {120.0f, 50.0f}, "REWARD");
     kit::Bind(reward, page, &UIBrandAmbassador::OnClickRewardInfo);
-    page->brandGrid = kit::ReuseGrid(list, {0.0f, -60.0f}, {660.0f, 880.0f}, {660.0f, 150.0f}, kBrandSlot, "brandGrid");
+    page->brandSelectReuseGrid = kit::ReuseGrid(list, {0.0f, -60.0f}, {660.0f, 880.0f}, {660.0f, 150.0f}, kBrandSlot, "brandGrid");
     page->feedObj = kit::Object("feedObj", home);
     page->feedGrid = kit::ReuseGrid(page->feedObj.Get(), {0.0f, -20.0f}, {660.0f, 960.0f}, {660.0f, 560.0f}, kFeedSlot,
                                     "feedGrid");

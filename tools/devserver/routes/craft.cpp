@@ -230,6 +230,7 @@ void AddPostWorkshop(RouteRegistry& routes) {
                    (*slot)["end_time"] = Later(call.Now(), seconds);
                    (*slot)["result_id"] = call.Int("target_wear_id");
                    (*slot)["complete_yn"] = "N";
+                   feature::CompleteTutorial(call.Player(), feature::kWorkshopTutorial);
                    return Ok(json::object{{"mission_data", json::object()},
                                           {"workshop_data", json::array{*slot}}});
                });

@@ -112,13 +112,14 @@ void OpenTutorialJourney(Account& account);
 void StartTutorials(Account& account, const std::vector<std::int64_t>& done);
 // Records a tutorial done. The client reports the finish of only some tutorials; the server
 // counts the others done by what their player did: the lucky-shop tutorial by its draw, the
-// journey's third by the clear of that stage.
+// journey's third by the clear of that stage, the workshop's by a job started.
 void CompleteTutorial(Account& account, std::int64_t id);
 // The tutorials the server counts done by play, and what completes them.
 inline constexpr std::int64_t kLuckyShopTutorial = 4;
 inline constexpr std::int64_t kLuckyShopTutorialProduct = 1;
 inline constexpr std::int64_t kThirdStageTutorial = 5;
 inline constexpr std::int64_t kThirdTutorialStage = 10133;
+inline constexpr std::int64_t kWorkshopTutorial = 21;
 
 // The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {
