@@ -104,6 +104,8 @@ public:
     std::array<engine::Ref<engine::GameObject>, 2> objTabActive;
     std::array<engine::Ref<engine::GameObject>, 2> objTabInactive;
     std::array<engine::Ref<engine::Label>, 2> lbTab;
+    // The tabs' words on their inactive look.
+    std::array<engine::Ref<engine::Label>, 2> lbTabInactive;
     engine::Ref<UIReuseGrid> reuseGrid;
     engine::Ref<engine::Label> lbConfirm;
     engine::Ref<engine::Label> lbBack;
