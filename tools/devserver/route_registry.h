@@ -254,6 +254,9 @@ struct ServerSettings {
     json::array eventCraftRows;
     json::array eventSetRewardRows;
     json::array workshopSettingRows;
+    // The lucky days (lucky_day_detail.json: start_date, end_date, buff_type, buff_rate); a
+    // workshop job started on one of the workshop's (buff type 4) takes its rate of the time.
+    json::array luckyDayRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

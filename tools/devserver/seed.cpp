@@ -169,7 +169,8 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"fashion_week_event_craft.json", &settings.eventCraftRows},
         {"fashion_week_event_set_reward.json", &settings.eventSetRewardRows},
         {"stage.json", &settings.stageRows},
-        {"chapter.json", &settings.chapterRows}};
+        {"chapter.json", &settings.chapterRows},
+        {"lucky_day_detail.json", &settings.luckyDayRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
