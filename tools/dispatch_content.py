@@ -2,8 +2,9 @@
 """Generates the dispatch sample: four vehicles and four teammates, one of each way to get them
 (held from the start, bought for sapphires, granted at a VIP level, won on a stage), the dispatch
 rules (dispatch_detail.json), the mileage stamp item 15000 the trips bring and the options spend,
-the first stage's two reward wears (a plain wear and a three-star wear, by wear ticket), and the
-texts and pictures they show.
+the first stage's two reward wears (a plain wear and a three-star wear, by wear ticket), the same
+two on the hard journey's first stage (where a won stage offers its dispatch), and the texts and
+pictures they show.
 
 Pictures are flat shapes under content/Icon_Other/Icon_Dispatch/ (vehicles round, teammates as a
 head over shoulders) and content/Icon_Other/ (the stamp). The dispatch tables are written whole;
@@ -50,6 +51,9 @@ DETAIL = {"id": 1, "constant_num": 1, "prob_control_num": 1000000, "stamp_cnt_fo
 PLAIN_TICKET, STAR3_TICKET = 9101, 9102
 TICKETS = {PLAIN_TICKET: (502, 500000), STAR3_TICKET: (503, 250000)}
 STAGE_REWARD = 21101
+# The hard journey's first stage, whose reward row had no wear: the trip from it brings the same.
+HARD_STAGE = 22101
+HARD_STAGE_REWARD = 22101
 
 
 def write(name, rows):
@@ -116,6 +120,8 @@ def tables():
     merge_rows("wear_ticket_table.json", [{"id": t, "wear_ticket_id": t, "wear_id": w, "odds": o}
                                           for t, (w, o) in TICKETS.items()])
     merge_rows("reward_table.json", [reward(STAGE_REWARD, coin=1000, exp=10, heart=5,
+                                            wear_ticket=PLAIN_TICKET, star3_wear_ticket=STAR3_TICKET),
+                                     reward(HARD_STAGE_REWARD, coin=1000, exp=10, heart=5,
                                             wear_ticket=PLAIN_TICKET, star3_wear_ticket=STAR3_TICKET)])
     path = os.path.join(STATIC, "stage.json")
     with open(path, encoding="utf-8") as source:
@@ -123,6 +129,8 @@ def tables():
     for row in stages:
         if row["id"] == FIRST_STAGE:
             row["reward_id"] = STAGE_REWARD
+        elif row["id"] == HARD_STAGE:
+            row["reward_id"] = HARD_STAGE_REWARD
     with open(path, "w", encoding="utf-8") as out:
         json.dump(stages, out, ensure_ascii=False, indent=1)
 

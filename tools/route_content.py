@@ -50,6 +50,9 @@ ROUTES = [
     (WEAR, 701, 18, 0, "route_closet"),  # already owned: the closet shows it
     (ITEM, 1001, 25, 0, ""),
     (ITEM, 1001, 22, 0, ""),
+    # The hard journey's first stage brings the same two wears by ticket (tools/dispatch_content.py).
+    (WEAR, 502, 2, 22101, ""),
+    (WEAR, 503, 2, 22101, ""),
 ]
 
 TEXTS = {

@@ -256,10 +256,9 @@ GameObject* BuildSelectDetail(GameObject* parent) {
     popup->objLuckyday = Mark("objLuckyday", window, {0.0f, 360.0f}, {300.0f, 36.0f}, Color{0.75f, 0.92f, 0.82f, 1.0f}, 2);
     popup->lbLuckyday = Ink("lbLuckyday", popup->objLuckyday.Get(), {}, {290.0f, 30.0f}, 16);
     Estimate(window, popup);
-    std::array<engine::Ref<engine::Label>, 2> unused;
     Tabs(window, {0.0f, 55.0f}, popup, &UIPopupDispatchSelectDetail::OnClickedCar,
          &UIPopupDispatchSelectDetail::OnClickedTeamMate, popup->objTabActive, popup->objTabInactive, &popup->lbTab,
-         &unused);
+         &popup->lbTabInactive);
     popup->objCarInactive = popup->objTabInactive[0];
     popup->objTeamMateInactive = popup->objTabInactive[1];
     popup->reuseGrid = ItemGrid(window, {0.0f, -215.0f}, 460.0f);

@@ -107,6 +107,8 @@ public:
     engine::Ref<engine::GameObject> objCarInactive;
     engine::Ref<engine::GameObject> objTeamMateInactive;
     std::array<engine::Ref<engine::Label>, 2> lbTab;
+    // The tabs' words on their inactive look.
+    std::array<engine::Ref<engine::Label>, 2> lbTabInactive;
     engine::Ref<UIReuseGrid> reuseGrid;
     engine::Ref<engine::Label> lbConfirm;
     engine::Ref<engine::Label> lbBack;

@@ -113,8 +113,11 @@ void UIPopupDispatchSelectDetail::SetData(const ParameterArray& param) {
     SetText(lbTitle, Text("dispatch_select_item_title"));
     SetText(lbSubTitle, Text("dispatch_select_item_title_sub"));
     SetText(lbDestinationCaption, Text("dispatch_select_item_destination_sub"));
-    SetText(lbTab[0], Text("dispatch_car"));
-    SetText(lbTab[1], Text("dispatch_teammate"));
+    const char* tabs[] = {"dispatch_car", "dispatch_teammate"};
+    for (size_t i = 0; i < lbTab.size(); ++i) {
+        SetText(lbTab[i], Text(tabs[i]));
+        SetText(lbTabInactive[i], Text(tabs[i]));
+    }
     SetText(lbConfirm, Text("common_complete_do"));
     SetText(lbBack, Text("dispatch_select_wear_title"));
     SetText(lbDestination, Tables().GetStringStageNum(stageId));

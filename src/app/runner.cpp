@@ -91,6 +91,7 @@ bool Tappable(engine::GameObject& target) {
 ScriptHeader ReadScriptHeader(std::istream& in) {
     constexpr std::string_view kAccounts = "# accounts:";
     constexpr std::string_view kAfter = "# after:";
+    constexpr std::string_view kStagesWon = "# stages won:";
     ScriptHeader header;
     std::string line;
     while (std::getline(in, line) && line.starts_with('#')) {
@@ -113,6 +114,16 @@ ScriptHeader ReadScriptHeader(std::istream& in) {
             header.after = value(kAfter);
             if (header.after.empty()) {
                 header.problems.push_back("an after line without its script: " + line);
+            }
+        } else if (line.starts_with(kStagesWon)) {
+            std::istringstream ids(value(kStagesWon));
+            long long id = 0;
+            while (ids >> id) {
+                header.stagesWon.push_back(id);
+            }
+            if (!ids.eof() || header.stagesWon.empty()) {
+                header.stagesWon.clear();
+                header.problems.push_back("a stages line that is not a list of stage ids: " + line);
             }
         }
     }

@@ -42,10 +42,13 @@ namespace app {
 //   # accounts: past the tutorials       new accounts start past the forced tutorials
 //   # accounts: new, with the tutorials  new accounts play them (also a script without the line)
 //   # after: FILE                        the script continues the install FILE (beside it) left
+//   # stages won: ID ID ...              new accounts start with these journey stages won with
+//                                        three crowns (a road that begins where play has been)
 // Only the comment lines before the first command count.
 struct ScriptHeader {
     bool tutorialsDone = false;
     std::string after;
+    std::vector<long long> stagesWon;
     // A header line that starts as one of these and says something else, one line each.
     std::vector<std::string> problems;
 };

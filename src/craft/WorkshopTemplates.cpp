@@ -4,6 +4,7 @@
 #include "craft/UIPopupJangWorkshop.h"
 #include "craft/UIPopupJangWorkshopSlots.h"
 #include "engine/templates.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
 #include "ui/MannequinBox.h"
@@ -172,12 +173,19 @@ GameObject* BuildSlotRow(GameObject* parent) {
 }
 
 GameObject* ResultAnimation(GameObject* window, UIPopupJangWorkshopSlots* popup, bool success) {
-    CustomButton* back = kit::Button(success ? "objSuccessAni" : "objFailAni", window, {0.0f, 0.0f}, {660.0f, 900.0f});
-    back->Owner()->GetComponent<engine::Sprite>()->SetColor(success ? Color{1.0f, 0.93f, 0.6f, 0.95f}
-                                                                    : Color{0.75f, 0.75f, 0.85f, 0.95f});
+    // A tap anywhere leaves the result: the whole screen is its backdrop, dimming the list.
+    CustomButton* back = kit::Button(success ? "objSuccessAni" : "objFailAni", window, {0.0f, 0.0f}, {720.0f, 1280.0f});
+    back->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{0.2f, 0.15f, 0.2f, 0.55f});
     back->Owner()->GetComponent<engine::Sprite>()->SetDepth(30);
+    // A layer of its own above the list's scroll view, whose panel would otherwise take the tap.
+    auto* layer = back->Owner()->AddComponent<engine::Panel>();
+    kit::SortAboveEnclosingPanel(*layer);
+    layer->SetDepth(layer->Depth() + 1);
+    kit::Sprite("card", back->Owner(), {}, {560.0f, 260.0f},
+                success ? Color{1.0f, 0.93f, 0.6f, 1.0f} : Color{0.75f, 0.75f, 0.85f, 1.0f})
+        ->SetDepth(31);
     engine::Label* label = Ink("lbResult", back->Owner(), {}, {500.0f, 60.0f}, 40);
-    label->SetDepth(31);
+    label->SetDepth(32);
     label->SetText(success ? "Success!" : "It did not work out...");
     kit::Bind(back, popup, &UIPopupJangWorkshopSlots::OnClickedAniBackground);
     back->Owner()->SetActive(false);

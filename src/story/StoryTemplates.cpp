@@ -647,6 +647,8 @@ GameObject* BuildStageInfo(GameObject* parent) {
     popup->objDispatchDo = face("objDispatchDo", Color{0.55f, 0.75f, 0.95f, 1.0f});
     popup->objDispatchNow = face("objDispatchNow", Color{0.98f, 0.8f, 0.3f, 1.0f});
     popup->objDispatchDone = face("objDispatchDone", Color{0.5f, 0.8f, 0.5f, 1.0f});
+    popup->lbDispatchBtn = InkLabel("lbDispatchBtn", dispatch->Owner(), {}, {104.0f, 50.0f}, 18);
+    popup->lbDispatchBtn->SetDepth(2);
     return kit::Finish(root);
 }
 

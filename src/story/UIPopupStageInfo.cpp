@@ -98,6 +98,7 @@ void UIPopupStageInfo::OnAwake() {
     SetText(lbAutoPlayLockDesc, Text("stage_auto_des"));
     SetText(lbClubClearReward, Text("common_rewardlist"));
     SetText(lbStagePlay, Text("common_start"));
+    SetText(lbDispatchBtn, Text("contentname_UIDispatch"));
     Show(objClubStage, false);
 }
 

@@ -31,6 +31,8 @@ public:
         lbStagePlayCntLimit, lbStagePlay, lbReward, lbAutoPlay, lbPlayCost, lbMaxAutoPlayCnt,
         lbAutoPlayLockDesc, lbTopRankBtn, lbFriendRankBtn, lbClubStageProgress,
         lbClubStageProgressCnt, lbClubClearReward;
+    // The dispatch button's word, over its three faces.
+    engine::Ref<engine::Label> lbDispatchBtn;
     engine::Ref<engine::GameObject> npcImagePivotTr;
     engine::Ref<engine::Sprite> brandLogoSprite;
     engine::Ref<engine::GameObject> autoBtn, countObj, lockObject, hintButton, costObj,

@@ -340,6 +340,23 @@ TEST(ScriptHeader, ReadsHowAccountsStartAndWhatTheScriptContinues) {
         EXPECT_EQ(header.after, c.after) << c.text;
         EXPECT_EQ(header.problems.size(), c.problems) << c.text;
     }
+    // The stages a road's new accounts start with won: a list of ids, or a problem and none.
+    const struct {
+        const char* text;
+        std::vector<long long> stages;
+        size_t problems;
+    } stageCases[] = {
+        {"# accounts: past the tutorials\n# stages won: 21101 21102  22101 \r\n", {21101, 21102, 22101}, 0},
+        {"# stages won: 21101, 21102\n", {}, 1},
+        {"# stages won:\n", {}, 1},
+        {"# a road\nscreen\n# stages won: 21101\n", {}, 0},
+    };
+    for (const auto& c : stageCases) {
+        std::istringstream in(c.text);
+        const app::ScriptHeader header = app::ReadScriptHeader(in);
+        EXPECT_EQ(header.stagesWon, c.stages) << c.text;
+        EXPECT_EQ(header.problems.size(), c.problems) << c.text;
+    }
 }
 
 TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {

@@ -142,6 +142,20 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     engine.RunFrames(2);
     EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr);
     EXPECT_FALSE(kept && kept->objSuccessAni && kept->objSuccessAni->ActiveSelf());
+
+    // Once it has played, a tap on the result where it is drawn leaves it for the reward: the
+    // list's scroll view under it does not take the tap.
+    UIManager::Instance().RemovePopup();  // the reward the close showed
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshopSlots, Utils::ToParameter(0), true);
+    engine.RunFrames(3);
+    auto* again = UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshopSlots>();
+    ASSERT_NE(again, nullptr);
+    again->OnFinishedWork(true, {RewardInfo(eRewardType::Wear, 1, kDesign, false)});
+    engine.AdvanceSeconds(1.1);
+    engine.RunFrames(2);
+    ASSERT_TRUE(TapNamed(again->Owner(), "objSuccessAni"));
+    EXPECT_EQ(UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshopSlots>(), nullptr);
+    EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr) << "the reward is up";
 }
 
 TEST_F(WorkshopJobs, AClosedSlotIsBoughtAtTheNextSlotsPrice) {

@@ -276,3 +276,53 @@ TEST_F(GameApiTest, TheChatNeedsALiveSessionAndKeepsItsChannelsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A road that begins where play has been: new accounts start with the stages it names won, as
+// the clears would have left them, the hard journey open by its first stage; a stage the table
+// lacks is passed over.
+TEST_F(GameApiTest, NewAccountsStartWithTheStagesWonTheirRoadNames) {
+    api.SetNewAccountStagesWon({21101, 21102, 21103, 21104, 21105, 21106, 22101, 99999});
+    const json::object login = Login("");
+    ASSERT_EQ(login.at("code").as_int64(), 0);
+    const std::string token(login.at("msg").at("session").as_string());
+    const std::string userId(login.at("msg").at("user").at("user_id").as_string());
+    EXPECT_EQ(api.User(userId)->at("journey_difficulty_open_yn"), "Y");
+
+    const json::object hard = Answer("GET", "/v1/chapter/last?session=" + token + "&difficulty=2");
+    ASSERT_EQ(hard.at("code").as_int64(), 0) << hard;
+    EXPECT_EQ(hard.at("msg").at("user_chapter").at("chapter_id"), 22100);
+    EXPECT_FALSE(hard.at("msg").at("user_chapter").as_object().contains("difficulty"));
+    const json::object normal = Answer("GET", "/v1/chapter/last?session=" + token + "&difficulty=1");
+    EXPECT_EQ(normal.at("msg").at("user_chapter").at("chapter_id"), 21100);
+
+    const auto stages = [&](int chapter) {
+        const json::object answer =
+            Answer("GET", "/v1/chapter?session=" + token + "&chapter_id=" + std::to_string(chapter));
+        EXPECT_EQ(answer.at("code").as_int64(), 0) << chapter;
+        return answer.at("msg").as_object();
+    };
+    const json::object first = stages(21100);
+    EXPECT_EQ(first.at("user_chapter").at("cleared_yn"), "Y") << "all six stages won";
+    EXPECT_EQ(first.at("user_stage").as_array().size(), 6u)
+        << "each stage once, none past the chapter's last: " << first.at("user_stage");
+    const json::object second = stages(22100);
+    EXPECT_EQ(second.at("user_chapter").at("cleared_yn"), "N");
+    const json::array& hardStages = second.at("user_stage").as_array();
+    ASSERT_EQ(hardStages.size(), 2u) << "the won stage and the one it opens";
+    for (const json::value& stage : hardStages) {
+        const bool won = stage.at("stage_id") == 22101;
+        EXPECT_EQ(stage.at("is_open"), "Y");
+        EXPECT_EQ(stage.at("best_clear_star").as_int64(), won ? 3 : 0) << stage;
+    }
+
+    // A road without stages starts none won.
+    api.SetNewAccountStagesWon({});
+    const json::object plain = Login("");
+    const std::string plainToken(plain.at("msg").at("session").as_string());
+    EXPECT_EQ(Answer("GET", "/v1/chapter/last?session=" + plainToken + "&difficulty=2").at("code"),
+              6001);
+}
+
+}  // namespace

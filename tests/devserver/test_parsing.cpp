@@ -116,6 +116,13 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     EXPECT_EQ(bad->chaosSeed, 42u);
     EXPECT_EQ(bad->chaosRate, 0.25);
 
+    const std::vector<std::string_view> stages = {"--content", content, "--port", "0",
+                                                  "--stages-won", "21101,22101"};
+    const auto won = devserver::ParseCommandLine(stages, &error);
+    ASSERT_TRUE(won) << error;
+    EXPECT_EQ(won->stagesWon, (std::vector<std::int64_t>{21101, 22101}));
+    EXPECT_TRUE(defaults->stagesWon.empty());
+
     // Listing the routes needs neither a port nor content.
     const std::vector<std::string_view> routes = {"--routes"};
     const auto listing = devserver::ParseCommandLine(routes, &error);
@@ -147,6 +154,8 @@ TEST(ParseCommandLine, RefusesMistakes) {
         {"--port", "1", "--content", content, "--chaos", "x"},    // a seed that is no number
         {"--port", "1", "--content", content, "--chaos", "1", "--chaos-rate", "1.5"},
         {"--port", "1", "--content", content, "--chaos-rate", "0.5"},  // a rate without chaos
+        {"--port", "1", "--content", content, "--stages-won", "21101,,22101"},  // an empty id
+        {"--port", "1", "--content", content, "--stages-won", "21101 22101"},   // not commas
     };
     for (const auto& args : cases) {
         std::string error;

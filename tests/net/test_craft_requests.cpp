@@ -28,7 +28,8 @@ TEST_F(CraftRequests, AWorkshopCraftStartsIsFinishedEarlyAtTheShownPriceAndIsCol
     ASSERT_NE(Data().GetWorkshopEmptySlot(), nullptr);
     const int slot = Data().GetWorkshopEmptySlot()->slot_id;
 
-    // Five duration catalysts: the stand-in's hour less fifty minutes.
+    // Five duration catalysts: the stand-in's hour, less the sample's workshop lucky day (a
+    // tenth off, all year), less fifty minutes: four minutes.
     Results started;
     network().RequestPostWorkshop(slot, 30303, {1, 2}, 2, 5, 0, started.Catch());
     ASSERT_TRUE(RunUntil([&started] { return started.called; }));
@@ -40,10 +41,10 @@ TEST_F(CraftRequests, AWorkshopCraftStartsIsFinishedEarlyAtTheShownPriceAndIsCol
     EXPECT_EQ(boost::json::serialize(sent.at("buff_item")), "[1,2]");
     EXPECT_EQ(sent.at("time_item_cnt").as_int64(), 5);
 
-    // Ten minutes left: ten started minutes at 10, what the stand-in charges.
-    const int price = Data().GetWorkshopImmediateCompletePrice(10 * 60);
-    EXPECT_EQ(price, 100);
-    EXPECT_EQ(Data().GetWorkshopImmediateCompletePrice(10 * 60 + 1), 110);
+    // Four minutes left: four started minutes at 10, what the stand-in charges.
+    const int price = Data().GetWorkshopImmediateCompletePrice(4 * 60);
+    EXPECT_EQ(price, 40);
+    EXPECT_EQ(Data().GetWorkshopImmediateCompletePrice(4 * 60 + 1), 50);
     FirebaseLogManager::Instance().AddTentuDictionary(
         FirebaseLogManager::TPJangsWorkshopImmediatelyFinishData{Info().free_sapphire,
                                                                  Info().inapp_sapphire});

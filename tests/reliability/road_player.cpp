@@ -1573,7 +1573,9 @@ std::set<std::string>& WorkshopPaidBy() {
 // as spent there, so the shop's purchase still shows as made.
 void CountTheWorkshopsBlouse() {
     const std::string& account = DataManager::Instance().m_cMyInfo->user_id;
-    if (!RoadPlayer::WorkshopJobStarted() || !WorkshopPaidBy().insert(account).second) {
+    const bool paid = RoadPlayer::WorkshopJobStarted() ||
+                      DataManager::Instance().GetHaveWearCount(road::kWorkshopWear) > 0;
+    if (!paid || !WorkshopPaidBy().insert(account).second) {
         return;
     }
     if (const auto before = ShopWearBefore().find(account); before != ShopWearBefore().end()) {
@@ -1581,10 +1583,60 @@ void CountTheWorkshopsBlouse() {
     }
 }
 
+const ServerWorkshopData* WorkshopSlot(int id) {
+    const auto& slots = DataManager::Instance().serverWorkshopDic;
+    const auto found = slots.find(id);
+    return found != slots.end() ? &found->second : nullptr;
+}
+
+// Taps a confirmation popup's confirm (the common select, then the sapphire spend) once shown.
+bool ConfirmSpend(RoadPlayer& player) {
+    return player.Tap("UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm", 10000ms) &&
+           player.Tap("UI Root/Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm", 10000ms);
+}
+
+// In the slot list: the job finished now for sapphires, then collected (its result left with a
+// tap, the made top's reward confirmed). Each step is played from what the client holds, so a leg
+// walked again after a refusal goes on where it stopped. The second slot is not bought here: the
+// finish leaves neither sapphire pool with its price.
+bool FinishAndCollect(RoadPlayer& player) {
+    const std::string list = "UI Root/Popup/UIPopupJangWorkshopSlots/UIPopupNormal/";
+    const std::string row = list + "ScrollView/grid/UIJangWorkshopSlot_";
+    const ServerWorkshopData* job = WorkshopSlot(1);
+    if (job != nullptr && job->result_id == road::kWorkshopWear &&
+        job->CalcState() == ServerWorkshopData::eState::Processing) {
+        if (!player.Tap(row + "0/body/objState1/btnProcessing") || !ConfirmSpend(player) ||
+            !player.RunUntil([] {
+                const ServerWorkshopData* slot = WorkshopSlot(1);
+                return (slot != nullptr && slot->complete_yn == "Y") || NoticeShown();
+            }, 15000ms) || NoticeShown()) {
+            return false;
+        }
+        player.Wait(0.5);
+    }
+    job = WorkshopSlot(1);
+    if (job != nullptr && job->result_id == road::kWorkshopWear) {
+        if (!player.Tap(row + "0/body/objState2/btnComplete") ||
+            !player.RunUntil([&] { return Shown(list + "objSuccessAni") || NoticeShown(); }, 15000ms) ||
+            NoticeShown()) {
+            return false;
+        }
+        // The result holds the touches while it plays.
+        player.Wait(1.2);
+        if (!player.Tap(list + "objSuccessAni") ||
+            !player.Tap("UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm", 10000ms)) {
+            return false;
+        }
+        player.Wait(0.5);
+    }
+    return RoadPlayer::WorkshopDone();
+}
+
 // The dress room's atelier to the workshop's tops: the patchwork top's job started from its popup
 // for coins (the starter ribbon and a cloth, and a blouse beside the one kept), then the working
-// button's slot list with the job counting down; back to the lobby. A refused start shows its
-// notice instead, which the road confirms before it walks the leg again.
+// button's slot list, where the job is finished now with the VIP leg's sapphires and collected;
+// back to the lobby. A refused request shows its notice instead, which
+// the road confirms before it walks the leg again from where the client stands.
 bool PlayWorkshop(RoadPlayer& player) {
     const std::string menu = road::kLobbyMenu;
     const std::string design = "UI Root/Page/UIDesign/";
@@ -1601,7 +1653,8 @@ bool PlayWorkshop(RoadPlayer& player) {
         return false;
     }
     player.Wait(0.5);
-    if (!RoadPlayer::WorkshopJobStarted()) {
+    const bool made = DataManager::Instance().GetHaveWearCount(road::kWorkshopWear) > 0;
+    if (!RoadPlayer::WorkshopJobStarted() && !made) {
         if (!player.Tap(design + "scrollViewParent/ScrollView/reuseGrid/CommonWearSlot_0x0/btnSlot", 10000ms) ||
             !player.Tap(job + "btnCraft", 10000ms) ||
             !player.Tap("UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm", 10000ms) ||
@@ -1618,13 +1671,16 @@ bool PlayWorkshop(RoadPlayer& player) {
         return false;
     }
     player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
+    if (!FinishAndCollect(player)) {
+        return false;
+    }
     player.Tap(slots);
     player.Wait(0.5);
     for (int step = 0; step < 3 && !LobbyIdle(); ++step) {
         player.PressBack();
         player.RunUntil(LobbyIdle, 5000ms);
     }
-    return LobbyIdle() && RoadPlayer::WorkshopJobStarted();
+    return LobbyIdle() && RoadPlayer::WorkshopDone();
 }
 
 std::set<std::string>& HallSeenBy() {
@@ -1816,7 +1872,7 @@ constexpr std::array<Leg, 36> kLegs = {{
     {"chat", &RoadPlayer::Chatted, &PlayChat},
     {"own profile", &RoadPlayer::OwnProfileOpened, &PlayOwnProfile},
     {"event sets", &RoadPlayer::EventSetClaimed, &PlayEventSets},
-    {"workshop", &RoadPlayer::WorkshopJobStarted, &PlayWorkshop},
+    {"workshop", &RoadPlayer::WorkshopDone, &PlayWorkshop},
     {"hall of fame", &RoadPlayer::HallSeen, &PlayHallOfFame},
     {"club raid", &RoadPlayer::RaidTried, &PlayClubRaid},
 }};
@@ -2010,6 +2066,10 @@ bool RoadPlayer::OwnProfileOpened() {
 bool RoadPlayer::EventSetClaimed() {
     const std::vector<int>& claimed = DataManager::Instance().fashionWeekEventSetCompleteRewardList;
     return std::find(claimed.begin(), claimed.end(), road::kEventSetGroup) != claimed.end();
+}
+
+bool RoadPlayer::WorkshopDone() {
+    return DataManager::Instance().GetHaveWearCount(road::kWorkshopWear) > 0 && !WorkshopJobStarted();
 }
 
 bool RoadPlayer::WorkshopJobStarted() {

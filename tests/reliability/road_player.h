@@ -234,8 +234,11 @@ public:
     static bool DispatchSeen();
     // The event sets leg's mark on the client: the sample set's reward claimed this season.
     static bool EventSetClaimed();
-    // The workshop leg's mark on the client: a job of the patchwork top in a slot.
+    // A job of the patchwork top in a slot.
     static bool WorkshopJobStarted();
+    // The workshop leg's mark on the client: the patchwork top made, its job finished now and
+    // collected.
+    static bool WorkshopDone();
 
     // What the player did, one line a move, and the screen as it is now.
     const std::vector<std::string>& Journal() const { return journal_; }

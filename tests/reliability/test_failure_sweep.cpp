@@ -264,8 +264,11 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/achievement", 31, "event sets"},
     {"GET", "/v1/daily_mission", 33, "event sets"},
     // The workshop from the dress room's atelier: the patchwork top's job started (the slots came
-    // with the player's data), the slot list; then the lobby's missions.
+    // with the player's data), the slot list, the job finished now and collected; then the
+    // lobby's missions.
     {"POST", "/v1/workshop", 0, "workshop"},
+    {"POST", "/v1/workshop/sapphire", 0, "workshop"},
+    {"POST", "/v1/workshop/complete", 0, "workshop"},
     {"GET", "/v1/achievement", 32, "workshop"},
     {"GET", "/v1/daily_mission", 34, "workshop"},
     // The hall of fame from the dial: the last season's hall and its mini-game answered; then the

@@ -1,7 +1,7 @@
 // Every road script under content/Scripts/ played to its end as `scripts/run --fast --script`
 // plays it: the runner on a fresh install against the stand-in, new accounts past the tutorials
-// when the script's header says so, a script whose header names another played after that one
-// on the same install. A script fails on any error line of the log (a template that was not
+// when the script's header says so (with the stages it names won), a script whose header names
+// another played after that one on the same install. A script fails on any error line of the log (a template that was not
 // built among them), a picture that a shot drew without loading it, a command the runner could
 // not carry out (a wait that ran out, a tap on nothing), a status other than 0, and on having
 // no shot at all: a road that shows nothing proves nothing.
@@ -123,7 +123,9 @@ void PointRunnerAt(const devserver::Server& server) {
 // Every line of the log, all levels, is added to `lines`.
 Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::path& script,
                   std::vector<std::string>& lines) {
-    standIn.game.SetNewAccountTutorialsDone(HeaderOf(script).tutorialsDone);
+    const app::ScriptHeader header = HeaderOf(script);
+    standIn.game.SetNewAccountTutorialsDone(header.tutorialsDone);
+    standIn.game.SetNewAccountStagesWon({header.stagesWon.begin(), header.stagesWon.end()});
     Played played;
     auto errors = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<std::vector<std::string>> kept;

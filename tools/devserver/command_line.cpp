@@ -1,5 +1,6 @@
 #include "devserver/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -53,6 +54,17 @@ std::string SetOption(CommandLine& options, std::string_view name, std::string_v
         }
         options.chaosRate = rate;
         have_rate = true;
+    } else if (name == "--stages-won") {
+        options.stagesWon.clear();
+        for (std::string_view rest = value; !rest.empty();) {
+            const std::string_view id = rest.substr(0, rest.find(','));
+            rest.remove_prefix(std::min(rest.size(), id.size() + 1));
+            std::int64_t stage = 0;
+            if (!ReadAll(id, stage) || stage <= 0) {
+                return "bad stage list: " + std::string(value);
+            }
+            options.stagesWon.push_back(stage);
+        }
     } else {
         return "unknown option: " + std::string(name);
     }

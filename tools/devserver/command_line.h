@@ -7,12 +7,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace devserver {
 
 inline constexpr std::string_view kCommandLineUsage =
     "usage: devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file FILE]"
-    " [--qa] [--tutorials-done]\n"
+    " [--qa] [--tutorials-done] [--stages-won ID,ID,...]\n"
     "                 [--chaos SEED [--chaos-rate FRACTION]]\n"
     "       devserver --routes    (lists the game API's routes, one line each)\n"
     "       devserver --help";
@@ -27,6 +28,8 @@ struct CommandLine {
     bool help = false;                // --help, -h: print the usage and stop
     bool qa = false;                  // --qa: answer the testers' requests
     bool tutorialsDone = false;       // --tutorials-done: new accounts skip the tutorials
+    // --stages-won ID,ID,...: new accounts start with these journey stages won with three crowns.
+    std::vector<std::int64_t> stagesWon;
     // --chaos SEED: fails a seeded fraction of the requests (devserver/faults.h), by default
     // one in ten (--chaos-rate, from 0 to 1).
     std::optional<std::uint64_t> chaosSeed;

@@ -194,6 +194,10 @@ void GameApi::SetNewAccountTutorialsDone(bool done) {
     impl_->worker.Run([&] { impl_->game->settings.newAccountTutorialsDone = done; });
 }
 
+void GameApi::SetNewAccountStagesWon(std::vector<std::int64_t> stages) {
+    impl_->worker.Run([&] { impl_->game->settings.newAccountStagesWon = std::move(stages); });
+}
+
 bool GameApi::SetUserValue(const std::string& user_id, const std::string& name, json::value value) {
     return impl_->EditAccount(user_id,
                               [&](Account& account) { account.Value(name) = std::move(value); });

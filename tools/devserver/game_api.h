@@ -86,6 +86,10 @@ public:
     // ---- lobby-page ----
     // New accounts start with every tutorial complete.
     void SetNewAccountTutorialsDone(bool done);
+    // New accounts start with these journey stages won with three crowns (their chapters open,
+    // the stage after each open, a chapter whose every stage is won cleared, the hard journey
+    // open once one of its stages is won); empty: none.
+    void SetNewAccountStagesWon(std::vector<std::int64_t> stages);
     // Replaces one per-player value of an account (Account::Value); false for an unknown account.
     bool SetUserValue(const std::string& user_id, const std::string& name, boost::json::value value);
     // One per-player value of an account; null when it was never set or the account is unknown.

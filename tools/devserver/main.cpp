@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     }
     game->SetQaTools(options->qa);
     game->SetNewAccountTutorialsDone(options->tutorialsDone);
+    game->SetNewAccountStagesWon(options->stagesWon);
     if (options->chaosSeed) {
         devserver::FaultPlan& faults = game->Faults();
         faults.OnInjected([](const devserver::FaultPlan::Injected& injected) {

@@ -165,6 +165,11 @@ struct ServerSettings {
     // The stages (stage.json "id"): a clear opens the next stage only where the table holds one;
     // without the table every clear opens the stage whose id follows.
     json::array stageRows;
+    // The chapters (chapter.json "id", "difficulty", "num_of_stage"), read by the set-up of a
+    // new account's stages won.
+    json::array chapterRows;
+    // The journey stages a new account starts with won (--stages-won).
+    std::vector<std::int64_t> newAccountStagesWon;
     json::array myspaceLvRows;
     // The room inventory a player starts with ([{prop_id, count}]), given when the stand-in
     // first reads the player's inventory.
@@ -249,6 +254,9 @@ struct ServerSettings {
     json::array eventCraftRows;
     json::array eventSetRewardRows;
     json::array workshopSettingRows;
+    // The lucky days (lucky_day_detail.json: start_date, end_date, buff_type, buff_rate); a
+    // workshop job started on one of the workshop's (buff type 4) takes its rate of the time.
+    json::array luckyDayRows;
 };
 
 // The state every route shares: the database and the settings. The game API's thread only.

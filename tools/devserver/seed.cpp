@@ -168,7 +168,9 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"cloth_workshop_setting.json", &settings.workshopSettingRows},
         {"fashion_week_event_craft.json", &settings.eventCraftRows},
         {"fashion_week_event_set_reward.json", &settings.eventSetRewardRows},
-        {"stage.json", &settings.stageRows}};
+        {"stage.json", &settings.stageRows},
+        {"chapter.json", &settings.chapterRows},
+        {"lucky_day_detail.json", &settings.luckyDayRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;

@@ -137,11 +137,19 @@ void NetworkManager::RequestPostWorkshopSlot(int slotNum, ParamCallBack _callbac
 
 void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-              Reply([](const Answer& answer) {
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  // The server has spent the sapphires: an answer without both new totals is
+                  // unreadable (the transport's notice, whose reset loads the purse again)
+                  // rather than a purse of nothing.
                   const std::optional<RecvWorkShopSapphire> record =
                       ReadPayload<RecvWorkShopSapphire>(answer);
-                  if (!record) {
-                      return Utils::ToParameter(RecvWorkShopSapphire{});
+                  const boost::json::object* pools = answer.Msg().if_object();
+                  const auto holds = [pools](const char* key) {
+                      const boost::json::value* pool = pools != nullptr ? pools->if_contains(key) : nullptr;
+                      return pool != nullptr && pool->is_int64();
+                  };
+                  if (!record || !holds("inapp_sapphire") || !holds("free_sapphire")) {
+                      return std::nullopt;
                   }
                   RequestEvents::InstantFinishPaid().Emit(
                       eInstantFinish::Workshop, record->free_sapphire, record->inapp_sapphire);
@@ -154,13 +162,21 @@ void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _call
 
 void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/complete", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-              Reply([](const Answer& answer) {
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  // The server has handed the job's wear or item over: an answer that names
+                  // neither is unreadable (the transport's notice, whose reset loads the
+                  // wardrobe and the slots again) rather than a failed job the client clears.
                   std::optional<RecvWorkshopComplete> read = ReadPayload<RecvWorkshopComplete>(answer);
                   if (!read) {
-                      return Utils::ToParameter(RecvWorkshopComplete{});
+                      return std::nullopt;
                   }
                   RecvWorkshopComplete record = std::move(*read);
                   record.Init();
+                  const bool named = record.result == 1 ? record.wearData && record.wearData->wear_id != 0
+                                                        : record.itemData && record.itemData->item_id != 0;
+                  if (!named) {
+                      return std::nullopt;
+                  }
                   return Utils::ToParameter(std::move(record));
               }).UpdateMissions(Mission::AfterCallBack),
               std::move(_callback));

@@ -82,6 +82,9 @@ Account& FindOrCreateByPlatform(Call& call) {
             (seed ^ std::hash<std::string>{}(userId)) & 0x7fffffffffffffffULL);
     }
     feature::StartNewPlayer(account, call.Now());
+    if (!call.game.settings.newAccountStagesWon.empty()) {
+        feature::WinStagesAtStart(account, call.game.settings);
+    }
     if (!call.game.settings.newAccountTutorialsDone) {
         feature::StartTutorials(account, call.game.settings.tutorialsDoneAtStart);
     }

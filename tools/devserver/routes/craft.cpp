@@ -4,9 +4,10 @@
 // the purse, whole or not at all; a made wear is answered as its whole owned row.
 //
 // The workshop's slots are the user table "user_workshop", which the login also reads; a player
-// without slots starts with slot 1 open and slots 2 and 3 closed. A craft takes an hour, ten
-// minutes less per duration catalyst; finishing it at once costs 10 sapphires per started minute
-// left.
+// without slots starts with slot 1 open and slots 2 and 3 closed. A craft takes its recipe's time
+// (an hour for a design the sample lacks), less the lucky day's share on a workshop lucky day,
+// and ten minutes less per duration catalyst; finishing it at once costs 10 sapphires per started
+// minute left.
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +194,25 @@ purse::Bill WorkshopBill(Call& call, const json::object& row) {
     return bill;
 }
 
+// The share of a job's time the day's lucky day leaves (buff type 4, the workshop's), as the
+// client works it out; 1 on other days.
+double WorkshopLuckyRate(const ServerSettings& settings, const std::string& now) {
+    constexpr std::int64_t kWorkshopTime = 4;
+    const std::int64_t at = SecondsOf(now);
+    for (const json::value& row : settings.luckyDayRows) {
+        const json::object* day = row.if_object();
+        if (day == nullptr || Number(*day, "buff_type") != kWorkshopTime ||
+            at < SecondsOf(TextOnly(*day, "start_date")) || at > SecondsOf(TextOnly(*day, "end_date"))) {
+            continue;
+        }
+        const json::value* rate = day->if_contains("buff_rate");
+        if (rate != nullptr && rate->is_number()) {
+            return std::clamp(rate->to_number<double>(), 0.0, 1.0);
+        }
+    }
+    return 1.0;
+}
+
 void AddPostWorkshop(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/workshop",
@@ -224,8 +244,14 @@ void AddPostWorkshop(RouteRegistry& routes) {
                    if (recipe != nullptr && !purse::PayBill(call.Player(), WorkshopBill(call, *recipe))) {
                        return Fail(kNotEnough);
                    }
+                   // The recipe's time (an hour for a design outside the sample) less the lucky
+                   // day's share, so the finish-now price the client shows is the one paid.
+                   const std::int64_t base = recipe != nullptr ? Number(*recipe, "work_time", kCraftSeconds)
+                                                               : kCraftSeconds;
+                   const auto lucky = static_cast<std::int64_t>(
+                       std::floor(static_cast<double>(base) * WorkshopLuckyRate(call.game.settings, call.Now())));
                    const std::int64_t seconds = std::max<std::int64_t>(
-                       60, kCraftSeconds - kCatalystSeconds * call.Int("time_item_cnt"));
+                       60, lucky - kCatalystSeconds * call.Int("time_item_cnt"));
                    (*slot)["start_time"] = call.Now();
                    (*slot)["end_time"] = Later(call.Now(), seconds);
                    (*slot)["result_id"] = call.Int("target_wear_id");

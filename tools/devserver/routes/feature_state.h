@@ -107,6 +107,9 @@ json::array& VipLevel(Account& player);
 void StartNewPlayer(Account& player, const std::string& now);
 // Opens the first journey at its first stage to a new account that starts in the tutorials.
 void OpenTutorialJourney(Account& account);
+// A new account of a road that begins where play has been: the settings' stages won with three
+// crowns (ServerSettings::newAccountStagesWon).
+void WinStagesAtStart(Account& account, const ServerSettings& settings);
 // A new account that starts in the tutorials: a record of each tutorial, none done but those in
 // `done`, and the first journey open.
 void StartTutorials(Account& account, const std::vector<std::int64_t>& done);

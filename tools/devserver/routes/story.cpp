@@ -150,7 +150,7 @@ json::object ChapterRecord(const json::object& stored) {
                          {"cleared_yn", "N"},
                          {"is_open", "N"}};
     for (const auto& field : stored) {
-        if (field.key() != "chapter_type") {
+        if (field.key() != "chapter_type" && field.key() != "difficulty") {
             chapter[field.key()] = field.value();
         }
     }
@@ -300,11 +300,12 @@ void AddChapterRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/chapter/last",
                 .query = {{"session", Json::String}, {"difficulty", Json::Int}},
-                .about = "{user_chapter}: the player's first chapter of that difficulty"},
+                .about = "{user_chapter}: the player's first journey chapter of that difficulty "
+                         "(a chapter the player has without one is of the first)"},
                [](Call& call) {
                    for (const json::value& entry : ListValue(call.Player(), "user_chapter_data")) {
-                       if (entry.is_object() &&
-                           Number(entry.get_object(), "chapter_type", 1) == call.Int("difficulty")) {
+                       if (entry.is_object() && Number(entry.get_object(), "chapter_type", 1) == 1 &&
+                           Number(entry.get_object(), "difficulty", 1) == call.Int("difficulty")) {
                            return Ok(json::object{{"user_chapter", ChapterRecord(entry.get_object())}});
                        }
                    }
@@ -766,6 +767,85 @@ void OpenTutorialJourney(Account& account) {
                                                        {"is_open", "Y"},
                                                        {"play_cnt", kGardenPlays},
                                                        {"recharge_cnt", 3}});
+}
+
+// The table row of `id`, or null.
+const json::object* TableRow(const json::array& table, std::int64_t id) {
+    for (const json::value& row : table) {
+        if (row.is_object() && Number(row.get_object(), "id", -1) == id) {
+            return &row.get_object();
+        }
+    }
+    return nullptr;
+}
+
+// The player's record of a chapter, made open from its table row when the player has none.
+json::object& OpenChapter(Account& account, const json::object* row, std::int64_t chapterId) {
+    json::array& chapters = ListValue(account, "user_chapter_data");
+    if (json::object* chapter = FindById(chapters, "chapter_id", chapterId)) {
+        (*chapter)["is_open"] = "Y";
+        return *chapter;
+    }
+    const std::int64_t difficulty = row != nullptr ? Number(*row, "difficulty", 1) : 1;
+    chapters.push_back(json::object{{"chapter_id", chapterId},
+                                    {"chapter_num", row != nullptr ? Number(*row, "chapter_num", 1) : 1},
+                                    {"chapter_type", row != nullptr ? Number(*row, "chapter_type", 1) : 1},
+                                    {"difficulty", difficulty},
+                                    {"current_stage_num", 1},
+                                    {"is_open", "Y"},
+                                    {"cleared_yn", "N"}});
+    return chapters.back().as_object();
+}
+
+// The player's record of a stage, made (with the day's plays) when the player has none.
+json::object& StageRecordOf(Account& account, std::int64_t chapterId, std::int64_t stageId) {
+    if (json::object* stage = StageOf(account, stageId)) {
+        return *stage;
+    }
+    json::array& stages = account.Table("user_stage");
+    stages.push_back(json::object{{"chapter_id", chapterId},
+                                  {"stage_id", stageId},
+                                  {"play_cnt", PlaysOf(chapterId)},
+                                  {"recharge_cnt", 3}});
+    return stages.back().as_object();
+}
+
+// One stage won with three crowns as a clear leaves it: its chapter open and moved on, the stage
+// after it (in the same chapter of the table) open, the chapter cleared by its last stage.
+void WinStage(Account& account, const ServerSettings& settings, const json::object& row) {
+    const std::int64_t stageId = Number(row, "id");
+    const std::int64_t chapterId = Number(row, "chapter_id");
+    const std::int64_t stageNum = Number(row, "stage_num", 1);
+    const json::object* chapterRow = TableRow(settings.chapterRows, chapterId);
+    json::object& stage = StageRecordOf(account, chapterId, stageId);
+    stage["is_open"] = "Y";
+    stage["played_yn"] = "Y";
+    stage["best_clear_star"] = 3;
+    stage["stage_point"] = Number(row, "star3_point");
+    if (const json::object* next = TableRow(settings.stageRows, stageId + 1);
+        next != nullptr && Number(*next, "chapter_id") == chapterId) {
+        StageRecordOf(account, chapterId, stageId + 1)["is_open"] = "Y";
+    }
+    json::object& chapter = OpenChapter(account, chapterRow, chapterId);
+    chapter["current_stage_num"] = std::max(Number(chapter, "current_stage_num"), stageNum + 1);
+    chapter["last_stage_id"] = stageId;
+    chapter["badges"] = Number(chapter, "badges") + 3;
+    if (chapterRow != nullptr && stageNum >= Number(*chapterRow, "num_of_stage", 0)) {
+        chapter["cleared_yn"] = "Y";
+    }
+    if (chapterRow != nullptr && Number(*chapterRow, "difficulty", 1) == 2) {
+        account.Record()["journey_difficulty_open_yn"] = "Y";
+    }
+}
+
+void WinStagesAtStart(Account& account, const ServerSettings& settings) {
+    // The journey a new account starts with first, so its first stage is the one won.
+    ListValue(account, "user_chapter_data");
+    for (const std::int64_t stageId : settings.newAccountStagesWon) {
+        if (const json::object* row = TableRow(settings.stageRows, stageId)) {
+            WinStage(account, settings, *row);
+        }
+    }
 }
 
 std::int64_t AddExperience(Account& player, std::int64_t gained) {
