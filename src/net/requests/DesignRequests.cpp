@@ -126,44 +126,57 @@ void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
     SendParam("/v1/workshop",
               WorkshopBody{CurrentSession(), slotId, wearId, usingCatalyst, prob_item_cnt,
                            time_item_cnt, cost_item_cnt},
-              Method::Post, Reply(Record<RecvWorkshop>).UpdateMissions(Mission::AfterCallBack),
-              std::move(_callback));
+              Method::Post, RecvPostWorkshop(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostWorkshop() {
+    return Reply(Record<RecvWorkshop>).UpdateMissions(Mission::AfterCallBack);
 }
 
 void NetworkManager::RequestPostWorkshopSlot(int slotNum, ParamCallBack _callback) {
     SendParam("/v1/workshop/slot", WorkshopSlotBody{CurrentSession(), slotNum}, Method::Post,
-              Reply(PayloadText), std::move(_callback));
+              RecvPostWrokshopSlot(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostWrokshopSlot() {
+    return Reply(PayloadText);
 }
 
 void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-              Reply([](const Answer& answer) {
-                  const std::optional<RecvWorkShopSapphire> record =
-                      ReadPayload<RecvWorkShopSapphire>(answer);
-                  if (!record) {
-                      return Utils::ToParameter(RecvWorkShopSapphire{});
-                  }
-                  RequestEvents::InstantFinishPaid().Emit(
-                      eInstantFinish::Workshop, record->free_sapphire, record->inapp_sapphire);
-                  DataManager::Instance().m_cMyInfo->SetSapphire(record->inapp_sapphire,
-                                                                 record->free_sapphire);
-                  return Utils::ToParameter(*record);
-              }),
-              std::move(_callback));
+              RecvPostWrokshopSapphire(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostWrokshopSapphire() {
+    return Reply([](const Answer& answer) {
+        const std::optional<RecvWorkShopSapphire> record =
+            ReadPayload<RecvWorkShopSapphire>(answer);
+        if (!record) {
+            return Utils::ToParameter(RecvWorkShopSapphire{});
+        }
+        RequestEvents::InstantFinishPaid().Emit(
+            eInstantFinish::Workshop, record->free_sapphire, record->inapp_sapphire);
+        DataManager::Instance().m_cMyInfo->SetSapphire(record->inapp_sapphire,
+                                                       record->free_sapphire);
+        return Utils::ToParameter(*record);
+    });
 }
 
 void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/complete", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-              Reply([](const Answer& answer) {
-                  std::optional<RecvWorkshopComplete> read = ReadPayload<RecvWorkshopComplete>(answer);
-                  if (!read) {
-                      return Utils::ToParameter(RecvWorkshopComplete{});
-                  }
-                  RecvWorkshopComplete record = std::move(*read);
-                  record.Init();
-                  return Utils::ToParameter(std::move(record));
-              }).UpdateMissions(Mission::AfterCallBack),
-              std::move(_callback));
+              RecvPostWorkshopComplete(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostWorkshopComplete() {
+    return Reply([](const Answer& answer) {
+        std::optional<RecvWorkshopComplete> read = ReadPayload<RecvWorkshopComplete>(answer);
+        if (!read) {
+            return Utils::ToParameter(RecvWorkshopComplete{});
+        }
+        RecvWorkshopComplete record = std::move(*read);
+        record.Init();
+        return Utils::ToParameter(std::move(record));
+    }).UpdateMissions(Mission::AfterCallBack);
 }
 
 void NetworkManager::RequestGetWorkshop(ParamCallBack _callback) {
