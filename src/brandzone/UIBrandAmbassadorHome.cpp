@@ -13,6 +13,7 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "dressroom/deco/DressRoomDecoController.h"
+#include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -271,9 +272,14 @@ void UIBrandAmbassador::NextFeedSearch() {
     if (nextPageLoading) {
         return;
     }
-    nextPageLoading = true;
     const auto& held = DataManager::Instance().ambassadorUserFeedData;
     const std::vector<std::string> shown = held ? AmbassadorFeed::Owners(*held) : std::vector<std::string>{};
+    // So many owners shown that the server could not read the list: the feed has come to its end.
+    if (!AmbassadorFeed::LeftOutFits(shown)) {
+        engine::Log::Warning("UIBrandAmbassador", "the feed holds too many owners to ask for more");
+        return;
+    }
+    nextPageLoading = true;
     engine::Ref<UIBrandAmbassador> self(this);
     // A page that fails never answers: Update clears the guard once no request is left, so the
     // next scroll to the end asks again.

@@ -123,6 +123,11 @@ std::vector<PlatformManager::EPlatform> PlatformManager::GetConnectedPlatform() 
     return set;
 }
 
+PlatformManager::eLoginTracking PlatformManager::LoginTracking() const {
+    return engine::Settings::GetInt(FB_LOGIN_LIMITED_KEY, 0) == 1 ? eLoginTracking::limited
+                                                                  : eLoginTracking::enabled;
+}
+
 void PlatformManager::GetFriendsInFacebook(
     std::function<void(eFBFriendResult, const std::vector<std::string>&)> callback) {
     if (!callback) {

@@ -27,6 +27,8 @@ public:
     using EPlatform = ::EPlatform;
     enum class eFBFriendResult { success = 0, fail = 1, notLogin = 2 };
     enum class eFBReloginResult { success = 0, fail = 1, notMatch = 2 };
+    // How the social-network sign-in runs: limited sign-ins may not ask the network's graph.
+    enum class eLoginTracking { enabled = 0, limited = 1 };
     // The local-notification kinds; each value is also the notification's id on the device.
     enum class eLocalPush {
         heart = 0,
@@ -75,6 +77,8 @@ public:
     void TestSyncFacebook();
 #endif
     void ReloginFacebook();
+    // Limited while the device setting FB_LOGIN_LIMITED_KEY is 1, else enabled.
+    eLoginTracking LoginTracking() const;
     void GetFriendsInFacebook(
         std::function<void(eFBFriendResult, const std::vector<std::string>&)> callback);
     int connectedPlatform() const;

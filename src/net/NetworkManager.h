@@ -326,6 +326,9 @@ public:
     // callback and runs `onFailed`, when given, after the popup is up.
     void RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
                            NormalCallBack onFailed = {});
+    // Its handler: [RecvGetProfile]; the owned titles are taken only from the player's own
+    // profile. An answer without the profile itself is unreadable.
+    static ParamHandler RecvRequestGetProfile(std::string target_user_id, NormalCallBack onFailed);
     // GET /v1/profile/list for the distinct account numbers among `target_user_ids` (anything
     // else is left out), up to 100 a request, several requests past that: [the profiles found,
     // as std::vector<RecvGetProfile>], once all have answered. A non-zero code shows the error
@@ -365,6 +368,11 @@ public:
     void RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback);
     // POST /v1/workshop/complete: [RecvWorkshopComplete] decoded, then the mission update.
     void RequestPostWorkshopComplete(int slotId, ParamCallBack _callback);
+    // The four workshop answers' handlers, as the requests above describe them.
+    static ParamHandler RecvPostWorkshop();
+    static ParamHandler RecvPostWrokshopSlot();
+    static ParamHandler RecvPostWrokshopSapphire();
+    static ParamHandler RecvPostWorkshopComplete();
     // GET /v1/workshop: every slot received replaces or joins DataManager::serverWorkshopDic by
     // its id, then [RecvWorkshopData].
     void RequestGetWorkshop(ParamCallBack _callback);
@@ -457,10 +465,22 @@ public:
     // POST /v1/profile with "nickname" or "intro": on code 0 the account record takes the value
     // this request sent, then ().
     void RequestSetProfile(bool isNickName, const std::string& value, NormalCallBack callBack);
+    // What a profile text change keeps before it is sent, for its answer to write back: whether
+    // it is the nickname, and the text under the nickname's or the introduction's name.
+    struct ProfileTextChange {
+        bool isNick = false;
+        std::string nicknameValue;
+        std::string introduceValue;
+    };
+    // Its handler: on code 0 the account record takes the kept text, then ().
+    static ParamHandler RequestSetProfileCallBack(ProfileTextChange kept);
     // POST /v1/profile with the album, title and name tag: [record text].
     void RequestPostProfile(int album, int entitle_id, int name_tag, ParamCallBack callback);
     // PUT /v1/user/<the stored user id>: [record text].
     void RequestPutProfileCountry(const std::string& countryCode, ParamCallBack _callback);
+    // Their handlers: the standard one with [record text]; neither writes the account record.
+    static ParamHandler RecvPostProfile();
+    static ParamHandler RecvPutProfileCountry();
 
     // ---- dispatch, training and academy event missions ----
     // GET /v1/dispatch: the slots, vehicles and teammates merge into DataManager, then
@@ -515,6 +535,8 @@ public:
     void RequestPutTheatreGarden(ParamCallBack _callback);
     // POST /v1/theatre/shovel: [payload].
     void RequestPostTheatreShovel(int recharge_type, int cnt, ParamCallBack _callback);
+    // Its handler: the standard one with [payload].
+    static ParamHandler RecvPostTheatreShovel();
     // POST /v1/theatre/sewing: [RecvPostTheatreSewing].
     void RequestPostTheatreSewing(int sewing_id, ParamCallBack _callback);
     // ---- stage and chapter ----
@@ -809,6 +831,10 @@ public:
     // GET /v1/diary of another player's diary (get_type "O", init_yn "N"): [payload text].
     void RequestOtherDiaryData(const std::string& _targetID, int lastPageIndex, int pageType,
                                ParamCallBack callback);
+    // The handlers of GET /v1/diary (the own diary and another's) and of GET /v1/diary/user: the
+    // standard one with [payload text].
+    static ParamHandler RecvDiaryData();
+    static ParamHandler RecvDiaryUserData();
     // GET /v1/diary/search: [text].
     void RequestDiarySearch(eDiarySearchType searchType, int pageType, int lastPageNum,
                             ParamCallBack callback);
@@ -1041,6 +1067,8 @@ public:
     // POST /v1/amb/vote/buy (pay_type 0 in-app, 1 free sapphires): [payload], then the mission
     // update.
     void RequestPostAmbassadorVoteBuy(int count, int pay_type, ParamCallBack _callback);
+    // Its handler: the standard one with [payload].
+    static ParamHandler RecvPostAmbassadorVoteBuy();
     void RequestGetAmbassadorCatalogue(ParamCallBack _callback);
     // GET /v1/amb/reward (r_type 1 achievement, 2 pass, 3 season result): [envelope].
     void RequestGetAmbassadorReward(int r_type, int user_reward_id, ParamCallBack _callback);

@@ -213,3 +213,9 @@ void UIMyspacePlacedPropListWidget::UpdateCell(int index, const MyspacePlacedPro
     item->initialized = false;
     grid->UpdateCell(index, withAnimation, false);
 }
+
+void UIMyspacePlacedPropListWidget::UpdateAll() {
+    if (UICommonGrid2* grid = placedPropWidgetGrid.Get()) {
+        grid->UpdateAndApplyAllCells(false, false);
+    }
+}

@@ -244,7 +244,7 @@ void UIMyspacePlacedPropListWidget::Init(std::shared_ptr<UIMyspacePageData::Inte
         }
     }
     grid->ResizeGrid();
-    grid->UpdateAndApplyAllCells(false, false);
+    UpdateAll();
     if (selected != -1 && _pageDataRef) {
         Placed still;
         for (const MyspacePlacedPropData& prop : _pageDataRef->layablePropList) {

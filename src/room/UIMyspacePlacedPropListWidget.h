@@ -115,6 +115,8 @@ public:
     void DeleteProp(const MyspacePlacedPropData& prop);
     void SwapLayer(std::int64_t uid1, std::int64_t uid2);
     void UpdateCell(int index, const MyspacePlacedPropData& prop, bool withAnimation);
+    // Redraws every item.
+    void UpdateAll();
 
     // After each redraw of a cell: the selection mark and the layer buttons.
     void OnGridUpdate(int index, UIMyspacePlacedPropListSlot* cell);

@@ -1,11 +1,16 @@
 #include "social/FriendUserSlot.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analytics/FirebaseLogManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "engine/build_config.h"
+#include "engine/log.h"
+#include "engine/render/image.h"
+#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "social/UIFriend.h"
@@ -124,16 +129,52 @@ void FriendUserSlot::SetUserIcon() {
     }
     const FriendItemCellData& record = *userData;
     if (record.userProfileSet && !record.isFacebookFriend) {
+        pictureRequest_.reset();
         Show(userProfileCmp->model, true);
         Show(userProfileCmp->texFrame, true);
         userProfileCmp->SetModel(&*record.userProfileSet);
         userProfileCmp->SetFrame(record.using_album);
         return;
     }
-    // A social-network friend shows the picture of its network profile; this build has no
-    // network to ask, so the frame keeps the picture it had.
     Show(userProfileCmp->model, false);
     Show(userProfileCmp->texFrame, true);
+    LoadNetworkPicture();
+}
+
+void FriendUserSlot::LoadNetworkPicture() {
+    // A picture still on its way belongs to the row's last player.
+    pictureRequest_.reset();
+    if (PlatformManager::Instance().LoginTracking() == PlatformManager::eLoginTracking::limited) {
+        return;
+    }
+    const std::string graph = engine::BuildConfig::GetString(kGraphUrlKey, "");
+    const std::string id = userData->facebookID;
+    const bool digits = !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (graph.empty() || !digits) {
+        return;
+    }
+    pictureRequest_ = engine::WebRequest::Get(graph + "/" + id + "/picture?type=large");
+    engine::Ref<FriendUserSlot> weak(this);
+    pictureRequest_->SetOwner(weak);
+    pictureRequest_->SetCallback([weak, id](engine::WebRequest& done) {
+        FriendUserSlot* live = weak.Get();
+        if (live == nullptr || !live->userData || live->userData->facebookID != id ||
+            !live->userProfileCmp) {
+            return;
+        }
+        engine::Image picture =
+            done.Succeeded() && done.Status() == 200 ? engine::Image::DecodePng(done.Body()) : engine::Image{};
+        if (picture.Empty()) {
+            engine::Log::Warning("FriendUserSlot", "no network picture for a friend");
+            return;
+        }
+        if (engine::Texture* frame = live->userProfileCmp->texFrame.Get()) {
+            frame->SetImage(picture.ToTexture("network_picture_" + id));
+        }
+    });
+    pictureRequest_->Send();
 }
 
 void FriendUserSlot::SetSelectState() {

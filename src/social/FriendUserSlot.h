@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/object.h"
+#include "engine/web_request.h"
 #include "engine/widgets/label.h"
 #include "social/FriendItemCellData.h"
 #include "social/UserProfileCmp.h"
@@ -19,6 +20,7 @@
 
 class FriendUserSlot : public UIReuseScrollViewCell {
 public:
+    static constexpr const char* kGraphUrlKey = "social_graph_url";
     enum class eSlotState {
         CanSendHeart = 0,
         HeartSendRemain = 1,
@@ -77,6 +79,11 @@ private:
 
     void SetData();
     void SetUserIcon();
+    // A social-network friend's picture, asked of the network's graph at the build setting
+    // kGraphUrlKey; nothing is asked while the sign-in runs limited, or for an id that is not
+    // all digits (it becomes part of the path).
+    void LoadNetworkPicture();
+    std::shared_ptr<engine::WebRequest> pictureRequest_;
     void ShowOnly(eSlotState state);
     void ShowNone();
 };

@@ -1,5 +1,6 @@
 // The profile popup's, the introduction popup's and the decoration tile's templates.
 
+#include "club/ClubTemplateKit.h"
 #include "engine/templates.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
@@ -23,6 +24,10 @@ constexpr Color kRose{0.95f, 0.55f, 0.68f, 1.0f};
 constexpr Color kMint{0.55f, 0.85f, 0.72f, 1.0f};
 constexpr Color kGrey{0.7f, 0.7f, 0.74f, 1.0f};
 constexpr Color kShade{0.2f, 0.2f, 0.25f, 0.55f};
+
+// The ambassador page's cells, shown on the brand view.
+constexpr const char* kAmbassadorPostCell = "UI/Components/AmbassadorMyFeedSlot";
+constexpr const char* kAmbassadorBadgeCell = "UI/Components/AmbassadorBadgeSlot";
 
 engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, int font) {
     engine::Label* label = kit::Label(name, parent, at, size, font);
@@ -136,6 +141,7 @@ void ProfileInfo(UIPopupProfile* popup, GameObject* window) {
     popup->objClub = kit::Object("objClub", page, {120.0f, -100.0f});
     Ink("lbClubNameDesc", popup->objClub.Get(), {0.0f, 30.0f}, {260.0f, 26.0f}, 16)
         ->SetText(TableText::GetString("profile_club"));
+    popup->clubIconCmp = ClubTemplateKit::Emblem("clubIconCmp", popup->objClub.Get(), {-200.0f, 0.0f}, 64.0f);
     popup->lbClubLevel = Ink("lbClubLevel", popup->objClub.Get(), {-100.0f, 0.0f}, {60.0f, 30.0f}, 20);
     popup->lbClubName = Ink("lbClubName", popup->objClub.Get(), {40.0f, 0.0f}, {200.0f, 30.0f}, 20);
     GameObject* noClub = kit::Sprite("clubNoneBox", page, {120.0f, -100.0f}, {260.0f, 40.0f}, kGrey)->Owner();
@@ -152,6 +158,7 @@ void ProfileInfoButtons(UIPopupProfile* popup) {
     CustomButton* visit = Button("objVisitSpaceBtn", page, {120.0f, -270.0f}, {220.0f, 56.0f}, kMint,
                                  TableText::GetString("txt_visitspace"));
     popup->objVisitSpaceBtn = visit->Owner();
+    popup->lbVisitSpaceBtn = kit::Caption(visit, "lbCaption");
     kit::Bind(visit, popup, &UIPopupProfile::OnClickVisitSpace);
     CustomButton* add = Button("objAddFriendBtn", page, {120.0f, -340.0f}, {220.0f, 56.0f}, kRose,
                                TableText::GetString("txt_friend_send"));
@@ -230,9 +237,15 @@ void ProfileBrand(UIPopupProfile* popup, GameObject* window) {
     popup->lbAmbassadorNoFeed->SetText(TableText::GetString("toast_profile_001"));
     popup->objAmBassadorPreview = kit::Sprite("objAmBassadorPreview", page, {0.0f, 150.0f},
                                               {400.0f, 240.0f}, kGrey)->Owner();
+    // The player's own-post cell, drawn at six tenths over the preview's box.
+    GameObject* post = engine::Templates::Instantiate(kAmbassadorPostCell, popup->objAmBassadorPreview.Get());
+    post->GetTransform().localPosition = {-198.0f, 99.0f};
+    post->GetTransform().localScale = {0.6f, 0.6f};
+    popup->feedSlot = post->GetComponent<AmbassadorFeedSlot>();
     Ink("lbAmbassadorBadgeTitle", page, {0.0f, -60.0f}, {500.0f, 36.0f}, 24)
         ->SetText(TableText::GetString("profile_badge"));
-    popup->lbBadgeCount = Ink("lbBadgeCount", page, {0.0f, -110.0f}, {200.0f, 36.0f}, 22);
+    popup->reuseGridBadge = kit::ReuseGrid(page, {0.0f, -260.0f}, {640.0f, 340.0f}, {660.0f, 110.0f},
+                                           kAmbassadorBadgeCell, "reuseGridBadge");
 }
 
 GameObject* BuildProfilePopup(GameObject* parent) {

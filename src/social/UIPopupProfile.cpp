@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "brandzone/AmbassadorSeason.h"
+#include "brandzone/ambassador/AmbassadorRules.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
@@ -149,8 +151,12 @@ void UIPopupProfile::FillVipAndClub() {
         lbClubNone->Owner()->Parent()->SetActive(!inClub);
     }
     if (inClub) {
-        Say(lbClubLevel, std::to_string(_profileData.club_data->level));
-        Say(lbClubName, _profileData.club_data->name);
+        const UserProfileClub& club = *_profileData.club_data;
+        Say(lbClubLevel, std::to_string(club.level));
+        Say(lbClubName, club.name);
+        if (clubIconCmp) {
+            clubIconCmp->Set(club.club_mascot_id, club.emblem_id, club.level);
+        }
     }
 }
 
@@ -212,23 +218,47 @@ void UIPopupProfile::RefreshAmbassadorStatus() {
     if (_type != eType::brandAmbassador) {
         return;
     }
-    const int today = TimeManager::Instance().presentServerTime().Day();
-    bool posted = false;
-    if (const auto* feeds = _profileData.amb_feed_data.feed_data.if_array()) {
-        for (const boost::json::value& feed : *feeds) {
-            const auto* row = feed.if_object();
-            const auto* day = row != nullptr ? row->if_contains("reg_day_index") : nullptr;
-            if (day != nullptr && day->is_int64() && day->get_int64() == today) {
-                posted = true;
+    // Today's post by the rule the ambassador page keeps: its day is the season's day.
+    const RecvAmbMyFeedData& feed = _profileData.amb_feed_data;
+    const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
+    const auto season = seasons.find(AmbassadorSeason::GetSeasonId());
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    std::optional<AmbFeedUserData> today;
+    for (AmbFeedUserData& post : AmbassadorRows::ListOf<AmbFeedUserData>(feed.feed_data)) {
+        if (season != seasons.end() && AmbassadorRules::IsTodaysPost(season->second, post.reg_day_index, now)) {
+            today = std::move(post);
+            break;
+        }
+    }
+    Show(lbAmbassadorNoFeed, !today);
+    Show(objAmBassadorPreview, today.has_value());
+    if (today && feedSlot) {
+        auto cell = std::make_shared<AmbassadorFeedSlot::Cell>();
+        cell->detailData = *today;
+        cell->decoDataList = AmbassadorPost::ObjectsOf(
+            AmbassadorRows::ListOf<AmbDecoData>(feed.feed_cloth_object), today->id);
+        for (const AmbModelData& outfit : AmbassadorRows::ListOf<AmbModelData>(feed.feed_cloth)) {
+            if (outfit.feed_id == today->id) {
+                cell->modelData = outfit;
                 break;
             }
         }
+        cell->isProfile = true;
+        cell->wearDic = AmbassadorPost::WearDicOf(cell->modelData);
+        // Another player's post may carry the same id as the one drawn last.
+        feedSlot->SlotInit();
+        feedSlot->UpdateData(cell);
     }
-    Show(lbAmbassadorNoFeed, !posted);
-    Show(objAmBassadorPreview, posted);
-    int badges = 0;
-    for (const ServerItemData& badge : _profileData.badge_list) {
-        badges += badge.cnt >= 1 ? 1 : 0;
+    if (UIReuseGrid* grid = reuseGridBadge.Get()) {
+        grid->ClearItem(false);
+        for (const ServerItemData& badge : _profileData.badge_list) {
+            if (badge.cnt >= 1) {
+                auto cell = std::make_shared<AmbassadorBadgeSlot::Cell>();
+                cell->id = badge.item_id;
+                cell->count = badge.cnt;
+                grid->AddItem(cell, false);
+            }
+        }
+        grid->UpdateAllCellData(true);
     }
-    Say(lbBadgeCount, std::to_string(badges));
 }

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+#include "brandzone/ambassador/AmbassadorSlots.h"
+#include "club/ClubWidgets.h"
 #include "core/AsyncTask.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
@@ -65,18 +67,21 @@ public:
     engine::Ref<engine::Label> lbVipRequiredSapphire;
     engine::Ref<engine::Slider> sliderVip;
     engine::Ref<engine::GameObject> objClub;
+    engine::Ref<ClubIconCmp> clubIconCmp;
     engine::Ref<engine::Label> lbClubLevel;
     engine::Ref<engine::Label> lbClubName;
     engine::Ref<engine::Label> lbClubNone;
     engine::Ref<engine::GameObject> objDressRoomBtn;
     engine::Ref<engine::GameObject> objVisitSpaceBtn;
+    engine::Ref<engine::Label> lbVisitSpaceBtn;
     engine::Ref<engine::GameObject> objAddFriendBtn;
     engine::Ref<engine::GameObject> objAddFriendBtn_inactive;
     // brand page
     engine::Ref<engine::GameObject> objBrandPage;
     engine::Ref<engine::Label> lbAmbassadorNoFeed;
     engine::Ref<engine::GameObject> objAmBassadorPreview;
-    engine::Ref<engine::Label> lbBadgeCount;
+    engine::Ref<AmbassadorFeedSlot> feedSlot;
+    engine::Ref<UIReuseGrid> reuseGridBadge;
     // edit page
     engine::Ref<engine::GameObject> objEditPage;
     engine::Ref<UserProfileCmp> editUserProfile;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "brandzone/UIBrandAmbassador.h"
+#include "brandzone/ambassador/AmbassadorFeed.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
 #include "brandzone/brandzone_fixture.h"
 #include "dressroom/deco/DressRoomDecoController.h"
@@ -505,6 +506,46 @@ TEST_F(AmbassadorPageTest, TheTutorialHighlightsThePromotionButtonAndADrawnBrand
               "cell count:" + std::to_string(live) + ", idx:" + std::to_string(live) +
                   " :: TutorialAction::BrandAmbassador_HighlightJoinToBrand");
     TutorialManager2::Instance().Clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A feed held with posts of so many owners that the next page's list of owners to leave out
+// would not reach the server asks for no more; 2,000 owners still ask.
+TEST_F(AmbassadorPageTest, AFeedOfMoreOwnersThanTheServerCanBeToldOfAsksForNoMore) {
+    using AmbassadorFeed::kMaxLeftOutBytes;
+    using AmbassadorFeed::LeftOutFits;
+    EXPECT_TRUE(LeftOutFits({}));
+    EXPECT_TRUE(LeftOutFits({std::string(kMaxLeftOutBytes - 2, '1'), "2"})) << "the comma counts";
+    EXPECT_FALSE(LeftOutFits({std::string(kMaxLeftOutBytes - 1, '1'), "2"}));
+
+    Joined(3, "2026-07-12 11:30:00");
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    auto* view = page->feedGrid->Owner()->Parent()->GetComponent<UICommonScrollView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->onDownScrollEnd);
+    auto holdOwners = [](std::int64_t owners) {
+        json::array posts;
+        for (std::int64_t i = 0; i < owners; ++i) {
+            posts.push_back(json::object{{"id", i + 1}, {"user_id", std::to_string(3000000000000 + i)}});
+        }
+        DataManager::Instance().ambassadorUserFeedData->user_feed_data = std::move(posts);
+    };
+    holdOwners(2000);
+    size_t from = ReceivedCount();
+    view->onDownScrollEnd();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/amb/feed"});
+
+    holdOwners(2400);
+    from = ReceivedCount();
+    view->onDownScrollEnd();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Sent(from), std::vector<std::string>{}) << "the feed has come to its end";
+    EXPECT_FALSE(page->nextPageLoading);
 }
 
 }  // namespace

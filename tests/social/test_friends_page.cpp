@@ -8,7 +8,13 @@
 #include <boost/json.hpp>
 
 #include "lobby/ContentsMoveManager.h"
+#include "engine/build_config.h"
+#include "engine/render/image.h"
+#include "engine/settings_store.h"
+#include "engine/templates.h"
 #include "lobby/lobby_fixture.h"
+#include "login/PlatformManager.h"
+#include "social/SocialTemplates.h"
 #include "social/FriendItemCellData.h"
 #include "social/FriendSlot.h"
 #include "social/FriendUserSlot.h"
@@ -225,6 +231,69 @@ TEST_F(FriendsPage, TheManagementPopupsListTheStoreAndAnswerARequestByRow) {
     EXPECT_EQ(DataManager::Instance().serverFriendData.at(kRosaId).status,
               FriendItemCellData::kFriend);
     EXPECT_TRUE(requests->FriendItemList.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A social-network friend's row asks the network's graph for the friend's picture, unless the
+// sign-in runs limited or the id could name another path; a picture that comes after its row was
+// given to another friend stays off that row.
+TEST_F(FriendsPage, ANetworkFriendShowsItsPictureFromTheGraphUnlessTheSignInIsLimited) {
+    engine::Image picture(4, 4);
+    picture.Fill({200, 40, 90, 255});
+    const std::string png = picture.EncodePng();
+    server.Route("GET", "/graph/4455/picture", [png](const devserver::HttpRequest&) {
+        devserver::HttpResponse answer;
+        answer.body = png;
+        answer.content_type = "image/png";
+        return answer;
+    });
+    engine::BuildConfig::Set(FriendUserSlot::kGraphUrlKey, server.BaseUrl() + "/graph");
+    UIFriend* page = Open();
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* row =
+        engine::Templates::Instantiate(SocialTemplates::kFriendUserSlot, page->Owner());
+    auto* slot = row->GetComponent<FriendUserSlot>();
+    ASSERT_NE(slot, nullptr);
+    auto asked = [this] {
+        size_t count = 0;
+        for (const auto& request : server.Received()) {
+            count += request.path.find("/picture") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    auto show = [slot](std::int64_t id, const std::string& networkId) {
+        auto record = std::make_shared<FriendItemCellData>();
+        record->id = id;
+        record->isFacebookFriend = true;
+        record->facebookID = networkId;
+        slot->UpdateData(record);
+    };
+    auto* frame = slot->userProfileCmp->texFrame.Get();
+
+    engine::Settings::SetInt(PlatformManager::FB_LOGIN_LIMITED_KEY, 1);
+    show(1, "4455");
+    engine.RunFrames(5);
+    EXPECT_EQ(asked(), 0u) << "a limited sign-in asks nothing";
+
+    engine::Settings::SetInt(PlatformManager::FB_LOGIN_LIMITED_KEY, 0);
+    show(2, "44/../55");
+    engine.RunFrames(5);
+    EXPECT_EQ(asked(), 0u) << "an id that is not all digits stays out of the path";
+
+    show(3, "4455");
+    ASSERT_TRUE(RunUntil([&] { return frame->Image() != nullptr; }));
+    EXPECT_EQ(asked(), 1u);
+    EXPECT_EQ(server.Received().back().target, "/graph/4455/picture?type=large");
+
+    // Given to another friend before its picture comes, the row keeps nothing of the first.
+    frame->SetImage(nullptr);
+    show(4, "4455");
+    show(5, "6677");
+    engine.RunFrames(10);
+    EXPECT_EQ(frame->Image(), nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "social/FriendItemCellData.h"
 #include "social/UIPopupIntroductionSetting.h"
 #include "social/UIPopupProfile.h"
+#include "tables/TableManager.h"
 
 namespace {
 
@@ -161,6 +162,56 @@ TEST_F(ProfilePopup, TheIntroductionKeepsToOneLineOfAtMost149Letters) {
     engine.RunFrames(2);
     EXPECT_EQ(json::parse(Received("/v1/profile").back().body).at("intro"), "Hello there");
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->introduction, "Hello there");
+}
+
+}  // namespace
+
+namespace {
+
+// Rosa's profile shows the club she leads with its emblem; its ambassador tab shows her post of
+// the season's day (not one whose day index is the day of the month) and her badges held.
+TEST_F(ProfilePopup, AnotherPlayersClubAndOnTheBrandTabHerPostOfTheDayAndHerBadges) {
+    TableManager::Instance().ambassadorSeasonDic[3] = {3, "2026-07-10 00:00:00", "2026-07-20 00:00:00"};
+    game.SetNow("2026-07-12 12:00:00");
+    SetServerTime("2026-07-12 12:00:00");
+    auto post = [](int id, int day) {
+        return json::object{{"id", id}, {"reg_day_index", day}, {"reg_time", "2026-07-12 09:00:00"},
+                            {"brand_id", 17}, {"feed_vote_cnt", 0}, {"appearing_cnt", 0},
+                            {"look", json::object{{"hair", 503}, {"bg", 0}, {"frame", 0}}},
+                            {"objects", json::array{json::object{{"id", 1}, {"feed_id", id}, {"type", 0}}}}};
+    };
+    ASSERT_TRUE(game.SetUserValue(kRosa, "amb_feeds", json::array{post(9012, 12), post(9003, 3)}));
+    ASSERT_TRUE(game.SetUserValue(kRosa, "amb_badges",
+                                  json::array{json::object{{"item_id", 270001}, {"cnt", 2}},
+                                              json::object{{"item_id", 270002}, {"cnt", 0}}}));
+    UIPopupProfile* popup = Open(kRosa);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->objClub->ActiveInHierarchy());
+    EXPECT_EQ(popup->lbClubName->Text(), "Petal Parade");
+    EXPECT_TRUE(popup->clubIconCmp->texCharacter->Owner()->ActiveSelf());
+    EXPECT_TRUE(popup->clubIconCmp->texFrame->Owner()->ActiveSelf());
+    EXPECT_TRUE(popup->lbVisitSpaceBtn->Owner()->ActiveInHierarchy());
+
+    ASSERT_TRUE(TapProfile("objTab/tabBrand"));
+    EXPECT_EQ(popup->_type, UIPopupProfile::eType::brandAmbassador);
+    ASSERT_TRUE(popup->objAmBassadorPreview->ActiveInHierarchy());
+    EXPECT_FALSE(popup->lbAmbassadorNoFeed->Owner()->ActiveInHierarchy());
+    ASSERT_TRUE(popup->feedSlot->cell);
+    EXPECT_EQ(popup->feedSlot->cell->detailData.id, 9003);
+    EXPECT_TRUE(popup->feedSlot->cell->isProfile);
+    EXPECT_EQ(popup->feedSlot->cell->modelData.hair, 503);
+    ASSERT_EQ(popup->feedSlot->cell->decoDataList.size(), 1u);
+    ASSERT_EQ(popup->reuseGridBadge->MaxCellData(), 1) << "a badge no longer held is left out";
+    const auto badge = popup->reuseGridBadge->GetCellData<AmbassadorBadgeSlot::Cell>(0);
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->id, 270001);
+    EXPECT_EQ(badge->count, 2);
+
+    // Without a post of the day, the tab says so.
+    popup->_profileData.amb_feed_data.feed_data = json::array{json::object{{"id", 9012}, {"reg_day_index", 12}}};
+    popup->RefreshAmbassadorStatus();
+    EXPECT_TRUE(popup->lbAmbassadorNoFeed->Owner()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->objAmBassadorPreview->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -73,6 +73,14 @@ std::vector<Post> Read(const RecvAmbOtherUserFeedData& feed) {
     return posts;
 }
 
+bool LeftOutFits(const std::vector<std::string>& owners) {
+    size_t bytes = owners.empty() ? 0 : owners.size() - 1;
+    for (const std::string& owner : owners) {
+        bytes += owner.size();
+    }
+    return bytes <= kMaxLeftOutBytes;
+}
+
 std::vector<std::string> Owners(const RecvAmbOtherUserFeedData& feed) {
     // Only the owner is read of each post, and the owners met are kept in a set: the feed held
     // grows by a page at a time and this runs for every page.

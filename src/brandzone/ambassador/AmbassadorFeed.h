@@ -29,6 +29,12 @@ struct Post {
 std::vector<Post> Read(const RecvAmbOtherUserFeedData& feed);
 // The owners of the posts held, each once, in order: what the next page leaves out.
 std::vector<std::string> Owners(const RecvAmbOtherUserFeedData& feed);
+// The longest list of owners a next page may leave out, as the comma-joined text the request's
+// address carries: the game server refuses an address whose headers pass 64 KiB, and refuses it
+// by closing the connection, so a longer list would only end in the network error.
+inline constexpr size_t kMaxLeftOutBytes = 32 * 1024;
+// Whether `owners`, joined by commas, stay within kMaxLeftOutBytes.
+bool LeftOutFits(const std::vector<std::string>& owners);
 // Appends each of the page's five lists to those held (a list held that is no list starts anew).
 void Append(RecvAmbOtherUserFeedData& held, const RecvAmbOtherUserFeedData& page);
 

@@ -154,7 +154,11 @@ void NetworkManager::RequestPostAmbassadorVoteBuy(int count, int pay_type,
                                                   ParamCallBack _callback) {
     // The mission update after the caller's callback joins here with the mission hub.
     SendParam("/v1/amb/vote/buy", VoteBuyBody{CurrentSession(), count, pay_type}, Method::Post,
-              Reply(Payload), std::move(_callback));
+              RecvPostAmbassadorVoteBuy(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostAmbassadorVoteBuy() {
+    return Reply(Payload);
 }
 
 void NetworkManager::RequestGetAmbassadorCatalogue(ParamCallBack _callback) {

@@ -126,60 +126,72 @@ void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
     SendParam("/v1/workshop",
               WorkshopBody{CurrentSession(), slotId, wearId, usingCatalyst, prob_item_cnt,
                            time_item_cnt, cost_item_cnt},
-              Method::Post, Reply(Record<RecvWorkshop>).UpdateMissions(Mission::AfterCallBack),
-              std::move(_callback));
+              Method::Post, RecvPostWorkshop(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostWorkshop() {
+    return Reply(Record<RecvWorkshop>).UpdateMissions(Mission::AfterCallBack);
 }
 
 void NetworkManager::RequestPostWorkshopSlot(int slotNum, ParamCallBack _callback) {
     SendParam("/v1/workshop/slot", WorkshopSlotBody{CurrentSession(), slotNum}, Method::Post,
-              Reply(PayloadText), std::move(_callback));
+              RecvPostWrokshopSlot(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostWrokshopSlot() {
+    return Reply(PayloadText);
 }
 
 void NetworkManager::RequestPostWorkshopSapphire(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/sapphire", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
-                  // The server has spent the sapphires: an answer without both new totals is
-                  // unreadable (the transport's notice, whose reset loads the purse again)
-                  // rather than a purse of nothing.
-                  const std::optional<RecvWorkShopSapphire> record =
-                      ReadPayload<RecvWorkShopSapphire>(answer);
-                  const boost::json::object* pools = answer.Msg().if_object();
-                  const auto holds = [pools](const char* key) {
-                      const boost::json::value* pool = pools != nullptr ? pools->if_contains(key) : nullptr;
-                      return pool != nullptr && pool->is_int64();
-                  };
-                  if (!record || !holds("inapp_sapphire") || !holds("free_sapphire")) {
-                      return std::nullopt;
-                  }
-                  RequestEvents::InstantFinishPaid().Emit(
-                      eInstantFinish::Workshop, record->free_sapphire, record->inapp_sapphire);
-                  DataManager::Instance().m_cMyInfo->SetSapphire(record->inapp_sapphire,
-                                                                 record->free_sapphire);
-                  return Utils::ToParameter(*record);
-              }),
-              std::move(_callback));
+              RecvPostWrokshopSapphire(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostWrokshopSapphire() {
+    return Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+        // The server has spent the sapphires: an answer without both new totals is unreadable
+        // (the transport's notice, whose reset loads the purse again) rather than a purse of
+        // nothing.
+        const std::optional<RecvWorkShopSapphire> record = ReadPayload<RecvWorkShopSapphire>(answer);
+        const boost::json::object* pools = answer.Msg().if_object();
+        const auto holds = [pools](const char* key) {
+            const boost::json::value* pool = pools != nullptr ? pools->if_contains(key) : nullptr;
+            return pool != nullptr && pool->is_int64();
+        };
+        if (!record || !holds("inapp_sapphire") || !holds("free_sapphire")) {
+            return std::nullopt;
+        }
+        RequestEvents::InstantFinishPaid().Emit(
+            eInstantFinish::Workshop, record->free_sapphire, record->inapp_sapphire);
+        DataManager::Instance().m_cMyInfo->SetSapphire(record->inapp_sapphire,
+                                                       record->free_sapphire);
+        return Utils::ToParameter(*record);
+    });
 }
 
 void NetworkManager::RequestPostWorkshopComplete(int slotId, ParamCallBack _callback) {
     SendParam("/v1/workshop/complete", WorkshopTargetBody{CurrentSession(), slotId}, Method::Post,
-              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
-                  // The server has handed the job's wear or item over: an answer that names
-                  // neither is unreadable (the transport's notice, whose reset loads the
-                  // wardrobe and the slots again) rather than a failed job the client clears.
-                  std::optional<RecvWorkshopComplete> read = ReadPayload<RecvWorkshopComplete>(answer);
-                  if (!read) {
-                      return std::nullopt;
-                  }
-                  RecvWorkshopComplete record = std::move(*read);
-                  record.Init();
-                  const bool named = record.result == 1 ? record.wearData && record.wearData->wear_id != 0
-                                                        : record.itemData && record.itemData->item_id != 0;
-                  if (!named) {
-                      return std::nullopt;
-                  }
-                  return Utils::ToParameter(std::move(record));
-              }).UpdateMissions(Mission::AfterCallBack),
-              std::move(_callback));
+              RecvPostWorkshopComplete(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostWorkshopComplete() {
+    return Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+        // The server has handed the job's wear or item over: an answer that names neither is
+        // unreadable (the transport's notice, whose reset loads the wardrobe and the slots
+        // again) rather than a failed job the client clears.
+        std::optional<RecvWorkshopComplete> read = ReadPayload<RecvWorkshopComplete>(answer);
+        if (!read) {
+            return std::nullopt;
+        }
+        RecvWorkshopComplete record = std::move(*read);
+        record.Init();
+        const bool named = record.result == 1 ? record.wearData && record.wearData->wear_id != 0
+                                              : record.itemData && record.itemData->item_id != 0;
+        if (!named) {
+            return std::nullopt;
+        }
+        return Utils::ToParameter(std::move(record));
+    }).UpdateMissions(Mission::AfterCallBack);
 }
 
 void NetworkManager::RequestGetWorkshop(ParamCallBack _callback) {

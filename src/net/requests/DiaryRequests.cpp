@@ -189,15 +189,23 @@ void NetworkManager::RequestDiaryData(int lastPageIndex, int pageType, ParamCall
                          tutorial.IsCompleted(kDiaryTutorial);
     const DiaryQuery query{CurrentSession(), OwnUserId(), "X", pageType, lastPageIndex,
                            started ? "N" : "Y"};
-    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, Reply(PayloadJson),
+    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, RecvDiaryData(),
               std::move(callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvDiaryData() {
+    return Reply(PayloadJson);
 }
 
 void NetworkManager::RequestDiaryUserData(const std::string& _targetID, int pageType,
                                           int lastPageIndex, ParamCallBack callback) {
     SendParam("/v1/diary/user" +
                   Query(DiaryUserQuery{CurrentSession(), _targetID, pageType, lastPageIndex}),
-              nullptr, Method::Get, Reply(PayloadJson), std::move(callback));
+              nullptr, Method::Get, RecvDiaryUserData(), std::move(callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvDiaryUserData() {
+    return Reply(PayloadJson);
 }
 
 void NetworkManager::RequestDiarySearch(eDiarySearchType searchType, int pageType,
@@ -319,6 +327,6 @@ void NetworkManager::RequestPostMagazineFavorite(const std::string& f_user_id,
 void NetworkManager::RequestOtherDiaryData(const std::string& _targetID, int lastPageIndex,
                                            int pageType, ParamCallBack callback) {
     const DiaryQuery query{CurrentSession(), _targetID, "O", pageType, lastPageIndex, "N"};
-    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, Reply(PayloadJson),
+    SendParam("/v1/diary" + Query(query), nullptr, Method::Get, RecvDiaryData(),
               std::move(callback));
 }

@@ -169,7 +169,11 @@ void NetworkManager::RequestPutTheatreGarden(ParamCallBack _callback) {
 
 void NetworkManager::RequestPostTheatreShovel(int recharge_type, int cnt, ParamCallBack _callback) {
     SendParam("/v1/theatre/shovel", ShovelBody{CurrentSession(), recharge_type, cnt}, Method::Post,
-              Reply(Payload), std::move(_callback));
+              RecvPostTheatreShovel(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostTheatreShovel() {
+    return Reply(Payload);
 }
 
 void NetworkManager::RequestPostTheatreSewing(int sewing_id, ParamCallBack _callback) {

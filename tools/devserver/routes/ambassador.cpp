@@ -545,17 +545,7 @@ void AddGetAmbFeedMy(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/amb/feed/my",
                 .about = "{feed_cloth, feed_cloth_object, feed_data}: the player's posts"},
-               [](Call& call) {
-                   json::array cloth, objects, feeds;
-                   for (const json::value& post : Posts(call.Player())) {
-                       feeds.push_back(PostEntry(post.as_object(), call.Player()));
-                       cloth.push_back(PostCloth(post.as_object()));
-                       AppendObjects(post.as_object(), objects);
-                   }
-                   return Ok(json::object{{"feed_cloth", std::move(cloth)},
-                                          {"feed_cloth_object", std::move(objects)},
-                                          {"feed_data", std::move(feeds)}});
-               });
+               [](Call& call) { return Ok(ProfileFeedOf(call.Player())); });
 }
 // ---- the hall of fame ----
 // Each account's ranked looks of past seasons are its value "amb_hall_feeds": {feed_id, season,
@@ -723,6 +713,18 @@ void AddPostAmbMini(RouteRegistry& routes) {
 }
 
 }  // namespace
+
+json::object ProfileFeedOf(Account& player) {
+    json::array cloth, objects, feeds;
+    for (const json::value& post : Posts(player)) {
+        feeds.push_back(PostEntry(post.as_object(), player));
+        cloth.push_back(PostCloth(post.as_object()));
+        AppendObjects(post.as_object(), objects);
+    }
+    return json::object{{"feed_cloth", std::move(cloth)},
+                        {"feed_cloth_object", std::move(objects)},
+                        {"feed_data", std::move(feeds)}};
+}
 
 void AddAmbassadorRoutes(RouteRegistry& routes) {
     AddGetAmb(routes);

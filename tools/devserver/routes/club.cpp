@@ -2122,6 +2122,20 @@ void AddBoardPostRoute(RouteRegistry& routes) {
 
 }  // namespace
 
+std::optional<json::object> ProfileClubOf(Call& call, Account& player) {
+    Clubs clubs(call);  // seeds the sample clubs, and their masters' memberships, on first use
+    const json::object* membership = Membership(player);
+    json::object* club = membership != nullptr ? clubs.Find(Number(*membership, "club_id")) : nullptr;
+    if (club == nullptr) {
+        return std::nullopt;
+    }
+    const json::object& data = DataOf(*club);
+    return json::object{{"emblem_id", Number(data, "emblem_id")},
+                        {"club_mascot_id", Number(data, "club_mascot_id")},
+                        {"name", rows::Text(data, "name")},
+                        {"level", Number(data, "level")}};
+}
+
 void AddClubRoutes(RouteRegistry& routes) {
     AddClubFindRoutes(routes);
     AddClubItselfRoutes(routes);

@@ -2,6 +2,7 @@
 // Every feature area's routes, one file each under routes/; GameApi::Mount adds them all. A new
 // feature file declares its Add...Routes here and joins AddAllRoutes.
 
+#include <optional>
 #include <string>
 
 #include "devserver/route_registry.h"
@@ -57,6 +58,12 @@ void AddClubRoutes(RouteRegistry& routes);
 // The personal room (version 2): props, layout, visits, guestbooks and likes.
 void AddMyspaceRoutes(RouteRegistry& routes);
 void AddAmbassadorRoutes(RouteRegistry& routes);
+// What a profile answer shows of a player's club ({emblem_id, club_mascot_id, name, level}), or
+// nothing when they are in none.
+std::optional<json::object> ProfileClubOf(Call& call, Account& player);
+// A player's ambassador posts as a profile answer carries them: {feed_cloth, feed_cloth_object,
+// feed_data}.
+json::object ProfileFeedOf(Account& player);
 // ---- login ----
 // The Apple sign-in page and its signing keys, and the translation service.
 void AddSignInRoutes(RouteRegistry& routes);

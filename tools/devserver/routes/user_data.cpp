@@ -111,7 +111,7 @@ json::object ProfileVip(Account& target) {
 }
 
 // The answer of a profile request for one target.
-json::object ProfileAnswer(Account& target) {
+json::object ProfileAnswer(Call& call, Account& target) {
     json::object profile;
     for (const char* key : {"user_id", "nickname", "level", "current_exp", "target_exp",
                             "profile_country_code", "using_entitle_id", "using_album",
@@ -125,12 +125,18 @@ json::object ProfileAnswer(Account& target) {
         answer["user_set_data"] = std::move(*look);
     }
     answer["vip_data"] = ProfileVip(target);
-    answer["amb_data"] = json::object();
+    if (std::optional<json::object> club = ProfileClubOf(call, target)) {
+        answer["club_data"] = std::move(*club);
+    }
+    const json::value& season = target.Value("amb_user_data");
+    answer["amb_data"] = season.is_object() ? season : json::object();
     // The titles the target owns (the value "entitle_list": {entitle_id, open_yn}).
     const json::value& titles = target.Value("entitle_list");
     answer["user_entitle_list"] = titles.is_array() ? titles : json::array();
-    answer["badge_list"] = json::array();
-    answer["amb_feed_data"] = json::object();
+    // The ambassador badges the target owns (the value "amb_badges": {item_id, cnt}).
+    const json::value& badges = target.Value("amb_badges");
+    answer["badge_list"] = badges.is_array() ? badges : json::array();
+    answer["amb_feed_data"] = ProfileFeedOf(target);
     return answer;
 }
 
@@ -147,7 +153,7 @@ std::optional<json::object> KeptProfileAnswer(Call& call, const std::string& id)
     if (target == nullptr) {
         return std::nullopt;
     }
-    json::object answer = ProfileAnswer(*target);
+    json::object answer = ProfileAnswer(call, *target);
     call.game.store.Keep(key, answer);
     return answer;
 }
@@ -161,8 +167,9 @@ void AddGetProfile(RouteRegistry& routes) {
                 .query = {{"target_user_id", Json::String}},
                 .about = "{user_profile_data: the target's profile keys, user_set_data: the "
                          "target's profile look (absent without one), vip_data, "
-                         "user_entitle_list: the titles it owns, the other parts empty}; 25001 "
-                         "for an unknown target"},
+                         "user_entitle_list: the titles it owns, club_data: its club (absent "
+                         "in none), amb_data: its season record, badge_list: its ambassador "
+                         "badges, amb_feed_data: its posts}; 25001 for an unknown target"},
                [](Call& call) {
                    std::optional<json::object> answer =
                        KeptProfileAnswer(call, call.Text("target_user_id"));
