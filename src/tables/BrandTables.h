@@ -170,6 +170,15 @@ struct BrandTables {
 
     // A step of an achievement category ("amb_achievement.json"), by category, then step.
     struct AmbassadorAchievement {
+        // What a category counts; the table and the server's records carry it as its number.
+        enum class eAchievementType {
+            VotingCnt = 1,
+            VotedCnt = 2,
+            EncounterCnt = 3,
+            FirstRankCnt = 4,
+            FeedUpLoadCnt = 5,
+        };
+
         int id = 0;
         int category = 0;
         int step = 0;
@@ -178,7 +187,7 @@ struct BrandTables {
         int reward_entitle = 0;
         int exp = 0;
 
-        int achievementType() const { return category; }
+        eAchievementType achievementType() const { return static_cast<eAchievementType>(category); }
     };
 
     // A ranking reward of a season ("amb_reward.json"), in file order.

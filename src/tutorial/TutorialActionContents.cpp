@@ -21,6 +21,7 @@
 #include "missions/UIPopupDailyMission.h"
 #include "story/UIChapter.h"
 #include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialActionLookups.h"
 #include "tutorial/TutorialActionSupport.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "ui/CommonCompactWearSlot.h"
@@ -37,32 +38,6 @@ namespace {
 constexpr int kGridColumns = 4;
 constexpr int kPointerLongClickMs = 700;
 
-template <class T>
-T& LivePage(const std::string& message) {
-    auto* page = UIManager::Instance().GetCurrentPageInstance<T>();
-    if (page == nullptr) {
-        throw std::runtime_error(message);
-    }
-    return *page;
-}
-
-template <class T>
-T& LivePopup(const std::string& message) {
-    auto* popup = UIManager::Instance().GetCurrentPopupInstance<T>();
-    if (popup == nullptr) {
-        throw std::runtime_error(message);
-    }
-    return *popup;
-}
-
-template <class T>
-T& Need(T* found, const std::string& what) {
-    if (found == nullptr) {
-        throw std::runtime_error(what + " not found");
-    }
-    return *found;
-}
-
 engine::Widget& WidgetOf(engine::Widget* widget, const std::string& what) {
     return Need(widget, what);
 }
@@ -72,23 +47,6 @@ engine::Widget& WidgetOf(engine::Widget* widget, const std::string& what) {
 engine::GameObject& ChildOf(engine::GameObject* object, size_t index, const std::string& what) {
     engine::GameObject* child = ChildAt(object, index);
     return Need(child != nullptr ? child : object, what);
-}
-
-template <class T>
-T& LiveCellAt(UIReuseGrid& grid, int index, const std::string& what) {
-    if (index < 0 || index >= static_cast<int>(grid.m_cellList.size())) {
-        throw std::runtime_error("live cell " + std::to_string(index) + " of " + what +
-                                 " out of range");
-    }
-    return Need(dynamic_cast<T*>(grid.m_cellList[static_cast<size_t>(index)].Get()), what);
-}
-
-template <class T, size_t N>
-T& Element(const std::array<engine::Ref<T>, N>& items, int index, const std::string& what) {
-    if (index < 0 || index >= static_cast<int>(N)) {
-        throw std::runtime_error(what + " " + std::to_string(index) + " out of range");
-    }
-    return Need(items[static_cast<size_t>(index)].Get(), what);
 }
 
 void PointAtCounter(const TutorialCmplSrc& src, UICountController& counter, engine::GameObject* button,

@@ -21,6 +21,7 @@
 #include "engine/widgets/texture.h"
 #include "story/UIPopupStageInfo.h"
 #include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialActionLookups.h"
 #include "tutorial/TutorialActionSupport.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/UICountController.h"
@@ -30,48 +31,6 @@
 using namespace tutorial_support;
 
 namespace {
-
-template <class T>
-T& LivePage(const std::string& message) {
-    auto* page = UIManager::Instance().GetCurrentPageInstance<T>();
-    if (page == nullptr) {
-        throw std::runtime_error(message);
-    }
-    return *page;
-}
-
-template <class T>
-T& LivePopup(const std::string& message) {
-    auto* popup = UIManager::Instance().GetCurrentPopupInstance<T>();
-    if (popup == nullptr) {
-        throw std::runtime_error(message);
-    }
-    return *popup;
-}
-
-template <class T>
-T& Need(T* found, const std::string& what) {
-    if (found == nullptr) {
-        throw std::runtime_error(what + " not found");
-    }
-    return *found;
-}
-
-template <class T, size_t N>
-T& Element(const std::array<engine::Ref<T>, N>& items, int index, const std::string& what) {
-    if (index < 0 || index >= static_cast<int>(N)) {
-        throw std::runtime_error(what + " " + std::to_string(index) + " out of range");
-    }
-    return Need(items[static_cast<size_t>(index)].Get(), what);
-}
-
-template <class T>
-T& LiveCellAt(UIReuseGrid& grid, int index, const std::string& what) {
-    if (index < 0 || index >= static_cast<int>(grid.m_cellList.size())) {
-        throw std::runtime_error("live cell " + std::to_string(index) + " of " + what + " out of range");
-    }
-    return Need(dynamic_cast<T*>(grid.m_cellList[static_cast<size_t>(index)].Get()), what);
-}
 
 // The first object of that name under `root`, itself included, depth first.
 engine::GameObject* Named(engine::GameObject* root, const std::string& name) {
