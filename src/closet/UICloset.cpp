@@ -16,12 +16,16 @@
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
 #include "tables/UtilsTables.h"
+#include "ui/CellBlocks.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIReuseScrollView.h"
 
 namespace {
+
+// While a category's list is filled, its cells are made in blocks (see CellBlocks).
+CellBlocks<CommonWearCompactCellData>* fillBlocks = nullptr;
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
@@ -383,7 +387,8 @@ void UICloset::BindCell(CommonWearCompactCellData& cell) {
 
 std::shared_ptr<CommonWearCompactCellData> UICloset::MakeCell(int id, eRewardType type, int count,
                                                              bool newMark) {
-    auto cell = std::make_shared<CommonWearCompactCellData>();
+    std::shared_ptr<CommonWearCompactCellData> cell =
+        fillBlocks != nullptr ? fillBlocks->Make() : std::make_shared<CommonWearCompactCellData>();
     cell->slotState = eCommonWearCompactSlotState::other;
     cell->id = id;
     cell->rewardType = type;
@@ -424,6 +429,7 @@ void UICloset::FillItemCells(CellList& cells) const {
 std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList& cells) {
     const TableManager& tables = TableManager::Instance();
     DataManager& data = DataManager::Instance();
+    madeGrades_.clear();
     if (isSearch) {
         for (const auto& entry : searchDataList) {
             auto cell = std::dynamic_pointer_cast<CommonWearCompactCellData>(entry);
@@ -440,6 +446,11 @@ std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList
     }
     // The collection bars count the category in the same walk of the table.
     CategoryCount counted;
+    CellBlocks<CommonWearCompactCellData> blocks;
+    fillBlocks = &blocks;
+    struct Done {
+        ~Done() { fillBlocks = nullptr; }
+    } done;
     // Wears of one brand come together: the brand's country is looked up when the brand changes.
     int lastBrand = 0;
     bool lastBrandHidden = false;
@@ -462,6 +473,7 @@ std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList
             continue;
         }
         cells.push_back(MakeCell(id, eRewardType::Wear, count, false));
+        madeGrades_.emplace_back(id, wear.rank);
     }
     return counted;
 }
@@ -499,8 +511,16 @@ void UICloset::ProcessOrderBtn(CellList& cells) {
         // the cells are dealt out grade by grade (a stable counting sort) and moved once.
         std::vector<int> ranks;
         ranks.reserve(cells.size());
+        size_t made = 0;
         for (const auto& entry : cells) {
             const auto* cell = static_cast<const CommonWearCompactCellData*>(entry.get());
+            while (made < madeGrades_.size() && madeGrades_[made].first != cell->id) {
+                ++made;
+            }
+            if (made < madeGrades_.size()) {
+                ranks.push_back(madeGrades_[made++].second);
+                continue;
+            }
             const auto wear = wears.find(cell->id);
             ranks.push_back(wear != wears.end() ? wear->second.rank : 0);
         }

@@ -21,6 +21,7 @@
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
+#include "ui/CellBlocks.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/IGetRoutes.h"
 #include "ui/UIManager.h"
@@ -218,8 +219,9 @@ void UIPopupBatchDisassemble::SetDisposeWearGrid() {
     totalCnt = 0;
     engine::Ref<UIPopupBatchDisassemble> self(this);
     engine::Ref<CorvenaScrollBar> bar = scrollBar;
+    CellBlocks<CommonWearCompactCellData> blocks;
     for (const auto& [wearId, count] : wearCntDic) {
-        auto cell = std::make_shared<CommonWearCompactCellData>();
+        std::shared_ptr<CommonWearCompactCellData> cell = blocks.Make();
         cell->slotState = eCommonWearCompactSlotState::dispose;
         cell->rewardType = eRewardType::Wear;
         cell->id = wearId;
