@@ -10,6 +10,7 @@
 #include "brandzone/ambassador/AmbassadorFeed.h"
 #include "core/TolerantConverters.h"
 #include "fuzz_target.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -23,15 +24,13 @@ size_t Length(const boost::json::value& list) { return list.is_array() ? list.as
 void SetUpAmbassadorFeed() { SetUpWorld(); }
 
 void OneAmbassadorFeed(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
+    const boost::json::value& payload = *parsed;
     RecvAmbOtherUserFeedData page;
-    if (!ReadGameRecord(msg != nullptr ? *msg : answer, page)) {
+    if (!ReadGameRecord(payload, page)) {
         return;
     }
     const std::vector<AmbassadorFeed::Post> posts = AmbassadorFeed::Read(page);

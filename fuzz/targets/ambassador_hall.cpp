@@ -9,6 +9,7 @@
 #include "brandzone/ambassador/AmbassadorHallOfFame.h"
 #include "core/TolerantConverters.h"
 #include "fuzz_target.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -17,15 +18,13 @@ namespace fuzz {
 void SetUpAmbassadorHall() { SetUpWorld(); }
 
 void OneAmbassadorHall(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
+    const boost::json::value& payload = *parsed;
     RecvAmbCelebData hall;
-    if (!ReadGameRecord(msg != nullptr ? *msg : answer, hall)) {
+    if (!ReadGameRecord(payload, hall)) {
         return;
     }
     const AmbassadorHallOfFame::Index index = AmbassadorHallOfFame::Read(hall);

@@ -12,6 +12,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -23,16 +24,13 @@ void SetUpDiceRoll() {
 }
 
 void OneDiceRoll(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    // The stand-in's answers come whole; the record is what the net layer hands the page.
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
+    const boost::json::value& payload = *parsed;
     RecvPostEventMarble roll;
-    if (!ReadGameRecord(msg != nullptr ? *msg : answer, roll)) {
+    if (!ReadGameRecord(payload, roll)) {
         return;
     }
     DataManager& data = DataManager::Instance();

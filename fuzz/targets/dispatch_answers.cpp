@@ -11,6 +11,7 @@
 #include "core/TolerantConverters.h"
 #include "fuzz_target.h"
 #include "player/DataManager.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -53,14 +54,11 @@ void Store(const RecvGetDispatch& got) {
 }  // namespace
 
 void OneDispatchAnswers(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
-    const boost::json::value& payload = msg != nullptr ? *msg : answer;
+    const boost::json::value& payload = *parsed;
     DataManager& data = DataManager::Instance();
     data.serverDispatchSlotDic.clear();
     data.serverDispatchVehicleDic.clear();

@@ -15,6 +15,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -26,14 +27,11 @@ void SetUpEventSetAnswers() {
 }
 
 void OneEventSetAnswers(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
-    const boost::json::value& payload = msg != nullptr ? *msg : answer;
+    const boost::json::value& payload = *parsed;
     const std::vector<int> claimed = EventSetClaimedGroups(payload);
     for (auto group = claimed.begin(); group != claimed.end(); ++group) {
         Require(*group > 0, "a claimed group is a group");

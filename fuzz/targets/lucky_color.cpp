@@ -10,6 +10,7 @@
 #include "events/LuckyColorRecord.h"
 #include "fuzz_target.h"
 #include "player/DataManager.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -21,14 +22,11 @@ void SetUpLuckyColor() {
 }
 
 void OneLuckyColor(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
-    const boost::json::value& payload = msg != nullptr ? *msg : answer;
+    const boost::json::value& payload = *parsed;
     RecvLuckyColor color;
     if (ReadGameRecord(payload, color)) {
         const ServerLuckyColorData& day = color.lucky_color_data;

@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -22,14 +23,12 @@ void SetUpRouletteSpin() {
 }
 
 void OneRouletteSpin(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
-    const std::optional<RecvRouletteSpin> spin = ReadRouletteSpin(msg != nullptr ? *msg : answer);
+    const boost::json::value& payload = *parsed;
+    const std::optional<RecvRouletteSpin> spin = ReadRouletteSpin(payload);
     if (!spin) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "craft/TheatreRecords.h"
 #include "craft/TheatreRules.h"
 #include "fuzz_target.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -49,14 +50,11 @@ void CheckShovels(ServerShovelData shovels) {
 }  // namespace
 
 void OneTheatreGarden(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
-    const boost::json::value& payload = msg != nullptr ? *msg : answer;
+    const boost::json::value& payload = *parsed;
     RecvGetTheatre theatre;
     if (ReadGameRecord(payload, theatre)) {
         if (theatre.shovel_data) {

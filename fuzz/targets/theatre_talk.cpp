@@ -16,6 +16,7 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "net/RecvReward.h"
+#include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"
 #include "tables/TableManager.h"
@@ -41,14 +42,11 @@ void SetUpTheatreTalk() {
 }
 
 void OneTheatreTalk(Bytes input) {
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(Text(input), error);
-    if (error) {
+    const std::optional<boost::json::value> parsed = AnswerPayload(input);
+    if (!parsed) {
         return;
     }
-    const boost::json::object* envelope = answer.if_object();
-    const boost::json::value* msg = envelope != nullptr ? envelope->if_contains("msg") : nullptr;
-    const boost::json::value& payload = msg != nullptr ? *msg : answer;
+    const boost::json::value& payload = *parsed;
     DataManager& data = DataManager::Instance();
     data.Init();
     PlayerData& me = *data.m_cMyInfo;

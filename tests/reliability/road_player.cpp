@@ -296,10 +296,15 @@ bool PlayJourney(RoadPlayer& player) {
 
 // The side menu's daily missions: every cleared mission's reward taken at once (the lobby
 // visit of the first day is one), the reward confirmed and the popup closed.
+// The list is dragged to its top first: the legs that reach the rows below its fold leave it
+// scrolled, and the missions row is then above the list's clip, where a tap reaches the room.
 bool PlayDailyMissions(RoadPlayer& player) {
     const std::string popup = "UI Root/Popup/UIPopupDailyMission/UIPopupNormal/";
-    if (!player.Tap("UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
-                    "sidemenuGrid/icon_dailymission") ||
+    const std::string menu = "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/"
+                             "sidemenuGrid/";
+    engine::Input::DragObject(menu + "icon_bingo", {0.0f, -900.0f}, 30);
+    player.Wait(1.0);
+    if (!player.Tap(menu + "icon_dailymission") ||
         !player.Tap(popup + "btnAllReward") ||
         !player.Tap("UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm")) {
         return false;

@@ -90,7 +90,9 @@ protected:
     }
     // Swipes the grid up, a finger's length at a time from a cell, until its bottom end is passed
     // and a batch is asked for (or long after the end, for a list that asks no more), then lets
-    // the answer come.
+    // the answer come. Each swipe's request is let settle before the count is read: a loaded
+    // stand-in may take it in after a few frames, and a swipe made meanwhile, once the answer is
+    // in, rightly asks again.
     void DragToEnd(UIDiaryMain* hub) {
         const size_t before = CountReceived("/v1/diary");
         for (int swipe = 0; swipe < 30 && CountReceived("/v1/diary") == before; ++swipe) {
@@ -104,6 +106,7 @@ protected:
             from.y = 500.0f;
             engine::Input::Drag(from, {from.x, from.y + 600.0f}, 8);
             engine.RunFrames(12);
+            Settle();
         }
         Settle();
         engine.RunFrames(3);
