@@ -16,16 +16,12 @@
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
 #include "tables/UtilsTables.h"
-#include "ui/CellBlocks.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIReuseScrollView.h"
 
 namespace {
-
-// While a category's list is filled, its cells are made in blocks (see CellBlocks).
-CellBlocks<CommonWearCompactCellData>* fillBlocks = nullptr;
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
@@ -387,8 +383,7 @@ void UICloset::BindCell(CommonWearCompactCellData& cell) {
 
 std::shared_ptr<CommonWearCompactCellData> UICloset::MakeCell(int id, eRewardType type, int count,
                                                              bool newMark) {
-    std::shared_ptr<CommonWearCompactCellData> cell =
-        fillBlocks != nullptr ? fillBlocks->Make() : std::make_shared<CommonWearCompactCellData>();
+    auto cell = std::make_shared<CommonWearCompactCellData>();
     cell->slotState = eCommonWearCompactSlotState::other;
     cell->id = id;
     cell->rewardType = type;
@@ -446,11 +441,6 @@ std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList
     }
     // The collection bars count the category in the same walk of the table.
     CategoryCount counted;
-    CellBlocks<CommonWearCompactCellData> blocks;
-    fillBlocks = &blocks;
-    struct Done {
-        ~Done() { fillBlocks = nullptr; }
-    } done;
     // Wears of one brand come together: the brand's country is looked up when the brand changes.
     int lastBrand = 0;
     bool lastBrandHidden = false;

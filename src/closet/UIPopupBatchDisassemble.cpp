@@ -21,7 +21,6 @@
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
-#include "ui/CellBlocks.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/IGetRoutes.h"
 #include "ui/UIManager.h"
@@ -219,9 +218,8 @@ void UIPopupBatchDisassemble::SetDisposeWearGrid() {
     totalCnt = 0;
     engine::Ref<UIPopupBatchDisassemble> self(this);
     engine::Ref<CorvenaScrollBar> bar = scrollBar;
-    CellBlocks<CommonWearCompactCellData> blocks;
     for (const auto& [wearId, count] : wearCntDic) {
-        std::shared_ptr<CommonWearCompactCellData> cell = blocks.Make();
+        auto cell = std::make_shared<CommonWearCompactCellData>();
         cell->slotState = eCommonWearCompactSlotState::dispose;
         cell->rewardType = eRewardType::Wear;
         cell->id = wearId;

@@ -13,13 +13,9 @@
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
-#include "ui/CellBlocks.h"
 #include "ui/INewMarks.h"
 
 namespace {
-
-// While a wear grid is filled, its cells are made in blocks (see CellBlocks).
-CellBlocks<CommonWearCompactCellData>* fillBlocks = nullptr;
 
 constexpr int kDecoType = 9;
 constexpr int kGroundType = 10;
@@ -389,8 +385,7 @@ std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(const Table
 
 std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId,
                                                                     const TableManager::WearData* wear) {
-    std::shared_ptr<CommonWearCompactCellData> cell =
-        fillBlocks != nullptr ? fillBlocks->Make() : std::make_shared<CommonWearCompactCellData>();
+    auto cell = std::make_shared<CommonWearCompactCellData>();
     cell->slotState = eCommonWearCompactSlotState::dressroom;
     cell->id = wearId;
     cell->rewardType = eRewardType::Wear;
@@ -445,11 +440,6 @@ void UIDressRoom::FillWearGrid(eWearType slot,
     // holds copies: its cells and keys read the table as the sort always did).
     std::vector<WearSortKey> keys;
     const bool fromTable = !isSearch;
-    CellBlocks<CommonWearCompactCellData> blocks;
-    fillBlocks = &blocks;
-    struct Done {
-        ~Done() { fillBlocks = nullptr; }
-    } done;
     const auto add = [&](const TableManager::WearData& wear) {
         if ((isFavorite && !IsFavourite(wear.id)) || !level(wear)) {
             return;
