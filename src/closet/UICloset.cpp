@@ -424,6 +424,7 @@ void UICloset::FillItemCells(CellList& cells) const {
 std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList& cells) {
     const TableManager& tables = TableManager::Instance();
     DataManager& data = DataManager::Instance();
+    madeGrades_.clear();
     if (isSearch) {
         for (const auto& entry : searchDataList) {
             auto cell = std::dynamic_pointer_cast<CommonWearCompactCellData>(entry);
@@ -462,6 +463,7 @@ std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList
             continue;
         }
         cells.push_back(MakeCell(id, eRewardType::Wear, count, false));
+        madeGrades_.emplace_back(id, wear.rank);
     }
     return counted;
 }
@@ -499,8 +501,16 @@ void UICloset::ProcessOrderBtn(CellList& cells) {
         // the cells are dealt out grade by grade (a stable counting sort) and moved once.
         std::vector<int> ranks;
         ranks.reserve(cells.size());
+        size_t made = 0;
         for (const auto& entry : cells) {
             const auto* cell = static_cast<const CommonWearCompactCellData*>(entry.get());
+            while (made < madeGrades_.size() && madeGrades_[made].first != cell->id) {
+                ++made;
+            }
+            if (made < madeGrades_.size()) {
+                ranks.push_back(madeGrades_[made++].second);
+                continue;
+            }
             const auto wear = wears.find(cell->id);
             ranks.push_back(wear != wears.end() ? wear->second.rank : 0);
         }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "closet/ClosetReplies.h"
@@ -158,4 +159,8 @@ private:
 
     bool typeButtonsBuilt_ = false;
     engine::RoutineHandle closeRoutine_;
+    // The grade of each wear the last fill made a cell for, in the table's order (empty after a
+    // search's fill): the filters keep that order, so the grade order reads the grades from here
+    // instead of looking each wear up again.
+    std::vector<std::pair<int, int>> madeGrades_;
 };

@@ -29,18 +29,11 @@ constexpr const char* kTag = "DataManager";
 
 // The achievement table's rows by chain and step, each chain's rows in table order: the next
 // step of a finished achievement is looked up here instead of walking the whole table for every
-// notice. One sorted array, built once per answer that raises a notice.
+// notice. One sorted array, made again only when the table's rows differ from those it was made
+// from: an answer that raises a notice walks the table to compare, and sorts only after a change.
 class NextSteps {
 public:
-    explicit NextSteps(const TableManager& tables) {
-        rows_.reserve(tables.achievementDataDic.size());
-        for (const auto& [id, row] : tables.achievementDataDic) {
-            rows_.push_back({Key{row.category, row.sub_category, row.step}, id, row.specific_id});
-        }
-        // Stable: within a chain and step the table's order decides which row comes first.
-        std::stable_sort(rows_.begin(), rows_.end(),
-                         [](const Row& a, const Row& b) { return a.key < b.key; });
-    }
+    explicit NextSteps(const TableManager& tables) : rows_(SortedRows(tables)) {}
     // The first row in table order of that chain and step, and of `specific` unless it is 0.
     std::optional<int> Find(int category, int subCategory, int step, int specific) const {
         const Key key{category, subCategory, step};
@@ -60,8 +53,37 @@ private:
         Key key;
         int id = 0;
         int specific = 0;
+        bool operator==(const Row&) const = default;
     };
-    std::vector<Row> rows_;
+
+    // Main thread only, as every answer is read there.
+    static const std::vector<Row>& SortedRows(const TableManager& tables) {
+        static std::vector<Row> inTableOrder;
+        static std::vector<Row> sorted;
+        const auto& table = tables.achievementDataDic;
+        bool same = inTableOrder.size() == table.size();
+        std::size_t at = 0;
+        for (auto it = table.begin(); same && it != table.end(); ++it, ++at) {
+            const auto& [id, row] = *it;
+            same = inTableOrder[at] ==
+                   Row{Key{row.category, row.sub_category, row.step}, id, row.specific_id};
+        }
+        if (same) {
+            return sorted;
+        }
+        inTableOrder.clear();
+        inTableOrder.reserve(table.size());
+        for (const auto& [id, row] : table) {
+            inTableOrder.push_back({Key{row.category, row.sub_category, row.step}, id, row.specific_id});
+        }
+        sorted = inTableOrder;
+        // Stable: within a chain and step the table's order decides which row comes first.
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Row& a, const Row& b) { return a.key < b.key; });
+        return sorted;
+    }
+
+    const std::vector<Row>& rows_;
 };
 
 // The completion notice of achievement `id`, whose reference values are those given.

@@ -7,24 +7,37 @@
 #include "engine/widgets/panel.h"
 #include "ui/UIReuseScrollView.h"
 
-int UIReuseGridTov::ItemHeight(int index) const {
-    const auto item = UIReuseGrid::GetCellData<ItemCellData>(index);
-    return item ? item->cellSize : m_cellHeight;
-}
-
-std::vector<int> UIReuseGridTov::RowHeights() const {
+void UIReuseGridTov::ReadHeights() const {
     const int count = DataCount();
+    const size_t n = static_cast<size_t>(count);
+    seen_.resize(n);
+    itemHeights_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const std::shared_ptr<IReuseCellData>& item = (*m_listData)[i];
+        SeenItem& seen = seen_[i];
+        const bool same = seen.item == item.get() && !seen.owner.owner_before(item) &&
+                          !item.owner_before(seen.owner);
+        if (!same) {
+            seen.item = item.get();
+            seen.owner = item;
+            seen.sized = dynamic_cast<const ItemCellData*>(item.get());
+        }
+        itemHeights_[i] = seen.sized ? seen.sized->cellSize : m_cellHeight;
+    }
     const int columns = Columns();
-    std::vector<int> heights;
-    heights.reserve(static_cast<size_t>((count + columns - 1) / columns));
+    rowHeights_.clear();
     for (int first = 0; first < count; first += columns) {
         int tallest = 0;
         for (int i = first; i < std::min(count, first + columns); ++i) {
-            tallest = std::max(tallest, ItemHeight(i));
+            tallest = std::max(tallest, itemHeights_[static_cast<size_t>(i)]);
         }
-        heights.push_back(tallest);
+        rowHeights_.push_back(tallest);
     }
-    return heights;
+}
+
+std::vector<int> UIReuseGridTov::RowHeights() const {
+    ReadHeights();
+    return rowHeights_;
 }
 
 int UIReuseGridTov::FirstVisibleRow(const std::vector<int>& heights, float y) const {
@@ -48,8 +61,9 @@ void UIReuseGridTov::UpdateBounds(int count) {
     if (view == nullptr) {
         return;
     }
+    ReadHeights();
     int total = 0;
-    for (int h : RowHeights()) {
+    for (int h : rowHeights_) {
         total += h;
     }
     const engine::Vec2 g = Owner()->GetTransform().localPosition;
@@ -74,7 +88,8 @@ void UIReuseGridTov::FollowScroll() {
         return;  // nothing moved: no work this frame
     }
     lastPos = y;
-    const int first = FirstVisibleRow(RowHeights(), y);
+    ReadHeights();
+    const int first = FirstVisibleRow(rowHeights_, y);
     if (first != beforeStartIndex) {
         Validate(true, true);
     }
@@ -145,9 +160,10 @@ void UIReuseGridTov::SetLastPosision() {
     if (view == nullptr || view->Owner() == nullptr) {
         return;
     }
+    ReadHeights();
     int total = 0;
-    for (int i = 0; i < DataCount(); ++i) {
-        total += ItemHeight(i);
+    for (int h : itemHeights_) {
+        total += h;
     }
     const float panelH = PanelHeight();
     if (static_cast<float>(total) > panelH) {
@@ -165,9 +181,10 @@ bool UIReuseGridTov::IsLastPosition(int bufferHeight) {
     if (view == nullptr || view->Owner() == nullptr) {
         return true;
     }
+    ReadHeights();
     int allButLast = 0;
-    for (int i = 0; i + 1 < DataCount(); ++i) {
-        allButLast += ItemHeight(i);
+    for (size_t i = 0; i + 1 < itemHeights_.size(); ++i) {
+        allButLast += itemHeights_[i];
     }
     const int y = static_cast<int>(std::ceil(view->Owner()->GetTransform().localPosition.y));
     return std::abs(y) >= allButLast - bufferHeight - static_cast<int>(std::ceil(PanelHeight()));

@@ -37,8 +37,24 @@ protected:
     void Validate(bool scroll, bool refresh) override;
 
 private:
-    int ItemHeight(int index) const;
+    // An item as the last reading found it: which item stood at that place and, when it carries a
+    // height, the item as an ItemCellData. The weak reference keeps the item's owner block, so a
+    // new item can never pass for one that was seen before.
+    struct SeenItem {
+        const IReuseCellData* item = nullptr;
+        std::weak_ptr<IReuseCellData> owner;
+        const ItemCellData* sized = nullptr;
+    };
+
+    // Reads the items' heights (their cellSize, read afresh every time) into itemHeights_ and the
+    // rows' into rowHeights_. Only an item new at its place has its type looked at, so a long list
+    // read every frame costs a walk over it, not a type check of every item.
+    void ReadHeights() const;
     // The first row whose bottom lies below the scroll position (rows when there is none).
     int FirstVisibleRow(const std::vector<int>& heights, float y) const;
     void UpdateRowsVer();
+
+    mutable std::vector<SeenItem> seen_;
+    mutable std::vector<int> itemHeights_;
+    mutable std::vector<int> rowHeights_;
 };

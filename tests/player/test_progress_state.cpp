@@ -193,6 +193,18 @@ TEST_F(ProgressState, AnAchievementTurningDoneQueuesOneNoticeWithItsNextStep) {
     Data().InitAchievementData(done, true);
     EXPECT_EQ(Notices().size(), 1u) << "Y over Y raises nothing";
 
+    // The next step follows the table as it stands at each answer, rows changed in place too.
+    Tables().achievementDataDic[4].step = 3;
+    Data().achievementServerDataDic[3].achieved_yn = "N";
+    Data().InitAchievementData(done, true);
+    ASSERT_EQ(Notices().size(), 2u);
+    EXPECT_FALSE(Notices().back().nextMissionStr) << "the chain has no step 2 now";
+    Tables().achievementDataDic[4].step = 2;
+    Data().achievementServerDataDic[3].achieved_yn = "N";
+    Data().InitAchievementData(done, true);
+    ASSERT_EQ(Notices().size(), 3u);
+    EXPECT_TRUE(Notices().back().nextMissionStr);
+
     // A replace at login keeps the first of a repeated id.
     Data().InitUserAchievementData(Answer(R"({"user_achievement":
         [{"achievement_id": 5, "step": 1}, {"achievement_id": 5, "step": 2}]})"));

@@ -407,6 +407,37 @@ TEST_F(ReuseGridTest, RowsOfDifferentHeightsStackByTheirTallestItem) {
     EXPECT_TRUE(tov->IsLastPosition(0)) << "a list shorter than the window is at its end";
 }
 
+// The list keeps what it read of the items between refreshes: a changed height, an item put in
+// another's place, one that carries no height and a shorter list must all read as they stand.
+TEST_F(ReuseGridTest, RowHeightsFollowTheItemsAsTheyStandNow) {
+    class Plain : public IReuseCellData {
+    public:
+        int Index() const override { return 0; }
+        void SetIndex(int) override {}
+    };
+    auto* tov = MakeList<UIReuseGridTov>(UICommonScrollView::Movement::Vertical, {400, 50});
+    auto list = std::make_shared<ReuseCellDataList>();
+    for (int i = 0; i < 4; ++i) {
+        list->push_back(std::make_shared<TestCellData>(i, 60 + 10 * i));
+    }
+    tov->ChangeItem(list);
+    tov->UpdateAllCellData(true);
+    ASSERT_EQ(tov->RowHeights(), (std::vector<int>{60, 70, 80, 90}));
+
+    std::static_pointer_cast<TestCellData>((*list)[1])->cellSize = 200;
+    (*list)[2] = std::make_shared<TestCellData>(9, 30);
+    (*list)[3] = std::make_shared<Plain>();
+    EXPECT_EQ(tov->RowHeights(), (std::vector<int>{60, 200, 30, 50}))
+        << "a height changed in place, a new item, and one without a height at the cell's";
+    (*list)[3] = std::make_shared<TestCellData>(3, 110);
+    EXPECT_EQ(tov->RowHeights(), (std::vector<int>{60, 200, 30, 110}));
+
+    list->resize(2);
+    tov->UpdateAllCellData(true);
+    EXPECT_EQ(tov->RowHeights(), (std::vector<int>{60, 200}));
+    EXPECT_TRUE(tov->IsLastPosition(0)) << "260 high in a 400 window";
+}
+
 TEST_F(ReuseGridTest, AChatListShowsItsNewestEntryAtTheBottom) {
     auto* tov = MakeList<UIReuseGridTov>(UICommonScrollView::Movement::Vertical, {400, 50});
     for (int i = 0; i < 30; ++i) {
