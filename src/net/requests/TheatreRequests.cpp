@@ -103,14 +103,20 @@ void NetworkManager::RequestGetTheatre(ParamCallBack _callback) {
 }
 
 void NetworkManager::RequestPostTheatre(int designer_id, int ans, ParamCallBack _callback) {
+    // A moved-on conversation has paid the chat's reward when it answers: an answer without its
+    // reward place (an object, empty when the chat pays nothing) is unreadable, so the failure
+    // path brings the purse back rather than the coins going missing.
     SendParam("/v1/theatre", ConversationBody{CurrentSession(), designer_id, ans}, Method::Post,
-              Reply([](const Answer& answer) {
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
                   if (answer.Code() == kReplayConversation) {
                       return ParameterArray{std::any(true), std::any()};
                   }
+                  const boost::json::object* msg = answer.Msg().if_object();
+                  const boost::json::value* reward =
+                      msg != nullptr ? msg->if_contains("reward_data") : nullptr;
                   std::optional<RecvPostTheatre> read = ReadPayload<RecvPostTheatre>(answer);
-                  if (!read) {
-                      return ParameterArray{std::any(false), std::any(RecvPostTheatre{})};
+                  if (!read || reward == nullptr || !reward->is_object()) {
+                      return std::nullopt;
                   }
                   RecvPostTheatre record = std::move(*read);
                   DataManager::Instance().serverTheatreData.mission_prog_data =
