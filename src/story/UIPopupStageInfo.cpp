@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "story/ClubStageAnswer.h"
 #include "story/JourneyRules.h"
 #include "story/StageInfoRankSlot.h"
 #include "story/StoryUI.h"
@@ -60,22 +61,8 @@ constexpr int kHard = 2;
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
 
-// The club's record of a club stage, or null.
-boost::json::object* ClubStageRecord(int stageId) {
-    boost::json::value& stages = Data().serverClubChapterData.user_club_stage;
-    if (!stages.is_array()) {
-        return nullptr;
-    }
-    for (boost::json::value& record : stages.as_array()) {
-        if (record.is_object() && storyui::Number(record.as_object(), "stage_id") == stageId) {
-            return &record.as_object();
-        }
-    }
-    return nullptr;
-}
-
 int ClubStagePoint(int stageId) {
-    const boost::json::object* record = ClubStageRecord(stageId);
+    const boost::json::object* record = clubstage::HeldStage(stageId);
     return record != nullptr ? storyui::Number(*record, "stage_point") : 0;
 }
 
@@ -326,7 +313,7 @@ void UIPopupStageInfo::SetDispatchFace() {
 }
 
 void UIPopupStageInfo::SetClubStageProgress() {
-    const boost::json::object* record = ClubStageRecord(stageID);
+    const boost::json::object* record = clubstage::HeldStage(stageID);
     const auto row = Tables().clubStageDataDic.find(stageID);
     const int clearPoint = row != Tables().clubStageDataDic.end() ? row->second.clear_point : 0;
     // The shown points stop at the clear points; the club's record keeps what the server sent.
