@@ -84,8 +84,9 @@ void SetNicknameLabel(engine::Label* label, OptionalText nickname) {
     if (label == nullptr || !nickname) {
         return;
     }
-    // The engine's labels print text as it stands (no inline colour codes), so a nickname cannot
-    // restyle itself; only the fillers need showing.
+    // Markup off: a nickname that holds colour or bold tags shows them as typed instead of
+    // restyling itself.
+    label->SetMarkup(false);
     std::string shown(*nickname);
     ReplaceAll(shown, "\xEF\xBE\xA0", "\xE2\x96\xA1");  // U+FFA0
     ReplaceAll(shown, "\xE3\x85\xA4", "\xE2\x96\xA1");  // U+3164

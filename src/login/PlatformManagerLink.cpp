@@ -1,11 +1,14 @@
 // Linking a sign-in platform to the current game account, or switching the device to the game
 // account that already owns that platform account.
 
+#include <vector>
+
 #include <boost/json/value.hpp>
 
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
+#include "engine/widgets/label.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "login/UIPopupConfiguration.h"
@@ -52,6 +55,19 @@ std::string TextOf(const boost::json::object& object, const char* key) {
     const boost::json::value* value = object.if_contains(key);
     return value != nullptr && value->is_string() ? std::string(value->get_string())
                                                   : std::string();
+}
+
+// The select popups name accounts by their nicknames, which the players typed: every label in
+// them shows its text as typed.
+void ShowTextsAsTyped(UIPopup* popup) {
+    if (popup == nullptr) {
+        return;
+    }
+    std::vector<engine::Label*> labels;
+    popup->Owner()->GetComponentsInChildren(labels, true);
+    for (engine::Label* label : labels) {
+        label->SetMarkup(false);
+    }
 }
 
 }  // namespace
@@ -121,7 +137,7 @@ void PlatformManager::OnCheckedConnectedAccount(const ParameterArray& results) {
         const bool guest = account.google_sync_yn != "Y" && account.apple_sync_yn != "Y" &&
                            account.facebook_sync_yn != "Y";
         const std::string target = TextOf(*linked, "user_id");
-        ui.SetCommonSelectPopup(
+        ShowTextsAsTyped(ui.SetCommonSelectPopup(
             Text("common_noti"),
             Utils::CreateStringBuilderStrFormat(
                 Text(guest ? "setting_account_link_guest_to_account"
@@ -129,10 +145,10 @@ void PlatformManager::OnCheckedConnectedAccount(const ParameterArray& results) {
                 {name, TextOf(*linked, "nickname")}),
             [weak, target] {
                 if (PlatformManager* again = weak.Get()) again->SwitchDeviceAccount(target);
-            });
+            }));
         return;
     }
-    ui.SetCommonSelectPopup(
+    ShowTextsAsTyped(ui.SetCommonSelectPopup(
         Text("common_noti"),
         Utils::CreateStringBuilderStrFormat(Text("setting_account_link_account_YN"),
                                             {name, account.nickname}),
@@ -140,7 +156,7 @@ void PlatformManager::OnCheckedConnectedAccount(const ParameterArray& results) {
             if (PlatformManager* again = weak.Get()) {
                 again->LinkCurrentAccount();
             }
-        });
+        }));
 }
 
 void PlatformManager::LinkCurrentAccount() {

@@ -4,6 +4,8 @@
 
 #include "core/GameManager.h"
 #include "engine/log.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 #include "login/SceneLogin.h"
 #include "tables/TableText.h"
 #include "ui/UIPopupNotice.h"
@@ -25,11 +27,14 @@ void UIPopupQaUserIdSetting::OnStart() {
 }
 
 void UIPopupQaUserIdSetting::OpenPopup() {
-    // Labels draw their text as it stands: an id never reads as markup.
+    engine::InputField* field = inputField.Get();
+    // What is typed shows as typed: an id never reads as markup.
+    if (field != nullptr && field->GetLabel() != nullptr) {
+        field->GetLabel()->SetMarkup(false);
+    }
     EnableBtn(true);
     if (warningLabel) warningLabel->SetText("");
     if (exampleLabel) exampleLabel->Owner()->SetActive(true);
-    engine::InputField* field = inputField.Get();
     if (field != nullptr) {
         field->SetSubmitOnFocusLoss(true);
     }

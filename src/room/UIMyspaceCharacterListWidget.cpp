@@ -79,6 +79,8 @@ void UIMyspaceCharacterListWidgetSlot::Set(bool isMine, const std::string& userI
     if (engine::Label* name = charaNameLabel.Get()) {
         name->Owner()->SetActive(!isMine);
         if (!isMine) {
+            // Another player's name: shown as typed, never read as markup.
+            name->SetMarkup(false);
             name->SetText(nickname);
         }
     }

@@ -357,7 +357,9 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         return;
     }
     const auto& article = data->article;
+    // A visitor's name and words show as typed, never read as markup.
     if (nicknameLabel) {
+        nicknameLabel->SetMarkup(false);
         nicknameLabel->SetText(data->profile ? data->profile->user_profile_data.nickname
                                              : article.nickname);
     }
@@ -366,6 +368,7 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         titleBadgeLabel->SetText(TableText::GetString("entitle_" + std::to_string(article.using_entitle_id)));
     }
     if (bodyLabel) {
+        bodyLabel->SetMarkup(false);
         bodyLabel->SetText(article.bodytext);
     }
     if (ageLabel) {
@@ -578,6 +581,7 @@ void UIPopupMyspaceWriteGuestbook::SetData(const ParameterArray& param) {
             popup->toLabel->SetText("To.");
         }
         if (popup->ownerNameLabel) {
+            popup->ownerNameLabel->SetMarkup(false);
             popup->ownerNameLabel->SetText(popup->ownerProfile.nickname);
         }
         popup->OnChangeBodytext();

@@ -120,6 +120,8 @@ void UIMyspaceVisitRoom::Init(std::shared_ptr<OwnSpace> mydata,
             page->scoreLabel->SetText(std::to_string(page->_ownerPageData->score));
         }
         if (page->nicknameLabel) {
+            // The owner's name as typed, never read as markup.
+            page->nicknameLabel->SetMarkup(false);
             page->nicknameLabel->SetText(page->_ownerPageData->nick);
         }
         page->RefreshLikeCount();

@@ -127,7 +127,10 @@ void ChatSlot::ShowMine() {
     Show(objMyEmoticon, emoticon);
     Show(objMyChat, !msg.text_msg.empty() && !emoticon);
     if (!emoticon) {
-        if (lbMyMsg) lbMyMsg->SetText(msg.text_msg);
+        if (lbMyMsg) {
+            lbMyMsg->SetMarkup(false);
+            lbMyMsg->SetText(msg.text_msg);
+        }
     } else if (texMyEmoticon) {
         texMyEmoticon->SetImage(ResourceManager::Instance().GetChatEmoticon(msg.emoticon_id));
     }
@@ -167,6 +170,8 @@ void ChatSlot::RefreshChatMsg() {
         return;
     }
     engine::Label& label = *lbChat;
+    // Another player's words: shown as typed, never read as markup.
+    label.SetMarkup(false);
     if (cell_->enableTranslatedMsg) {
         // The row keeps its height: the translation is clamped to the original text's.
         label.SetOverflow(engine::Label::Overflow::Clamp);

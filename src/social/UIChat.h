@@ -9,7 +9,7 @@
 // out once when it is appended; `rowTops` keeps the running sum of the heights so that laying out
 // or finding a row never walks the whole list.
 //
-// The text of a frame is another client's: it is shown as it stands (labels never decode markup)
+// The text of a frame is another client's: it is shown as it stands (its labels read no markup)
 // and its ids are only ever sent on as decimal numbers (the profile and friend requests refuse
 // anything else).
 

@@ -153,6 +153,10 @@ void UIPopupProfile::FillVipAndClub() {
     if (inClub) {
         const UserProfileClub& club = *_profileData.club_data;
         Say(lbClubLevel, std::to_string(club.level));
+        // A club's name is its founder's words: shown as typed, never read as markup.
+        if (lbClubName) {
+            lbClubName->SetMarkup(false);
+        }
         Say(lbClubName, club.name);
         if (clubIconCmp) {
             clubIconCmp->Set(club.club_mascot_id, club.emblem_id, club.level);

@@ -1,6 +1,8 @@
 #include "ui/UIPopupCommonInput.h"
 
 #include "engine/log.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 #include "tables/TableText.h"
 #include "ui/TextInputController.h"
 
@@ -36,8 +38,11 @@ void UIPopupCommonInput::SetData(const ParameterArray& param) {
 }
 
 void UIPopupCommonInput::ResetInput() {
-    // Typed text is shown as it is: the label does not read colour codes, and the field keeps
+    // Typed text is shown as it is: the label reads no colour codes, and the field keeps
     // whatever was typed literally.
+    if (input && input->GetLabel() != nullptr) {
+        input->GetLabel()->SetMarkup(false);
+    }
     if (objConfirmActive) {
         objConfirmActive->SetActive(true);
     }

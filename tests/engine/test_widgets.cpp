@@ -239,6 +239,23 @@ TEST_F(WidgetTest, MarkupTagsArePrintedAsTheirRunsAndOtherBracketsAsText) {
     }
 }
 
+TEST_F(WidgetTest, ALabelThatReadsNoMarkupPrintsItsTagsAsTyped) {
+    auto* label = GameObject::Create("label", RootObject())->AddComponent<Label>();
+    label->SetOverflow(Label::Overflow::ResizeFreely);
+    label->SetFontSize(20);
+    label->SetText("[FF0000]Mina[-][b]!");
+    EXPECT_TRUE(label->ReadsMarkup());
+    EXPECT_EQ(label->ProcessedText(), "Mina!");
+    const float shown = label->PrintedSize().x;
+    // Switched off after a layout: the kept layout is of the old reading and must not be reused.
+    label->SetMarkup(false);
+    EXPECT_FALSE(label->ReadsMarkup());
+    EXPECT_EQ(label->ProcessedText(), "[FF0000]Mina[-][b]!");
+    EXPECT_GT(label->PrintedSize().x, shown) << "the tags take room when they are text";
+    label->SetMarkup(true);
+    EXPECT_EQ(label->ProcessedText(), "Mina!");
+}
+
 TEST_F(WidgetTest, ALabelWrapsItsVisibleTextAndItsRunsFollowTheWrapping) {
     auto* label = GameObject::Create("label", RootObject())->AddComponent<Label>();
     label->SetOverflow(Label::Overflow::ResizeHeight);

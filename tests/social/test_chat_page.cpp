@@ -148,14 +148,15 @@ TEST_F(ChatPage, AnotherClientsLinesShowAsTheyStandAndItsIdsAreNeverSentOn) {
     ASSERT_TRUE(juno.Open());
     juno.Read();
     ASSERT_TRUE(juno.Send(R"({"profile":{"nickname":"[b]Rosa[/b]","namebox":0},
-        "msg":{"text_msg":"<color=red>hi</color>","emoticon_id":0}})"));
+        "msg":{"text_msg":"[FF0000]hi[-][b]!","emoticon_id":0}})"));
     ASSERT_TRUE(RunUntil([&] { return Frames(*page) == 1; }));
     engine.RunFrames(2);
     ChatSlot* slot = Shown(*page, 0);
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(slot->objOther->ActiveSelf());
-    EXPECT_EQ(slot->lbChat->Text(), "<color=red>hi</color>");
-    EXPECT_EQ(slot->lbNickname->Text(), "[b]Rosa[/b]");
+    // What the labels print, tags and all: another player's text cannot restyle itself.
+    EXPECT_EQ(slot->lbChat->ProcessedText(), "[FF0000]hi[-][b]!");
+    EXPECT_EQ(slot->lbNickname->ProcessedText(), "[b]Rosa[/b]");
     EXPECT_EQ(Row(*page, 0)->chatData.user_id, kRosa) << "the server says who spoke";
 
     // A frame that names no account (a server that passes a client's word on).
@@ -179,7 +180,7 @@ TEST_F(ChatPage, AnotherClientsLinesShowAsTheyStandAndItsIdsAreNeverSentOn) {
     const auto& mails = engine::Platform::Locals().mail.Mails();
     ASSERT_FALSE(mails.empty());
     EXPECT_NE(mails.back().subject.find("Lobby"), std::string::npos);
-    EXPECT_NE(mails.back().body.find("<color=red>hi</color>"), std::string::npos);
+    EXPECT_NE(mails.back().body.find("[FF0000]hi[-][b]!"), std::string::npos);
 }
 
 TEST_F(ChatPage, AHistoryReplacesTheRowsNewestAtTheBottom) {

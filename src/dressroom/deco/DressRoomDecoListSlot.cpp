@@ -49,7 +49,8 @@ void DressRoomDecoListSlot::SetData() {
         lock->SetText(Text("wardrobe_output_nothave"));
     }
     if (engine::Label* name = nameLabel.Get()) {
-        // Our labels never interpret markup, so a name shows as typed.
+        // A name shows as typed, never read as markup.
+        name->SetMarkup(false);
         name->Owner()->SetActive(true);
     }
     const eSlotState kind = cell->slotState;

@@ -119,7 +119,7 @@ Vec2 Centre(const Rect& r) {
 }
 
 std::string VisibleText(const Label& label) {
-    return HasMarkup(label.Text()) ? ParseMarkup(label.Text()).visible : label.Text();
+    return label.ReadsMarkup() ? ParseMarkup(label.Text()).visible : label.Text();
 }
 
 // Where a label's printed text lies: its printed size, placed in its rectangle as the alignment

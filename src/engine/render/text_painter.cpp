@@ -287,7 +287,7 @@ public:
         const auto overflow = label.GetOverflow();
         wraps_ = overflow != Label::Overflow::ResizeFreely && box.width > 0.0;
         justified_ = wraps_ && label.GetAlignment() == Label::Alignment::Justified;
-        if (HasMarkup(label.Text())) {
+        if (label.ReadsMarkup()) {
             ParsedMarkup parsed = ParseMarkup(label.Text());
             text_ = justified_ ? MarkSoftWraps(parsed.visible, label.ProcessedText())
                                : label.ProcessedText();

@@ -55,6 +55,10 @@ void InputField::SetPlaceholder(std::string text) {
     ApplyLabel();
 }
 
+Label* InputField::GetLabel() const {
+    return label_.Get();
+}
+
 void InputField::SetLabel(Label* label) {
     label_ = label;
     ApplyLabel();

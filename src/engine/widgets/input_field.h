@@ -62,6 +62,7 @@ public:
         validator_ = std::move(validator);
     }
     void SetLabel(Label* label);
+    Label* GetLabel() const;
 
     bool SubmitOnFocusLoss() const { return submitOnFocusLoss_; }
     void SetSubmitOnFocusLoss(bool submit) { submitOnFocusLoss_ = submit; }

@@ -217,6 +217,10 @@ Vec2 Label::EstimateSize(std::string_view text, int fontSize, float spacingY) {
     return {WidthOf(lines, size), HeightOf(lines.size(), size, spacingY)};
 }
 
+bool Label::ReadsMarkup() const {
+    return markup_ && HasMarkup(text_);
+}
+
 void Label::Process() {
     Processed();
 }
@@ -291,9 +295,9 @@ struct PlainLine {
     float width = 0.0f;
 };
 
-std::optional<PlainLine> LayOutPlainLine(std::string_view text, Vec2 box, int fontSize,
+std::optional<PlainLine> LayOutPlainLine(std::string_view text, bool markup, Vec2 box, int fontSize,
                                          Label::Overflow overflow, float spacingY) {
-    if (text.empty() || text.find('\n') != std::string_view::npos || HasMarkup(text)) {
+    if (text.empty() || text.find('\n') != std::string_view::npos || markup) {
         return std::nullopt;
     }
     thread_local std::u32string decoded;
@@ -332,10 +336,11 @@ const Label::Result& Label::Processed() const {
     const Vec2 box = Size();
     if (computed_ && key_.text == text_ && key_.fontSize == fontSize_ &&
         key_.overflow == overflow_ && key_.maxLines == maxLineCount_ &&
-        key_.spacingY == spacingY_ && key_.size == box) {
+        key_.spacingY == spacingY_ && key_.size == box && key_.markup == markup_) {
         return result_;
     }
-    if (const auto plain = LayOutPlainLine(text_, box, fontSize_, overflow_, spacingY_)) {
+    const bool markup = ReadsMarkup();
+    if (const auto plain = LayOutPlainLine(text_, markup, box, fontSize_, overflow_, spacingY_)) {
         // In place, so the kept strings reuse what they hold.
         result_.text.assign(text_, 0, plain->bytes);
         result_.lines = 1;
@@ -344,7 +349,7 @@ const Label::Result& Label::Processed() const {
         result_.fits = true;
     } else {
         // Markup tags take no room: the printed lines are of the visible text.
-        LaidOut r = LayOut(TextMetrics::Decode(HasMarkup(text_) ? ParseMarkup(text_).visible : text_),
+        LaidOut r = LayOut(TextMetrics::Decode(markup ? ParseMarkup(text_).visible : text_),
                            box, fontSize_, overflow_, maxLineCount_, spacingY_);
         result_.text = std::move(r.text);
         result_.lines = r.lines;
@@ -368,6 +373,7 @@ const Label::Result& Label::Processed() const {
     key_.maxLines = maxLineCount_;
     key_.spacingY = spacingY_;
     key_.size = Size();
+    key_.markup = markup_;
     computed_ = true;
     return result_;
 }

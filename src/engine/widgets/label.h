@@ -46,6 +46,13 @@ public:
     void SetSpacingY(float spacing);
     bool Bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
+    // Whether the text's inline tags (text_markup.h) are read as markup. On by default, for the
+    // game's own texts; a text typed by a player (a nickname, a chat line) turns it off, so that
+    // it shows as typed and cannot restyle itself.
+    bool Markup() const { return markup_; }
+    void SetMarkup(bool markup) { markup_ = markup; }
+    // True when the text is laid out and drawn as markup: decoding is on and it holds a tag.
+    bool ReadsMarkup() const;
 
     // What would be printed: the lines joined by "\n", after wrapping and cutting.
     const std::string& ProcessedText() const;
@@ -78,6 +85,7 @@ private:
         int maxLines = 0;
         float spacingY = 0.0f;
         Vec2 size;
+        bool markup = true;
         bool operator==(const Key&) const = default;
     };
 
@@ -92,6 +100,7 @@ private:
     Alignment alignment_ = Alignment::Left;
     float spacingY_ = 0.0f;
     bool bold_ = false;
+    bool markup_ = true;
 
     mutable Result result_;
     mutable Key key_;
