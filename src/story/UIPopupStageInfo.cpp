@@ -644,11 +644,7 @@ void UIPopupStageInfo::StartStage() {
 void UIPopupStageInfo::StartClubStage() {
     const auto& member = Data().serverUserClubMember;
     if (!member || member->stage_play_cnt < 1) {
-        UIManager::Instance().AddPopup(
-            eUIPopup::UIPopupStageCountCharge,
-            Utils::ToParameter(UIPopupStageCountCharge::PopupData{
-                UIPopupStageCountCharge::ePopupState::clubJourney, stageID, 0}),
-            false);
+        OpenClubPlayCountCharge();
         return;
     }
     UIManager::Instance().AddUIBaseInfo(

@@ -101,6 +101,8 @@ private:
     void SetClubStageProgress();
     void AddRewardCells();
     void StartClubStage();
+    // A club stage with no play left offers the club's play-count charge instead.
+    void OpenClubPlayCountCharge();
     void OpenDispatch();
     void PutTutorialRewardFirst();
     void SetStoryData();

@@ -30,15 +30,19 @@ int HeldPoint(int stageId) {
 
 }  // namespace
 
+void UIPopupStageInfo::OpenClubPlayCountCharge() {
+    UIManager::Instance().AddPopup(
+        eUIPopup::UIPopupStageCountCharge,
+        Utils::ToParameter(UIPopupStageCountCharge::PopupData{
+            UIPopupStageCountCharge::ePopupState::clubJourney, stageID, 0}),
+        false);
+}
+
 void UIPopupStageInfo::ClubStageAutoPlay(int count) {
     const auto& member = Data().serverUserClubMember;
     const int plays = member ? member->stage_play_cnt : 0;
     if (plays <= 0) {
-        UIManager::Instance().AddPopup(
-            eUIPopup::UIPopupStageCountCharge,
-            Utils::ToParameter(UIPopupStageCountCharge::PopupData{
-                UIPopupStageCountCharge::ePopupState::clubJourney, stageID, 0}),
-            false);
+        OpenClubPlayCountCharge();
         return;
     }
     autoCount = count == 0 ? std::max(std::min(plays, kMostClubClears), 1) : 1;
