@@ -4,8 +4,8 @@
 // - a history of 500 frames replacing the rows, within 4 ms;
 // - 500 mails opened (the mail box built from the maps), sorted by expiry and received all at
 //   once (the answer's rewards applied), within 4 ms;
-// - the stand-in's chat fan-out: 50 clients on one channel, each sending 20 lines, and the time
-//   from a send to its last delivery.
+// - the stand-in's chat fan-out: 50 clients on one channel, each sending 20 lines a second, and
+//   each line's time from its send to each of its deliveries (p50, p99, the most).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,40 @@ std::string GuestSession(engine::Engine& engine, int port) {
 
 // 50 clients on one lobby channel of the stand-in, each sending 20 lines at once; every line
 // reaches all 50. The counter is the time from the first send to the last delivery.
+// A line of the fan-out: its tick, which each delivery reads back to time it.
+std::string TickFrame(int tick) {
+    UIChat::ChatData frame;
+    frame.profile.nickname = "Player";
+    frame.msg.text_msg = "tick " + std::to_string(tick);
+    frame.datetime = "2026-05-10 12:00:00";
+    return engine::WriteRecordText(frame);
+}
+
+std::optional<int> TickOf(const std::string& delivered) {
+    const size_t at = delivered.find("tick ");
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    int tick = 0;
+    size_t digit = at + 5;
+    for (; digit < delivered.size() && delivered[digit] >= '0' && delivered[digit] <= '9'; ++digit) {
+        tick = tick * 10 + (delivered[digit] - '0');
+    }
+    return digit > at + 5 ? std::optional<int>(tick) : std::nullopt;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    const size_t at = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
+}
+
+// The stand-in's chat room with 50 clients, each sending 20 lines a second (one every 50 ms, all
+// clients on the same tick) for a second: each line's time from its send to each of the 50
+// deliveries, as the clients read them.
 void BM_ChatFanOut50x20(benchmark::State& state) {
     SocialWorld world;
     bench::StandInProcess standIn("chat");
@@ -202,18 +237,29 @@ void BM_ChatFanOut50x20(benchmark::State& state) {
     }
     constexpr int kClients = 50;
     constexpr int kLines = 20;
+    constexpr auto kTick = std::chrono::milliseconds(1000 / kLines);
     using Clock = std::chrono::steady_clock;
-    double latencySum = 0.0;
+    std::vector<double> latencies;
     int round = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<engine::WebSocketClient>> clients;
+        std::vector<Clock::time_point> sentAt(kLines);
         int delivered = 0;
+        int timed = 0;
         int opened = 0;
         const std::string path = "/ws/0/" + std::to_string(900 + round++);
         for (int c = 0; c < kClients; ++c) {
             auto socket = std::make_unique<engine::WebSocketClient>();
             socket->SetOnOpen([&opened](bool ok, const std::string&) { opened += ok ? 1 : 0; });
-            socket->SetOnMessage([&delivered](const std::string&) { ++delivered; });
+            socket->SetOnMessage([&](const std::string& text) {
+                ++delivered;
+                if (const std::optional<int> tick = TickOf(text); tick && *tick < kLines) {
+                    latencies.push_back(std::chrono::duration<double, std::milli>(
+                                            Clock::now() - sentAt[static_cast<size_t>(*tick)])
+                                            .count());
+                    ++timed;
+                }
+            });
             socket->Open("ws://127.0.0.1:" + std::to_string(standIn.Port()) + path,
                          {{"session", session}});
             clients.push_back(std::move(socket));
@@ -221,18 +267,29 @@ void BM_ChatFanOut50x20(benchmark::State& state) {
         for (int i = 0; i < 200000 && (opened < kClients || delivered < kClients); ++i) {
             world.engine.RunFrames(1);
         }
-        const int expected = delivered + kClients * kLines * kClients;
         const Clock::time_point start = Clock::now();
-        for (int line = 0; line < kLines; ++line) {
-            for (auto& socket : clients) socket->Send(Frame(line));
+        for (int tick = 0; tick < kLines; ++tick) {
+            // The clients keep reading while they wait for their next line's time.
+            while (Clock::now() < start + tick * kTick) {
+                world.engine.RunFrames(1);
+            }
+            sentAt[static_cast<size_t>(tick)] = Clock::now();
+            for (auto& socket : clients) {
+                socket->Send(TickFrame(tick));
+            }
         }
-        for (int i = 0; i < 2000000 && delivered < expected; ++i) world.engine.RunFrames(1);
-        latencySum += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        for (int i = 0; i < 2000000 && timed < kClients * kLines * kClients; ++i) {
+            world.engine.RunFrames(1);
+        }
+        if (timed < kClients * kLines * kClients) {
+            state.SkipWithError("lines were lost");
+        }
         for (auto& socket : clients) socket->Close();
         world.engine.RunFrames(3);
     }
-    state.counters["end_to_end_ms"] =
-        benchmark::Counter(latencySum, benchmark::Counter::kAvgIterations);
+    state.counters["p50_ms"] = Percentile(latencies, 0.50);
+    state.counters["p99_ms"] = Percentile(latencies, 0.99);
+    state.counters["max_ms"] = Percentile(latencies, 1.0);
 }
 BENCHMARK(BM_ChatFanOut50x20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
