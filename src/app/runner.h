@@ -70,6 +70,10 @@ public:
     // than its path or nothing, a drag from nowhere) or a shot found something wrong on the
     // screen (a picture that did not load, any finding of engine::ScreenCheck), else 0.
     int RunScript(std::istream& in);
+    // Whether a command since the script began (or since ClearFailed) could not be carried out:
+    // how a player of the script line by line hears of each.
+    bool Failed() const { return failed_; }
+    void ClearFailed() { failed_ = false; }
     // Reads commands from a file descriptor while frames keep running; stops at "quit" or end of
     // input. Returns the process exit code.
     int RunInteractive(int fd);

@@ -122,8 +122,9 @@ std::string SettingsFileProblem(const std::filesystem::path& dataFolder) {
 
 namespace {
 
-// Either road's end on the client: the account stored and held, the road's nickname, the tables.
-void AddAccountProblems(std::vector<std::string>& problems) {
+// Any road's end on the client: the account stored and held, the road's nickname (when it names
+// one), the tables.
+void AddAccountProblems(std::vector<std::string>& problems, bool roadsNickname = true) {
     const std::string userId = StoredUserId();
     const DataManager& data = DataManager::Instance();
     if (userId.empty()) {
@@ -132,7 +133,7 @@ void AddAccountProblems(std::vector<std::string>& problems) {
         problems.push_back("the settings hold " + userId + ", the record " +
                            data.m_cMyInfo->user_id);
     }
-    if (data.m_cMyInfo->nickname != road::kNickname) {
+    if (roadsNickname && data.m_cMyInfo->nickname != road::kNickname) {
         problems.push_back("the client's nickname is \"" + data.m_cMyInfo->nickname + "\"");
     }
     if (!TableManager::Instance().isCompletedLoad) {
@@ -516,6 +517,22 @@ std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& ga
         return {"the stand-in has no account " + userId};
     }
     std::vector<std::string> problems = TutorialsStandInProblems(game, userId);
+    AddWearProblems(problems, game, userId);
+    AddGoodsProblems(problems, *record);
+    return problems;
+}
+
+std::vector<std::string> ScriptRoadProblems(const std::filesystem::path& dataFolder,
+                                            const devserver::GameApi& game) {
+    std::vector<std::string> problems;
+    AddAccountProblems(problems, /*roadsNickname=*/false);
+    AddCacheProblems(problems, dataFolder);
+    const std::string userId = StoredUserId();
+    const std::optional<json::object> record = game.User(userId);
+    if (!record) {
+        problems.push_back("the stand-in has no account " + userId);
+        return problems;
+    }
     AddWearProblems(problems, game, userId);
     AddGoodsProblems(problems, *record);
     return problems;

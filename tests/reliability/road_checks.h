@@ -32,6 +32,11 @@ std::vector<std::string> TutorialsAgreementProblems(const devserver::GameApi& ga
 std::vector<std::string> TutorialsStandInProblems(const devserver::GameApi& game,
                                                   const std::string& userId);
 
+// Any road script's end, both sides at once: the account stored and held with its tables, its
+// caches whole on disk, and the stand-in's wears, coins, sapphires and level the client's.
+std::vector<std::string> ScriptRoadProblems(const std::filesystem::path& dataFolder,
+                                            const devserver::GameApi& game);
+
 // The settings file of a data folder reads as one whole JSON object, or is absent; empty when so.
 std::string SettingsFileProblem(const std::filesystem::path& dataFolder);
 

@@ -1883,6 +1883,10 @@ constexpr int kLegTries = 4;
 
 }  // namespace
 
+bool LobbyIsIdle() {
+    return LobbyIdle();
+}
+
 bool Shown(std::string_view path) {
     const engine::GameObject* object = engine::GameObject::Find(path);
     return object != nullptr && object->ActiveInHierarchy();
@@ -2433,7 +2437,7 @@ bool RoadPlayer::PlayTutorialStep() {
     return true;
 }
 
-bool RoadPlayer::ConfirmNotices() {
+ShownNotice NoticeOnTop() {
     engine::GameObject* popups = engine::GameObject::Find("UI Root/Popup");
     engine::GameObject* notice = FindShown(popups, "UIPopupCommonNotice");
     // A common popup opened after the notice (a failed answer's own question) is drawn over it
@@ -2451,18 +2455,28 @@ bool RoadPlayer::ConfirmNotices() {
         confirm = engine::GameObject::Find(kLoginNotice);
     }
     if (confirm == nullptr) {
-        return false;
+        return {};
     }
-    ++noticesConfirmed_;
-    Note("notice: " + TextsOf(notice));
+    ShownNotice shown{confirm->Path(), TextsOf(notice)};
     // A notice says what went wrong: the common one's body is never blank.
     if (const engine::GameObject* body = FindShown(notice, "lbDesc")) {
         const auto* label = body->GetComponent<engine::Label>();
-        if (label != nullptr && label->Text().empty()) {
-            blankNotices_.push_back(TextsOf(notice));
-        }
+        shown.blank = label != nullptr && label->Text().empty();
     }
-    return Tap(confirm->Path());
+    return shown;
+}
+
+bool RoadPlayer::ConfirmNotices() {
+    const ShownNotice notice = NoticeOnTop();
+    if (notice.confirm.empty()) {
+        return false;
+    }
+    ++noticesConfirmed_;
+    Note("notice: " + notice.texts);
+    if (notice.blank) {
+        blankNotices_.push_back(notice.texts);
+    }
+    return Tap(notice.confirm);
 }
 
 bool RoadPlayer::PlayLogin() {

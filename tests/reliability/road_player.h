@@ -86,8 +86,19 @@ inline constexpr int kFirstStage = 21101;
 }  // namespace road
 
 bool Shown(std::string_view path);
+// The lobby built, its entry queue done, no popup over it and nothing on its way.
+bool LobbyIsIdle();
 // An error notice over everything: the common one, or the login scene's own.
 bool NoticeShown();
+// The error notice on top, as a person sees it: the path of the button that confirms it, and the
+// notice's texts; empty when none shows. A common popup a failed answer opened over the notice
+// (its own offer to try again) is the one on top.
+struct ShownNotice {
+    std::string confirm;
+    std::string texts;
+    bool blank = false;  // its body says nothing
+};
+ShownNotice NoticeOnTop();
 
 // The roads a player can walk: the main road, from an account past the forced tutorials through
 // every leg from the lobby; or the tutorials road, from a new account that the forced tutorials

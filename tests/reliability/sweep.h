@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/faults.h"
@@ -31,6 +32,10 @@ inline void PrintTo(const RoadRequest& request, std::ostream* out) {
     *out << request.method << ' ' << request.path << " #" << request.skip + 1 << " (" << request.leg
          << ')';
 }
+
+// The sweep's tables: each road's requests in the order a fresh install sends them.
+const std::vector<RoadRequest>& MainRoadRequests();
+const std::vector<RoadRequest>& TutorialsRoadRequests();
 
 // The client's time-out in the sweep, and how long the stand-in holds a request it never answers
 // (longer, so the client gives up first where it has a time-out at all).
@@ -61,8 +66,12 @@ struct CaseResult {
     std::vector<std::string> problems;  // anything that is not whole, one line each
     std::string report;                 // the road player's journal when it did not finish
 
-    // The line the sweep prints.
-    std::string Line(const RoadRequest& request, devserver::Fault fault) const;
+    // The line the sweep prints, of the `skip`-th request (from 0) on the method and path.
+    std::string Line(std::string_view method, std::string_view path, int skip,
+                     devserver::Fault fault) const;
+    std::string Line(const RoadRequest& request, devserver::Fault fault) const {
+        return Line(request.method, request.path, request.skip, fault);
+    }
     bool Defined() const { return outcome != Outcome::None; }
 };
 

@@ -23,12 +23,9 @@
 
 #include "app/runner.h"
 #include "devserver/server.h"
-#include "engine/build_config.h"
-#include "engine/data_folder.h"
-#include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/settings_store.h"
 #include "login/login_fixture.h"
+#include "reliability/script_play.h"
+#include "reliability/script_sweep.h"
 #include "support/temp_folder.h"
 
 namespace reliability {
@@ -48,18 +45,6 @@ std::vector<std::string> ScriptNames() {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-app::ScriptHeader HeaderOf(const fs::path& script) {
-    std::ifstream in(script);
-    return app::ReadScriptHeader(in);
-}
-
-// What the runner printed and logged while it played one script.
-struct Played {
-    int status = 0;
-    std::string out;
-    std::vector<std::string> errors;
-};
 
 // The secrets the client sent the stand-in over a play: its sessions, the store's receipts and
 // their signatures, and the restore codes it used. None of them may reach a log line.
@@ -104,57 +89,6 @@ std::vector<std::string> LinesHoldingSecrets(const std::vector<std::string>& lin
         }
     }
     return found;
-}
-
-// The settings scripts/run writes into the runner's build settings file.
-void PointRunnerAt(const devserver::Server& server) {
-    support::PointClientAt(server);
-    const std::string base = server.BaseUrl();
-    engine::BuildConfig::Set("apple_authorize_url", base + "/auth/apple/authorize");
-    engine::BuildConfig::Set("apple_service_id", "com.runway.signin");
-    engine::BuildConfig::Set("apple_callback_url", "https://runway.test/auth/callback");
-    engine::BuildConfig::Set("apple_keys_url", base + "/auth/keys");
-    engine::BuildConfig::Set("apple_issuer", "https://signin.standin.test");
-    engine::BuildConfig::Set("translate_url", base);
-    engine::BuildConfig::Set("translate_key", "standin-translate-key");
-}
-
-// One start of the runner, as main.cpp makes it with --fast, on the data folder.
-// Every line of the log, all levels, is added to `lines`.
-Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::path& script,
-                  std::vector<std::string>& lines) {
-    const app::ScriptHeader header = HeaderOf(script);
-    standIn.game.SetNewAccountTutorialsDone(header.tutorialsDone);
-    standIn.game.SetNewAccountStagesWon({header.stagesWon.begin(), header.stagesWon.end()});
-    Played played;
-    auto errors = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<std::vector<std::string>> kept;
-    {
-        engine::Engine engine(std::make_unique<engine::ManualClock>());
-        // Every level: a secret must reach no line, whichever switch lets it be written.
-        auto all = std::make_shared<std::vector<std::string>>();
-        engine::Log::SetEnabled(true);
-        engine::Log::SetSink([errors, all](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) {
-                errors->emplace_back(line);
-            }
-            all->emplace_back(line);
-        });
-        kept = all;
-        engine::DataFolder::Set(data);
-        PointRunnerAt(standIn.server);
-        std::ostringstream out;
-        app::Runner runner(engine, out, /*paced=*/false);
-        runner.StartGame();
-        std::ifstream in(script);
-        played.status = runner.RunScript(in);
-        engine.SendApplicationQuit();
-        engine::Settings::Save();
-        played.out = out.str();
-    }
-    played.errors = *errors;
-    lines.insert(lines.end(), kept->begin(), kept->end());
-    return played;
 }
 
 // The runner's own words for a command it could not carry out, or a shot that lost something.
@@ -274,6 +208,14 @@ TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
                                 << Tail(played.out, 40);
     EXPECT_EQ(LinesHoldingSecrets(lines, SecretsSent(standIn.server)),
               std::vector<std::string>{});
+    // Every request of the play is failed in every way by a sweep's row on its method and path,
+    // but for those whose rows are still to pass.
+    std::vector<std::string> unswept = Unswept(standIn.server.Received());
+    std::erase_if(unswept, [](const std::string& request) {
+        const std::vector<std::string>& notYet = RequestsNotYetSwept();
+        return std::find(notYet.begin(), notYet.end(), request) != notYet.end();
+    });
+    EXPECT_EQ(unswept, std::vector<std::string>{}) << "requests no failure sweep fails";
 }
 
 // What a play leaves, read as the test reads a real one: each kind of fault is found, and a clean

@@ -1,0 +1,73 @@
+#include "reliability/script_play.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "engine/build_config.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/settings_store.h"
+
+namespace reliability {
+
+namespace fs = std::filesystem;
+
+app::ScriptHeader HeaderOf(const fs::path& script) {
+    std::ifstream in(script);
+    return app::ReadScriptHeader(in);
+}
+
+void PointRunnerAt(const devserver::Server& server) {
+    support::PointClientAt(server);
+    const std::string base = server.BaseUrl();
+    engine::BuildConfig::Set("apple_authorize_url", base + "/auth/apple/authorize");
+    engine::BuildConfig::Set("apple_service_id", "com.runway.signin");
+    engine::BuildConfig::Set("apple_callback_url", "https://runway.test/auth/callback");
+    engine::BuildConfig::Set("apple_keys_url", base + "/auth/keys");
+    engine::BuildConfig::Set("apple_issuer", "https://signin.standin.test");
+    engine::BuildConfig::Set("translate_url", base);
+    engine::BuildConfig::Set("translate_key", "standin-translate-key");
+}
+
+void PrepareStandIn(support::StandIn& standIn, const app::ScriptHeader& header) {
+    standIn.game.SetNewAccountTutorialsDone(header.tutorialsDone);
+    standIn.game.SetNewAccountStagesWon({header.stagesWon.begin(), header.stagesWon.end()});
+}
+
+Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::path& script,
+                  std::vector<std::string>& lines) {
+    PrepareStandIn(standIn, HeaderOf(script));
+    Played played;
+    auto errors = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> kept;
+    {
+        engine::Engine engine(std::make_unique<engine::ManualClock>());
+        // Every level: a secret must reach no line, whichever switch lets it be written.
+        auto all = std::make_shared<std::vector<std::string>>();
+        engine::Log::SetEnabled(true);
+        engine::Log::SetSink([errors, all](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) {
+                errors->emplace_back(line);
+            }
+            all->emplace_back(line);
+        });
+        kept = all;
+        engine::DataFolder::Set(data);
+        PointRunnerAt(standIn.server);
+        std::ostringstream out;
+        app::Runner runner(engine, out, /*paced=*/false);
+        runner.StartGame();
+        std::ifstream in(script);
+        played.status = runner.RunScript(in);
+        engine.SendApplicationQuit();
+        engine::Settings::Save();
+        played.out = out.str();
+    }
+    played.errors = *errors;
+    lines.insert(lines.end(), kept->begin(), kept->end());
+    return played;
+}
+
+}  // namespace reliability

@@ -1,0 +1,36 @@
+#pragma once
+// One play of a road script as `scripts/run --fast --script` plays it: the runner on the data
+// folder's install against the stand-in, whose new accounts start as the script's header says.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+#include "devserver/server.h"
+#include "support/stand_in.h"
+
+namespace reliability {
+
+app::ScriptHeader HeaderOf(const std::filesystem::path& script);
+
+// What the runner printed and logged while it played one script.
+struct Played {
+    int status = 0;
+    std::string out;
+    std::vector<std::string> errors;
+};
+
+// The settings scripts/run writes into the runner's build settings file.
+void PointRunnerAt(const devserver::Server& server);
+
+// New accounts of the stand-in start as the script's header says: past the tutorials or not,
+// with the stages it names won.
+void PrepareStandIn(support::StandIn& standIn, const app::ScriptHeader& header);
+
+// One start of the runner, as main.cpp makes it with --fast, on the data folder. Every line of
+// the log, all levels, is added to `lines`.
+Played PlayScript(support::StandIn& standIn, const std::filesystem::path& data,
+                  const std::filesystem::path& script, std::vector<std::string>& lines);
+
+}  // namespace reliability

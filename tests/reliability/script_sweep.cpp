@@ -1,0 +1,346 @@
+#include "reliability/script_sweep.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "app/runner.h"
+#include "engine/data_folder.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/settings_store.h"
+#include "reliability/failure_watch.h"
+#include "reliability/road_checks.h"
+#include "reliability/road_player.h"
+#include "reliability/script_play.h"
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(RUNWAY_CONTENT_DIR) / "Scripts";
+
+std::string FirstWord(const std::string& line) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const size_t end = line.find_first_of(" \t", start);
+    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// A command that touches the game, which a person does again after a failure.
+bool IsMove(const std::string& word) {
+    return word == "tap" || word == "drag" || word == "back" || word == "type" || word == "enter";
+}
+
+// The object a "tap PATH" line taps; empty for a tap at a point and for any other command.
+std::string TappedPath(const std::string& line) {
+    if (FirstWord(line) != "tap") {
+        return {};
+    }
+    std::string rest = line.substr(line.find("tap") + 3);
+    rest.erase(0, rest.find_first_not_of(" \t"));
+    rest.erase(rest.find_last_not_of(" \t") + 1);
+    double x = 0.0;
+    double y = 0.0;
+    std::istringstream point(rest);
+    const bool isPoint = (point >> x >> y) && (point >> std::ws).eof();
+    return isPoint ? std::string() : rest;
+}
+
+// The runner's last lines: what it said of the command it could not carry out.
+std::string LastLines(const std::string& text, int count) {
+    size_t at = text.size();
+    while (at > 0 && count >= 0) {
+        at = text.rfind('\n', at - 1);
+        if (at == std::string::npos) {
+            return text;
+        }
+        --count;
+    }
+    return text.substr(at + 1);
+}
+
+// Where a person starts again after meeting the failure: the move that sent the request when
+// its control is there to take it, else the last move before it whose control is.
+size_t RestartAt(const std::vector<std::string>& commands, size_t trigger) {
+    for (size_t at = trigger + 1; at-- > 0;) {
+        if (!IsMove(FirstWord(commands[at]))) {
+            continue;
+        }
+        const std::string path = TappedPath(commands[at]);
+        if (at == trigger && path.empty()) {
+            return at;
+        }
+        if (!path.empty() && Shown(path)) {
+            return at;
+        }
+    }
+    return trigger;
+}
+
+// The object a "tap PATH" or "waitfor PATH [S]" line needs; empty for any other line.
+std::string NeededPath(const std::string& line) {
+    if (FirstWord(line) == "waitfor") {
+        std::istringstream words(line);
+        std::string command;
+        std::string path;
+        words >> command >> path;
+        return path;
+    }
+    return TappedPath(line);
+}
+
+// After a step that no longer applies (the player's state moved on past it: a club already
+// founded, a page already open), the first later line up to `last` whose object is there now.
+size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t last) {
+    for (size_t at = from; at <= last && at < commands.size(); ++at) {
+        const std::string path = NeededPath(commands[at]);
+        if (!path.empty() && Shown(path)) {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
+std::vector<std::string> ReadCommands(const fs::path& script) {
+    std::vector<std::string> commands;
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        commands.push_back(std::move(line));
+    }
+    return commands;
+}
+
+}  // namespace
+
+std::vector<std::string> Unswept(const std::vector<devserver::HttpRequest>& received) {
+    std::set<std::string> rows;
+    for (const std::vector<RoadRequest>* table : {&MainRoadRequests(), &TutorialsRoadRequests()}) {
+        for (const RoadRequest& row : *table) {
+            rows.insert(std::string(row.method) + " " + row.path);
+        }
+    }
+    for (const ScriptRequest& row : ScriptRoadRequests()) {
+        rows.insert(std::string(row.method) + " " + row.path);
+    }
+    std::vector<std::string> unswept;
+    std::set<std::string> listed;
+    for (const devserver::HttpRequest& request : received) {
+        // The chat's socket upgrade, which no failure kind of an answer applies to (the chat's
+        // own tests fail the socket); and the logout the quit sends after the script's last
+        // line, when no player is left to meet its failure.
+        const bool logout = request.method == "DELETE" && request.path == "/v1/session";
+        if (request.path.starts_with("/ws/") || logout) {
+            continue;
+        }
+        std::string key = request.method + " " + request.path;
+        if (!rows.contains(key) && listed.insert(key).second) {
+            unswept.push_back(std::move(key));
+        }
+    }
+    return unswept;
+}
+
+CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& folder,
+                                 const ScriptRequest& request,
+                                 std::optional<devserver::Fault> fault,
+                                 std::vector<std::string>* sent) {
+    CaseResult result;
+    devserver::FaultPlan& plan = standIn.game.Faults();
+    plan.ClearPending();
+    plan.SetSettings({.errorCode = devserver::FaultSettings{}.errorCode, .noAnswerMs = kNoAnswerMs});
+    const fs::path script = kScripts / (std::string(request.script) + ".txt");
+    const app::ScriptHeader header = HeaderOf(script);
+    const fs::path data = folder / "data";
+    fs::create_directories(folder / "build" / "run");
+    if (!header.after.empty()) {
+        std::vector<std::string> lines;
+        const Played first = PlayScript(standIn, data, kScripts / header.after, lines);
+        if (!first.errors.empty()) {
+            result.problems.push_back("the script it continues wrote an error line: " +
+                                      first.errors.front());
+        }
+    }
+    PrepareStandIn(standIn, header);
+    const size_t firstRequest = standIn.server.Received().size();
+
+    bool finished = false;
+    {
+        engine::Engine engine(std::make_unique<engine::ManualClock>());
+        auto errors = std::make_shared<std::vector<std::string>>();
+        engine::Log::SetEnabled(false);
+        engine::Log::SetSink([errors](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) {
+                errors->emplace_back(line);
+            }
+        });
+        engine::DataFolder::Set(data);
+        PointRunnerAt(standIn.server);
+        std::ostringstream out;
+        app::Runner runner(engine, out, /*paced=*/false);
+        FailureWatch watch(standIn, request.method, request.path, request.skip, fault.has_value(),
+                           result);
+        std::uint64_t frames = 0;
+        std::uint64_t settledFrames = 0;
+        double settledSeconds = 0.0;
+        // Each frame as the road player runs one: what is on its way is waited for between
+        // frames, and only the frames that start with nothing on its way count towards a wait.
+        runner.frameStepper = [&](const std::function<void()>& step) {
+            const bool settled = !app::Runner::WorkUnderWay();
+            const double before = engine.Time().realtimeSinceStartup;
+            step();
+            ++frames;
+            if (settled) {
+                ++settledFrames;
+                settledSeconds += engine.Time().realtimeSinceStartup - before;
+            }
+            app::Runner::WaitForWork();
+            ShortenTimeOuts();
+            watch.AfterFrame(frames, settledFrames, settledSeconds, engine.ActiveSceneName());
+        };
+        if (fault) {
+            plan.FailNext(request.method, request.path, *fault, request.skip);
+        }
+        runner.StartGame();
+
+        const std::vector<std::string> commands = ReadCommands(script);
+        size_t lastMove = std::string::npos;
+        // The moves made from the idle lobby: where a person who was sent back to the title
+        // walks again from.
+        std::vector<size_t> lobbyMoves;
+        bool lastMoveFromLobby = false;
+        size_t trigger = std::string::npos;
+        int retries = 0;
+        bool recovering = false;  // walking again towards what sent the failed request
+        std::string journal;
+        const auto note = [&journal](const std::string& line) { journal += "  " + line + "\n"; };
+        size_t at = 0;
+        std::string stuck;
+        while (at < commands.size()) {
+            const std::string& line = commands[at];
+            const std::string word = FirstWord(line);
+            // Pictures change nothing the play depends on: the road scripts' own test looks at
+            // them.
+            if (word == "shot" || word == "screen") {
+                ++at;
+                continue;
+            }
+            if (IsMove(word)) {
+                lastMove = at;
+                // The first move of each stay in the idle lobby: where a walk from it began.
+                const bool idle = LobbyIsIdle();
+                if (idle && !lastMoveFromLobby) {
+                    lobbyMoves.push_back(at);
+                }
+                lastMoveFromLobby = idle;
+            }
+            runner.ClearFailed();
+            const bool goOn = runner.Execute(line);
+            if (result.injected && trigger == std::string::npos) {
+                trigger = lastMove;
+            }
+            if (!runner.Failed()) {
+                ++at;
+                if (!goOn) {
+                    break;
+                }
+                continue;
+            }
+            // The command could not be carried out: before the failure, the script itself is
+            // broken; after it, a person confirms what the failure showed and does again what
+            // sent the request.
+            if (recovering) {
+                if (const size_t next = SeekShown(commands, at + 1, trigger);
+                    next != std::string::npos && NoticeOnTop().confirm.empty()) {
+                    note("line " + std::to_string(at + 1) + " no longer applies: on at line " +
+                         std::to_string(next + 1));
+                    at = next;
+                    continue;
+                }
+            }
+            if (!result.injected || trigger == std::string::npos || retries == kScriptRetries) {
+                stuck = "line " + std::to_string(at + 1) + " \"" + line +
+                        "\" could not be carried out; the runner's last lines:\n" +
+                        LastLines(out.str(), 4) + "what the player did after the failure:\n" +
+                        journal;
+                break;
+            }
+            ++retries;
+            recovering = true;
+            for (int confirmed = 0; confirmed < 4; ++confirmed) {
+                const ShownNotice notice = NoticeOnTop();
+                if (notice.confirm.empty()) {
+                    break;
+                }
+                ++result.notices;
+                note("confirmed the notice: " + notice.texts);
+                if (notice.blank) {
+                    result.problems.push_back("a notice without its text: " + notice.texts);
+                }
+                runner.Execute("tap " + notice.confirm);
+                runner.Execute("wait 0.5");
+            }
+            // A confirm that starts again from the title takes a moment to get there.
+            runner.Execute("wait 2");
+            if (Shown(road::kTitleStart)) {
+                // Sent back to the title: the player starts again, reaches the lobby and walks
+                // again from the last move the lobby saw before the failure.
+                note("back at the title");
+                runner.Execute(std::string("tap ") + road::kTitleStart);
+                runner.Execute("waitscene MainLobby 60");
+                for (int closing = 0; closing < 6 && !LobbyIsIdle(); ++closing) {
+                    runner.Execute("wait 2");
+                    if (!LobbyIsIdle() && NoticeOnTop().confirm.empty()) {
+                        runner.Execute("back");
+                    }
+                }
+                const auto from = std::find_if(lobbyMoves.rbegin(), lobbyMoves.rend(),
+                                               [trigger](size_t move) { return move <= trigger; });
+                at = from != lobbyMoves.rend() ? *from : RestartAt(commands, trigger);
+                note(std::string(LobbyIsIdle() ? "in the idle lobby" : "not yet in the idle lobby") +
+                     "; again from line " + std::to_string(at + 1));
+                continue;
+            }
+            at = RestartAt(commands, trigger);
+            note("again from line " + std::to_string(at + 1));
+        }
+        finished = stuck.empty() && at >= commands.size();
+        if (finished) {
+            runner.Execute("wait 1");
+        }
+        watch.Conclude(finished);
+        if (sent != nullptr) {
+            const auto received = standIn.server.Received();
+            for (size_t i = firstRequest; i < received.size(); ++i) {
+                sent->push_back(received[i].method + " " + received[i].path);
+            }
+        }
+        if (finished) {
+            for (std::string& problem : ScriptRoadProblems(data, standIn.game)) {
+                result.problems.push_back(std::move(problem));
+            }
+        } else {
+            result.problems.push_back("the script did not play to its end");
+            result.report = stuck;
+        }
+        for (const std::string& line : *errors) {
+            if (line.starts_with("[Routine]") || line.starts_with("[Engine]")) {
+                result.problems.push_back("an exception escaped: " + line);
+            }
+        }
+        engine.SendApplicationQuit();
+        engine::Settings::Save();
+    }
+    result.finished = finished;
+    plan.ClearPending();
+    return result;
+}
+
+}  // namespace reliability
