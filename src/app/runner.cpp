@@ -205,6 +205,11 @@ void Runner::RunFor(double seconds) {
     const double until = engine_.Time().realtimeSinceStartup + seconds;
     while (engine_.Time().realtimeSinceStartup + 1e-9 < until && !engine_.QuitRequested()) {
         Frame();
+        // As in RunUntil: an unpaced wait lets an answer on its way arrive within the frames it
+        // would arrive in at the real pace, so "wait 3" for an answer holds on a loaded machine.
+        if (!paced_) {
+            WaitForWork();
+        }
     }
 }
 
