@@ -219,6 +219,7 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
         size_t trigger = std::string::npos;
         int retries = 0;
         bool recovering = false;  // walking again towards what sent the failed request
+        int closedInTheWay = 0;
         std::string journal;
         const auto note = [&journal](const std::string& line) { journal += "  " + line + "\n"; };
         size_t at = 0;
@@ -256,6 +257,16 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             // The command could not be carried out: before the failure, the script itself is
             // broken; after it, a person confirms what the failure showed and does again what
             // sent the request.
+            // A popup left over the page (a reward, a stage's info) takes the tap: a person
+            // closes it and taps again.
+            if (result.injected && closedInTheWay < kScriptRetries &&
+                LastLines(out.str(), 1).find(" reached UI Root/Popup/") != std::string::npos) {
+                ++closedInTheWay;
+                note("line " + std::to_string(at + 1) + ": a popup in the way, closed");
+                runner.Execute("back");
+                runner.Execute("wait 0.5");
+                continue;
+            }
             if (recovering) {
                 if (const size_t next = SeekShown(commands, at + 1, trigger);
                     next != std::string::npos && NoticeOnTop().confirm.empty()) {
@@ -303,7 +314,14 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                 }
                 const auto from = std::find_if(lobbyMoves.rbegin(), lobbyMoves.rend(),
                                                [trigger](size_t move) { return move <= trigger; });
-                at = from != lobbyMoves.rend() ? *from : RestartAt(commands, trigger);
+                if (from != lobbyMoves.rend()) {
+                    at = *from;
+                } else if (TappedPath(commands[trigger]) == road::kTitleStart) {
+                    // The failure came before the lobby, from the title's own start.
+                    at = trigger + 1;
+                } else {
+                    at = RestartAt(commands, trigger);
+                }
                 note(std::string(LobbyIsIdle() ? "in the idle lobby" : "not yet in the idle lobby") +
                      "; again from line " + std::to_string(at + 1));
                 continue;

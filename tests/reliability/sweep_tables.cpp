@@ -384,6 +384,8 @@ const std::vector<ScriptRequest> kScriptRows = {
     {"club_road", "POST", "/v1/club", 0},
     {"club_road", "GET", "/v1/club/member", 0},
     {"club_road", "POST", "/v1/club/mascot", 0},
+    // Dispatch from a cleared hard stage: the journey's last chapter of that difficulty.
+    {"dispatch_road", "GET", "/v1/chapter/last", 0},
     // A training.
     {"growth_road", "POST", "/v1/training", 0},
     // The player back on the same install: the caches checked.
@@ -392,12 +394,16 @@ const std::vector<ScriptRequest> kScriptRows = {
     {"returning_player", "POST", "/v1/checksum/skillcard", 0},
     // The sample player's room visited: a line written in her timeline.
     {"room_visit_road", "POST", "/v2/myspace/timeline", 0},
+    // A second slot of the workshop bought.
+    {"workshop_road", "POST", "/v1/workshop/slot", 0},
 };
 
 
-// The road scripts' requests whose rows do not pass yet, each a fault of the client or of the
-// sweep's walk after a failure still to mend: the road scripts' test holds every other request
-// of theirs to a row, so this list only shrinks.
+// The road scripts' requests whose rows do not pass yet. Each of their failures ends in a notice,
+// but the sweep's walk from the title after it, when the notice sent the player there, does not
+// yet find its way back through a state the script did not expect (a club's daily try spent, a
+// brand already joined): the road scripts' test holds every other request of theirs to a row,
+// so this list only shrinks.
 const std::vector<std::string> kNotYetSwept = {
     "POST /v1/fashion_academy/end",
     "GET /v1/amb/feed",
@@ -409,14 +415,14 @@ const std::vector<std::string> kNotYetSwept = {
     "GET /v1/club/stage/result",
     "POST /v1/club/stage/auto",
     "GET /v1/club/rank/weekly",
-    "GET /v1/chapter/last",
     "POST /v1/dispatch",
+    // After a transport failure and the walk back, the client holds 100 coins fewer than the
+    // stand-in: a fault still to find.
     "POST /v1/skill/combine",
     "GET /v1/trans",
     "POST /v2/myspace/sellprop",
     "GET /v2/myspace/timeline/2024030100005",
     "GET /v1/profile/list",
-    "POST /v1/workshop/slot",
 };
 
 }  // namespace

@@ -89,7 +89,14 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
               AcademyResultBody{CurrentSession(), EndStatus(result),
                                 data.serverAcademyData.tag_set_id, diff},
               Method::Post,
-              Reply([](const Answer& reply) {
+              // The server has scored the battle when it answers: an answer without the outcome
+              // is unreadable, rather than a result page with nothing to show.
+              Reply([](const Answer& reply) -> std::optional<ParameterArray> {
+                  if (!HoldsKeys(reply, {.lists = {"next_opp_data", "exam_result"},
+                                         .numbers = {"result_ranking", "result_point",
+                                                     "honor_coin", "coin"}})) {
+                      return std::nullopt;
+                  }
                   if (const auto end = answer::ReadMsg<RecvAcademyEnd>(
                           reply.Root(), "RequestFashionAcademyResult", answer::LenientConverters())) {
                       DataManager::Instance().Apply(*end);

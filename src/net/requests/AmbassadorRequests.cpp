@@ -163,7 +163,9 @@ NetworkManager::ParamHandler NetworkManager::RecvPostAmbassadorVoteBuy() {
 
 void NetworkManager::RequestGetAmbassadorCatalogue(ParamCallBack _callback) {
     SendParam("/v1/amb/catalogue" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply(Record<RecvAmbVoteCharacterData>), std::move(_callback));
+              Reply(RecordHolding<RecvAmbVoteCharacterData>(
+                  {.lists = {"model_cloth_detail", "model_cloth_obj_detail", "model_list"}})),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestGetAmbassadorReward(int r_type, int user_reward_id,
@@ -182,7 +184,10 @@ void NetworkManager::RequestGetAmbassadorFeed(const std::vector<std::string>& id
     // Encoded like every query value: ids and their commas read unchanged, while an id that is
     // not one cannot add keys to the query.
     SendParam("/v1/amb/feed" + Query(FeedQuery{CurrentSession(), Joined(idList)}), nullptr, Method::Get,
-              Reply(Record<RecvAmbOtherUserFeedData>), std::move(_callback));
+              Reply(RecordHolding<RecvAmbOtherUserFeedData>(
+                  {.lists = {"feed_cloth_data", "feed_cloth_object_data", "user_feed_data",
+                             "user_set_data", "user_data"}})),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestGetAmbassadorMyFeed(ParamCallBack _callback) {

@@ -88,7 +88,10 @@ void NetworkManager::RequestGetClubBossReward(int r_type, ParamCallBack _callbac
 
 void NetworkManager::RequestGetClubChapter(int club_id, int chapter_id, ParamCallBack _callback) {
     SendParam("/v1/club/chapter" + Query(ClubChapterQuery{CurrentSession(), club_id, chapter_id}),
-              nullptr, Method::Get, Reply(Record<RecvClubChapterData>), std::move(_callback));
+              nullptr, Method::Get,
+              Reply(RecordHolding<RecvClubChapterData>(
+                  {.lists = {"user_club_stage"}, .objects = {"user_club_chapter"}})),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestGetClubChapterList(int club_id, ParamCallBack _callback) {
@@ -115,8 +118,14 @@ void NetworkManager::RequestPostClubStagePlay(ParamCallBack _callback, int stage
 }
 
 void NetworkManager::RequestPostClubStageResult(ParamCallBack _callback, int stage_id) {
+    // The server has paid the play's reward when it answers: an answer without the play's
+    // records is unreadable, so the next load brings the client up to them.
     SendParam("/v1/club/stage/result" + Query(StageIdQuery{CurrentSession(), stage_id}), nullptr,
-              Method::Get, Reply(Whole), std::move(_callback));
+              Method::Get,
+              Reply(WholeHolding({.lists = {"item_reward"},
+                                  .objects = {"current_club_stage", "user_club", "user_club_member"},
+                                  .numbers = {"clear_star"}})),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubStageAutoPlay(ParamCallBack _callback, int stage_id,

@@ -111,10 +111,18 @@ void NetworkManager::RequestPostDispatch(ParamCallBack _callback, int vehicle_id
               DispatchBody{CurrentSession(), vehicle_id, teammate_ids, wear_id, stage_id,
                            YN(reduce_time), YN(extra_coin), YN(extra_wear)},
               Method::Post,
-              Reply([](const Answer& answer) {
+              // The server has sent the trip off and taken its stamps when it answers: an answer
+              // without the trip's slot, vehicle and teammates is unreadable, so the failure
+              // path's reload brings the client up to the trip rather than the page waiting on
+              // one it never heard of.
+              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+                  if (!HoldsKeys(answer, {.lists = {"teammates"},
+                                          .objects = {"dispatch_slot", "vehicle"}})) {
+                      return std::nullopt;
+                  }
                   std::optional<RecvPostDispatch> read = ReadPayload<RecvPostDispatch>(answer);
                   if (!read) {
-                      return Utils::ToParameter(RecvPostDispatch{});
+                      return std::nullopt;
                   }
                   const RecvPostDispatch record = std::move(*read);
                   ApplyDispatch(record.dispatch_slot, record.vehicle, record.teammates);

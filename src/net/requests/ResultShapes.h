@@ -5,6 +5,7 @@
 // before the callback and may write the player data; a request whose results are its own writes
 // them as a lambda over the same Answer.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -112,6 +113,48 @@ std::optional<ParameterArray> Record(const Answer& answer) {
         return std::nullopt;
     }
     return Utils::ToParameter(std::move(*record));
+}
+// What a payload must hold for the page built from it to show anything: each key with the kind
+// of value it has in every answer the server gives. An answer without one is unreadable (the
+// transport's notice), rather than a page left empty with no word of why.
+struct PayloadKeys {
+    std::vector<std::string> lists;
+    std::vector<std::string> objects;
+    std::vector<std::string> numbers;
+};
+inline bool HoldsKeys(const Answer& answer, const PayloadKeys& keys) {
+    const boost::json::object* msg = answer.Msg().if_object();
+    if (msg == nullptr) {
+        return false;
+    }
+    const auto holds = [msg](const std::vector<std::string>& names, auto&& isKind) {
+        return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+            const boost::json::value* value = msg->if_contains(name);
+            return value != nullptr && isKind(*value);
+        });
+    };
+    return holds(keys.lists, [](const boost::json::value& v) { return v.is_array(); }) &&
+           holds(keys.objects, [](const boost::json::value& v) { return v.is_object(); }) &&
+           holds(keys.numbers, [](const boost::json::value& v) { return v.is_number(); });
+}
+// [record T], as Record, when the payload holds `keys`.
+template <class T>
+Shape RecordHolding(PayloadKeys keys) {
+    return [keys = std::move(keys)](const Answer& answer) -> std::optional<ParameterArray> {
+        if (!HoldsKeys(answer, keys)) {
+            return std::nullopt;
+        }
+        return Record<T>(answer);
+    };
+}
+// [envelope], as Whole, when the payload holds `keys`.
+inline Shape WholeHolding(PayloadKeys keys) {
+    return [keys = std::move(keys)](const Answer& answer) -> std::optional<ParameterArray> {
+        if (!HoldsKeys(answer, keys)) {
+            return std::nullopt;
+        }
+        return Whole(answer);
+    };
 }
 // [true, record T], as Record.
 template <class T>

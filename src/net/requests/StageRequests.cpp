@@ -121,7 +121,7 @@ void NetworkManager::RequestStageBest(int stage_id, ParamCallBack callback) {
 
 void NetworkManager::RequestLastPlayChapter(int difficulty, ParamCallBack callback) {
     SendParam("/v1/chapter/last" + Query(DifficultyQuery{CurrentSession(), difficulty}), nullptr,
-              Method::Get, Reply(Whole), std::move(callback));
+              Method::Get, Reply(WholeHolding({.objects = {"user_chapter"}})), std::move(callback));
 }
 
 void NetworkManager::RequestChapterList(int chapter_type, ParamCallBack callback) {
