@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 namespace bench {
 
@@ -19,17 +20,24 @@ enum class RatioOf {
 };
 
 // `subject` and `reference` each do one unit of work and return false when it went wrong, which
-// stops the benchmark with `failure` as its error.
-template <class Subject, class Reference>
-void MeasureRatio(benchmark::State& state, RatioOf kind, Subject&& subject, Reference&& reference,
-                  const char* failure = "the work did not give the expected result") {
+// stops the benchmark with `failure` as its error. `prepareSubject` and `prepareReference` run
+// untimed before each in every iteration: they set up the state a unit of work starts from (the
+// work would otherwise change it for the next iteration).
+template <class PrepareSubject, class Subject, class PrepareReference, class Reference>
+void MeasureRatioPrepared(benchmark::State& state, RatioOf kind, PrepareSubject&& prepareSubject,
+                          Subject&& subject, PrepareReference&& prepareReference,
+                          Reference&& reference,
+                          const char* failure = "the work did not give the expected result") {
     using Clock = std::chrono::steady_clock;
     std::chrono::duration<double> subjectTotal{0};
     std::chrono::duration<double> referenceTotal{0};
     for (auto _ : state) {
+        prepareSubject();
         const auto start = Clock::now();
         const bool subjectWorked = subject();
         const auto between = Clock::now();
+        prepareReference();
+        const auto referenceStart = Clock::now();
         const bool referenceWorked = reference();
         const auto end = Clock::now();
         if (!subjectWorked || !referenceWorked) {
@@ -38,7 +46,7 @@ void MeasureRatio(benchmark::State& state, RatioOf kind, Subject&& subject, Refe
         }
         const std::chrono::duration<double> subjectTime = between - start;
         subjectTotal += subjectTime;
-        referenceTotal += end - between;
+        referenceTotal += end - referenceStart;
         state.SetIterationTime(subjectTime.count());
     }
     if (subjectTotal.count() <= 0.0 || referenceTotal.count() <= 0.0) {
@@ -49,6 +57,14 @@ void MeasureRatio(benchmark::State& state, RatioOf kind, Subject&& subject, Refe
                                   : subjectTotal.count() / referenceTotal.count();
     state.counters["reference_ms"] =
         1000.0 * referenceTotal.count() / static_cast<double>(state.iterations());
+}
+
+template <class Subject, class Reference>
+void MeasureRatio(benchmark::State& state, RatioOf kind, Subject&& subject, Reference&& reference,
+                  const char* failure = "the work did not give the expected result") {
+    MeasureRatioPrepared(
+        state, kind, [] {}, std::forward<Subject>(subject), [] {},
+        std::forward<Reference>(reference), failure);
 }
 
 }  // namespace bench

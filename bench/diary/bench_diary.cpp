@@ -1,7 +1,8 @@
 // The diary hub paged to 400 pages, in a Release build: each of 20 batches of 20 question pages
 // (authors, answers, looks and likes) applied to the feed and added to the hub's grid, with one
 // frame drawn, within 4 ms whatever the number of pages already shown. The argument is the
-// number of batches already in the list; a flat line over it is the goal as much as the bound.
+// number of batches already in the list; a flat line over it is the goal as much as the bound,
+// stated as the last batch's time over the second's, both timed in the same iterations.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <boost/json.hpp>
 
 #include "goal.h"
+#include "ratio.h"
 #include "app/GameStartup.h"
 #include "core/TimeManager.h"
 #include "engine/engine.h"
@@ -85,12 +87,14 @@ struct DiaryWorld {
         page->MakeThumbnail(false);
         engine.RunFrames(2);
     }
-    void NextBatch(int n) {
+    // Batch `n` paged in; whether the grid then holds every page.
+    bool NextBatch(int n) {
         DataManager& data = DataManager::Instance();
         data.InitDiarySearchUserData(batches[n], true);
         data.InitDiaryPageDataList(batches[n], true);
         page->MakeThumbnail(true);
         engine.RunFrames(1);
+        return page->reuseGrid && page->reuseGrid->MaxCellData() == (n + 1) * kPerBatch;
     }
 
     engine::Engine engine;
@@ -115,5 +119,24 @@ void BM_DiaryNextBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_DiaryNextBatch)->Arg(1)->Arg(5)->Arg(10)->Arg(15)->Arg(19)->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("BM_DiaryNextBatch", "ms", AtMost, 4);
+
+// The batch after 19 against the batch after 1: a batch costs its own pages, not the list's.
+void RatioDiaryNextBatch(benchmark::State& state) {
+    DiaryWorld world;
+    if (world.page == nullptr) {
+        state.SkipWithError("no diary hub");
+        return;
+    }
+    constexpr int kLast = kBatches - 1;
+    bench::MeasureRatioPrepared(
+        state, bench::RatioOf::Time, [&world] { world.PageTo(kLast); },
+        [&world] { return world.NextBatch(kLast); }, [&world] { world.PageTo(1); },
+        [&world] { return world.NextBatch(1); }, "the grid does not hold every page");
+}
+[[maybe_unused]] const auto* const kRatioDiaryNextBatch =
+    benchmark::RegisterBenchmark("Ratio/DiaryNextBatch", RatioDiaryNextBatch)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("Ratio/DiaryNextBatch", "ratio", AtMost, 1.5);
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <boost/json.hpp>
 
 #include "core/Utils.h"
@@ -200,6 +202,77 @@ TEST_F(DiaryHub, AThumbnailBoundAgainToItsPageIsNotRebuilt) {
     hub->MakeThumbnail(false);
     engine.RunFrames(3);
     EXPECT_GT(hub->BuiltThumbnails(), built);
+}
+
+// A batch keeps the items of the pages shown before it and adds items for its own pages; a
+// page the batch moved or rewrote gets a new item, so its cell shows what it now holds.
+TEST_F(DiaryHub, ABatchKeepsTheItemsOfThePagesItLeavesAsTheyWere) {
+    ASSERT_NO_FATAL_FAILURE(RosaPublishes(30));
+    UIDiaryMain* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    const auto items = [hub] { return *hub->reuseGrid->DataList(); };
+    const auto feedIds = [] {
+        std::vector<int> ids;
+        for (const auto& page : DataManager::Instance().diaryPageDetailDataList) {
+            ids.push_back(page.pageID);
+        }
+        return ids;
+    };
+    const ReuseCellDataList first = items();
+    ASSERT_EQ(first.size(), 20u);
+    DragToEnd(hub);
+    ReuseCellDataList now = items();
+    ASSERT_GT(now.size(), first.size());
+    EXPECT_EQ(GridIds(hub), feedIds());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), now.begin()))
+        << "the first batch's items stay";
+
+    // On the popularity tab a later batch may hold a page liked more than those shown.
+    ASSERT_TRUE(Tap("Page/UIDiaryMain/btnPopularityTab"));
+    Settle();
+    const ReuseCellDataList liked = items();
+    ASSERT_FALSE(liked.empty());
+    const int most = DataManager::Instance().diaryPageDetailDataList.front().pageLikeCount;
+    DataManager::Instance().InitDiaryPageDataList(
+        json::parse(R"({"user_detail": [], "style_object_data": [],
+            "page_detail": [{"user_id": 1, "id": 8001}, {"user_id": 1, "id": 8002}],
+            "page_settings": {"style_list": [], "answer_list": [], "favor_page": [],
+                              "favourite_cnt": [{"page_id": 8001, "cnt": )" +
+                    std::to_string(most + 1) + "}]}}"),
+        true);
+    hub->MakeThumbnail(true);
+    now = items();
+    EXPECT_EQ(GridIds(hub), feedIds());
+    ASSERT_EQ(now.size(), liked.size() + 2);
+    EXPECT_EQ(GridIds(hub).front(), 8001);
+    EXPECT_TRUE(std::equal(liked.begin(), liked.end(), now.begin() + 1))
+        << "moved down a place, not remade";
+
+    // A diary batch may rewrite an earlier page: that page's item is made anew, the others stay.
+    DataManager& data = DataManager::Instance();
+    data.serverUserDiaryData.diaryDetailDataList.clear();
+    data.UpdateDiaryUserPageData(
+        json::parse(R"({"user_diary_page_data": [{"id": 500}, {"id": 400}, {"id": 300}],
+            "page_favorite_cnt_list": [{"page_id": 400, "page_favorite_cnt": 2}]})"),
+        false);
+    hub->currDiaryState.selectedSubCat = eUISubCategory::MyLogTab;
+    hub->MakeThumbnail(false);
+    const ReuseCellDataList own = items();
+    ASSERT_EQ(own.size(), 3u);
+    data.UpdateDiaryUserPageData(
+        json::parse(R"({"user_diary_page_data": [{"id": 200}],
+            "page_favorite_cnt_list": [{"page_id": 400, "page_favorite_cnt": 9}]})"),
+        false);
+    hub->MakeThumbnail(true);
+    now = items();
+    EXPECT_EQ(GridIds(hub), (std::vector<int>{500, 400, 300, 200}));
+    ASSERT_EQ(now.size(), 4u);
+    EXPECT_EQ(now[0], own[0]);
+    EXPECT_NE(now[1], own[1]);
+    const auto rewritten = std::dynamic_pointer_cast<DiaryThumbnailCellData>(now[1]);
+    ASSERT_NE(rewritten, nullptr);
+    EXPECT_EQ(rewritten->diaryPageDetailData.pageLikeCount, 9);
+    EXPECT_EQ(now[2], own[2]);
 }
 
 TEST_F(DiaryHub, ASamplePlayerFoundByNicknameIsVisitedFollowedAndLeft) {

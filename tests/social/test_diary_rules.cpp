@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include <boost/json.hpp>
 
 #include "player/DataManager.h"
@@ -54,6 +57,53 @@ TEST(DiaryRules, EachListHasItsOrderAndItsNextBatchStart) {
         EXPECT_EQ(DiaryRules::NextBatchAt(c.tab, pages), c.nextAt) << static_cast<int>(c.tab);
         EXPECT_EQ(DiaryRules::SearchTypeOf(c.tab), c.search);
         EXPECT_EQ(DiaryRules::NextBatchAt(c.tab, {}), 0) << "an empty list starts at 0";
+    }
+}
+
+TEST(DiaryRules, AListPagedInByBatchesIsOrderedAsIfSortedWhole) {
+    // Ids count the order the pages came in; equal keys keep it.
+    const struct {
+        Tab tab;
+        std::vector<std::pair<int, int>> idAndLikes;
+        std::vector<int> order;
+    } cases[] = {
+        {Tab::PopularityTab, {{1, 50}, {2, 40}, {3, 40}, {4, 30}, {5, 30}, {6, 10}}, {1, 2, 3, 4, 5, 6}},
+        // The batch reaches above the pages before it, and ties with them.
+        {Tab::PopularityTab, {{1, 50}, {2, 40}, {3, 30}, {4, 40}, {5, 60}, {6, 30}}, {5, 1, 2, 4, 3, 6}},
+        {Tab::PopularityTab, {{1, 9}, {2, 3}, {3, 5}, {4, 3}, {5, 5}}, {1, 3, 5, 2, 4}},
+        // A count that changed since the last fill puts the earlier pages out of order too.
+        {Tab::PopularityTab, {{1, 10}, {2, 30}, {3, 20}, {4, 30}}, {2, 4, 3, 1}},
+        {Tab::SearchTab, {{9, 0}, {7, 0}, {5, 0}, {8, 0}, {3, 0}, {6, 0}}, {9, 8, 7, 6, 5, 3}},
+        {Tab::MyLogTab, {{9, 0}, {7, 0}, {5, 0}, {4, 0}, {3, 0}}, {9, 7, 5, 4, 3}},
+    };
+    for (const auto& c : cases) {
+        std::vector<DiaryPageDetailData> pages;
+        for (const auto& [id, likes] : c.idAndLikes) {
+            pages.push_back(Pages({{id, likes}}).front());
+        }
+        DiaryRules::SortPages(pages, c.tab);
+        EXPECT_EQ(Ids(pages), c.order) << static_cast<int>(c.tab);
+    }
+    // Batches of few like counts, many equal, sorted as each comes.
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<DiaryPageDetailData> pages;
+        const int batches = 1 + round % 4;
+        for (int batch = 0; batch < batches; ++batch) {
+            const int count = static_cast<int>(random() % 6);
+            for (int k = 0; k < count; ++k) {
+                pages.push_back(Pages({{static_cast<int>(pages.size()),
+                                        static_cast<int>(random() % 4)}}).front());
+            }
+            DiaryRules::SortPages(pages, Tab::PopularityTab);
+            // Every batch came after the pages before it: equal counts go by id.
+            auto whole = pages;
+            std::sort(whole.begin(), whole.end(), [](const auto& a, const auto& b) {
+                return a.pageLikeCount != b.pageLikeCount ? a.pageLikeCount > b.pageLikeCount
+                                                          : a.pageID < b.pageID;
+            });
+            ASSERT_EQ(Ids(pages), Ids(whole)) << "round " << round << ", batch " << batch;
+        }
     }
 }
 

@@ -103,6 +103,21 @@ void ApplyItem(const json::value& item, DataManager& data, std::vector<RewardInf
     }
 }
 
+// A list paged in by batches is in order but for the batch just appended: that batch is sorted
+// alone and merged in from where its first page goes, so the pages before that place are not
+// moved again. Every step keeps equal keys in the order they came in, as one stable sort of the
+// whole list would.
+template <class Order>
+void SortPagesBy(std::vector<DiaryPageDetailData>& pages, Order order) {
+    const auto unsorted = std::is_sorted_until(pages.begin(), pages.end(), order);
+    if (unsorted == pages.end()) {
+        return;
+    }
+    std::stable_sort(unsorted, pages.end(), order);
+    const auto from = std::upper_bound(pages.begin(), unsorted, *unsorted, order);
+    std::inplace_merge(from, unsorted, pages.end(), order);
+}
+
 }  // namespace
 
 eDiarySearchType SearchTypeOf(eUISubCategory tab) {
@@ -122,13 +137,12 @@ eDiarySearchType SearchTypeOf(eUISubCategory tab) {
 
 void SortPages(std::vector<DiaryPageDetailData>& pages, eUISubCategory tab) {
     if (tab == eUISubCategory::PopularityTab) {
-        std::stable_sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) {
+        SortPagesBy(pages, [](const auto& a, const auto& b) {
             return a.pageLikeCount > b.pageLikeCount;
         });
         return;
     }
-    std::stable_sort(pages.begin(), pages.end(),
-                     [](const auto& a, const auto& b) { return a.pageID > b.pageID; });
+    SortPagesBy(pages, [](const auto& a, const auto& b) { return a.pageID > b.pageID; });
 }
 
 int NextBatchAt(eUISubCategory tab, const std::vector<DiaryPageDetailData>& pages) {

@@ -42,6 +42,18 @@ int Kind(const DiaryHubState& state) {
     return state.isPage ? 0 : 1;
 }
 
+// Whether a next batch of the tab's list may change pages already in it: a diary batch's
+// answers, looks, objects and likes go to the first page of their id wherever it is; a feed
+// batch settles its own pages only.
+bool BatchMayRewriteEarlierPages(eUISubCategory tab) {
+    return tab == eUISubCategory::MyLogTab || tab == eUISubCategory::OtherLogTab;
+}
+
+// The page a thumbnail item of the grid holds.
+const DiaryPageDetailData& ShownPage(const IReuseCellData& item) {
+    return static_cast<const DiaryThumbnailCellData&>(item).diaryPageDetailData;
+}
+
 }  // namespace
 
 void UIDiaryMain::OnAwake() {
@@ -376,6 +388,7 @@ void UIDiaryMain::MakeThumbnail(bool isUpdate) {
     if (!isUpdate || gridShowsUsers_) {
         // A new list: no cell keeps what it showed.
         cellData_.clear();
+        shownCells_.reset();
         if (reuseGrid->IsInit()) {
             reuseGrid->RemoveCellAll();
         }
@@ -384,27 +397,56 @@ void UIDiaryMain::MakeThumbnail(bool isUpdate) {
                                     page ? 650 : 634, 2);
         gridShowsUsers_ = false;
     }
-    auto list = std::make_shared<ReuseCellDataList>();
-    list->reserve(pages.size());
-    std::map<int, std::shared_ptr<DiaryThumbnailCellData>> kept;
-    for (const DiaryPageDetailData& page : pages) {
-        auto found = cellData_.find(page.pageID);
-        std::shared_ptr<DiaryThumbnailCellData> item;
-        if (found != cellData_.end() && found->second->diaryPageDetailData == page) {
-            item = found->second;
-        } else {
-            item = std::make_shared<DiaryThumbnailCellData>();
-            item->diaryPageDetailData = page;
-        }
-        kept[page.pageID] = item;
-        list->push_back(item);
-    }
-    cellData_ = std::move(kept);
+    FillCellData(pages);
     if (!reuseGrid->IsInit()) {
         reuseGrid->InitData();
     }
-    reuseGrid->ChangeItem(std::move(list));
+    reuseGrid->ChangeItem(shownCells_);
     reuseGrid->UpdateAllCellData(!isUpdate);
+}
+
+void UIDiaryMain::FillCellData(const std::vector<DiaryPageDetailData>& pages) {
+    // A batch lands after the pages shown: while those keep their places, their items stay and
+    // only the batch's pages are looked up. A feed batch settles its own pages only, so the
+    // pages before it are known by their ids; a diary batch may rewrite earlier pages (answers,
+    // looks, likes by page id), so those are compared with what their items hold.
+    const bool batchRewrites = BatchMayRewriteEarlierPages(currDiaryState.selectedSubCat);
+    size_t from = 0;
+    const bool shared = shownCells_ && reuseGrid->DataList() == shownCells_;
+    if (shared && shownCells_->size() <= pages.size()) {
+        for (; from < shownCells_->size(); ++from) {
+            const DiaryPageDetailData& shown = ShownPage(*(*shownCells_)[from]);
+            if (batchRewrites ? !(shown == pages[from]) : shown.pageID != pages[from].pageID) {
+                break;
+            }
+        }
+    }
+    const bool relist = !shared || from < shownCells_->size();
+    if (relist) {
+        // Pages moved, changed or left: every page is looked up again.
+        from = 0;
+        shownCells_ = std::make_shared<ReuseCellDataList>();
+        shownCells_->reserve(pages.size());
+    }
+    for (size_t at = from; at < pages.size(); ++at) {
+        const DiaryPageDetailData& page = pages[at];
+        const auto found = cellData_.find(page.pageID);
+        if (found != cellData_.end() && found->second->diaryPageDetailData == page) {
+            shownCells_->push_back(found->second);
+            continue;
+        }
+        auto item = std::make_shared<DiaryThumbnailCellData>();
+        item->diaryPageDetailData = page;
+        shownCells_->push_back(std::move(item));
+    }
+    // By id, the item of the last page with that id; a relist lets go of the pages that left.
+    if (relist) {
+        cellData_.clear();
+    }
+    for (size_t at = from; at < pages.size(); ++at) {
+        cellData_[pages[at].pageID] =
+            std::static_pointer_cast<DiaryThumbnailCellData>((*shownCells_)[at]);
+    }
 }
 
 void UIDiaryMain::OnNextSearch() {

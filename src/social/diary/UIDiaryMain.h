@@ -146,8 +146,13 @@ private:
     void SetCountButtonsActive(bool active);
     void SetCoolDownWidgets(bool shown);
 
-    // The cell data of each page shown, by page id: kept across batches so that the cells of
-    // pages already shown are not rebuilt.
+    // The cells' data of `pages`, in their order, into `shownCells_`.
+    void FillCellData(const std::vector<DiaryPageDetailData>& pages);
+
+    // The cell data of the pages shown: in the grid's order (the list the grid shares) and by
+    // page id. Both are kept across batches so that the cells of pages already shown are not
+    // rebuilt, and a batch costs its own pages only.
+    std::shared_ptr<ReuseCellDataList> shownCells_;
     std::map<int, std::shared_ptr<DiaryThumbnailCellData>> cellData_;
     bool gridShowsUsers_ = false;
     int builtThumbnails_ = 0;
