@@ -16,7 +16,7 @@ void WearPlaceIndex::Build(const TableManager& tables) {
 }
 
 const WearPlaceIndex::Places& WearPlaceIndex::All(const TableManager& tables) {
-    if (!built_) {
+    if (!built_ || places_.size() != tables.wearDataDic.size()) {
         Build(tables);
     }
     return places_;

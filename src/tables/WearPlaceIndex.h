@@ -6,7 +6,8 @@
 //
 // The index rides on the table manager's object, so it lives and dies with the manager. It is
 // made on its first read after the last Forget: every load of the wear table and the lobby's
-// thinning of it forget it. Main thread only.
+// thinning of it forget it, and a table that has gained or lost rows since is read again. A row
+// changed in place is not seen until then. Main thread only.
 
 #include <cstdint>
 #include <vector>

@@ -422,6 +422,14 @@ TEST_F(WearTablesTest, WearPlacesFollowEveryLoadAndTheReleaseFilter) {
     EXPECT_EQ(index.Find(Tables(), 5)->category, 11);
     EXPECT_EQ(index.OfType(Tables(), 1).size(), 1u);
     EXPECT_TRUE(index.OfType(Tables(), 2).empty());
+
+    // A row put in by hand is seen at the next read.
+    TableManager::WearData added;
+    added.id = 8;
+    added.type = 2;
+    Tables().wearDataDic[8] = added;
+    EXPECT_EQ(index.OfType(Tables(), 2).size(), 1u);
+    EXPECT_EQ(Keys(index.All(Tables())), (std::vector<int>{5, 8}));
 }
 
 // ---- tutorial steps ----
