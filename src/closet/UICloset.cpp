@@ -16,6 +16,7 @@
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
 #include "tables/UtilsTables.h"
+#include "tables/WearPlaceIndex.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -439,16 +440,16 @@ std::optional<UICloset::CategoryCount> UICloset::FillWearCells(int key, CellList
         }
         return std::nullopt;
     }
-    // The collection bars count the category in the same walk of the table.
+    // The collection bars count the category in the same walk of its wears.
     CategoryCount counted;
     // Wears of one brand come together: the brand's country is looked up when the brand changes.
     int lastBrand = 0;
     bool lastBrandHidden = false;
     bool brandRead = false;
-    for (const auto& [id, wear] : tables.wearDataDic) {
-        if (wear.type != key) {
-            continue;
-        }
+    WearPlaceIndex& index = WearPlaceIndex::Of(tables);
+    const WearPlaceIndex::Places& places = index.All(tables);
+    for (const std::uint32_t at : index.OfType(tables, key)) {
+        const auto& [id, wear] = places.values_container()[at];
         const int count = data.GetUserItemCount(eUserItemType::wear, id);
         ++counted.total;
         counted.owned += count != 0 ? 1 : 0;
@@ -473,11 +474,12 @@ void UICloset::ProcessDecoBtn(CellList& cells) const {
     if (row == nullptr || row->type == eDecoType::all) {
         return;
     }
-    const auto& wears = TableManager::Instance().wearDataDic;
+    const TableManager& tables = TableManager::Instance();
+    WearPlaceIndex& index = WearPlaceIndex::Of(tables);
     std::erase_if(cells, [&](const std::shared_ptr<IReuseCellData>& entry) {
         const auto* cell = static_cast<const CommonWearCompactCellData*>(entry.get());
-        const auto wear = wears.find(cell->id);
-        return wear == wears.end() || wear->second.category != row->category;
+        const WearPlaceIndex::Place* wear = index.Find(tables, cell->id);
+        return wear == nullptr || wear->category != row->category;
     });
 }
 

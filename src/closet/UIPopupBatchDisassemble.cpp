@@ -21,6 +21,7 @@
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
+#include "tables/WearPlaceIndex.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/IGetRoutes.h"
 #include "ui/UIManager.h"
@@ -171,6 +172,7 @@ bool UIPopupBatchDisassemble::CheckTourWear(int missionId, int wearId) {
 void UIPopupBatchDisassemble::RefreshList() {
     const TableManager& tables = TableManager::Instance();
     const auto& routes = IGetRoutes::Get().WearRouteDic();
+    size_t listedCount = 0;
     for (const auto& [wearId, record] : DataManager::Instance().ServerWearDataDict) {
         bool listed = !IsGift() || CheckTourWear(popupData->tourMissionId, wearId);
         if (const auto uses = tables.usingMakingWearDic.find(wearId);
@@ -185,11 +187,16 @@ void UIPopupBatchDisassemble::RefreshList() {
         listed = listed && record.cnt >= 2;
         if (listed) {
             wearCntDic.insert({wearId, 0});
+            ++listedCount;
         } else {
             wearCntDic.erase(wearId);
         }
     }
-    // A wear no longer owned leaves the list too.
+    // A wear no longer owned leaves the list too. Every owned wear is now either listed or out
+    // of the list, so a list no longer than the listed ones holds no other.
+    if (wearCntDic.size() == listedCount) {
+        return;
+    }
     std::vector<int> gone;
     for (const auto& [wearId, count] : wearCntDic) {
         if (!DataManager::Instance().ServerWearDataDict.contains(wearId)) {
@@ -280,7 +287,8 @@ void UIPopupBatchDisassemble::SortCells() {
     }
     // The sort keys are read once per cell: owned counts and grades, a wear missing from the
     // table keyed so that it compares equal to every other.
-    const auto& wears = TableManager::Instance().wearDataDic;
+    const TableManager& tables = TableManager::Instance();
+    WearPlaceIndex& index = WearPlaceIndex::Of(tables);
     const char16_t order = popupData->sortOrder;
     // The keys are sorted with the cells' places, and the cells moved once into their order.
     struct Keyed {
@@ -293,13 +301,13 @@ void UIPopupBatchDisassemble::SortCells() {
     keyed.reserve(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) {
         const auto* cell = static_cast<const CommonWearCompactCellData*>(cells[i].get());
-        const auto wear = wears.find(cell->id);
-        const bool known = wear != wears.end();
+        const WearPlaceIndex::Place* wear = index.Find(tables, cell->id);
+        const bool known = wear != nullptr;
         long long key = cell->id;
         if (order == u'c') {
             key = -static_cast<long long>(Owned(cell->id));
         } else if (order == u'r') {
-            key = known ? -wear->second.rank : 0;
+            key = known ? -wear->rank : 0;
         }
         keyed.push_back({key, known, static_cast<std::uint32_t>(i)});
     }
@@ -334,17 +342,18 @@ void UIPopupBatchDisassemble::UpdatePreview() {
     }
     rewardCoinCnt = 0;
     rewardClothCntDic.clear();
-    const auto& wears = TableManager::Instance().wearDataDic;
+    const TableManager& tables = TableManager::Instance();
+    WearPlaceIndex& index = WearPlaceIndex::Of(tables);
     for (const auto& [wearId, count] : wearCntDic) {
         if (count <= 0) {
             continue;
         }
-        const auto wear = wears.find(wearId);
-        if (wear == wears.end()) {
+        const WearPlaceIndex::Place* wear = index.Find(tables, wearId);
+        if (wear == nullptr) {
             continue;
         }
-        rewardCoinCnt += count * wear->second.return_coin;
-        rewardClothCntDic[wear->second.return_cloth_type] += count * wear->second.return_cloth_cnt;
+        rewardCoinCnt += count * wear->return_coin;
+        rewardClothCntDic[wear->return_cloth_type] += count * wear->return_cloth_cnt;
     }
     const auto shown = rewardClothCntDic.find(kShownMaterial);
     SetLabel(clothSmallCntLabel, shown != rewardClothCntDic.end()

@@ -35,6 +35,7 @@
 #include "player/ServerJourneyData.h"
 #include "player/eWearType.h"
 #include "tables/TableManager.h"
+#include "tables/WearPlaceIndex.h"
 #include "ui/CommonAttribute.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/CorvenaScrollBar.h"
@@ -314,6 +315,7 @@ public:
     void CoMenuMove(std::function<void()> action);
     // Whether the mode admits a wear into its lists (the listing rule, favourites filter aside).
     bool IsListed(const TableManager::WearData& wear) const;
+    bool IsListed(int wearId, int brandId) const;
 
     // ---- dressing, equipped slot and undo ----
     void OnClickSlot(int index);
@@ -384,9 +386,28 @@ public:
         int rank = 0;
     };
     static WearSortKey SortKeyOf(const CommonWearCompactCellData& cell);
-    static int CompareNewest(const WearSortKey& a, const WearSortKey& b);
-    static int CompareNewestBrandZoneCloset(const WearSortKey& a, const WearSortKey& b);
-    static int CompareGrade(const WearSortKey& a, const WearSortKey& b);
+    // Defined here so that a sort of tens of thousands of keys compares them inline.
+    static int CompareNewest(const WearSortKey& a, const WearSortKey& b) {
+        if (a.owned != b.owned) {
+            return a.owned ? 1 : -1;  // wears not owned first
+        }
+        if (!a.owned) {
+            return 0;
+        }
+        return a.recordId > b.recordId ? -1 : (a.recordId < b.recordId ? 1 : 0);
+    }
+    static int CompareNewestBrandZoneCloset(const WearSortKey& a, const WearSortKey& b) {
+        if (a.owned != b.owned) {
+            return a.owned ? 1 : -1;
+        }
+        return a.owned ? b.wearId - a.wearId : 0;
+    }
+    static int CompareGrade(const WearSortKey& a, const WearSortKey& b) {
+        if (a.rank != b.rank) {
+            return a.rank > b.rank ? -1 : 1;
+        }
+        return CompareNewest(a, b);
+    }
     // SortWear with each cell's key already made, in the list's order (one per cell).
     void SortWear(const std::vector<WearSortKey>& keys);
     void OnClickShareBtn();
@@ -447,13 +468,16 @@ private:
                        const std::function<int(const TableManager::WearTypeIdData&)>& highlight);
     void ReadNeedWear();
     std::function<void()> ScrollBarAction(bool start);
-    void FillWearGrid(eWearType slot, const std::function<bool(const TableManager::WearData&)>& level);
-    // Calls `visit` with every wear the page lists (`IsListed`), in no set order.
+    void FillWearGrid(eWearType slot,
+                      const std::function<bool(const WearPlaceIndex::Place&)>& level);
+    // Calls `visit` with the place and the owned record (null when not owned) of every
+    // wear the page lists (`IsListed`), in no set order.
     template <class Visit>
     void ForEachListed(Visit&& visit) const;
     std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId);
-    std::shared_ptr<CommonWearCompactCellData> MakeWearCell(const TableManager::WearData& wear);
     std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId, const TableManager::WearData* wear);
+    // `typeId` is read only for a wear of the table (`inTable`).
+    std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId, bool inTable, int typeId);
     void ApplyOriginLayout();
     void RefreshGridKeepingPosition();
     engine::Routine CoMenuMoveRoutine(std::function<void()> action);

@@ -47,11 +47,8 @@ bool Flag(const tsl::ordered_map<int, bool>& flags, int id) {
     return it != flags.end() && it->second;
 }
 
-bool IsFavourite(int wearId) {
-    const auto& owned = DataManager::Instance().ServerWearDataDict;
-    const auto record = owned.find(wearId);
-    return record != owned.end() && !record->second.favorite_yn.empty() &&
-           record->second.favorite_yn != "N";
+bool IsFavourite(const ServerWearData* record) {
+    return record != nullptr && !record->favorite_yn.empty() && record->favorite_yn != "N";
 }
 
 }  // namespace
@@ -62,36 +59,46 @@ int UIDressRoom::TypeTabPosition(int firstCategory) const {
 
 // `ForEachListed` walks the same rule: keep the two together.
 bool UIDressRoom::IsListed(const TableManager::WearData& wear) const {
+    return IsListed(wear.id, wear.brand_id);
+}
+
+bool UIDressRoom::IsListed(int wearId, int brandId) const {
     switch (previewPage) {
         case eUIPage::UIBrandZoneCollection:
-            return wear.brand_id == selectBrandId;
+            return brandId == selectBrandId;
         case eUIPage::UIBrandAmbassador:
-            return wear.brand_id == selectBrandId ||
-                   DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wear.id);
+            return brandId == selectBrandId ||
+                   DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wearId);
         default:
-            return DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wear.id);
+            return DataManager::Instance().IsHaveUserItem(eUserItemType::wear, wearId);
     }
 }
 
 template <class Visit>
 void UIDressRoom::ForEachListed(Visit&& visit) const {
     const TableManager& tables = TableManager::Instance();
+    DataManager& data = DataManager::Instance();
+    // The wears' places and grades come from the compact index rather than the wear rows.
+    WearPlaceIndex& index = WearPlaceIndex::Of(tables);
     if (previewPage == eUIPage::UIBrandZoneCollection || previewPage == eUIPage::UIBrandAmbassador) {
-        for (const auto& [id, wear] : tables.wearDataDic) {
-            if (IsListed(wear)) {
-                visit(wear);
+        for (const auto& [id, place] : index.All(tables)) {
+            if (IsListed(place.id, place.brand_id)) {
+                visit(place, static_cast<const ServerWearData*>(data.GetServerWearData(place.id)));
             }
         }
         return;
     }
     // Every other page lists the owned wears only: walking the owned records finds them without
-    // visiting the rest of the wear table, which is most of it.
-    for (const auto& [id, record] : DataManager::Instance().ServerWearDataDict) {
+    // visiting the rest of the wear table, which is most of it, and hands each wear its record.
+    for (const auto& [id, record] : data.ServerWearDataDict) {
         if (record.cnt <= 0) {
             continue;
         }
-        if (const auto wear = tables.wearDataDic.find(id); wear != tables.wearDataDic.end()) {
-            visit(wear->second);
+        if (const WearPlaceIndex::Place* place = index.Find(tables, id)) {
+            // A row keyed by another id than its own is the record of its own id.
+            visit(*place, place->id == id ? &record
+                                          : static_cast<const ServerWearData*>(
+                                                data.GetServerWearData(place->id)));
         }
     }
 }
@@ -114,8 +121,8 @@ void UIDressRoom::SetHasWearTypeCategory(bool favoritesOnly) {
     int lastType = 0;
     int lastCategory = 0;
     int lastSubCategory = 0;
-    ForEachListed([&](const TableManager::WearData& wear) {
-        if (favoritesOnly && !IsFavourite(wear.id)) {
+    ForEachListed([&](const WearPlaceIndex::Place& wear, const ServerWearData* owned) {
+        if (favoritesOnly && !IsFavourite(owned)) {
             return;
         }
         if (wear.type > 0 && wear.type != lastType) {
@@ -379,21 +386,22 @@ std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId)
     return MakeWearCell(wearId, wear != wears.end() ? &wear->second : nullptr);
 }
 
-std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(const TableManager::WearData& wear) {
-    return MakeWearCell(wear.id, &wear);
-}
-
 std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId,
                                                                     const TableManager::WearData* wear) {
+    return MakeWearCell(wearId, wear != nullptr, wear != nullptr ? wear->type_id : 0);
+}
+
+std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId, bool inTable,
+                                                                    int typeId) {
     auto cell = std::make_shared<CommonWearCompactCellData>();
     cell->slotState = eCommonWearCompactSlotState::dressroom;
     cell->id = wearId;
     cell->rewardType = eRewardType::Wear;
     cell->newMark = previewPage != eUIPage::UIBrandZoneCollection &&
                     INewMarks::Get().CheckDressroomWearNewMark(wearId);
-    if (wear != nullptr) {
+    if (inTable) {
         const auto& look = DataManager::Instance().wearCurrentDic;
-        const auto worn = look.find(static_cast<eWearType>(wear->type_id));
+        const auto worn = look.find(static_cast<eWearType>(typeId));
         cell->isPutOn = worn != look.end() && worn->second == wearId;
     }
     engine::Ref<UIDressRoom> self(this);
@@ -427,7 +435,7 @@ std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId,
 }
 
 void UIDressRoom::FillWearGrid(eWearType slot,
-                               const std::function<bool(const TableManager::WearData&)>& level) {
+                               const std::function<bool(const WearPlaceIndex::Place&)>& level) {
     UIReuseGrid* grid = reuseGrid.Get();
     if (grid == nullptr) {
         return;
@@ -436,27 +444,34 @@ void UIDressRoom::FillWearGrid(eWearType slot,
     _currSavedScrollWearType = slot;
     SetWearSortGrid(slot);
     grid->GridPrefabChange(itemSlot, static_cast<int>(slotSize.x), static_cast<int>(slotSize.y), 1);
-    // The sort keys are made with the cells, from the table's record at hand (a search's list
-    // holds copies: its cells and keys read the table as the sort always did).
+    // The sort keys are made with the cells, from the wear's place and owned record at hand (a
+    // search's list holds copies: its cells and keys read the table as the sort always did).
     std::vector<WearSortKey> keys;
     const bool fromTable = !isSearch;
-    const auto add = [&](const TableManager::WearData& wear) {
-        if ((isFavorite && !IsFavourite(wear.id)) || !level(wear)) {
+    // `owned` is the wear's owned record, or null for a wear not owned.
+    const auto add = [&](const WearPlaceIndex::Place& wear, const ServerWearData* owned) {
+        if ((isFavorite && !IsFavourite(owned)) || !level(wear)) {
             return;
         }
-        std::shared_ptr<CommonWearCompactCellData> cell = fromTable ? MakeWearCell(wear) : MakeWearCell(wear.id);
+        std::shared_ptr<CommonWearCompactCellData> cell =
+            fromTable ? MakeWearCell(wear.id, true, wear.type_id) : MakeWearCell(wear.id);
         if (fromTable) {
-            const ServerWearData* owned = DataManager::Instance().GetServerWearData(wear.id);
             keys.push_back({wear.id, owned != nullptr, owned != nullptr ? owned->id : 0, wear.rank});
         } else {
             keys.push_back(SortKeyOf(*cell));
         }
         grid->AddItem(std::move(cell), false);
     };
+    keys.reserve(isSearch ? searchWearDataList.size()
+                          : DataManager::Instance().ServerWearDataDict.size());
     if (isSearch) {
+        DataManager& data = DataManager::Instance();
         for (const TableManager::WearData& wear : searchWearDataList) {
             if (IsListed(wear)) {
-                add(wear);
+                add({wear.id, wear.type_id, wear.type, wear.category, wear.sub_category,
+                     wear.rank, wear.brand_id, wear.return_coin, wear.return_cloth_type,
+                     wear.return_cloth_cnt},
+                    data.GetServerWearData(wear.id));
             }
         }
     } else {
@@ -479,21 +494,21 @@ void UIDressRoom::FillWearGrid(eWearType slot,
 
 void UIDressRoom::ShowTypeWearGrid(int type) {
     FillWearGrid(TableManager::Instance().GetWearTypeId(type, 0, 0),
-                 [type](const TableManager::WearData& wear) {
+                 [type](const WearPlaceIndex::Place& wear) {
                      return wear.type == type && wear.category == 0;
                  });
 }
 
 void UIDressRoom::ShowCategoryWearGrid(int category) {
     FillWearGrid(TableManager::Instance().GetWearTypeId(0, category, 0),
-                 [category](const TableManager::WearData& wear) {
+                 [category](const WearPlaceIndex::Place& wear) {
                      return wear.category == category;
                  });
 }
 
 void UIDressRoom::ShowSubCategoryWearGrid(int subCategory) {
     FillWearGrid(TableManager::Instance().GetWearTypeId(0, 0, subCategory),
-                 [subCategory](const TableManager::WearData& wear) {
+                 [subCategory](const WearPlaceIndex::Place& wear) {
                      return wear.sub_category == subCategory;
                  });
 }
@@ -622,10 +637,6 @@ void UIDressRoom::SortWear(const std::vector<WearSortKey>& keys) {
         return;
     }
     if (grid != nullptr && grid->DataList()) {
-        const auto compare = newest ? (previewPage == eUIPage::UIBrandZoneCollection
-                                           ? &UIDressRoom::CompareNewestBrandZoneCloset
-                                           : &UIDressRoom::CompareNewest)
-                                    : &UIDressRoom::CompareGrade;
         // The keys are sorted with the cells' places (the sort moves only what it compares, so
         // the order is the one it gives the cells themselves), then the cells moved once.
         ReuseCellDataList& list = *grid->DataList();
@@ -634,9 +645,21 @@ void UIDressRoom::SortWear(const std::vector<WearSortKey>& keys) {
         for (size_t i = 0; i < list.size(); ++i) {
             keyed.emplace_back(keys[i], static_cast<std::uint32_t>(i));
         }
-        std::sort(keyed.begin(), keyed.end(), [compare](const auto& a, const auto& b) {
-            return compare(a.first, b.first) < 0;
-        });
+        // Each order is its own sort, so that its comparison is made inline.
+        const auto sortBy = [&keyed](auto compare) {
+            std::sort(keyed.begin(), keyed.end(), [compare](const auto& a, const auto& b) {
+                return compare(a.first, b.first) < 0;
+            });
+        };
+        if (!newest) {
+            sortBy([](const WearSortKey& a, const WearSortKey& b) { return CompareGrade(a, b); });
+        } else if (previewPage == eUIPage::UIBrandZoneCollection) {
+            sortBy([](const WearSortKey& a, const WearSortKey& b) {
+                return CompareNewestBrandZoneCloset(a, b);
+            });
+        } else {
+            sortBy([](const WearSortKey& a, const WearSortKey& b) { return CompareNewest(a, b); });
+        }
         ReuseCellDataList sorted;
         sorted.reserve(list.size());
         for (const auto& [key, at] : keyed) {

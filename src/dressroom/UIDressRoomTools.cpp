@@ -307,30 +307,6 @@ UIDressRoom::WearSortKey UIDressRoom::SortKeyOf(const CommonWearCompactCellData&
     return key;
 }
 
-int UIDressRoom::CompareNewest(const WearSortKey& a, const WearSortKey& b) {
-    if (a.owned != b.owned) {
-        return a.owned ? 1 : -1;  // wears not owned first
-    }
-    if (!a.owned) {
-        return 0;
-    }
-    return a.recordId > b.recordId ? -1 : (a.recordId < b.recordId ? 1 : 0);
-}
-
-int UIDressRoom::CompareNewestBrandZoneCloset(const WearSortKey& a, const WearSortKey& b) {
-    if (a.owned != b.owned) {
-        return a.owned ? 1 : -1;
-    }
-    return a.owned ? b.wearId - a.wearId : 0;
-}
-
-int UIDressRoom::CompareGrade(const WearSortKey& a, const WearSortKey& b) {
-    if (a.rank != b.rank) {
-        return a.rank > b.rank ? -1 : 1;
-    }
-    return CompareNewest(a, b);
-}
-
 int UIDressRoom::SortByNewestWearData(const CommonWearCompactCellData& a,
                                       const CommonWearCompactCellData& b) {
     return CompareNewest(SortKeyOf(a), SortKeyOf(b));

@@ -19,6 +19,7 @@
 #include "tables/NameSearchIndex.h"
 #include "tables/TableLoading.h"
 #include "tables/TableManager.h"
+#include "tables/WearPlaceIndex.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ void WearTables::CheckUseWear() {
         }
     }
     RemoveKeys(wearDataDic, unreleased);
+    WearPlaceIndex::Forget(ManagerOf(*this));
 }
 
 void WearTables::CheckUseSet() {
@@ -264,6 +266,7 @@ engine::Routine TableManager::Load_wear_table(std::string _fileName, std::vector
     // Only the wears themselves are emptied: the brand order and the wear-type places outlive a
     // reload, so a brand the new file lacks keeps its place in the brand zone.
     wearDataDic.clear();
+    WearPlaceIndex::Forget(*this);
     int position = 0;
     for (WearData& row : rows) {
         const int index = position++;

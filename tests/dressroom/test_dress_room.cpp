@@ -266,6 +266,36 @@ TEST_F(DressRoomTest, TheTypeTabsHoldEveryFirstCategoryOnceAndTheDecorationTabFo
     EXPECT_FALSE(room->decoCategoryRow->ActiveSelf());
 }
 
+// A category's grid lists the owned wears of that category only: newest first, or by grade
+// with the newest first within a grade; the favourites list keeps the favourite ones.
+TEST_F(DressRoomTest, AWearGridListsItsOwnedWearsNewestFirstOrByGrade) {
+    AddWear(505, eWearType::top, 2, 21, 0, 5);
+    AddWear(506, eWearType::top, 2, 21, 0, 1);
+    // Owned in this order (records 101 to 106); the bottom is of another category.
+    Own({kOtherTopId, 505, kBottomId, kTopId, 506});
+    DataManager::Instance().ServerWearDataDict[505].favorite_yn = "Y";
+    DataManager::Instance().ServerWearDataDict[kTopId].favorite_yn = "Y";
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    ASSERT_NE(room, nullptr);
+
+    room->ShowCategoryWearGrid(21);
+    EXPECT_THAT(Listed(), ElementsAre(506, kTopId, 505, kOtherTopId));
+    room->OnClickWearSortButton(static_cast<int>(UIDressRoom::eWearSortType::Grade));
+    EXPECT_THAT(Listed(), ElementsAre(505, kTopId, kOtherTopId, 506));
+    room->ShowCategoryWearGrid(21);
+    EXPECT_THAT(Listed(), ElementsAre(505, kTopId, kOtherTopId, 506));
+
+    room->isFavorite = true;
+    room->ShowCategoryWearGrid(21);
+    EXPECT_THAT(Listed(), ElementsAre(505, kTopId));
+    room->SetHasWearTypeCategory(true);
+    EXPECT_TRUE(room->CheckCategoryActive(21));
+    EXPECT_FALSE(room->CheckCategoryActive(22));
+    room->SetHasWearTypeCategory(false);
+    EXPECT_TRUE(room->CheckCategoryActive(22));
+    EXPECT_FALSE(room->CheckCategoryActive(23));
+}
+
 // Holding a wear cell or the worn-wear slot for half a second opens the wear's detail, and the
 // finger's lift is then no tap; a shorter hold is a tap that puts the wear on.
 TEST_F(DressRoomTest, AHalfSecondHoldOfACellOrTheWornSlotOpensTheDetailWithoutATap) {

@@ -17,6 +17,7 @@
 
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "tables/WearPlaceIndex.h"
 #include "tables/WearSlotColumns.h"
 #include "tables_fixture.h"
 
@@ -388,6 +389,47 @@ TEST_F(WearTablesTest, NameSearchFollowsEveryLoadOfTheTextTable) {
     EXPECT_TRUE(Tables().GetSetNameSearchSetIDList("").empty());
     Load("wear_table.json", R"([{"id": 502}])");
     EXPECT_EQ(Tables().GetSearchItemIndices("실크"), (std::vector<int>{502}));
+}
+
+TEST_F(WearTablesTest, WearPlacesFollowEveryLoadAndTheReleaseFilter) {
+    Load("wear_table.json",
+         R"([{"id": 7, "type_id": 2, "type": 2, "category": 21, "sub_category": 3, "rank": 4,
+              "brand_id": 17, "return_coin": 10, "return_cloth_type": 1001,
+              "return_cloth_cnt": 2, "isuse": "2024-01-01"},
+             {"id": 3, "type": 1, "isuse": "2099-01-01"},
+             {"id": 5, "type": 2, "category": 22, "isuse": "2024-01-01"}])");
+    WearPlaceIndex& index = WearPlaceIndex::Of(Tables());
+    ASSERT_NE(index.Find(Tables(), 7), nullptr);
+    const WearPlaceIndex::Place& place = *index.Find(Tables(), 7);
+    EXPECT_EQ(std::vector<int>({place.id, place.type_id, place.type, place.category,
+                                place.sub_category, place.rank, place.brand_id, place.return_coin,
+                                place.return_cloth_type, place.return_cloth_cnt}),
+              (std::vector<int>{7, 2, 2, 21, 3, 4, 17, 10, 1001, 2}));
+    EXPECT_EQ(Keys(index.All(Tables())), (std::vector<int>{7, 3, 5}));  // the table's order
+    const auto typeTwo = index.OfType(Tables(), 2);
+    ASSERT_EQ(typeTwo.size(), 2u);
+    EXPECT_EQ(index.All(Tables()).values_container()[typeTwo[1]].first, 5);
+    EXPECT_TRUE(index.OfType(Tables(), 9).empty());
+
+    // The lobby drops the wears not out yet; then a new load replaces the rows.
+    TimeManager::Instance().StartTimer(At("2024-03-01 12:00:00"));
+    Tables().CheckUseWear();
+    EXPECT_EQ(Keys(index.All(Tables())), (std::vector<int>{7, 5}));
+    EXPECT_TRUE(index.OfType(Tables(), 1).empty());
+    Load("wear_table.json", R"([{"id": 5, "type": 1, "category": 11, "rank": 2}])");
+    EXPECT_EQ(index.Find(Tables(), 7), nullptr);
+    ASSERT_NE(index.Find(Tables(), 5), nullptr);
+    EXPECT_EQ(index.Find(Tables(), 5)->category, 11);
+    EXPECT_EQ(index.OfType(Tables(), 1).size(), 1u);
+    EXPECT_TRUE(index.OfType(Tables(), 2).empty());
+
+    // A row put in by hand is seen at the next read.
+    TableManager::WearData added;
+    added.id = 8;
+    added.type = 2;
+    Tables().wearDataDic[8] = added;
+    EXPECT_EQ(index.OfType(Tables(), 2).size(), 1u);
+    EXPECT_EQ(Keys(index.All(Tables())), (std::vector<int>{5, 8}));
 }
 
 // ---- tutorial steps ----
