@@ -2,7 +2,7 @@
 // member list and a board, each read as its record and then put through what the club pages do
 // with it, the stamp tour's season ranking, a member list's raid ranking and
 // a raid try's judgement as the playback reads it. The first byte picks the reader, the rest is the envelope's JSON text. Nothing may
-// throw; a merged list keeps one club per id, every sort is a total order that loses nobody, and
+// throw; a merged list keeps one club per id and none without one, every sort is a total order that loses nobody, and
 // a board line's text is found for any kind.
 
 #include <optional>
@@ -46,9 +46,11 @@ void OneSearch(const boost::json::value& msg) {
     search.Init();
     std::set<int> ids;
     for (const ServerClubData& club : search.club_list.club_data) {
-        ids.insert(club.id);
+        if (club.id > 0) {
+            ids.insert(club.id);
+        }
     }
-    Require(search.mergedData.size() == ids.size(), "one merged club per listed id");
+    Require(search.mergedData.size() == ids.size(), "one merged club per listed id, none without one");
     for (const auto& [id, club] : search.mergedData) {
         Require(club.detail.id == id, "a merged club sits under its own id");
         for (size_t i = 1; i < club.hashTag.size(); ++i) {

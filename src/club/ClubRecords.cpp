@@ -42,10 +42,26 @@ tsl::ordered_map<int, int> ServerClubHashTag::GetHashTagDic(
 
 void RecvGetClubSearch::Init() {
     mergedData.clear();
+    // A club without an id (one that did not read, or none above 0) is no club to show or join:
+    // kept under 0 it would be one entry every other such club overwrote, and its buttons would
+    // send the server a club that is not there. Its master and hashtags, which name no club
+    // either, go with it.
+    size_t refused = 0;
     for (const ServerClubData& club : club_list.club_data) {
+        if (club.id <= 0) {
+            ++refused;
+            continue;
+        }
         mergedData[club.id].detail = club;
     }
+    if (refused > 0) {
+        engine::Log::Warning(kTag, "club list: " + std::to_string(refused) +
+                                       " clubs without a club id were left out");
+    }
     for (const ServerClubMaster& master : club_list.master_list) {
+        if (master.club_id <= 0) {
+            continue;
+        }
         auto club = mergedData.find(master.club_id);
         if (club == mergedData.end()) {
             engine::Log::Error(kTag, "not matched club id : " + std::to_string(master.club_id));
@@ -54,6 +70,9 @@ void RecvGetClubSearch::Init() {
         club.value().master = master;
     }
     for (const ServerClubHashTag& tag : club_list.club_hash_tag) {
+        if (tag.club_id <= 0) {
+            continue;
+        }
         auto club = mergedData.find(tag.club_id);
         if (club == mergedData.end()) {
             engine::Log::Error(kTag, "not matched club id : " + std::to_string(tag.club_id));

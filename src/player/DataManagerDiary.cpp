@@ -4,12 +4,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "engine/log.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/DiaryAnswers.h"
@@ -191,16 +193,35 @@ Owner DiaryOwner(const DataManager& data, const RecvDiary& payload, std::int64_t
     return Owner{};
 }
 
+// A page without its id (one that did not read, or none above 0) is no page: its answers, looks
+// and decorations are found by that id, and a like or a removal would name a page that is not
+// there. The feed's pages need their author as well. One line for all a batch leaves out.
+bool PageHasIds(const RecvDiaryPage& sent, bool needsAuthor) {
+    return sent.id > 0 && (!needsAuthor || sent.user_id > 0);
+}
+void SayPagesLeftOut(size_t refused, std::string_view what) {
+    if (refused > 0) {
+        engine::Log::Warning("DataManager", std::string(what) + ": " + std::to_string(refused) +
+                                                " pages without a page or author id were left out");
+    }
+}
+
 // The payload's pages appended to the diary, with what they hold.
 void AppendDiaryPages(const DataManager& data, const RecvDiary& payload, ServerUserDiaryData& diary,
                       bool isOtherUser, bool isReplace) {
     if (!payload.user_diary_page_data.empty()) {
         const Owner owner = DiaryOwner(data, payload, diary.userID, isOtherUser, isReplace);
+        size_t refused = 0;
         for (const RecvDiaryPage& sent : payload.user_diary_page_data) {
+            if (!PageHasIds(sent, false)) {
+                ++refused;
+                continue;
+            }
             Page page = PageOf(sent);
             SetOwner(page, diary.userID, owner);
             diary.diaryDetailDataList.push_back(std::move(page));
         }
+        SayPagesLeftOut(refused, "diary");
     }
     Pages& pages = diary.diaryDetailDataList;
     ApplyAnswers(pages, payload.user_diary_answer_data);
@@ -317,7 +338,12 @@ void DataManager::InitDiaryPageDataList(const boost::json::value& loadData, bool
     // A batch settles its own pages only: the pages before it keep what their batches said,
     // and a long session does not go over the whole list again with every batch.
     const size_t from = diaryPageDetailDataList.size();
+    size_t refused = 0;
     for (const RecvDiaryPage& sent : feed->page_detail) {
+        if (!PageHasIds(sent, true)) {
+            ++refused;
+            continue;
+        }
         Page page = PageOf(sent);
         page.topicID.clear();
         page.userID = sent.user_id;
@@ -329,6 +355,7 @@ void DataManager::InitDiaryPageDataList(const boost::json::value& loadData, bool
         }
         diaryPageDetailDataList.push_back(std::move(page));
     }
+    SayPagesLeftOut(refused, "diary feed");
     SettleFeedPages(diaryPageDetailDataList, *feed, from);
     MarkLikedFeedPages(diaryPageDetailDataList, *feed, from);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
@@ -164,14 +166,17 @@ void UIMyspacePageData::InteriorData::SplitPlacedProps() {
     std::optional<MyspacePlacedPropData> wall;
     std::optional<MyspacePlacedPropData> floor;
     std::int64_t largestGuid = 0;
-    // Each prop on its own: one the table does not know is set aside, the rest still load.
+    // Each prop on its own: one the table does not know is set aside, the rest still load. The
+    // first is named and the rest counted in the same line: a room another player sent may hold
+    // any number of them.
+    std::string firstUnknown;
     for (const MyspacePlacedPropData& prop : placed_prop_list) {
         largestGuid = std::max(largestGuid, prop.guid);
         const TableManager::MyspaceProp* row = PropRow(prop.prop_id);
         if (row == nullptr) {
-            engine::Log::Error(kTag, "placed prop without a table row : " +
-                                         std::to_string(prop.prop_id) + " (guid " +
-                                         std::to_string(prop.guid) + ")");
+            if (unknownPropList.empty()) {
+                firstUnknown = std::to_string(prop.prop_id) + " (guid " + std::to_string(prop.guid) + ")";
+            }
             unknownPropList.push_back(prop);
             continue;
         }
@@ -192,6 +197,11 @@ void UIMyspacePageData::InteriorData::SplitPlacedProps() {
                 layablePropList.push_back(prop);
         }
     }
+    if (!unknownPropList.empty()) {
+        const size_t more = unknownPropList.size() - 1;
+        engine::Log::Error(kTag, "placed prop without a table row : " + firstUnknown +
+                                     (more > 0 ? " and " + std::to_string(more) + " more" : ""));
+    }
     if (!bgProp) {
         wallProp = std::move(wall);
         floorProp = std::move(floor);
@@ -211,10 +221,12 @@ AsyncTask<Unit> UIMyspacePageData::InteriorData::LoadData(const CancellationToke
     if (placed_prop_list.empty()) {
         SeedFromInitialTable();
     }
+    // Each owner once, in the order met; the set keeps a room of many figures from a search per
+    // figure through every owner before it.
     std::vector<std::string> owners;
+    std::unordered_set<std::string_view> met;
     for (const MyspacePlacedPropData& prop : placed_prop_list) {
-        if (prop.GetPropType() == ePropType::OwnerCharacter &&
-            std::find(owners.begin(), owners.end(), prop.owner_user_id) == owners.end()) {
+        if (prop.GetPropType() == ePropType::OwnerCharacter && met.insert(prop.owner_user_id).second) {
             owners.push_back(prop.owner_user_id);
         }
     }

@@ -265,6 +265,19 @@ TEST_F(Diary, AFeedPageKeepsItsAnswersWhenALaterPageSettingsDoNotNameIt) {
     EXPECT_EQ(feed[1].answerList, (std::vector<std::string>{"x"}));
 }
 
+TEST_F(Diary, AFeedPageWithoutItsIdOrItsAuthorIsLeftOutWithOneLine) {
+    Data().InitDiaryPageDataList(json::parse(R"({"page_detail": [
+        {"id": 3}, {"user_id": 5}, {"id": 4, "user_id": 0}, {"id": -1, "user_id": 5},
+        {"id": 2, "user_id": 5}],
+        "page_settings": {"answer_list": [{"page_id": 0, "question_id": 1, "answer": "x"}]}})"),
+                                 false);
+    ASSERT_EQ(Data().diaryPageDetailDataList.size(), 1u);
+    EXPECT_EQ(Data().diaryPageDetailDataList[0].pageID, 2);
+    EXPECT_TRUE(Data().diaryPageDetailDataList[0].answerList.empty());
+    EXPECT_EQ(CountLogged("pages without a page or author id were left out"), 1u);
+    EXPECT_TRUE(Logged("diary feed: 4 pages without a page or author id were left out"));
+}
+
 TEST_F(Diary, FollowListsAndLikeRewardsAreReplaced) {
     Data().InitDiaryFollowUserDataList(
         json::parse(R"({"user_detail": [{"user_id": 1, "nickname": "a"}, {"user_id": 2}]})"), true);

@@ -11,9 +11,7 @@
 
 #include <boost/json.hpp>
 
-#include "devserver/http_types.h"
-#include "engine/log.h"
-#include "player_fixture.h"
+#include "hostile_fixture.h"
 
 namespace playertest {
 namespace {
@@ -37,20 +35,8 @@ json::object Friend(json::value id, std::string_view nickname) {
                         {"status", 2}, {"level", 3}};
 }
 
-class HostileFriendList : public PlayerTest {
+class HostileFriendList : public HostileAnswers {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        SignIn(kMina);
-        // The request's own debug lines aside: what a hostile answer costs is its warnings and
-        // errors.
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) {
-                lines.emplace_back(line);
-            }
-        });
-    }
-
     // The friend list answered with `body`; whether its callback was called.
     bool Load(std::string body) {
         devserver::HttpResponse answer;
@@ -64,11 +50,6 @@ protected:
         }
         Settle();
         return answered;
-    }
-
-    // The lines a step wrote.
-    std::vector<std::string> LinesSince(std::size_t from) const {
-        return {lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end()};
     }
 };
 
@@ -124,13 +105,7 @@ TEST_F(HostileFriendList, AnAnswerThatDoesNotReadLeavesTheListAsItWas) {
         EXPECT_NE(Notice(), nullptr) << c.what << ": the player hears of it";
         const std::vector<std::string> written = LinesSince(before);
         EXPECT_FALSE(written.empty()) << c.what << ": nothing said why";
-        // Closed without its confirm, whose own action (a server error's reset) is no part of
-        // what the answer left.
-        if (UIPopupCommonNotice* notice = Notice()) {
-            engine::Destroy(notice->Owner());
-            UIManager::Instance().commonSelectPopup.Reset();
-            engine.RunFrames(1);
-        }
+        CloseNotice();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/log.h"
+
 namespace AmbassadorFeed {
 namespace {
 
@@ -16,6 +18,15 @@ struct OwnerOnly {
     std::string user_id;
 };
 BOOST_DESCRIBE_STRUCT(OwnerOnly, (), (user_id))
+
+// A post names its owner by a user id of digits and itself by a feed id above 0: the cell visits
+// the owner, votes for the post and reports it by them, so a post without them could only send
+// the server a player or a post that is not there.
+bool HasIds(const AmbFeedUserData& entry) {
+    return entry.id > 0 && !entry.user_id.empty() &&
+           std::all_of(entry.user_id.begin(), entry.user_id.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
 
 void AppendList(boost::json::value& into, const boost::json::value& more) {
     if (!into.is_array()) {
@@ -52,7 +63,12 @@ std::vector<Post> Read(const RecvAmbOtherUserFeedData& feed) {
         }
     }
     std::vector<Post> posts;
+    size_t refused = 0;
     for (AmbFeedUserData& entry : Rows::ListOf<AmbFeedUserData>(feed.user_feed_data)) {
+        if (!HasIds(entry)) {
+            ++refused;
+            continue;
+        }
         Post post;
         if (const auto owner = owners.find(entry.user_id); owner != owners.end()) {
             post.owner = owner->second;
@@ -69,6 +85,10 @@ std::vector<Post> Read(const RecvAmbOtherUserFeedData& feed) {
         post.wearDic = AmbassadorPost::WearDicOf(post.outfit);
         post.entry = std::move(entry);
         posts.push_back(std::move(post));
+    }
+    if (refused > 0) {
+        engine::Log::Warning("AmbassadorFeed", "feed: " + std::to_string(refused) +
+                                                   " posts without a post or owner id were left out");
     }
     return posts;
 }

@@ -25,7 +25,9 @@ struct Post {
 };
 
 // The posts in the order of user_feed_data: the first outfit and owner entry of each id win, the
-// objects of a post are those with its id in list order; a missing part reads as empty.
+// objects of a post are those with its id in list order; a missing part reads as empty. A post
+// without its feed id (above 0) or its owner's id (digits) is left out, with one warning line for
+// all a read leaves out.
 std::vector<Post> Read(const RecvAmbOtherUserFeedData& feed);
 // The owners of the posts held, each once, in order: what the next page leaves out.
 std::vector<std::string> Owners(const RecvAmbOtherUserFeedData& feed);

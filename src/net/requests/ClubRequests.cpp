@@ -1,5 +1,7 @@
 // Club membership and management requests.
 
+#include <algorithm>
+
 #include <boost/json.hpp>
 
 #include "engine/log.h"
@@ -125,6 +127,25 @@ void StoreClub(const RecvGetClub& club, bool withChatTime) {
     ServerClubHashTag::SortHashTagList(stored.hashTag);
 }
 
+// [RecvBoardData], its lines without an id (one that did not read, or none above 0) left out
+// with one line for them all: the board orders its lines by id, so such a line would stand
+// first of the board whatever its date.
+std::optional<ParameterArray> BoardLines(const Answer& answer) {
+    std::optional<RecvBoardData> board = ReadPayload<RecvBoardData>(answer);
+    if (!board) {
+        return std::nullopt;
+    }
+    const auto refused = std::remove_if(board->board_data.begin(), board->board_data.end(),
+                                        [](const ServerBoardData& line) { return line.id <= 0; });
+    const auto left = static_cast<size_t>(std::distance(refused, board->board_data.end()));
+    board->board_data.erase(refused, board->board_data.end());
+    if (left > 0) {
+        engine::Log::Warning(kTag, "club board: " + std::to_string(left) +
+                                       " lines without an id were left out");
+    }
+    return Utils::ToParameter(std::move(*board));
+}
+
 engine::Routine CoCallBack(NetworkManager::ParamCallBack callBack, ParameterArray results) {
     co_await engine::NextFrame{};
     if (callBack) {
@@ -175,7 +196,12 @@ void NetworkManager::RequestGetClub(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
               Reply([](const Answer& answer) {
                   if (const auto club = ReadPayload<RecvGetClub>(answer)) {
-                      StoreClub(*club, true);
+                      // A club without an id would replace the player's club with none.
+                      if (club->club_data.id > 0) {
+                          StoreClub(*club, true);
+                      } else {
+                          engine::Log::Warning(kTag, "club: an answer without a club id was not kept");
+                      }
                   }
                   return Utils::ToParameter(true);
               }),
@@ -344,11 +370,11 @@ void NetworkManager::RequestGetClubReward(ParamCallBack _callback, int club_id) 
 
 void NetworkManager::RequestGetClubBoard(ParamCallBack _callback, int club_id) {
     SendParam("/v1/club/board" + Query(ClubIdKeys{CurrentSession(), club_id}), nullptr, Method::Get,
-              Reply(Record<RecvBoardData>), std::move(_callback));
+              Reply(BoardLines), std::move(_callback));
 }
 
 void NetworkManager::RequestPostClubBoard(const std::string& text, int club_id,
                                           ParamCallBack _callback) {
     SendParam("/v1/club/board", ClubBoardPostBody{CurrentSession(), club_id, text}, Method::Post,
-              Reply(Record<RecvBoardData>), std::move(_callback));
+              Reply(BoardLines), std::move(_callback));
 }

@@ -75,17 +75,28 @@ using OwnSpace = UIMyspacePageData::InteriorData::OwnSpace;
 //
 // With `list`, the answer is read only when that list is there as a list: the own room's records
 // are kept for the session, and an answer without its list would be kept as an empty room.
+// With `settle`, the record read goes through it before the callback has it.
 template <class Record>
-Reply RoomReply(bool popupOnError = false, const char* list = nullptr) {
-    Reply reply(list == nullptr ? Shape(FlaggedRecord<Record>)
-                                : Shape([list](const Answer& answer) -> std::optional<ParameterArray> {
+Reply RoomReply(bool popupOnError = false, const char* list = nullptr,
+                void (*settle)(Record&) = nullptr) {
+    const Shape read = settle == nullptr ? Shape(FlaggedRecord<Record>)
+                                         : Shape([settle](const Answer& answer) -> std::optional<ParameterArray> {
+                                               std::optional<Record> record = ReadPayload<Record>(answer);
+                                               if (!record) {
+                                                   return std::nullopt;
+                                               }
+                                               settle(*record);
+                                               return Utils::ToParameter(true, std::move(*record));
+                                           });
+    Reply reply(list == nullptr ? read
+                                : Shape([list, read](const Answer& answer) -> std::optional<ParameterArray> {
                                       const boost::json::object* msg = answer.Msg().if_object();
                                       const boost::json::value* held =
                                           msg != nullptr ? msg->if_contains(list) : nullptr;
                                       if (held == nullptr || !held->is_array()) {
                                           return std::nullopt;
                                       }
-                                      return FlaggedRecord<Record>(answer);
+                                      return read(answer);
                                   }));
     if (!popupOnError) {
         return reply.NoPopup().OnError(CallBackWith(Utils::ToParameter(false)));
@@ -96,6 +107,25 @@ Reply RoomReply(bool popupOnError = false, const char* list = nullptr) {
         engine::Log::Error(kTag, NetworkManager::WithoutSecrets(answer.text));
         CallBackWith(Utils::ToParameter(false))(answer, callBack);
     });
+}
+
+// The articles of a guestbook answer that name no article (a ridx above 0) or no writer (a user
+// id of digits) left out, with one line for them all: the page asks the server for each writer's
+// profile and answers an edit, a delete or a report with the article's ridx, so such an article
+// could only send the server an article or a player that is not there.
+template <class Timeline>
+void LeaveOutArticlesWithoutIds(Timeline& timeline) {
+    const auto refused = std::remove_if(
+        timeline.articlelist.begin(), timeline.articlelist.end(),
+        [](const ProfileShort::TimelineArticle& article) {
+            return article.ridx <= 0 || !IsAccountNumber(article.userid);
+        });
+    const auto left = static_cast<size_t>(std::distance(refused, timeline.articlelist.end()));
+    timeline.articlelist.erase(refused, timeline.articlelist.end());
+    if (left > 0) {
+        engine::Log::Warning(kTag, "guestbook: " + std::to_string(left) +
+                                       " articles without an article or writer id were left out");
+    }
 }
 
 // [code is 0], never a popup.
@@ -171,7 +201,8 @@ void NetworkManager::RequestMyspaceGuestbook(const std::string& ownerId, ParamCa
         return;
     }
     SendParam("/v2/myspace/timeline/" + ownerId + SessionQuery(), nullptr, Method::Get,
-              RoomReply<ResponseGetTimeLine>(), std::move(callback),
+              RoomReply<ResponseGetTimeLine>(false, nullptr, LeaveOutArticlesWithoutIds<ResponseGetTimeLine>),
+              std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
@@ -184,7 +215,8 @@ void NetworkManager::RequestMyspaceWriteGuestbook(const ProfileShort::TimelineAr
     body["bodytext"] = profile.bodytext;
     body["post_ridx"] = profile.ridx;
     body["session"] = CurrentSession();
-    SendParam("/v2/myspace/timeline", body, Method::Post, RoomReply<ResponseWriteTimeline>(),
+    SendParam("/v2/myspace/timeline", body, Method::Post,
+              RoomReply<ResponseWriteTimeline>(false, nullptr, LeaveOutArticlesWithoutIds<ResponseWriteTimeline>),
               std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
 }
 

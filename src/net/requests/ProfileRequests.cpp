@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/TolerantConverters.h"
@@ -97,9 +99,11 @@ struct ProfileListGather {
 
 void NetworkManager::RequestGetProfileList(const std::vector<std::string>& target_user_ids,
                                            ParamCallBack callback, NormalCallBack onFailed) {
+    // Each id once, in the order given; the set keeps a long list from a search per id.
     std::vector<std::string> ids;
+    std::unordered_set<std::string_view> met;
     for (const std::string& id : target_user_ids) {
-        if (IsAccountNumber(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+        if (IsAccountNumber(id) && met.insert(id).second) {
             ids.push_back(id);
         }
     }
