@@ -92,9 +92,10 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
               // The server has scored the battle when it answers: an answer without the outcome
               // is unreadable, rather than a result page with nothing to show.
               Reply([](const Answer& reply) -> std::optional<ParameterArray> {
+                  // An event play's answer names no ranking or purse: the points and the next
+                  // opponents are in every one.
                   if (!HoldsKeys(reply, {.lists = {"next_opp_data", "exam_result"},
-                                         .numbers = {"result_ranking", "result_point",
-                                                     "honor_coin", "coin"}})) {
+                                         .numbers = {"result_point"}})) {
                       return std::nullopt;
                   }
                   if (const auto end = answer::ReadMsg<RecvAcademyEnd>(
