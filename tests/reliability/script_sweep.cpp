@@ -67,6 +67,9 @@ std::string LastLines(const std::string& text, int count) {
     return text.substr(at + 1);
 }
 
+// How many lines past the request's own a walk back may find the player's state.
+constexpr size_t kStepsPast = 10;
+
 // Where a person starts again after meeting the failure: the move that sent the request when
 // its control is there to take it, else the last move before it whose control is.
 size_t RestartAt(const std::vector<std::string>& commands, size_t trigger) {
@@ -268,7 +271,9 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                 continue;
             }
             if (recovering) {
-                if (const size_t next = SeekShown(commands, at + 1, trigger);
+                // The server may have done what the failed request asked before its answer
+                // broke: the player's state can be a few steps past it.
+                if (const size_t next = SeekShown(commands, at + 1, trigger + kStepsPast);
                     next != std::string::npos && NoticeOnTop().confirm.empty()) {
                     note("line " + std::to_string(at + 1) + " no longer applies: on at line " +
                          std::to_string(next + 1));

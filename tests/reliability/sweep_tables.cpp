@@ -376,16 +376,19 @@ const std::vector<ScriptRequest> kScriptRows = {
     {"academy_road", "POST", "/v1/fashion_academy", 0},
     {"academy_road", "POST", "/v1/fashion_week/regist", 0},
     {"academy_road", "GET", "/v1/fashion_week/top_ranking", 0},
-    // The brand ambassador's feed posted to, a vote and the ranking.
+    // The brand ambassador's feed posted to, the catalogue, a vote and the ranking.
     {"ambassador_road", "POST", "/v1/amb/feed", 0},
+    {"ambassador_road", "GET", "/v1/amb/catalogue", 0},
     {"ambassador_road", "POST", "/v1/amb/vote", 0},
     {"ambassador_road", "GET", "/v1/amb/ranking", 0},
     // A club founded, its members and its mascot cared for.
     {"club_road", "POST", "/v1/club", 0},
     {"club_road", "GET", "/v1/club/member", 0},
     {"club_road", "POST", "/v1/club/mascot", 0},
-    // Dispatch from a cleared hard stage: the journey's last chapter of that difficulty.
+    // Dispatch from a cleared hard stage: the journey's last chapter of that difficulty, then a
+    // dispatch sent.
     {"dispatch_road", "GET", "/v1/chapter/last", 0},
+    {"dispatch_road", "POST", "/v1/dispatch", 0},
     // A training.
     {"growth_road", "POST", "/v1/training", 0},
     // The player back on the same install: the caches checked.
@@ -406,8 +409,9 @@ const std::vector<ScriptRequest> kScriptRows = {
 // so this list only shrinks.
 const std::vector<std::string> kNotYetSwept = {
     "POST /v1/fashion_academy/end",
+    // The feed read again after the composer's post: when that read fails, the composer stays,
+    // and its upload, tapped again, is refused with a notice that says nothing.
     "GET /v1/amb/feed",
-    "GET /v1/amb/catalogue",
     "GET /v1/club/stamp_tour",
     "GET /v1/club/chapter",
     "GET /v1/club/chapter/list",
@@ -415,7 +419,6 @@ const std::vector<std::string> kNotYetSwept = {
     "GET /v1/club/stage/result",
     "POST /v1/club/stage/auto",
     "GET /v1/club/rank/weekly",
-    "POST /v1/dispatch",
     // After a transport failure and the walk back, the client holds 100 coins fewer than the
     // stand-in: a fault still to find.
     "POST /v1/skill/combine",
