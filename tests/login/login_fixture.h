@@ -90,6 +90,18 @@ inline constexpr const char* kWelcomeClose =
 
 // The stand-in with the sample tables on its content host, new accounts past the tutorials, and
 // the client's outside services pointed at it.
+// The sign-in provider's and the translator's settings, as scripts/run writes them, at the
+// stand-in on `base`.
+inline void PointSignInAt(const std::string& base) {
+    engine::BuildConfig::Set("apple_authorize_url", base + "/auth/apple/authorize");
+    engine::BuildConfig::Set("apple_service_id", "com.runway.signin");
+    engine::BuildConfig::Set("apple_callback_url", "https://runway.test/auth/callback");
+    engine::BuildConfig::Set("apple_keys_url", base + "/auth/keys");
+    engine::BuildConfig::Set("apple_issuer", "https://signin.standin.test");
+    engine::BuildConfig::Set("translate_url", base);
+    engine::BuildConfig::Set("translate_key", "standin-translate-key");
+}
+
 inline void StartStandIn(support::StandIn& standIn) {
     std::string error;
     ASSERT_TRUE(devserver::MountTableContent(standIn.server, kContent / "Tables",
@@ -99,14 +111,7 @@ inline void StartStandIn(support::StandIn& standIn) {
     // The road's legs start past the forced tutorials, which lead a new player elsewhere; the
     // tutorials' own leg turns this off.
     standIn.game.SetNewAccountTutorialsDone(true);
-    const std::string base = standIn.server.BaseUrl();
-    engine::BuildConfig::Set("apple_authorize_url", base + "/auth/apple/authorize");
-    engine::BuildConfig::Set("apple_service_id", "com.runway.signin");
-    engine::BuildConfig::Set("apple_callback_url", "https://runway.test/auth/callback");
-    engine::BuildConfig::Set("apple_keys_url", base + "/auth/keys");
-    engine::BuildConfig::Set("apple_issuer", "https://signin.standin.test");
-    engine::BuildConfig::Set("translate_url", base);
-    engine::BuildConfig::Set("translate_key", "standin-translate-key");
+    PointSignInAt(standIn.server.BaseUrl());
 }
 
 // The game-API requests the stand-in received, "METHOD path" in order; the content host's table

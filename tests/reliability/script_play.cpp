@@ -4,11 +4,11 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "login/login_fixture.h"
 
 namespace reliability {
 
@@ -21,14 +21,7 @@ app::ScriptHeader HeaderOf(const fs::path& script) {
 
 void PointRunnerAt(const devserver::Server& server) {
     support::PointClientAt(server);
-    const std::string base = server.BaseUrl();
-    engine::BuildConfig::Set("apple_authorize_url", base + "/auth/apple/authorize");
-    engine::BuildConfig::Set("apple_service_id", "com.runway.signin");
-    engine::BuildConfig::Set("apple_callback_url", "https://runway.test/auth/callback");
-    engine::BuildConfig::Set("apple_keys_url", base + "/auth/keys");
-    engine::BuildConfig::Set("apple_issuer", "https://signin.standin.test");
-    engine::BuildConfig::Set("translate_url", base);
-    engine::BuildConfig::Set("translate_key", "standin-translate-key");
+    logintest::PointSignInAt(server.BaseUrl());
 }
 
 void PrepareStandIn(support::StandIn& standIn, const app::ScriptHeader& header) {

@@ -4,6 +4,7 @@
 // if nothing happened), how many frames that took, whether the touch block ever stayed up with
 // nothing to end it, and whether the road then finished with the player's state whole.
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,16 @@ struct RoadRequest {
 inline void PrintTo(const RoadRequest& request, std::ostream* out) {
     *out << request.method << ' ' << request.path << " #" << request.skip + 1 << " (" << request.leg
          << ')';
+}
+
+// A test name made of `text`: every character that is not a letter or a digit becomes "_".
+inline std::string ParamName(std::string text) {
+    for (char& c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            c = '_';
+        }
+    }
+    return text;
 }
 
 // The sweep's tables: each road's requests in the order a fresh install sends them.

@@ -114,10 +114,7 @@ std::string RowName(const ::testing::TestParamInfo<RoadRequest>& info) {
     if (info.param.skip > 0) {
         name += "_" + std::to_string(info.param.skip + 1);
     }
-    std::replace_if(
-        name.begin(), name.end(),
-        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
-    return name;
+    return ParamName(std::move(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(MainRoad, FailureSweep, ::testing::ValuesIn(kRoad), RowName);

@@ -274,12 +274,7 @@ TEST(RoadScriptFaults, EachKindOfFaultIsFoundInWhatThePlayLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadScripts, ::testing::ValuesIn(ScriptNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             std::replace_if(
-                                 name.begin(), name.end(),
-                                 [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; },
-                                 '_');
-                             return name;
+                             return ParamName(info.param);
                          });
 
 }  // namespace

@@ -4,6 +4,7 @@
 // a sale from the inventory page.
 
 #include <cmath>
+#include <stdexcept>
 
 #include "dressroom/WearTemplates.h"
 #include "engine/input.h"
@@ -304,6 +305,17 @@ TEST_F(InteriorPage, TheInventoryPageSellsOnlyCopiesNotPlacedAndShowsTheNewCount
     engine.RunFrames(5);
     ASSERT_FALSE(Received("/v2/myspace/sellprop").empty());
     EXPECT_EQ(page->_pageData->inventory_data->GetPropCount(kSofa), owned - sellable);
+}
+
+// The inventory works on its own copy and offers no undo: a snapshot asked of it is refused
+// loudly, where the interior and the capture pages take it and do nothing.
+TEST_F(InteriorPage, TheInventoryPageRefusesASnapshot) {
+    IContentsMove::Get().MoveContents(eMoveContents::MyspaceInventory);
+    Settle();
+    RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIMyspaceInventory>() != nullptr; });
+    UIMyspaceInventory* page = UIManager::Instance().GetCurrentPageInstance<UIMyspaceInventory>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_THROW(page->ApplySnapshot(Snapshot<OwnSpace>()), std::logic_error);
 }
 
 }  // namespace

@@ -69,22 +69,6 @@ inline ParameterArray Nothing(const Answer&) {
 inline ParameterArray Whole(const Answer& answer) {
     return Utils::ToParameter(answer.Root());
 }
-// [envelope], as Whole, when the payload is an object holding every one of `keys`; none (an
-// unreadable answer) when it lacks one: a player's state built from it would be built empty.
-inline Shape WholeWith(std::vector<std::string> keys) {
-    return [keys = std::move(keys)](const Answer& answer) -> std::optional<ParameterArray> {
-        const boost::json::object* msg = answer.Msg().if_object();
-        if (msg == nullptr) {
-            return std::nullopt;
-        }
-        for (const std::string& key : keys) {
-            if (!msg->contains(key)) {
-                return std::nullopt;
-            }
-        }
-        return Whole(answer);
-    };
-}
 // [payload]: the envelope's "msg" as a JSON tree.
 inline ParameterArray Payload(const Answer& answer) {
     return Utils::ToParameter(answer.Msg());
@@ -118,6 +102,7 @@ std::optional<ParameterArray> Record(const Answer& answer) {
 // of value it has in every answer the server gives. An answer without one is unreadable (the
 // transport's notice), rather than a page left empty with no word of why.
 struct PayloadKeys {
+    std::vector<std::string> present;  // of any kind
     std::vector<std::string> lists;
     std::vector<std::string> objects;
     std::vector<std::string> numbers;
@@ -133,7 +118,8 @@ inline bool HoldsKeys(const Answer& answer, const PayloadKeys& keys) {
             return value != nullptr && isKind(*value);
         });
     };
-    return holds(keys.lists, [](const boost::json::value& v) { return v.is_array(); }) &&
+    return holds(keys.present, [](const boost::json::value&) { return true; }) &&
+           holds(keys.lists, [](const boost::json::value& v) { return v.is_array(); }) &&
            holds(keys.objects, [](const boost::json::value& v) { return v.is_object(); }) &&
            holds(keys.numbers, [](const boost::json::value& v) { return v.is_number(); });
 }
@@ -155,6 +141,12 @@ inline Shape WholeHolding(PayloadKeys keys) {
         }
         return Whole(answer);
     };
+}
+// [envelope], as Whole, when the payload is an object holding every one of `keys`, of any kind;
+// none (an unreadable answer) when it lacks one: a player's state built from it would be built
+// empty.
+inline Shape WholeWith(std::vector<std::string> keys) {
+    return WholeHolding({.present = std::move(keys)});
 }
 // [true, record T], as Record.
 template <class T>
