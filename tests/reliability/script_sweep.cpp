@@ -408,6 +408,10 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             for (std::string& problem : ScriptRoadProblems(data, standIn.game)) {
                 result.problems.push_back(std::move(problem));
             }
+            // Where the two sides part, the walk back says what the player did.
+            if (!result.problems.empty() && !journal.empty()) {
+                result.report = "what the player did after the failure:\n" + journal;
+            }
         } else {
             result.problems.push_back("the script did not play to its end");
             result.report = stuck;
