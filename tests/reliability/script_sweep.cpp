@@ -112,6 +112,27 @@ size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t l
     return std::string::npos;
 }
 
+// After a step refused for a spent count, the first later tap up to `last` whose control is
+// there now. Only taps: a later wait for the page already shown would leave the player standing
+// on it.
+size_t SeekTapShown(const std::vector<std::string>& commands, size_t from, size_t last) {
+    for (size_t at = from; at <= last && at < commands.size(); ++at) {
+        const std::string path = TappedPath(commands[at]);
+        if (!path.empty() && Shown(path)) {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
+// The popup that sells one more try of something whose tries are counted (a stage's plays, the
+// club raid's daily try).
+constexpr const char* kCountCharge = "UI Root/Popup/UIPopupStageCountCharge";
+
+// The common question's yes, when the question is on top.
+constexpr const char* kQuestionYes =
+    "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+
 std::vector<std::string> ReadCommands(const fs::path& script) {
     std::vector<std::string> commands;
     std::ifstream in(script);
@@ -260,6 +281,30 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             // The command could not be carried out: before the failure, the script itself is
             // broken; after it, a person confirms what the failure showed and does again what
             // sent the request.
+            // The walk back may meet a count the failed play spent (the club raid's daily try, a
+            // stage's plays): the step opens the charge popup, which sells another try. The player
+            // does not buy it: they close it and go on at the first later step whose control is
+            // there, leaving the page for the one before it (never past the idle lobby) while
+            // none is.
+            if (result.injected && trigger != std::string::npos && Shown(kCountCharge)) {
+                runner.Execute("back");
+                runner.Execute("wait 0.5");
+                size_t next = SeekTapShown(commands, at + 1, trigger + kStepsPast);
+                for (int left = 0; next == std::string::npos && left < 3 && !LobbyIsIdle() &&
+                                   !Shown(kCountCharge) && NoticeOnTop().confirm.empty();
+                     ++left) {
+                    runner.Execute("back");
+                    runner.Execute("wait 1");
+                    next = SeekTapShown(commands, at + 1, trigger + kStepsPast);
+                }
+                if (next != std::string::npos) {
+                    note("line " + std::to_string(at + 1) +
+                         ": a spent count's charge, not bought; on at line " +
+                         std::to_string(next + 1));
+                    at = next;
+                    continue;
+                }
+            }
             // A popup left over the page (a reward, a stage's info) takes the tap: a person
             // closes it and taps again.
             if (result.injected && closedInTheWay < kScriptRetries &&
@@ -290,9 +335,19 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             }
             ++retries;
             recovering = true;
+            bool answered = false;
             for (int confirmed = 0; confirmed < 4; ++confirmed) {
                 const ShownNotice notice = NoticeOnTop();
                 if (notice.confirm.empty()) {
+                    // The failure's own question (ask the result again?) over its notice or in
+                    // its place: a person takes the way on it offers, and waits where they stood.
+                    if (!answered && Shown(kQuestionYes)) {
+                        answered = true;
+                        note("answered the question the failure asked: yes");
+                        runner.Execute(std::string("tap ") + kQuestionYes);
+                        runner.Execute("wait 0.5");
+                        continue;
+                    }
                     break;
                 }
                 ++result.notices;
@@ -331,6 +386,10 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                      "; again from line " + std::to_string(at + 1));
                 continue;
             }
+            if (answered) {
+                note("on at line " + std::to_string(at + 1));
+                continue;
+            }
             at = RestartAt(commands, trigger);
             note("again from line " + std::to_string(at + 1));
         }
@@ -348,6 +407,10 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
         if (finished) {
             for (std::string& problem : ScriptRoadProblems(data, standIn.game)) {
                 result.problems.push_back(std::move(problem));
+            }
+            // Where the two sides part, the walk back says what the player did.
+            if (!result.problems.empty() && !journal.empty()) {
+                result.report = "what the player did after the failure:\n" + journal;
             }
         } else {
             result.problems.push_back("the script did not play to its end");

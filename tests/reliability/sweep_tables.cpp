@@ -381,10 +381,19 @@ const std::vector<ScriptRequest> kScriptRows = {
     {"ambassador_road", "GET", "/v1/amb/catalogue", 0},
     {"ambassador_road", "POST", "/v1/amb/vote", 0},
     {"ambassador_road", "GET", "/v1/amb/ranking", 0},
-    // A club founded, its members and its mascot cared for.
+    // The club's stamp tour, then its journey: the chapter, the chapter list, a stage played to
+    // its result and auto-played to its clear.
+    {"club_raid_road", "GET", "/v1/club/stamp_tour", 0},
+    {"club_raid_road", "GET", "/v1/club/chapter", 0},
+    {"club_raid_road", "GET", "/v1/club/chapter/list", 0},
+    {"club_raid_road", "POST", "/v1/club/stage", 0},
+    {"club_raid_road", "GET", "/v1/club/stage/result", 0},
+    {"club_raid_road", "POST", "/v1/club/stage/auto", 0},
+    // A club founded, its members and its mascot cared for, its weekly ranking.
     {"club_road", "POST", "/v1/club", 0},
     {"club_road", "GET", "/v1/club/member", 0},
     {"club_road", "POST", "/v1/club/mascot", 0},
+    {"club_road", "GET", "/v1/club/rank/weekly", 0},
     // Dispatch from a cleared hard stage: the journey's last chapter of that difficulty, then a
     // dispatch sent.
     {"dispatch_road", "GET", "/v1/chapter/last", 0},
@@ -404,21 +413,14 @@ const std::vector<ScriptRequest> kScriptRows = {
 
 // The road scripts' requests whose rows do not pass yet. Each of their failures ends in a notice,
 // but the sweep's walk from the title after it, when the notice sent the player there, does not
-// yet find its way back through a state the script did not expect (a club's daily try spent, a
-// brand already joined): the road scripts' test holds every other request of theirs to a row,
-// so this list only shrinks.
+// yet find its way back through a state the script did not expect (a brand already joined):
+// the road scripts' test holds every other request of theirs to a row, so this list only
+// shrinks.
 const std::vector<std::string> kNotYetSwept = {
     "POST /v1/fashion_academy/end",
     // The feed read again after the composer's post: when that read fails, the composer stays,
     // and its upload, tapped again, is refused with a notice that says nothing.
     "GET /v1/amb/feed",
-    "GET /v1/club/stamp_tour",
-    "GET /v1/club/chapter",
-    "GET /v1/club/chapter/list",
-    "POST /v1/club/stage",
-    "GET /v1/club/stage/result",
-    "POST /v1/club/stage/auto",
-    "GET /v1/club/rank/weekly",
     // After a transport failure and the walk back, the client holds 100 coins fewer than the
     // stand-in: a fault still to find.
     "POST /v1/skill/combine",
