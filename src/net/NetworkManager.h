@@ -1073,10 +1073,8 @@ public:
     // GET /v1/amb/reward (r_type 1 achievement, 2 pass, 3 season result): [envelope].
     void RequestGetAmbassadorReward(int r_type, int user_reward_id, ParamCallBack _callback);
     void RequestGetAmbassadorRank(ParamCallBack _callback);
-    // GET /v1/amb/feed without the feed posts of idList. A non-zero code shows the error popup,
-    // drops the callback and runs `onFailed`, when given, after the popup is up.
-    void RequestGetAmbassadorFeed(const std::vector<std::string>& idList, ParamCallBack _callback,
-                                  NormalCallBack onFailed = {});
+    // GET /v1/amb/feed without the feed posts of idList.
+    void RequestGetAmbassadorFeed(const std::vector<std::string>& idList, ParamCallBack _callback);
     void RequestGetAmbassadorMyFeed(ParamCallBack _callback);
     void RequestGetAmbassadorHallOfValhalla(ParamCallBack _callback);
     void RequestPostAmbassadorCelebration(int feed_id, ParamCallBack _callback);

@@ -112,6 +112,17 @@ size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t l
     return std::string::npos;
 }
 
+// A tap on a wear cell of the dress room whose put-on mark shows: the wear is on already, and
+// the tap would take it off.
+bool TakesOffAWearOn(const std::string& line) {
+    const std::string path = TappedPath(line);
+    constexpr std::string_view kButton = "/btnSlot";
+    if (path.size() <= kButton.size() || !path.ends_with(kButton)) {
+        return false;
+    }
+    return Shown(path.substr(0, path.size() - kButton.size()) + "/objItemPart/objPutOn");
+}
+
 std::vector<std::string> ReadCommands(const fs::path& script) {
     std::vector<std::string> commands;
     std::ifstream in(script);
@@ -244,6 +255,14 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                     lobbyMoves.push_back(at);
                 }
                 lastMoveFromLobby = idle;
+            }
+            // Dressing again after a failure, the player finds on already what the script puts
+            // on (a look the server kept from the first try: an arena theme's best outfit comes
+            // back on): she leaves it on rather than tap it off.
+            if (recovering && TakesOffAWearOn(line)) {
+                note("line " + std::to_string(at + 1) + ": its wear is on already, left on");
+                ++at;
+                continue;
             }
             runner.ClearFailed();
             const bool goOn = runner.Execute(line);

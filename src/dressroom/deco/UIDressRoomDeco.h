@@ -138,6 +138,7 @@ public:
     // ---- page life ----
     void OnAwake() override;
     void OnStart() override;
+    void Update() override;
     void SetData(const ParameterArray& param) override;
     void OnClose() override;
     void OnMoveUp() override;
@@ -245,5 +246,6 @@ private:
     void FinishCapture(bool isShare);
 
     int uploadedLooks_ = 0;  // looks this picture added to the page record's list
-    bool feedPosted_ = false;  // the server took this composer's feed post
+    bool feedPosted_ = false;     // the server took this composer's feed post
+    bool feedReloading_ = false;  // the feed after it asked for, its answer not yet in
 };

@@ -304,15 +304,23 @@ void UIDressRoomDeco::OnFeedPosted(bool fromAmbassadorPage, const ParameterArray
 }
 
 void UIDressRoomDeco::ReloadFeed(bool fromAmbassadorPage) {
+    feedReloading_ = true;
     engine::Ref<UIDressRoomDeco> self(this);
-    NetworkManager::Instance().RequestGetAmbassadorFeed(
-        {},
-        [self, fromAmbassadorPage](const ParameterArray& feed) {
-            if (UIDressRoomDeco* live = self.Get()) {
-                live->OnFeedReloaded(fromAmbassadorPage, feed);
-            }
-        },
-        [] { UIManager::Instance().SetToastPopup(Text("ambassador_post_done_feed_retry")); });
+    NetworkManager::Instance().RequestGetAmbassadorFeed({}, [self, fromAmbassadorPage](const ParameterArray& feed) {
+        if (UIDressRoomDeco* live = self.Get()) {
+            live->feedReloading_ = false;
+            live->OnFeedReloaded(fromAmbassadorPage, feed);
+        }
+    });
+}
+
+void UIDressRoomDeco::Update() {
+    // A failed feed leaves no request behind and no answer: its error popup is up, and the
+    // player learns that the post itself is made and how to see the feed.
+    if (feedReloading_ && !NetworkManager::Instance().HasPendingRequest()) {
+        feedReloading_ = false;
+        UIManager::Instance().SetToastPopup(Text("ambassador_post_done_feed_retry"));
+    }
 }
 
 void UIDressRoomDeco::OnFeedReloaded(bool fromAmbassadorPage, const ParameterArray& reply) {

@@ -180,17 +180,14 @@ void NetworkManager::RequestGetAmbassadorRank(ParamCallBack _callback) {
 }
 
 void NetworkManager::RequestGetAmbassadorFeed(const std::vector<std::string>& idList,
-                                              ParamCallBack _callback, NormalCallBack onFailed) {
+                                              ParamCallBack _callback) {
     // Encoded like every query value: ids and their commas read unchanged, while an id that is
     // not one cannot add keys to the query.
-    Reply reply(RecordHolding<RecvAmbOtherUserFeedData>(
-        {.lists = {"feed_cloth_data", "feed_cloth_object_data", "user_feed_data", "user_set_data",
-                   "user_data"}}));
-    if (onFailed) {
-        reply.OnError(Run(std::move(onFailed)));
-    }
     SendParam("/v1/amb/feed" + Query(FeedQuery{CurrentSession(), Joined(idList)}), nullptr, Method::Get,
-              std::move(reply), std::move(_callback));
+              Reply(RecordHolding<RecvAmbOtherUserFeedData>(
+                  {.lists = {"feed_cloth_data", "feed_cloth_object_data", "user_feed_data",
+                             "user_set_data", "user_data"}})),
+              std::move(_callback));
 }
 
 void NetworkManager::RequestGetAmbassadorMyFeed(ParamCallBack _callback) {
