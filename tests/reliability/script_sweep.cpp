@@ -133,6 +133,17 @@ constexpr const char* kCountCharge = "UI Root/Popup/UIPopupStageCountCharge";
 constexpr const char* kQuestionYes =
     "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
 
+// A tap on a wear cell of the dress room whose put-on mark shows: the wear is on already, and
+// the tap would take it off.
+bool TakesOffAWearOn(const std::string& line) {
+    const std::string path = TappedPath(line);
+    constexpr std::string_view kButton = "/btnSlot";
+    if (path.size() <= kButton.size() || !path.ends_with(kButton)) {
+        return false;
+    }
+    return Shown(path.substr(0, path.size() - kButton.size()) + "/objItemPart/objPutOn");
+}
+
 std::vector<std::string> ReadCommands(const fs::path& script) {
     std::vector<std::string> commands;
     std::ifstream in(script);
@@ -265,6 +276,14 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                     lobbyMoves.push_back(at);
                 }
                 lastMoveFromLobby = idle;
+            }
+            // Dressing again after a failure, the player finds on already what the script puts
+            // on (a look the server kept from the first try: an arena theme's best outfit comes
+            // back on): she leaves it on rather than tap it off.
+            if (recovering && TakesOffAWearOn(line)) {
+                note("line " + std::to_string(at + 1) + ": its wear is on already, left on");
+                ++at;
+                continue;
             }
             runner.ClearFailed();
             const bool goOn = runner.Execute(line);

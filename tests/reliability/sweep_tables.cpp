@@ -372,12 +372,16 @@ const std::vector<RoadRequest> kTutorialsRoad = {
 // The road scripts' requests that neither road above sends, each on the script that first sends
 // it, in the order the script sends them.
 const std::vector<ScriptRequest> kScriptRows = {
-    // The style arena's contest entered, the fashion week's registration and its ranking.
+    // The style arena's contest entered and its battle ended, the fashion week's registration
+    // and its ranking.
     {"academy_road", "POST", "/v1/fashion_academy", 0},
+    {"academy_road", "POST", "/v1/fashion_academy/end", 0},
     {"academy_road", "POST", "/v1/fashion_week/regist", 0},
     {"academy_road", "GET", "/v1/fashion_week/top_ranking", 0},
-    // The brand ambassador's feed posted to, the catalogue, a vote and the ranking.
+    // The brand ambassador's feed posted to and read after the post, the catalogue, a vote and
+    // the ranking.
     {"ambassador_road", "POST", "/v1/amb/feed", 0},
+    {"ambassador_road", "GET", "/v1/amb/feed", 0},
     {"ambassador_road", "GET", "/v1/amb/catalogue", 0},
     {"ambassador_road", "POST", "/v1/amb/vote", 0},
     {"ambassador_road", "GET", "/v1/amb/ranking", 0},
@@ -417,10 +421,6 @@ const std::vector<ScriptRequest> kScriptRows = {
 // the road scripts' test holds every other request of theirs to a row, so this list only
 // shrinks.
 const std::vector<std::string> kNotYetSwept = {
-    "POST /v1/fashion_academy/end",
-    // The feed read again after the composer's post: when that read fails, the composer stays,
-    // and its upload, tapped again, is refused with a notice that says nothing.
-    "GET /v1/amb/feed",
     // After a transport failure and the walk back, the client holds 100 coins fewer than the
     // stand-in: a fault still to find.
     "POST /v1/skill/combine",

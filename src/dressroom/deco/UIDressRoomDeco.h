@@ -138,6 +138,7 @@ public:
     // ---- page life ----
     void OnAwake() override;
     void OnStart() override;
+    void Update() override;
     void SetData(const ParameterArray& param) override;
     void OnClose() override;
     void OnMoveUp() override;
@@ -238,10 +239,13 @@ private:
     void SendUpload();
     void OnDiaryCreated(const std::string& replyText);
     void OnFeedPosted(bool fromAmbassadorPage, const ParameterArray& reply);
-    // The season record after the player's first post: joined for the brand styled.
-    static void JoinedAmbassadorSeason(DataManager& data);
+    // The feed asked for again once the post is made; a failure leaves the composer where it is,
+    // its upload asking for the feed again rather than posting twice.
+    void ReloadFeed(bool fromAmbassadorPage);
     void OnFeedReloaded(bool fromAmbassadorPage, const ParameterArray& reply);
     void FinishCapture(bool isShare);
 
     int uploadedLooks_ = 0;  // looks this picture added to the page record's list
+    bool feedPosted_ = false;     // the server took this composer's feed post
+    bool feedReloading_ = false;  // the feed after it asked for, its answer not yet in
 };
