@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/settings_store.h"
+#include "login/login_fixture.h"
 #include "reliability/failure_watch.h"
 #include "reliability/road_checks.h"
 #include "reliability/road_player.h"
@@ -144,6 +145,17 @@ bool TakesOffAWearOn(const std::string& line) {
     return Shown(path.substr(0, path.size() - kButton.size()) + "/objItemPart/objPutOn");
 }
 
+// Whether the script has a move after line `at`: without one, what follows only waits for what
+// that move's answer shows and takes pictures of it.
+bool MovesAfter(const std::vector<std::string>& commands, size_t at) {
+    for (size_t next = at + 1; next < commands.size(); ++next) {
+        if (IsMove(FirstWord(commands[next]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> ReadCommands(const fs::path& script) {
     std::vector<std::string> commands;
     std::ifstream in(script);
@@ -254,6 +266,7 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
         size_t trigger = std::string::npos;
         int retries = 0;
         bool recovering = false;  // walking again towards what sent the failed request
+        bool walked = false;      // a line carried out since the walk last began again
         int closedInTheWay = 0;
         std::string journal;
         const auto note = [&journal](const std::string& line) { journal += "  " + line + "\n"; };
@@ -291,6 +304,7 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                 trigger = lastMove;
             }
             if (!runner.Failed()) {
+                walked = true;
                 ++at;
                 if (!goOn) {
                     break;
@@ -344,6 +358,19 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                     at = next;
                     continue;
                 }
+                // An answer spoilt only in its payload was the server's own: it did what the
+                // request asked. When that request was the script's last move, the walk back
+                // (once it has carried out a line: the player is on the way again, not still
+                // being sent to the title) finds its control gone with what it sold or spent,
+                // and what the script still waits for (the answer's reward) comes with that
+                // answer only: the play is over, and the checks of both sides judge it.
+                if (walked && fault && devserver::SpoilsRealAnswer(*fault) && at <= trigger &&
+                    !MovesAfter(commands, trigger) && NoticeOnTop().confirm.empty()) {
+                    note("line " + std::to_string(at + 1) +
+                         " no longer applies and no move follows the failed one: at the end");
+                    at = commands.size();
+                    continue;
+                }
             }
             if (!result.injected || trigger == std::string::npos || retries == kScriptRetries) {
                 stuck = "line " + std::to_string(at + 1) + " \"" + line +
@@ -354,6 +381,7 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             }
             ++retries;
             recovering = true;
+            walked = false;
             bool answered = false;
             for (int confirmed = 0; confirmed < 4; ++confirmed) {
                 const ShownNotice notice = NoticeOnTop();
@@ -379,11 +407,15 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             }
             // A confirm that starts again from the title takes a moment to get there.
             runner.Execute("wait 2");
-            if (Shown(road::kTitleStart)) {
-                // Sent back to the title: the player starts again, reaches the lobby and walks
-                // again from the last move the lobby saw before the failure.
-                note("back at the title");
-                runner.Execute(std::string("tap ") + road::kTitleStart);
+            // Sent back to the title, the player starts again; asked by the sign-in for the
+            // terms again (its own answer to what the failure left: an agreement to the data's
+            // transfer, given again, takes the terms again), the player agrees to them all, as a
+            // new player does. Either way the player reaches the lobby and walks again from the
+            // last move the lobby saw before the failure.
+            const bool atTitle = Shown(road::kTitleStart);
+            if (atTitle || Shown(logintest::kAllAgree)) {
+                note(atTitle ? "back at the title" : "the sign-in asks for the terms: agreed to all");
+                runner.Execute(std::string("tap ") + (atTitle ? road::kTitleStart : logintest::kAllAgree));
                 runner.Execute("waitscene MainLobby 60");
                 for (int closing = 0; closing < 6 && !LobbyIsIdle(); ++closing) {
                     runner.Execute("wait 2");

@@ -402,13 +402,20 @@ const std::vector<ScriptRequest> kScriptRows = {
     // dispatch sent.
     {"dispatch_road", "GET", "/v1/chapter/last", 0},
     {"dispatch_road", "POST", "/v1/dispatch", 0},
-    // A training.
+    // A training, and a composition of the cards at their cap.
     {"growth_road", "POST", "/v1/training", 0},
-    // The player back on the same install: the caches checked.
+    {"growth_road", "POST", "/v1/skill/combine", 0},
+    // The player back on the same install: the transfer agreement checked, the caches checked.
+    {"returning_player", "GET", "/v1/trans", 0},
     {"returning_player", "POST", "/v1/checksum/wear", 0},
     {"returning_player", "POST", "/v1/checksum/item", 0},
     {"returning_player", "POST", "/v1/checksum/skillcard", 0},
-    // The sample player's room visited: a line written in her timeline.
+    // The prop inventory: a prop sold.
+    {"room_road", "POST", "/v2/myspace/sellprop", 0},
+    // The sample player's room visited: her guestbook read, its writers' profiles, a line
+    // written in her timeline.
+    {"room_visit_road", "GET", "/v2/myspace/timeline/2024030100005", 0},
+    {"room_visit_road", "GET", "/v1/profile/list", 0},
     {"room_visit_road", "POST", "/v2/myspace/timeline", 0},
     // A second slot of the workshop bought.
     {"workshop_road", "POST", "/v1/workshop/slot", 0},
@@ -421,13 +428,6 @@ const std::vector<ScriptRequest> kScriptRows = {
 // the road scripts' test holds every other request of theirs to a row, so this list only
 // shrinks.
 const std::vector<std::string> kNotYetSwept = {
-    // After a transport failure and the walk back, the client holds 100 coins fewer than the
-    // stand-in: a fault still to find.
-    "POST /v1/skill/combine",
-    "GET /v1/trans",
-    "POST /v2/myspace/sellprop",
-    "GET /v2/myspace/timeline/2024030100005",
-    "GET /v1/profile/list",
 };
 
 }  // namespace

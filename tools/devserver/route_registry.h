@@ -254,6 +254,10 @@ struct ServerSettings {
     json::array eventCraftRows;
     json::array eventSetRewardRows;
     json::array workshopSettingRows;
+    // ---- skill cards ----
+    // The compositions' rows (skill_card_formula.json: grade, require_cnt, cost), which price a
+    // composition of that many cards of that grade as the client prices it.
+    json::array skillCardFormulaRows;
     // The lucky days (lucky_day_detail.json: start_date, end_date, buff_type, buff_rate); a
     // workshop job started on one of the workshop's (buff type 4) takes its rate of the time.
     json::array luckyDayRows;
