@@ -419,7 +419,7 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
         transaction.Commit();
     }
     HttpResponse response;
-    response.body = reply.plain          ? json::serialize(reply.msg)
+    response.body = reply.plain     ? json::serialize(reply.msg)
                     : reply.msgText ? EnvelopeAround(reply.code, *reply.msgText)
                                     : EnvelopeText(reply.code, reply.msg);
     if (reply.plain) {

@@ -340,7 +340,8 @@ void KeepShownBounds(cairo_surface_t* surface) {
     const int stride = cairo_image_surface_get_stride(surface);
     auto* bounds = new ShownBounds{width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         int first = 0;
         while (first < width && (row[first] >> 24) == 0) {
             ++first;
@@ -428,12 +429,13 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
                 y1 = std::max(y1, dy);
             }
         }
-        return Box{std::max({whole(std::floor(x0)) - fringe, whole(std::floor(clip.x)), -q->offsetX}),
-                   std::min({whole(std::ceil(x1)) + fringe, whole(std::ceil(clip.Right())),
-                             cairo_image_surface_get_width(target) - q->offsetX}),
-                   std::max({whole(std::floor(y0)) - fringe, whole(std::floor(clip.y)), -q->offsetY}),
-                   std::min({whole(std::ceil(y1)) + fringe, whole(std::ceil(clip.Bottom())),
-                             cairo_image_surface_get_height(target) - q->offsetY})};
+        return Box{
+            std::max({whole(std::floor(x0)) - fringe, whole(std::floor(clip.x)), -q->offsetX}),
+            std::min({whole(std::ceil(x1)) + fringe, whole(std::ceil(clip.Right())),
+                      cairo_image_surface_get_width(target) - q->offsetX}),
+            std::max({whole(std::floor(y0)) - fringe, whole(std::floor(clip.y)), -q->offsetY}),
+            std::min({whole(std::ceil(y1)) + fringe, whole(std::ceil(clip.Bottom())),
+                      cairo_image_surface_get_height(target) - q->offsetY})};
     };
     const Box box = boxOf(picture.from, 1);
     // The columns stay the whole picture's: a row's quick loop steps its sample points from its
