@@ -284,6 +284,8 @@ struct Reply {
     json::value msg;
     bool plain = false;  // msg is the whole answer, no envelope (a file of the content host)
     int status = 200;    // the HTTP status of a plain answer
+    // The message already written as JSON text, sent in place of msg (an answer kept as text).
+    std::optional<std::string> msgText = std::nullopt;
 };
 inline Reply Ok(json::value msg = json::object()) {
     return Reply{kOk, std::move(msg)};
@@ -358,5 +360,7 @@ private:
 
 // The envelope's text.
 std::string EnvelopeText(int code, const json::value& msg);
+// The same envelope around a message already written as JSON text.
+std::string EnvelopeAround(int code, std::string_view msgText);
 
 }  // namespace devserver
