@@ -30,6 +30,7 @@
 #include "engine/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/signal.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -62,6 +63,9 @@ public:
     static constexpr const char* kBackgroundKey = "dressroom_bg_id";
     static constexpr const char* kStyleCreateTimeKey = "DiaryLastStyleCreateTime";
     static constexpr const char* kPageCreateTimeKey = "DiaryLastPageCreateTime";
+    // A post made to the ambassador feed from the ambassador page, with its brand: the season's
+    // owner, on a floor above the dress room, records the season as joined.
+    static engine::Signal<int>& AmbassadorPostMade();
     static constexpr int kDiaryCreateLimit = 50;
     static constexpr const char* kAlbum = "Runway";
 

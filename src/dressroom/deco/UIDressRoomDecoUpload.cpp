@@ -12,7 +12,6 @@
 #include <boost/json.hpp>
 
 #include "analytics/AnalyticsTool.h"
-#include "brandzone/AmbassadorSeason.h"
 #include "core/TimeManager.h"
 #include "dressroom/deco/StyleCreateTime.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
@@ -290,6 +289,12 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     UIPage::OnClose();
 }
 
+engine::Signal<int>& UIDressRoomDeco::AmbassadorPostMade() {
+    // A function's own static: the brand zone connects at the game's start-up.
+    static engine::Signal<int> posted{"ambassadorPostMade"};
+    return posted;
+}
+
 void UIDressRoomDeco::OnFeedPosted(bool fromAmbassadorPage, const ParameterArray& reply) {
     DataManager& data = DataManager::Instance();
     feedPosted_ = true;
@@ -298,7 +303,7 @@ void UIDressRoomDeco::OnFeedPosted(bool fromAmbassadorPage, const ParameterArray
             data.ambassadorGetData->user_amb_achieve_data = achieved->amb_achv_data;
         }
         // The first post has joined the season, whatever becomes of the feed after it.
-        AmbassadorSeason::RecordJoined(data.currentDiaryPageDetailData.brand_id);
+        AmbassadorPostMade().Emit(data.currentDiaryPageDetailData.brand_id);
     }
     ReloadFeed(fromAmbassadorPage);
 }
