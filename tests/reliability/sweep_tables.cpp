@@ -293,8 +293,8 @@ const std::vector<RoadRequest> kRoad = {
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
-// first stages to the lobby, where the player opens the pages the workshop's and the
-// ambassador's tutorials start on. Its rows are its requests in the order it sends them.
+// first stages to the lobby, where the player opens the pages the later tutorials start on. Its
+// rows are its requests in the order it sends them.
 constexpr Road kTut = Road::Tutorials;
 const std::vector<RoadRequest> kTutorialsRoad = {
     // The title's checks, the sign-up and the player's data, as on the main road.
@@ -367,6 +367,32 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     {"POST", "/v1/tutorial", 2, "ambassador tutorial", kTut},
     {"GET", "/v1/achievement", 2, "ambassador tutorial", kTut},
     {"GET", "/v1/daily_mission", 2, "ambassador tutorial", kTut},
+    // The style arena's, fashion week's and the bingo event's tutorials, each on its page from
+    // the lobby: the page's season or board, the tutorial's finish reported (the two shops the
+    // first two lead to read what the lobby holds), then the lobby's missions.
+    {"GET", "/v1/fashion_academy", 0, "style arena tutorial", kTut},
+    {"POST", "/v1/tutorial", 3, "style arena tutorial", kTut},
+    {"GET", "/v1/achievement", 3, "style arena tutorial", kTut},
+    {"GET", "/v1/daily_mission", 3, "style arena tutorial", kTut},
+    {"GET", "/v1/fashion_week", 0, "fashion week tutorial", kTut},
+    {"POST", "/v1/tutorial", 4, "fashion week tutorial", kTut},
+    {"GET", "/v1/achievement", 4, "fashion week tutorial", kTut},
+    {"GET", "/v1/daily_mission", 4, "fashion week tutorial", kTut},
+    {"GET", "/v1/event/bingo", 0, "bingo tutorial", kTut},
+    {"POST", "/v1/tutorial", 5, "bingo tutorial", kTut},
+    {"GET", "/v1/achievement", 5, "bingo tutorial", kTut},
+    {"GET", "/v1/daily_mission", 5, "bingo tutorial", kTut},
+    // The club list's: the membership checked and the list, the finish reported on the club's
+    // making page, then the lobby's missions.
+    {"GET", "/v1/data", 2, "club tutorial", kTut},
+    {"GET", "/v1/club/search", 0, "club tutorial", kTut},
+    {"POST", "/v1/tutorial", 6, "club tutorial", kTut},
+    {"GET", "/v1/achievement", 6, "club tutorial", kTut},
+    {"GET", "/v1/daily_mission", 6, "club tutorial", kTut},
+    // The profile's, over the lobby: the player's profile, the tutorial's start and finish.
+    {"GET", "/v1/profile", 1, "profile tutorial", kTut},
+    {"POST", "/v1/tutorial", 7, "profile tutorial", kTut},
+    {"POST", "/v1/tutorial", 8, "profile tutorial", kTut},
 };
 
 // The road scripts' requests that neither road above sends, each on the script that first sends
