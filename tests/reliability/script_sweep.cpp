@@ -101,11 +101,12 @@ std::string NeededPath(const std::string& line) {
     return TappedPath(line);
 }
 
-// After a step that no longer applies (the player's state moved on past it: a club already
-// founded, a page already open), the first later line up to `last` whose object is there now.
-size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t last) {
+// The first line from `from` up to `last` whose object, as `pathOf` reads it from the line, is
+// there now.
+size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t last,
+                 std::string (*pathOf)(const std::string&)) {
     for (size_t at = from; at <= last && at < commands.size(); ++at) {
-        const std::string path = NeededPath(commands[at]);
+        const std::string path = pathOf(commands[at]);
         if (!path.empty() && Shown(path)) {
             return at;
         }
@@ -113,17 +114,17 @@ size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t l
     return std::string::npos;
 }
 
+// After a step that no longer applies (the player's state moved on past it: a club already
+// founded, a page already open), the first later line up to `last` whose object is there now.
+size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t last) {
+    return SeekShown(commands, from, last, &NeededPath);
+}
+
 // After a step refused for a spent count, the first later tap up to `last` whose control is
 // there now. Only taps: a later wait for the page already shown would leave the player standing
 // on it.
 size_t SeekTapShown(const std::vector<std::string>& commands, size_t from, size_t last) {
-    for (size_t at = from; at <= last && at < commands.size(); ++at) {
-        const std::string path = TappedPath(commands[at]);
-        if (!path.empty() && Shown(path)) {
-            return at;
-        }
-    }
-    return std::string::npos;
+    return SeekShown(commands, from, last, &TappedPath);
 }
 
 // The popup that sells one more try of something whose tries are counted (a stage's plays, the
