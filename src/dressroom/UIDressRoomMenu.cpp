@@ -514,12 +514,15 @@ void UIDressRoom::FillWearGrid(eWearType slot,
     std::vector<WearSortKey> keys;
     std::vector<int> typeIds;  // each listed wear's slot, from its place (the table's wears only)
     const bool fromTable = !isSearch;
-    const auto add = [&](const WearPlaceIndex::Place& wear, const ServerWearData* owned) {
+    // `rank` is the one the sort reads: the place's, or for a search's copy the table's.
+    const auto add = [&](const WearPlaceIndex::Place& wear, const ServerWearData* owned, int rank) {
         if ((isFavorite && !IsFavourite(owned)) || !level(wear)) {
             return;
         }
-        keys.push_back({wear.id, owned != nullptr, owned != nullptr ? owned->id : 0, wear.rank});
-        typeIds.push_back(wear.type_id);
+        keys.push_back({wear.id, owned != nullptr, owned != nullptr ? owned->id : 0, rank});
+        if (fromTable) {
+            typeIds.push_back(wear.type_id);
+        }
     };
     const size_t expected = isSearch ? searchWearDataList.size()
                                      : DataManager::Instance().ServerWearDataDict.size();
@@ -532,19 +535,15 @@ void UIDressRoom::FillWearGrid(eWearType slot,
             if (!IsListed(wear)) {
                 continue;
             }
-            const ServerWearData* owned = data.GetServerWearData(wear.id);
-            if ((isFavorite && !IsFavourite(owned)) ||
-                !level({wear.id, wear.type_id, wear.type, wear.category, wear.sub_category,
-                        wear.rank, wear.brand_id, wear.return_coin, wear.return_cloth_type,
-                        wear.return_cloth_cnt})) {
-                continue;
-            }
             const auto row = wears.find(wear.id);
-            keys.push_back({wear.id, owned != nullptr, owned != nullptr ? owned->id : 0,
-                            row != wears.end() ? row->second.rank : 0});
+            add({wear.id, wear.type_id, wear.type, wear.category, wear.sub_category, wear.rank,
+                 wear.brand_id, wear.return_coin, wear.return_cloth_type, wear.return_cloth_cnt},
+                data.GetServerWearData(wear.id), row != wears.end() ? row->second.rank : 0);
         }
     } else {
-        ForEachListed(add);
+        ForEachListed([&add](const WearPlaceIndex::Place& wear, const ServerWearData* owned) {
+            add(wear, owned, wear.rank);
+        });
     }
     if (const auto& list = grid->DataList()) {
         list->reserve(keys.size());
