@@ -2,12 +2,10 @@
 // guide missions, sequential attendance, the stamp-tour rank and the recharge rewards collected.
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,23 +29,19 @@ constexpr const char* kTag = "DataManager";
 
 // The achievement table's rows by chain and step, each chain's rows in table order: the next
 // step of a finished achievement is looked up here instead of walking the whole table for every
-// notice. One sorted array with the place of each chain and step's first row, made again only
-// when the table's rows differ from those it was made from: an answer that raises a notice walks
-// the table to compare, and sorts only after a change.
+// notice. One sorted array, made again only when the table's rows differ from those it was made
+// from: an answer that raises a notice walks the table to compare, and sorts only after a change.
 class NextSteps {
 public:
-    explicit NextSteps(const TableManager& tables) : sorted_(SortedRows(tables)) {}
+    explicit NextSteps(const TableManager& tables) : rows_(SortedRows(tables)) {}
     // The first row in table order of that chain and step, and of `specific` unless it is 0.
     std::optional<int> Find(int category, int subCategory, int step, int specific) const {
         const Key key{category, subCategory, step};
-        const auto first = sorted_.firstOf.find(key);
-        if (first == sorted_.firstOf.end()) {
-            return std::nullopt;
-        }
-        const std::vector<Row>& rows = sorted_.rows;
-        for (std::size_t at = first->second; at < rows.size() && rows[at].key == key; ++at) {
-            if (specific == 0 || rows[at].specific == specific) {
-                return rows[at].id;
+        auto row = std::lower_bound(rows_.begin(), rows_.end(), key,
+                                    [](const Row& a, const Key& k) { return a.key < k; });
+        for (; row != rows_.end() && row->key == key; ++row) {
+            if (specific == 0 || row->specific == specific) {
+                return row->id;
             }
         }
         return std::nullopt;
@@ -61,23 +55,11 @@ private:
         int specific = 0;
         bool operator==(const Row&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            const auto [category, subCategory, step] = key;
-            std::size_t hash = std::hash<int>{}(category);
-            hash = hash * 1000003u ^ std::hash<int>{}(subCategory);
-            return hash * 1000003u ^ std::hash<int>{}(step);
-        }
-    };
-    struct Sorted {
-        std::vector<Row> rows;
-        std::unordered_map<Key, std::size_t, KeyHash> firstOf;  // each key's first place in rows
-    };
 
     // Main thread only, as every answer is read there.
-    static const Sorted& SortedRows(const TableManager& tables) {
+    static const std::vector<Row>& SortedRows(const TableManager& tables) {
         static std::vector<Row> inTableOrder;
-        static Sorted sorted;
+        static std::vector<Row> sorted;
         const auto& table = tables.achievementDataDic;
         bool same = inTableOrder.size() == table.size();
         std::size_t at = 0;
@@ -92,34 +74,17 @@ private:
         inTableOrder.clear();
         inTableOrder.reserve(table.size());
         for (const auto& [id, row] : table) {
-            inTableOrder.push_back(
-                {Key{row.category, row.sub_category, row.step}, id, row.specific_id});
+            inTableOrder.push_back({Key{row.category, row.sub_category, row.step}, id, row.specific_id});
         }
-        sorted.rows = inTableOrder;
+        sorted = inTableOrder;
         // Stable: within a chain and step the table's order decides which row comes first.
-        std::stable_sort(sorted.rows.begin(), sorted.rows.end(),
+        std::stable_sort(sorted.begin(), sorted.end(),
                          [](const Row& a, const Row& b) { return a.key < b.key; });
-        sorted.firstOf.clear();
-        for (std::size_t place = 0; place < sorted.rows.size(); ++place) {
-            sorted.firstOf.emplace(sorted.rows[place].key, place);  // keeps the first
-        }
         return sorted;
     }
 
-    const Sorted& sorted_;
+    const std::vector<Row>& rows_;
 };
-
-// The text of achievement `id`. An answer may raise hundreds of notices of two texts each, so the
-// key is written into one kept buffer rather than made anew (main thread only).
-std::string AchievementText(const TableManager& tables, int id) {
-    static std::string key;
-    constexpr std::string_view kPrefix = "achievement_des_";
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, id);
-    key.assign(kPrefix);
-    key.append(digits, written.ptr);
-    return tables.GetString(key);
-}
 
 // The completion notice of achievement `id`, whose reference values are those given.
 MissionData AchievementNotice(const NextSteps& steps, int id, int category, int subCategory,
@@ -128,7 +93,7 @@ MissionData AchievementNotice(const NextSteps& steps, int id, int category, int 
     const TableManager& tables = TableManager::Instance();
     MissionData notice;
     notice.missionType = MissionData::eMissionType::AchievementMission;
-    notice.currMissionStr = AchievementText(tables, id);
+    notice.currMissionStr = tables.GetString("achievement_des_" + std::to_string(id));
     notice.missionRewardParam = Utils::ToParameter(id);
     const std::string count_text = std::to_string(count);
     notice.currMissionCntStr = "(" + count_text + "/" + count_text + ")";
@@ -140,7 +105,7 @@ MissionData AchievementNotice(const NextSteps& steps, int id, int category, int 
         specific = row->second.specific_id;
     }
     if (const std::optional<int> next = steps.Find(category, subCategory, step + 1, specific)) {
-        notice.nextMissionStr = AchievementText(tables, *next);
+        notice.nextMissionStr = tables.GetString("achievement_des_" + std::to_string(*next));
     }
     return notice;
 }
