@@ -196,7 +196,7 @@ void WidgetPainter::Paint(const Widget& widget) {
     if (clip.empty) {
         return;
     }
-    const auto* label = dynamic_cast<const Label*>(&widget);
+    const auto* label = ComponentCast<Label>(&widget);
     // Text may run past its rectangle (resizing labels, glyphs wider than estimated), so a label
     // is culled only when it is far away.
     DeviceRect reach = box;
@@ -233,9 +233,9 @@ void WidgetPainter::Paint(const Widget& widget) {
     if (label != nullptr) {
         MirrorAbout(box, ScaleOf(*label->Owner()));
         PaintLabel(*label, box, alpha);
-    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+    } else if (const auto* sprite = ComponentCast<Sprite>(&widget)) {
         PaintSprite(*sprite, box, alpha);
-    } else if (const auto* texture = dynamic_cast<const Texture*>(&widget)) {
+    } else if (const auto* texture = ComponentCast<Texture>(&widget)) {
         PaintTexture(*texture, box, alpha);
     } else {
         FillRect(box, widget.GetColor(), alpha);

@@ -22,7 +22,7 @@ void LayoutBelow(GameObject& object) {
     }
     // Walked in place: this runs over the whole tree every frame.
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* group = dynamic_cast<LayoutGroup*>(object.ComponentAt(i));
+        auto* group = ComponentCast<LayoutGroup>(object.ComponentAt(i));
         if (group != nullptr && !group->IsDestroying() && group->IsActiveAndEnabled()) {
             group->EnsureLayout();
         }
