@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <typeinfo>
@@ -78,6 +79,34 @@ NameId KnownName(std::string_view name) {
     const auto it = t.ids.find(name);
     return it == t.ids.end() ? kUnknownName : it->second;
 }
+
+namespace {
+
+// The path parts looked up last, by where their text lies: pages and the runner look the same
+// paths up from the same strings again and again, and the text compared once costs less than
+// hashing it. A slot is only a guess: its name's text is compared before it is trusted.
+struct PartGuess {
+    const char* data = nullptr;
+    size_t size = 0;
+    NameId id = kUnknownName;
+};
+std::array<PartGuess, 256> g_partGuesses;
+
+NameId KnownPart(std::string_view part) {
+    const auto at = reinterpret_cast<uintptr_t>(part.data());
+    PartGuess& guess = g_partGuesses[((at >> 3) ^ (at >> 11) ^ part.size()) & 255];
+    if (guess.data == part.data() && guess.size == part.size() && guess.id != kUnknownName &&
+        NameOf(guess.id) == part) {
+        return guess.id;
+    }
+    const NameId id = KnownName(part);
+    if (id != kUnknownName) {
+        guess = {part.data(), part.size(), id};
+    }
+    return id;
+}
+
+}  // namespace
 
 const std::string& NameOf(NameId id) {
     const NameTable& t = Names();
@@ -437,7 +466,7 @@ GameObject* GameObject::ChildNamed(NameId name) const {
 GameObject* GameObject::FindChild(std::string_view path) const {
     const GameObject* at = this;
     for (std::string_view part = NextPathPart(path); !part.empty(); part = NextPathPart(path)) {
-        const NameId name = KnownName(part);
+        const NameId name = KnownPart(part);
         at = name == kUnknownName ? nullptr : at->ChildNamed(name);
         if (at == nullptr) {
             return nullptr;
@@ -496,7 +525,7 @@ GameObject* GameObject::Find(std::string_view path) {
     if (first.empty()) {
         return nullptr;
     }
-    const NameId firstName = KnownName(first);
+    const NameId firstName = KnownPart(first);
     if (firstName == kUnknownName) {
         return nullptr;
     }
