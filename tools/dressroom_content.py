@@ -165,6 +165,9 @@ def backdrop(name, top, bottom):
     c.rect(0, 0, 72, 90, rgb(top))
     c.rect(0, 90, 72, 128, rgb(bottom))
     c.save("BG/" + name)
+    # A background's middle picture, as the item pictures of a shop's panel and of a reward show
+    # it, is read from the other icons under the same name.
+    c.save("Icon_Other/" + name)
 
 
 # The character frame: the widget's origin is the figure's centre, 380 by 1000 reference units.

@@ -7,8 +7,10 @@ into the shop to buy a second rose blouse and back, the dress room's tabs with t
 its start. Two more follow on the chapter map the second contest ends on: the lucky-shop
 tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab and its free draw,
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
-start). The workshop's tutorial (21) and the ambassador's (31) play on their pages; the other
-tutorials of 6 to 34 get a first row and a message step each, switched off (is_use false). The portrait is a flat drawing (Character/popup/).
+start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
+week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
+pages; the other tutorials of 6 to 34 get a first row and a message step each, switched off
+(is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
 Run from anywhere: python3 tools/tutorial_content.py
@@ -142,11 +144,14 @@ FORCED = {
         ]},
 }
 
-# Two of the later tutorials are played, each on the page a player opens for it once the forced
-# ones are done: the workshop's (on the design hub, opened from the dress room's atelier) starts a
-# job on the patchwork top and shows it counting down in the slot list; the ambassador's shows the
-# promotion and a brand's join button. Each starts only when its page is open and tutorial 5 is
-# done. Neither starts on a page it cannot play: the workshop's wants its first slot empty.
+# The later tutorials played, each on the page a player opens for it once the forced ones are
+# done: the workshop's (on the design hub, opened from the dress room's atelier) starts a job on
+# the patchwork top and shows it counting down in the slot list; the ambassador's shows the
+# promotion and a brand's join button; the style arena's, fashion week's, the bingo event's and
+# the club list's show their pages' controls and lead to their shops or the club's making; the
+# profile's shows its popup's buttons. Each starts only when its page is open and tutorial 5 is
+# done. None starts on a page it cannot play: the workshop's wants its first slot empty. None
+# starts on a page or popup the main road opens.
 DESIGN = 14
 WORKSHOP_POPUP = 98
 WORKSHOP_SLOTS_POPUP = 97
@@ -182,6 +187,66 @@ SCRIPTED = {
              step(10001, [1]),
              script("tutorial_31_promotion", 1), step(3101, join=True), step(10001, [3], join=True),
              step(5), script("tutorial_31_join", 1, join=True), step(3102, [0], join=True),
+             step(10001, [3], join=True),
+             step(5), step(6, join=True),
+         ]},
+    # The style arena: its theme and period, the player's tier and the opponents, the season's
+    # reward, then its shop, where the honor coins the battles earn are spent.
+    11: {"first": {"start_page": "UIFashionAcademyReady", "start_popup": "0", "stage_id": 0,
+                   "preceding": 5},
+         "steps": [
+             # The season and the opponents come with the page's answer, a moment after it opens.
+             step(10001, [1]),
+             script("tutorial_11_theme", 3), step(1101, join=True), step(1102, join=True),
+             step(10001, [3], join=True),
+             step(5), script("tutorial_11_rivals", 3, join=True), step(1103, join=True),
+             step(1104, join=True), step(10001, [3], join=True),
+             step(5), script("tutorial_11_reward", 3, join=True), step(1105, join=True),
+             step(10001, [3], join=True),
+             step(5), script("tutorial_11_shop", 2, join=True), step(1106, join=True),
+             # The shop is the player's to leave.
+             step(5), step(6, join=True),
+         ]},
+    # Fashion week: its theme and period, the join and vote entries, then its shop, where the
+    # princess coins of the week are spent.
+    13: {"first": {"start_page": "UIFashionWeekReady", "start_popup": "0", "stage_id": 0,
+                   "preceding": 5},
+         "steps": [
+             step(10001, [1]),
+             script("tutorial_13_theme", 1), step(1301, join=True), step(1302, join=True),
+             step(10001, [3], join=True),
+             step(5), script("tutorial_13_join", 1, join=True), step(1303, join=True),
+             step(1304, join=True), step(10001, [3], join=True),
+             step(5), script("tutorial_13_shop", 2, join=True), step(1305, join=True),
+             step(5), step(6, join=True),
+         ]},
+    # The bingo event: the board's rewards are listed behind its reward button.
+    25: {"first": {"start_page": "UIEventBingo", "start_popup": "0", "stage_id": 0,
+                   "preceding": 5},
+         "steps": [
+             step(10001, [1]),
+             script("tutorial_25_rewards", 3), step(2501, join=True), step(10001, [3], join=True),
+             step(5), step(6, join=True),
+         ]},
+    # The club list: a club of one's own is made from here; the setting page it opens is the
+    # player's to fill in or leave.
+    26: {"first": {"start_page": "UIClubList", "start_popup": "0", "stage_id": 0,
+                   "preceding": 5},
+         "steps": [
+             step(10001, [1]),
+             script("tutorial_26_make", 1), step(2601, join=True),
+             step(5), script("tutorial_26_setting", 2, join=True), step(10001, [3], join=True),
+             step(5), step(6, join=True),
+         ]},
+    # The profile, opened from the top bar's character card over the lobby: its settings, its
+    # editing and the look it shows.
+    12: {"first": {"start_page": "UIMainLobby", "start_popup": "UIPopupProfile", "stage_id": 0,
+                   "preceding": 5},
+         "steps": [
+             step(10001, [1]),
+             script("tutorial_12_profile", 3), step(1201, join=True), step(1202, join=True),
+             step(10001, [3], join=True),
+             step(5), script("tutorial_12_look", 3, join=True), step(1203, join=True),
              step(10001, [3], join=True),
              step(5), step(6, join=True),
          ]},
@@ -268,6 +333,50 @@ TEXTS = {
                               "品牌在寻找大使:在这里推广你的造型。", "品牌在尋找大使:在這裡推廣你的造型。"),
     "tutorial_31_join": ("Join a brand to take part in its season.", "브랜드에 참가해 시즌에 함께해요.",
                          "ブランドに参加してシーズンに加わろう。", "加入品牌,参与它的赛季。", "加入品牌,參與它的賽季。"),
+    "tutorial_11_theme": ("The style arena: each season has a theme, and it runs until this date.",
+                          "스타일 아레나: 시즌마다 테마가 있고, 이 날짜까지 열려요.",
+                          "スタイルアリーナ:シーズンごとにテーマがあり、この日まで開催されます。",
+                          "风格竞技场:每个赛季都有主题,持续到这个日期。", "風格競技場:每個賽季都有主題,持續到這個日期。"),
+    "tutorial_11_rivals": ("This is your tier. Beat these rivals with your looks to climb.",
+                           "지금 티어예요. 코디로 이 상대들을 이기면 올라가요.",
+                           "これがあなたのティア。コーデでライバルに勝って上を目指そう。",
+                           "这是你的段位。用造型击败这些对手来晋级。", "這是你的段位。用造型擊敗這些對手來晉級。"),
+    "tutorial_11_reward": ("The season's reward waits at the end.", "시즌 보상이 기다리고 있어요.",
+                           "シーズンの報酬が待っています。", "赛季奖励在终点等你。", "賽季獎勵在終點等你。"),
+    "tutorial_11_shop": ("Battles earn honor coins: spend them in the arena's shop.",
+                         "대결에서 명예 코인을 얻어요: 아레나 상점에서 써요.",
+                         "バトルで名誉コインがもらえます:アリーナのショップで使おう。",
+                         "对战可获得荣誉币:在竞技场商店使用。", "對戰可獲得榮譽幣:在競技場商店使用。"),
+    "tutorial_13_theme": ("Fashion week has its own theme and runs until this date.",
+                          "패션 위크에는 테마가 있고 이 날짜까지 열려요.",
+                          "ファッションウィークにはテーマがあり、この日まで開催されます。",
+                          "时装周有自己的主题,持续到这个日期。", "時裝週有自己的主題,持續到這個日期。"),
+    "tutorial_13_join": ("Join with a look of your own, or vote for the looks of others.",
+                         "내 코디로 참가하거나 다른 코디에 투표해요.",
+                         "自分のコーデで参加するか、ほかのコーデに投票しよう。",
+                         "用自己的造型参加,或为他人的造型投票。", "用自己的造型參加,或為他人的造型投票。"),
+    "tutorial_13_shop": ("The week's princess coins buy wear in its shop.",
+                         "위크의 프린세스 코인으로 상점에서 옷을 사요.",
+                         "ウィークのプリンセスコインでショップの服が買えます。",
+                         "时装周的公主币可以在商店买衣服。", "時裝週的公主幣可以在商店買衣服。"),
+    "tutorial_25_rewards": ("Every line of the board pays: its rewards are listed here.",
+                            "빙고 줄마다 보상이 있어요: 보상 목록은 여기예요.",
+                            "ビンゴのラインごとに報酬があります:一覧はここ。",
+                            "每连成一条线都有奖励:奖励列表在这里。", "每連成一條線都有獎勵:獎勵列表在這裡。"),
+    "tutorial_26_make": ("Friends play together in clubs. Make a club of your own.",
+                         "친구들은 클럽에서 함께 놀아요. 나만의 클럽을 만들어요.",
+                         "仲間はクラブで一緒に遊びます。自分のクラブを作ろう。",
+                         "朋友们在俱乐部一起玩。创建你自己的俱乐部吧。", "朋友們在俱樂部一起玩。建立你自己的俱樂部吧。"),
+    "tutorial_26_setting": ("Give it a name and a badge, or come back when you are ready.",
+                            "이름과 배지를 정하거나, 준비되면 다시 와요.",
+                            "名前とバッジを決めるか、準備ができたらまた来てね。",
+                            "取个名字、选个徽章,或者准备好了再来。", "取個名字、選個徽章,或者準備好了再來。"),
+    "tutorial_12_profile": ("Your profile: the settings are here, and here you edit what others see.",
+                            "내 프로필: 설정은 여기, 다른 사람에게 보이는 정보는 여기서 고쳐요.",
+                            "プロフィール:設定はここ、ほかの人に見える情報はここで編集します。",
+                            "你的资料:设置在这里,别人看到的信息在这里编辑。", "你的資料:設定在這裡,別人看到的資訊在這裡編輯。"),
+    "tutorial_12_look": ("Choose the look your profile shows.", "프로필에 보일 코디를 골라요.",
+                         "プロフィールに表示するコーデを選ぼう。", "选择资料展示的造型。", "選擇資料展示的造型。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",

@@ -4,7 +4,9 @@
 // exactly the totals the answer names (or what they held), the reward list never shows a sapphire
 // reward that is not a rise, and the set's waiting flag is gone.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include <boost/json.hpp>
@@ -20,6 +22,12 @@
 namespace fuzz {
 
 namespace {
+
+// A sum of the answer's numbers as the player's purse holds it: at an int's bound, not wrapped.
+int HeldInt(int64_t sum) {
+    return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
 
 constexpr int kSet = 1;
 
@@ -65,12 +73,14 @@ void OneSetReward(const boost::json::value& answer) {
         Require(me.free_sapphire == free && me.inapp_sapphire == inapp, "the pools hold the answer's totals");
         for (const RewardInfo& reward : rewards) {
             if (reward.rewardType == eRewardType::FreeSapphire) {
-                Require(reward.Count == (free - 70) + (inapp - 50) && reward.Count > 0,
+                Require(reward.Count == HeldInt(int64_t{free} - 70 + (int64_t{inapp} - 50)) &&
+                            reward.Count > 0,
                         "a sapphire reward is the rise of both pools");
             }
         }
     }
-    Require(me.sapphire == me.free_sapphire + me.inapp_sapphire, "the total is the two pools");
+    Require(me.sapphire == HeldInt(int64_t{me.free_sapphire} + me.inapp_sapphire),
+            "the total is the two pools, held within an int");
     Require(!data.serverCollectionSetDataDic.at(kSet).isReward, "the set's reward is no longer waiting");
 }
 

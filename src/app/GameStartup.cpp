@@ -5,6 +5,7 @@
 
 #include "academy/AcademyTemplates.h"
 #include "analytics/AnalyticsListeners.h"
+#include "brandzone/BrandZoneListeners.h"
 #include "brandzone/ambassador/AmbassadorTemplates.h"
 #include "brandzone/mall/BrandZoneTemplates.h"
 #include "closet/ClosetListeners.h"
@@ -77,6 +78,7 @@ void Listen() {
     RegisterClosetListeners(kept);
     RegisterShopListeners(kept);
     RegisterMissionListeners(kept);
+    RegisterBrandZoneListeners(kept);
     RegisterTutorialListeners(kept);
     RegisterLobbyListeners(kept);
 }

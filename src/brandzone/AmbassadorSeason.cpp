@@ -60,6 +60,31 @@ int GetVoteMaxCount() {
     return rule ? rule->max : 0;
 }
 
+void RecordJoined(int brandId) {
+    DataManager& data = DataManager::Instance();
+    if (!data.ambassadorGetData) {
+        data.ambassadorGetData.emplace();
+    }
+    RecvAmbassadorGetData& season = *data.ambassadorGetData;
+    if (season.user_amb_data.inv_brand_id != 0) {
+        return;
+    }
+    const TableManager& tables = TableManager::Instance();
+    const DateTime now = TimeManager::Instance().presentServerTime();
+    AmbUserData joined;
+    joined.inv_brand_id = brandId;
+    joined.pass_purchase_yn = "N";
+    joined.last_vote_refill_time = now.ToString();
+    if (const auto rule = AmbassadorRules::VoteRuleOf(tables.ambassadorSeasonDic,
+                                                      tables.ambassadorPassRewardDataDic, now,
+                                                      /*passOwned=*/false)) {
+        joined.vote_cnt = rule->max;
+        joined.vote_refill_remain = rule->period;
+    }
+    season.user_amb_data = joined;
+    season.room_complexity = nullptr;
+}
+
 void RecordSeasonSeen() {
     const int season = GetSeasonId();
     const auto& seasons = TableManager::Instance().ambassadorSeasonDic;

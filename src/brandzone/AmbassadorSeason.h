@@ -15,6 +15,10 @@ int GetSeasonId();
 // The vote stock's ceiling: the vote season's max_cnt (the current season while in play, else
 // the one before it), plus the pass's extra votes when the player owns the pass; 0 without a row.
 int GetVoteMaxCount();
+// The player's first post joins the season for `brandId`: a season record of that brand with a
+// full vote stock (the vote season's, no pass yet) whose refill starts now, and no brands'
+// crowding, so the page shows the feed from now on. Nothing for a player in a brand already.
+void RecordJoined(int brandId);
 // ---- the contest's red dots, the lobby's and the page's alike ----
 // Records the current season as seen, in the keys the lobby's red dot reads (the season in play,
 // or the one to come).

@@ -1,5 +1,8 @@
 #include "closet/ClosetReplies.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -211,7 +214,11 @@ std::vector<RewardInfo> ApplyCollectionReward(int setId, const boost::json::valu
         const int free = msg.contains("free_sapphire") ? Number(msg, "free_sapphire") : account.free_sapphire;
         const int inapp =
             msg.contains("inapp_sapphire") ? Number(msg, "inapp_sapphire") : account.inapp_sapphire;
-        sapphires = (free - account.free_sapphire) + (inapp - account.inapp_sapphire);
+        // Summed wide: two pools near their limits would overflow an int.
+        const int64_t gained = (static_cast<int64_t>(free) - account.free_sapphire) +
+                               (static_cast<int64_t>(inapp) - account.inapp_sapphire);
+        sapphires = static_cast<int>(std::clamp<int64_t>(gained, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
         account.SetSapphire(inapp, free);
     }
     if (sapphires > 0) {

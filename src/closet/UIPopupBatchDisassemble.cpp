@@ -174,17 +174,22 @@ void UIPopupBatchDisassemble::RefreshList() {
     const auto& routes = IGetRoutes::Get().WearRouteDic();
     size_t listedCount = 0;
     for (const auto& [wearId, record] : DataManager::Instance().ServerWearDataDict) {
-        bool listed = !IsGift() || CheckTourWear(popupData->tourMissionId, wearId);
-        if (const auto uses = tables.usingMakingWearDic.find(wearId);
-            listed && uses != tables.usingMakingWearDic.end()) {
-            const int bits = static_cast<int>(uses->second);
-            listed = (bits & popupData->selectMaking) == bits;
+        // A wear held once has nothing to spare: its filters are not asked.
+        bool listed =
+            record.cnt >= 2 && (!IsGift() || CheckTourWear(popupData->tourMissionId, wearId));
+        if (listed) {
+            if (const auto uses = tables.usingMakingWearDic.find(wearId);
+                uses != tables.usingMakingWearDic.end()) {
+                const int bits = static_cast<int>(uses->second);
+                listed = (bits & popupData->selectMaking) == bits;
+            }
         }
-        if (const auto route = routes.find(wearId); listed && route != routes.end()) {
-            const int bits = static_cast<int>(route->second);
-            listed = (bits & kFashionWeekEvent) == 0 && (bits & popupData->selectRoute) == bits;
+        if (listed) {
+            if (const auto route = routes.find(wearId); route != routes.end()) {
+                const int bits = static_cast<int>(route->second);
+                listed = (bits & kFashionWeekEvent) == 0 && (bits & popupData->selectRoute) == bits;
+            }
         }
-        listed = listed && record.cnt >= 2;
         if (listed) {
             wearCntDic.insert({wearId, 0});
             ++listedCount;
@@ -225,6 +230,9 @@ void UIPopupBatchDisassemble::SetDisposeWearGrid() {
     totalCnt = 0;
     engine::Ref<UIPopupBatchDisassemble> self(this);
     engine::Ref<CorvenaScrollBar> bar = scrollBar;
+    if (const auto& list = grid->DataList()) {
+        list->reserve(wearCntDic.size());
+    }
     for (const auto& [wearId, count] : wearCntDic) {
         auto cell = std::make_shared<CommonWearCompactCellData>();
         cell->slotState = eCommonWearCompactSlotState::dispose;
@@ -311,9 +319,17 @@ void UIPopupBatchDisassemble::SortCells() {
         }
         keyed.push_back({key, known, static_cast<std::uint32_t>(i)});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    const auto before = [](const Keyed& a, const Keyed& b) {
         return a.known && b.known && a.key < b.key;
-    });
+    };
+    // A list of known wears already in order is its own stable sort, as a list reopened in the
+    // order it was made is.
+    const bool allKnown =
+        std::all_of(keyed.begin(), keyed.end(), [](const Keyed& entry) { return entry.known; });
+    if (allKnown && std::is_sorted(keyed.begin(), keyed.end(), before)) {
+        return;
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), before);
     ReuseCellDataList sorted;
     sorted.reserve(keyed.size());
     for (const Keyed& entry : keyed) {
@@ -445,9 +461,17 @@ void UIPopupBatchDisassemble::OnClickAllSelect() {
     } else {
         isSelectAll = true;
         int sum = ChosenSum();
-        for (const auto& entry : *grid->DataList()) {
-            auto* cell = static_cast<CommonWearCompactCellData*>(entry.get());
-            const int spare = Owned(cell->id) - 1;
+        // The owned counts are read in a loop of their own, so that their lookups overlap.
+        const ReuseCellDataList& cells = *grid->DataList();
+        std::vector<int> spares;
+        spares.reserve(cells.size());
+        for (const auto& entry : cells) {
+            const auto* cell = static_cast<const CommonWearCompactCellData*>(entry.get());
+            spares.push_back(Owned(cell->id) - 1);
+        }
+        for (size_t i = 0; i < cells.size(); ++i) {
+            auto* cell = static_cast<CommonWearCompactCellData*>(cells[i].get());
+            const int spare = spares[i];
             int more = cell->isPutOn ? spare - cell->count : spare;
             if (IsGift() && more + sum > TOUR_GIFT_MAX_COUNT) {
                 more = TOUR_GIFT_MAX_COUNT - sum;

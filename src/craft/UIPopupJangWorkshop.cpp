@@ -291,45 +291,59 @@ void UIPopupJangWorkshop::OnFinishedTween() {
         UIManager::Instance().SetToastPopup(Fill("workshop_craft_start_slot_error_msg", {WearName()}));
         return;
     }
-    const int slotId = slot->slot_id;
-    engine::Ref<UIPopupJangWorkshop> self(this);
-    NetworkManager::Instance().RequestPostWorkshop(slotId, data.design_wear_id, positions, CountOf(kProb),
-                                                   CountOf(kTime), CountOf(kCost),
-                                                   [self, slotId](const ParameterArray&) {
-                                                       if (self) self->OnStarted(slotId);
-                                                   });
-}
-
-void UIPopupJangWorkshop::OnStarted(int slotId) {
-    const int period = GetPeriod();
-    const int price = GetPrice();
-    PlatformManager::Instance().AddLocalPushWorkshop(slotId, data.design_wear_id, static_cast<float>(period));
-    std::vector<std::pair<int, int>> used;
+    StartedJob job{.slotId = slot->slot_id,
+                   .period = GetPeriod(),
+                   .price = GetPrice(),
+                   .used = {},
+                   .data = data,
+                   .wearName = WearName()};
     for (const auto& cell : uiCatalyst) {
         if (cell) {
-            used.emplace_back(cell->itemId(), cell->Count());
+            job.used.emplace_back(cell->itemId(), cell->Count());
         }
     }
-    FirebaseLogManager::Instance().OnGirlsWorkshopCraft_JangsWorkshopStart(data, used, price);
+    engine::Ref<UIPopupJangWorkshop> self(this);
+    NetworkManager::Instance().RequestPostWorkshop(
+        job.slotId, data.design_wear_id, positions, CountOf(kProb), CountOf(kTime), CountOf(kCost),
+        [self, job](const ParameterArray&) {
+            ApplyStarted(job);
+            if (self) {
+                self->OnStarted(job);
+            }
+        });
+}
+
+void UIPopupJangWorkshop::ApplyStarted(const StartedJob& job) {
+    const TableManager::JangWorkshop& data = job.data;
+    PlatformManager::Instance().AddLocalPushWorkshop(job.slotId, data.design_wear_id,
+                                                     static_cast<float>(job.period));
+    FirebaseLogManager::Instance().OnGirlsWorkshopCraft_JangsWorkshopStart(data, job.used, job.price);
     AnalyticsTool::CraftItem(static_cast<int>(eDesignPageState::JangWorkshop), data.design_wear_id, 1);
-    Data().ChangeWealth(data.GetWealthType(), -price, false);
+    Data().ChangeWealth(data.GetWealthType(), -job.price, false);
     Data().ChangeNormalItemNum(data.cloth_type, -data.cloth_cnt);
     Data().ChangeNormalItemNum(data.item_id, -data.item_cnt);
     Data().UseWearItem(data.wear_id, data.wear_cnt);
-    for (const auto& [item, count] : used) {
+    for (const auto& [item, count] : job.used) {
         if (count > 0) {
             Data().ChangeNormalItemNum(item, -count);
         }
     }
-    if (auto found = Data().serverWorkshopDic.find(slotId); found != Data().serverWorkshopDic.end()) {
+    if (auto found = Data().serverWorkshopDic.find(job.slotId); found != Data().serverWorkshopDic.end()) {
         const DateTime now = TimeManager::Instance().presentServerTime();
         ServerWorkshopData& slot = found.value();
         slot.start_time = now.ToString();
-        slot.end_time = now.AddSeconds(period).ToString();
+        slot.end_time = now.AddSeconds(job.period).ToString();
         slot.result_id = data.design_wear_id;
     }
-    UIManager::Instance().SetToastPopup(
-        Fill("workshop_craft_start_msg_2", {WearName(), Utils::ConvertRemainTimeToString(period)}));
+    UIManager::Instance().SetToastPopup(Fill("workshop_craft_start_msg_2",
+                                             {job.wearName, Utils::ConvertRemainTimeToString(job.period)}));
+    UIDesignJang::RefreshWorkingStatus();
+    if (auto* hub = UIManager::Instance().GetCurrentPageInstance<UIDesign>()) {
+        hub->Refresh();
+    }
+}
+
+void UIPopupJangWorkshop::OnStarted(const StartedJob& job) {
     if (materialCtrl) {
         for (const auto& row : materialCtrl->materials) {
             if (row && row->Owner()->ActiveSelf()) {
@@ -337,9 +351,5 @@ void UIPopupJangWorkshop::OnStarted(int slotId) {
             }
         }
     }
-    SetData(Utils::ToParameter(data.design_wear_id));
-    UIDesignJang::RefreshWorkingStatus();
-    if (auto* hub = UIManager::Instance().GetCurrentPageInstance<UIDesign>()) {
-        hub->Refresh();
-    }
+    SetData(Utils::ToParameter(job.data.design_wear_id));
 }

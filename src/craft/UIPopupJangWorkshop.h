@@ -10,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "craft/CraftMaterialCtrl.h"
@@ -92,8 +94,21 @@ public:
     void OnFinishedTween();
 
 private:
+    // What a job sent takes from the player, fixed when it is sent: its answer may come after
+    // the popup has closed (a tutorial closes it on a timer), and the server has charged the job
+    // either way.
+    struct StartedJob {
+        int slotId = 0;
+        int period = 0;
+        int price = 0;
+        std::vector<std::pair<int, int>> used;  // the catalysts' items and counts
+        TableManager::JangWorkshop data;
+        std::string wearName;
+    };
+
     int CountOf(size_t cell) const;
     std::string WearName() const;
     void Play();
-    void OnStarted(int slotId);
+    static void ApplyStarted(const StartedJob& job);
+    void OnStarted(const StartedJob& job);
 };

@@ -51,6 +51,60 @@ bool IsFavourite(const ServerWearData* record) {
     return record != nullptr && !record->favorite_yn.empty() && record->favorite_yn != "N";
 }
 
+// The places of `keys` in the order the page's sort gives them. The keys are sorted with their
+// places (the sort moves only what it compares, so the order is the one it would give the cells
+// themselves).
+std::vector<std::uint32_t> SortedOrder(const UIDressRoom& room,
+                                       const std::vector<UIDressRoom::WearSortKey>& keys) {
+    using WearSortKey = UIDressRoom::WearSortKey;
+    std::vector<std::pair<WearSortKey, std::uint32_t>> keyed;
+    keyed.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        keyed.emplace_back(keys[i], static_cast<std::uint32_t>(i));
+    }
+    // Each order is its own sort, so that its comparison is made inline.
+    const auto sortBy = [&keyed](auto compare) {
+        std::sort(keyed.begin(), keyed.end(), [compare](const auto& a, const auto& b) {
+            return compare(a.first, b.first) < 0;
+        });
+    };
+    if (room.currentWearSortType != UIDressRoom::eWearSortType::Newest) {
+        sortBy([](const WearSortKey& a, const WearSortKey& b) {
+            return UIDressRoom::CompareGrade(a, b);
+        });
+    } else if (room.previewPage == eUIPage::UIBrandZoneCollection) {
+        sortBy([](const WearSortKey& a, const WearSortKey& b) {
+            return UIDressRoom::CompareNewestBrandZoneCloset(a, b);
+        });
+    } else {
+        sortBy([](const WearSortKey& a, const WearSortKey& b) {
+            return UIDressRoom::CompareNewest(a, b);
+        });
+    }
+    std::vector<std::uint32_t> order;
+    order.reserve(keyed.size());
+    for (const auto& [key, at] : keyed) {
+        order.push_back(at);
+    }
+    return order;
+}
+
+// The marker under the chosen sort tab and the tabs' active looks.
+void ShowSortLooks(UIDressRoom& room) {
+    const bool newest = room.currentWearSortType == UIDressRoom::eWearSortType::Newest;
+    TabButtonCmp* tab = newest ? room.tabNewestBtn.Get() : room.tabGradeBtn.Get();
+    if (engine::GameObject* marker = room.currentSortNotiIcon.Get();
+        marker != nullptr && tab != nullptr) {
+        marker->GetTransform().localPosition.x = tab->Owner()->GetTransform().localPosition.x;
+    }
+    if (room.tabNewestBtn) {
+        room.tabNewestBtn->SetActive(newest);
+    }
+    if (room.tabGradeBtn) {
+        room.tabGradeBtn->SetActive(!newest);
+    }
+}
+
 }  // namespace
 
 int UIDressRoom::TypeTabPosition(int firstCategory) const {
@@ -90,7 +144,15 @@ void UIDressRoom::ForEachListed(Visit&& visit) const {
     }
     // Every other page lists the owned wears only: walking the owned records finds them without
     // visiting the rest of the wear table, which is most of it, and hands each wear its record.
-    for (const auto& [id, record] : data.ServerWearDataDict) {
+    // The records lie in blocks of a few across the heap: each is asked for some records ahead.
+    constexpr size_t kAhead = 8;
+    const auto& records = data.ServerWearDataDict.values_container();
+    const size_t count = records.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            __builtin_prefetch(&records[i + kAhead]);
+        }
+        const auto& [id, record] = records[i];
         if (record.cnt <= 0) {
             continue;
         }
@@ -444,41 +506,54 @@ void UIDressRoom::FillWearGrid(eWearType slot,
     _currSavedScrollWearType = slot;
     SetWearSortGrid(slot);
     grid->GridPrefabChange(itemSlot, static_cast<int>(slotSize.x), static_cast<int>(slotSize.y), 1);
-    // The sort keys are made with the cells, from the wear's place and owned record at hand (a
-    // search's list holds copies: its cells and keys read the table as the sort always did).
+    // The list is chosen and ordered on its sort keys before any cell is made, and each cell is
+    // then made once, in its place: the walk over the owned records stays a short loop whose reads
+    // of the scattered records overlap, and no cell is moved after it is made. The keys come from
+    // the wear's place and owned record at hand; a search's list holds copies, so its keys and
+    // cells read the table as the sort always did.
     std::vector<WearSortKey> keys;
+    std::vector<int> typeIds;  // each listed wear's slot, from its place (the table's wears only)
     const bool fromTable = !isSearch;
-    // `owned` is the wear's owned record, or null for a wear not owned.
-    const auto add = [&](const WearPlaceIndex::Place& wear, const ServerWearData* owned) {
+    // `rank` is the one the sort reads: the place's, or for a search's copy the table's.
+    const auto add = [&](const WearPlaceIndex::Place& wear, const ServerWearData* owned, int rank) {
         if ((isFavorite && !IsFavourite(owned)) || !level(wear)) {
             return;
         }
-        std::shared_ptr<CommonWearCompactCellData> cell =
-            fromTable ? MakeWearCell(wear.id, true, wear.type_id) : MakeWearCell(wear.id);
+        keys.push_back({wear.id, owned != nullptr, owned != nullptr ? owned->id : 0, rank});
         if (fromTable) {
-            keys.push_back({wear.id, owned != nullptr, owned != nullptr ? owned->id : 0, wear.rank});
-        } else {
-            keys.push_back(SortKeyOf(*cell));
+            typeIds.push_back(wear.type_id);
         }
-        grid->AddItem(std::move(cell), false);
     };
-    keys.reserve(isSearch ? searchWearDataList.size()
-                          : DataManager::Instance().ServerWearDataDict.size());
+    const size_t expected = isSearch ? searchWearDataList.size()
+                                     : DataManager::Instance().ServerWearDataDict.size();
+    keys.reserve(expected);
+    typeIds.reserve(fromTable ? expected : 0);
     if (isSearch) {
         DataManager& data = DataManager::Instance();
+        const auto& wears = TableManager::Instance().wearDataDic;
         for (const TableManager::WearData& wear : searchWearDataList) {
-            if (IsListed(wear)) {
-                add({wear.id, wear.type_id, wear.type, wear.category, wear.sub_category,
-                     wear.rank, wear.brand_id, wear.return_coin, wear.return_cloth_type,
-                     wear.return_cloth_cnt},
-                    data.GetServerWearData(wear.id));
+            if (!IsListed(wear)) {
+                continue;
             }
+            const auto row = wears.find(wear.id);
+            add({wear.id, wear.type_id, wear.type, wear.category, wear.sub_category, wear.rank,
+                 wear.brand_id, wear.return_coin, wear.return_cloth_type, wear.return_cloth_cnt},
+                data.GetServerWearData(wear.id), row != wears.end() ? row->second.rank : 0);
         }
     } else {
-        // The sort that follows sets the order.
-        ForEachListed(add);
+        ForEachListed([&add](const WearPlaceIndex::Place& wear, const ServerWearData* owned) {
+            add(wear, owned, wear.rank);
+        });
     }
-    SortWear(keys);
+    if (const auto& list = grid->DataList()) {
+        list->reserve(keys.size());
+    }
+    for (std::uint32_t at : SortedOrder(*this, keys)) {
+        const int wearId = keys[at].wearId;
+        grid->AddItem(fromTable ? MakeWearCell(wearId, true, typeIds[at]) : MakeWearCell(wearId),
+                      false);
+    }
+    ShowSortLooks(*this);
     const auto saved = _savedScrollHeight.find(slot);
     if (saved != _savedScrollHeight.end() && reuseScrollView) {
         reuseScrollView->Owner()->GetTransform().localPosition.y = saved->second;
@@ -627,52 +702,21 @@ void UIDressRoom::SortWear() {
 
 void UIDressRoom::SortWear(const std::vector<WearSortKey>& keys) {
     UIReuseGrid* grid = reuseGrid.Get();
-    const bool newest = currentWearSortType == eWearSortType::Newest;
-    TabButtonCmp* tab = newest ? tabNewestBtn.Get() : tabGradeBtn.Get();
-    if (engine::GameObject* marker = currentSortNotiIcon.Get(); marker != nullptr && tab != nullptr) {
-        marker->GetTransform().localPosition.x = tab->Owner()->GetTransform().localPosition.x;
-    }
     if (grid != nullptr && grid->DataList() && grid->DataList()->size() != keys.size()) {
         SortWear();  // keys of another list: made afresh from this one
         return;
     }
     if (grid != nullptr && grid->DataList()) {
-        // The keys are sorted with the cells' places (the sort moves only what it compares, so
-        // the order is the one it gives the cells themselves), then the cells moved once.
+        // The cells are moved once, into the order their keys sort to.
         ReuseCellDataList& list = *grid->DataList();
-        std::vector<std::pair<WearSortKey, std::uint32_t>> keyed;
-        keyed.reserve(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            keyed.emplace_back(keys[i], static_cast<std::uint32_t>(i));
-        }
-        // Each order is its own sort, so that its comparison is made inline.
-        const auto sortBy = [&keyed](auto compare) {
-            std::sort(keyed.begin(), keyed.end(), [compare](const auto& a, const auto& b) {
-                return compare(a.first, b.first) < 0;
-            });
-        };
-        if (!newest) {
-            sortBy([](const WearSortKey& a, const WearSortKey& b) { return CompareGrade(a, b); });
-        } else if (previewPage == eUIPage::UIBrandZoneCollection) {
-            sortBy([](const WearSortKey& a, const WearSortKey& b) {
-                return CompareNewestBrandZoneCloset(a, b);
-            });
-        } else {
-            sortBy([](const WearSortKey& a, const WearSortKey& b) { return CompareNewest(a, b); });
-        }
         ReuseCellDataList sorted;
         sorted.reserve(list.size());
-        for (const auto& [key, at] : keyed) {
+        for (std::uint32_t at : SortedOrder(*this, keys)) {
             sorted.push_back(std::move(list[at]));
         }
         list = std::move(sorted);
     }
-    if (tabNewestBtn) {
-        tabNewestBtn->SetActive(newest);
-    }
-    if (tabGradeBtn) {
-        tabGradeBtn->SetActive(!newest);
-    }
+    ShowSortLooks(*this);
 }
 
 void UIDressRoom::SetSearchItem(const std::vector<TableManager::WearData>& list) {

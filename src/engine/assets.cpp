@@ -18,6 +18,7 @@
 #include "engine/data_folder.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
+#include "engine/render/turned_picture.h"
 
 namespace engine {
 namespace {
@@ -354,6 +355,8 @@ std::shared_ptr<cairo_surface_t> TextureAsset::Surface() const {
         decodeFailed_ = true;
         return nullptr;
     }
+    // A decoded picture never changes: where it is clear is found once, for its turned drawing.
+    KeepShownBounds(surface.get());
     surface_ = std::move(surface);
     return surface_;
 }

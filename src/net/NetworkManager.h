@@ -971,7 +971,7 @@ public:
     void RequestGetClubChapterList(int club_id, ParamCallBack _callback);
     // POST /v1/club/stage with the outfit keys and their count: [envelope].
     void RequestPostClubStagePlay(ParamCallBack _callback, int stage_id);
-    // GET /v1/club/stage/result: [envelope].
+    // GET /v1/club/stage/result: [envelope]; a refusal, [code] after its popup.
     void RequestPostClubStageResult(ParamCallBack _callback, int stage_id);
     // POST /v1/club/stage/auto: [envelope].
     void RequestPostClubStageAutoPlay(ParamCallBack _callback, int stage_id, int play_cnt);

@@ -21,7 +21,14 @@ constexpr int kLastType = static_cast<int>(eWearType::skin);
 
 // Single precision, then to the nearest whole number with halves to the even neighbour.
 int CollectPercent(double value) {
-    return static_cast<int>(std::nearbyint(static_cast<float>(value)));
+    const float single = static_cast<float>(value);
+    if (!std::isfinite(single)) {
+        return 0;
+    }
+    // The largest floats an int holds, so a value out of range saturates instead of being
+    // undefined.
+    constexpr float kBound = 2147483520.0f;
+    return static_cast<int>(std::nearbyint(std::clamp(single, -kBound, kBound)));
 }
 
 }  // namespace

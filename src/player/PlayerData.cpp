@@ -359,7 +359,8 @@ void PlayerData::SetHonorCoin(int total) {
 void PlayerData::SetSapphire(int inapp, int free) {
     inapp_sapphire = inapp;
     free_sapphire = free;
-    sapphire = inapp_sapphire + free_sapphire;
+    sapphire = inapp_sapphire;
+    AddHeld(sapphire, free_sapphire);
     RefreshTopBar();
 }
 
@@ -405,7 +406,8 @@ void PlayerData::SetFreeSapphireAdded(int amount) {
         GoodsChanged().Emit(false, kFreeSapphire, amount);
     }
     AddHeld(free_sapphire, amount);
-    sapphire = inapp_sapphire + free_sapphire;
+    sapphire = inapp_sapphire;
+    AddHeld(sapphire, free_sapphire);
     RefreshTopBar();
 }
 
@@ -418,7 +420,8 @@ void PlayerData::SetInAppSapphireAdded(int amount) {
         GoodsChanged().Emit(false, kInappSapphire, amount);
     }
     AddHeld(inapp_sapphire, amount);
-    sapphire = inapp_sapphire + free_sapphire;
+    sapphire = inapp_sapphire;
+    AddHeld(sapphire, free_sapphire);
     RefreshTopBar();
 }
 
@@ -433,7 +436,8 @@ bool PlayerData::UseSapphire(int price) {
         engine::Log::Error(kTag, "잘못된 사용");
         paid = false;
     }
-    sapphire = inapp_sapphire + free_sapphire;
+    sapphire = inapp_sapphire;
+    AddHeld(sapphire, free_sapphire);
     return paid;
 }
 

@@ -20,6 +20,21 @@ std::string Joined(const std::vector<std::string>& names, size_t count) {
     }
     return out;
 }
+
+// A run's errors are read against what the server did (a chaos run's log names each failure it
+// made), so each answer given up on says which request it was and how its last try ended.
+void LogGivenUp(std::string_view what, const QaAnswer& answer) {
+    std::string line = std::string(what) + " given up after " + std::to_string(answer.attempts) +
+                       (answer.attempts == 1 ? " try" : " tries") + "; the last, in " +
+                       std::to_string(static_cast<int64_t>(answer.milliseconds)) + " ms: ";
+    if (answer.state != engine::WebRequest::State::Finished) {
+        line += "no answer (" + answer.errorText + ")";
+    } else {
+        line += "status " + std::to_string(answer.status) + " code " +
+                std::to_string(answer.Code());
+    }
+    Log::Error(kTag, line);
+}
 }  // namespace
 
 const std::vector<std::string>& ProbabilityCheck::UserTableNames() {
@@ -82,6 +97,7 @@ engine::Routine ProbabilityCheck::LoginAndFriend(std::string userId, int32_t ind
                                {.policy = requestPolicy, .book = &latency});
         if (!data.Succeeded()) {
             ++requestErrorCnt;
+            LogGivenUp("GET /v1/data", data);
         }
         Log::Warning(kTag, data.Succeeded() ? "Data Done" : "Data failed");
         QaCall diaryCall{.method = engine::WebRequest::Method::Get,
@@ -98,6 +114,7 @@ engine::Routine ProbabilityCheck::LoginAndFriend(std::string userId, int32_t ind
                                {.policy = requestPolicy, .book = &latency});
         if (!diary.Succeeded()) {
             ++requestErrorCnt;
+            LogGivenUp("GET /v1/diary", diary);
         }
         Log::Warning(kTag, diary.Succeeded() ? "Diary Done" : "Diary failed");
         --connectCnt;

@@ -235,6 +235,28 @@ TEST_F(TrainingTest, AFallingRunIsSentWithoutValuesThenKeptOrAcceptedAndBothSide
     EXPECT_EQ(page->_step, UITraining::eStep::select);
 }
 
+// A kept fall leaves its paid run undecided on the server; the next normal run of the same kind
+// that raises every value is sent with "Y" as a confirm would be, and is a new run, paid on both
+// sides. Taken for the kept run's confirm, it left the server a run's price above the client.
+TEST_F(TrainingTest, ARunThatRaisesEveryValueAfterAKeptFallIsPaidOnBothSides) {
+    UITraining* page = OpenTraining();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Press("objLeftSelectBtn"));
+    ASSERT_EQ(Bodies("/v1/training").back().at("mod_idx"), "N");
+    ASSERT_TRUE(Press("objLeftCancleBtn"));
+    TableManager::Instance().trainingStatus[0] = {1, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2};
+    ASSERT_TRUE(Press("objLeftSelectBtn"));
+    const json::object rise = Bodies("/v1/training").back();
+    EXPECT_EQ(rise.at("mod_idx"), "Y");
+    EXPECT_EQ(rise.at("p_type"), "C");
+    EXPECT_EQ(rise.at("t_type"), 1);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, 800);
+    EXPECT_EQ(ServerCoins(), 800);
+    EXPECT_GT(ClientValues()[1], 0);
+    EXPECT_EQ(ServerValues(), ClientValues());
+    EXPECT_EQ(page->_step, UITraining::eStep::select);
+}
+
 TEST_F(TrainingTest, AHighTrainingPaidWithItsItemSendsItsValuesAtOnce) {
     Item(8001, 1);
     UITraining* page = OpenTraining();

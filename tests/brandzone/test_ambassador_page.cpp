@@ -165,6 +165,53 @@ TEST_F(AmbassadorPageTest, TheFeedShowsTheOtherPostsAndAFailedPageIsAskedAgain) 
     EXPECT_EQ(Page<UIBrandAmbassador>(), page);
 }
 
+// The first post from the brand list, its composer reached as a player reaches it. The post is
+// made but the feed after it is refused: the player is told, the season is joined, and the
+// upload asks for the feed again instead of posting twice, then shows it.
+TEST_F(AmbassadorPageTest, APostWhoseFeedFailsJoinsTheSeasonAndItsUploadAsksForTheFeedAgain) {
+    SetTexts({{"server_error_9", "Something went wrong."}, {"ambassador_post_done_feed_retry", "Posted."}});
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    const std::string brands = "Page/UIBrandAmbassador/homeObj/brandListObj/ScrollView/brandGrid/";
+    ASSERT_TRUE(Tap(brands + "AmbassadorBrandInfoSlot_0/btnJoin"));
+    ASSERT_TRUE(Tap("Popup/UIPopupAmbassadorJoin/UIPopupNormal/confirmButton"));
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("UI Root/Page/UIDressRoom/bottomUI/btnDiary"); }));
+    ASSERT_TRUE(Tap("Page/UIDressRoom/bottomUI/btnDiary"));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("UI Root/Page/UIDressRoomDeco/bottomBar/btnFrameSelect"); }));
+    ASSERT_TRUE(Tap("Page/UIDressRoomDeco/bottomBar/btnFrameSelect"));
+    ASSERT_TRUE(Tap("Page/UIDressRoomDeco/frameSelectObj/btnComplete"));
+    const std::string upload = "Page/UIDressRoomDeco/magazineUploadBtnObj/btnUpload";
+    ASSERT_TRUE(Tap(upload));
+    game.FailNext("GET", "/v1/amb/feed", 9);
+    size_t from = ReceivedCount();
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(2);
+    EXPECT_EQ(Sent(from), (std::vector<std::string>{"POST /v1/amb/feed", "GET /v1/amb/feed"}));
+    EXPECT_EQ(NoticeText(), "Something went wrong.");
+    EXPECT_EQ(LabelAt("TOAST/UIPopupToastMsg/sprBG/lbMsg"), "Posted.");
+    const int brand = DataManager::Instance().currentDiaryPageDetailData.brand_id;
+    ASSERT_TRUE(DataManager::Instance().ambassadorGetData);
+    const AmbUserData& joined = DataManager::Instance().ambassadorGetData->user_amb_data;
+    EXPECT_NE(brand, 0);
+    EXPECT_EQ(joined.inv_brand_id, brand);
+    EXPECT_EQ(joined.vote_cnt, 3) << "the third season's full stock";
+    EXPECT_EQ(joined.vote_refill_remain, 3600);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+
+    // Still in the composer: its upload now asks for the feed only.
+    from = ReceivedCount();
+    ASSERT_TRUE(Tap(upload));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(3);
+    EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/amb/feed"});
+    page = Page<UIBrandAmbassador>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->feedObj->ActiveSelf());
+    EXPECT_FALSE(Drawn<AmbassadorFeedSlot>(page->feedGrid.Get()).empty());
+}
+
 // Where each widget of `under` comes in `order`; -1 for one not drawn.
 std::vector<long> PlacesIn(const std::vector<engine::Widget*>& order, engine::GameObject* under) {
     std::vector<engine::Widget*> widgets;

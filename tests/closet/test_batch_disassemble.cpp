@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,25 @@ TEST_F(BatchDisassemble, TheFiltersDecideTheListAndSelectAllGoesOutInOneRequest)
     ASSERT_NE(Batch(), nullptr);
     EXPECT_EQ(Batch()->popupData->sortOrder, u'c');
     EXPECT_TRUE(ListedIn(Batch()->reuseGrid.Get()).empty());
+}
+
+// The plain order is by wear id whatever order the records came in.
+TEST_F(BatchDisassemble, ThePlainOrderIsByWearIdWhateverTheRecordsOrder) {
+    // The top's record comes last, on the stand-in and in the cache alike.
+    boost::json::array rows;
+    for (const auto& row : game.UserTable(kMina, "user_wear")) {
+        if (row.as_object().at("wear_id").to_number<int>() != kTopId) {
+            rows.push_back(row);
+        }
+    }
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_wear", std::move(rows)));
+    DataManager::Instance().ServerWearDataDict.erase(kTopId);
+    Hold(kTopId, 3);
+    ASSERT_EQ(std::prev(DataManager::Instance().ServerWearDataDict.end())->first, kTopId);
+    ASSERT_NE(OpenCloset(), nullptr);
+    ASSERT_TRUE(Tap("Page/UICloset/btnBatchDisassemble"));
+    ASSERT_NE(Batch(), nullptr);
+    EXPECT_EQ(ListedIn(Batch()->reuseGrid.Get()), (std::vector<int>{kTopId, kOtherTopId}));
 }
 
 TEST_F(BatchDisassemble, NothingChosenSendsNothing) {

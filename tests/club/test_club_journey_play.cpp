@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 #include "club/ClubJourneyStageSlot.h"
 #include "club/club_fixture.h"
+#include "dressroom/UIDressRoom.h"
 #include "engine/platform/platform.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
@@ -20,6 +22,7 @@
 #include "story/UIChapter.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "story/UIPopupStageInfo.h"
+#include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
 #include "support/analytics_events.h"
 
@@ -153,6 +156,46 @@ TEST_F(ClubJourneyPlay, AWonStageAutoPlaysToItsClearAndOpensTheNextStage) {
     ASSERT_TRUE(TapSettled("Popup/UIPopupStageInfo/UIPopupNormal/autoBtn"));
     EXPECT_NE(Popup<UIPopupStageCountCharge>(), nullptr);
     EXPECT_EQ(Received("/v1/club/stage/auto").size(), 1u);
+}
+
+// The won play's result refused: the contest page does not stand still on its verdict but offers
+// the result again, which a second ask brings, paid once.
+TEST_F(ClubJourneyPlay, ARefusedResultOfAWonPlayIsOfferedAgainAndPaidOnce) {
+    EnterClub();
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents5"));
+    ASSERT_NE(OpenStage(kFirstStage), nullptr);
+    ASSERT_TRUE(TapSettled("Popup/UIPopupStageInfo/UIPopupNormal/btnStart"));
+    ASSERT_NE(Page<UIDressRoom>(), nullptr);
+    Data().wearCurrentDic.clear();
+    for (eWearType type : {eWearType::hair, eWearType::top, eWearType::bottom, eWearType::shoes,
+                           eWearType::hat, eWearType::necklace}) {
+        Data().wearCurrentDic[type] = 10101;
+    }
+    game.FailNext("GET", "/v1/club/stage/result", 6004);
+    ASSERT_TRUE(Tap("Page/UIDressRoom/bottomUI/btnJourney"));
+    const auto reached = [this](const std::string& step) {
+        return RunUntil(
+            [this, step] {
+                const UIContest* contest = Page<UIContest>();
+                return contest != nullptr && std::find(contest->Steps().begin(), contest->Steps().end(),
+                                                       step) != contest->Steps().end();
+            },
+            support::Patience::Clock(60.0));
+    };
+    ASSERT_TRUE(reached("result failed"));
+    ASSERT_NE(Held(kFirstStage), nullptr);
+    EXPECT_EQ(Held(kFirstStage)->at("point"), 0) << "nothing taken from the refusal";
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(reached("reward display")) << "asked again, the result arrives";
+    EXPECT_EQ(Received("/v1/club/stage/result").size(), 2u);
+    EXPECT_EQ(Held(kFirstStage)->at("point"), 6) << "600 points over the divider of 100";
+    EXPECT_EQ(Data().GetHaveItemCount(kRibbon), 2) << "one play's ribbons";
+    json::array items = game.UserTable(kMina, "user_item");
+    const auto ribbons = std::find_if(items.begin(), items.end(), [](const json::value& item) {
+        return item.at("item_id") == kRibbon;
+    });
+    ASSERT_NE(ribbons, items.end());
+    EXPECT_EQ(ribbons->at("cnt"), 2) << "the server paid the play once";
 }
 
 TEST_F(ClubJourneyPlay, TheStandInRefusesClosedStagesAndOpensTheNextChapterAfterTheLast) {

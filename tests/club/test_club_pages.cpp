@@ -323,6 +323,24 @@ TEST_F(ClubPages, TheMascotIsCaredForOnceAndGivenGiftsAtRisingCost) {
     EXPECT_TRUE(pet->aniModel->IsPlaying());
 }
 
+// The day's care leaves its reward waiting at the attendance entry: taken there, the client
+// holds the coins the server holds.
+TEST_F(ClubPages, TheCaresRewardTakenAtTheAttendanceEntryLeavesBothSidesTheSameCoins) {
+    ASSERT_NO_FATAL_FAILURE(Found("Rosebud"));
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents3"));
+    ASSERT_NE(Page<UIClubPet>(), nullptr);
+    ASSERT_TRUE(TapSettled("Page/UIClubPet/btnCare"));
+    EnterClub();
+    ASSERT_NE(Page<UIClubMain>(), nullptr);
+    const std::int64_t before = game.User(kMina)->at("coin").as_int64();
+    Me().coin = static_cast<decltype(Me().coin)>(before);
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents3"));
+    ASSERT_EQ(Received("/v1/club/reward").size(), 1u);
+    EXPECT_EQ(game.User(kMina)->at("coin").as_int64(), before + 100);
+    EXPECT_EQ(Me().coin, before + 100);
+    EXPECT_EQ(Data().serverUserClubMember->reward_yn, "N");
+}
+
 TEST_F(ClubPages, TheWeeklyRewardNeedsAQualifyingWeekAndIsTakenOnce) {
     ASSERT_NO_FATAL_FAILURE(Found("Rosebud"));
     As(kTester, [](auto cb) { NetworkManager::Instance().RequestPostClubJoin(cb, 3, eClubJoinType::autoJoin); });

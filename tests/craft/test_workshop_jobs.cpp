@@ -158,6 +158,35 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
     EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr) << "the reward is up";
 }
 
+// A tutorial closes the popup on a timer, which a slow answer can outlast: the server has
+// charged the job, so the client charges it too, with no popup left to show it.
+TEST_F(WorkshopJobs, AJobWhoseAnswerComesAfterThePopupClosedIsChargedAllTheSame) {
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshop, Utils::ToParameter(kDesign), true);
+    engine.RunFrames(3);
+    auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshop>();
+    ASSERT_NE(popup, nullptr);
+    const int coins = DataManager::Instance().m_cMyInfo->coin;
+    game.DelayNext("POST", "/v1/workshop", 300);
+    ASSERT_TRUE(TapNamed(popup->Owner(), "btnCraft"));
+    Confirm();
+    engine.AdvanceSeconds(4.0);
+    ASSERT_TRUE(RunUntil([] { return NetworkManager::Instance().HasPendingRequest(); }));
+    ASSERT_TRUE(ReceivedOn("/v1/workshop").empty() ||
+                NetworkManager::Instance().HasPendingRequest());
+    engine::Ref<UIPopupJangWorkshop> gone(popup);
+    UIManager::Instance().RemovePopup();
+    engine::Destroy(popup->Owner());
+    engine.RunFrames(1);
+    ASSERT_FALSE(gone) << "the popup is gone before the answer comes";
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    engine.RunFrames(2);
+    EXPECT_EQ(StandInNumber("coin"), coins - 200);
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coins - 200);
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), 1);
+    EXPECT_EQ(Slot(1).result_id, kDesign);
+    EXPECT_TRUE(Scheduled(1)) << "the slot's notification";
+}
+
 TEST_F(WorkshopJobs, AClosedSlotIsBoughtAtTheNextSlotsPrice) {
     UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshopSlots, Utils::ToParameter(0), true);
     engine.RunFrames(3);

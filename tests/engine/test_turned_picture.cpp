@@ -14,6 +14,7 @@
 
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/render/turned_picture.h"
 #include "engine/turn.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture.h"
@@ -299,6 +300,117 @@ TEST_F(TurnedPictureTest, InsideASoftWindowThePictureFadesOnlyWhereTheBandReache
     }
     EXPECT_GT(faded, 1000) << "the band fades the picture's end";
     EXPECT_EQ(differing, 0) << "clear of the band the picture lies where it lies unfaded";
+}
+
+// 48 × 40 with clear margins about a picture of its own: a ramp with a soft rim, a see-through
+// notch, one stray pixel near a corner (the bounds reach it), and the rest clear. `touching`
+// moves the picture against the left and bottom edges, whose pixels the sampling extends.
+Image Framed(bool touching) {
+    Image framed(48, 40);
+    framed.Fill({0, 0, 0, 0});
+    const int left = touching ? 0 : 9;
+    const int top = 7;
+    const int bottom = touching ? 40 : 31;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < 37; ++x) {
+            Rgba8 c{static_cast<uint8_t>(x * 5), 120, static_cast<uint8_t>(y * 6), 255};
+            if (x == left || x == 36 || y == top || y == bottom - 1) {
+                c.a = 90;
+            }
+            if (x > 20 && x < 26 && y > 12 && y < 20) {
+                c.a = 0;
+            }
+            framed.Set(x, y, c);
+        }
+    }
+    framed.Set(41, 3, {200, 40, 40, 255});
+    return framed;
+}
+
+// Draws `picture` by the pass onto `canvas` turned by `degrees` about the device point `centre`,
+// scaled by `scale` and mirrored when asked, inside `clip`.
+void DrawByThePass(const Image& canvas, const Image& picture, double centreX, double centreY,
+                   double degrees, double scale, bool mirrored, const engine::DeviceRect& clip,
+                   double alpha) {
+    const double a = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(a) / scale;
+    const double s = std::sin(a) / scale;
+    const double w = picture.Width();
+    const double h = picture.Height();
+    engine::PixelMap map{c, s, w / 2 - c * centreX - s * centreY,
+                         -s, c, h / 2 + s * centreX - c * centreY};
+    if (mirrored) {
+        map = {-map.xx, -map.xy, w - map.x0, map.yx, map.yy, map.y0};
+    }
+    engine::TurnedPicture turned;
+    turned.source = picture.Surface();
+    turned.target = canvas.Surface();
+    turned.toSource = map;
+    turned.from = {0.0, 0.0, w, h};
+    turned.clip = clip;
+    turned.alpha = alpha;
+    engine::TurnedPictureBatch batch;
+    ASSERT_TRUE(batch.Add(std::move(turned)));
+    batch.Flush();
+}
+
+TEST(TurnedPictureBounds, APictureWithItsShownBoundsKeptDrawsEveryPixelAsWithout) {
+    struct Case {
+        const char* name;
+        bool touching;
+        double x, y, degrees, scale;
+        bool mirrored;
+        engine::DeviceRect clip;
+        double alpha;
+    };
+    const engine::DeviceRect whole{0, 0, 200, 160};
+    const Case cases[] = {
+        {"turned a little, enlarged", false, 100.3, 80.6, 7.0, 2.5, false, whole, 1.0},
+        {"turned steeply, shrunk a little", false, 90.5, 70.25, 63.0, 0.8, false, whole, 1.0},
+        {"a quarter turn, mirrored", false, 101.0, 79.0, 90.0, 1.7, true, whole, 1.0},
+        {"against the picture's edges", true, 99.7, 81.2, 31.0, 2.2, false, whole, 1.0},
+        {"against its edges, mirrored, see-through", true, 99.1, 80.4, -48.0, 1.3, true, whole,
+         0.6},
+        {"cut by a fractional clip", false, 100.2, 80.7, 15.0, 2.0, false,
+         {60.5, 50.25, 70.5, 40.75}, 1.0},
+        {"mostly off the canvas", false, 8.0, 150.0, 22.0, 3.0, false, whole, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image plain = Framed(c.touching);
+        const Image bounded = Framed(c.touching);
+        engine::KeepShownBounds(bounded.Surface().get());
+        Image without(200, 160);
+        Image with(200, 160);
+        without.Fill(kBackdrop8);
+        with.Fill(kBackdrop8);
+        DrawByThePass(without, plain, c.x, c.y, c.degrees, c.scale, c.mirrored, c.clip, c.alpha);
+        DrawByThePass(with, bounded, c.x, c.y, c.degrees, c.scale, c.mirrored, c.clip, c.alpha);
+        int drawn = 0;
+        int differing = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                drawn += without.At(x, y) != kBackdrop8 ? 1 : 0;
+                differing += without.At(x, y) != with.At(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, 100) << "the case draws something";
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(TurnedPictureBounds, AClearPictureWithItsBoundsKeptDrawsNothing) {
+    Image clear(30, 20);
+    clear.Fill({0, 0, 0, 0});
+    engine::KeepShownBounds(clear.Surface().get());
+    Image canvas(100, 100);
+    canvas.Fill(kBackdrop8);
+    DrawByThePass(canvas, clear, 50.0, 50.0, 30.0, 2.0, false, {0, 0, 100, 100}, 1.0);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            ASSERT_EQ(canvas.At(x, y), kBackdrop8);
+        }
+    }
 }
 
 }  // namespace

@@ -255,7 +255,8 @@ TEST_F(Clubs, EmblemsMascotAttendanceAndBoard) {
 
     Results reward = Call([&](auto cb) { network().RequestGetClubReward(cb, id); });
     ASSERT_NE(reward.At<RecvClubReward>(0), nullptr);
-    EXPECT_EQ(reward.At<RecvClubReward>(0)->reward_result.coin, 15300);
+    EXPECT_EQ(reward.At<RecvClubReward>(0)->reward_result.coin, 100) << "the coins granted";
+    EXPECT_EQ(game.User(kMina)->at("coin").as_int64(), 15300);
     EXPECT_EQ(Received("/v1/club/reward")[0].method, "POST");
 
     Results board = Call([&](auto cb) { network().RequestGetClubBoard(cb, id); });

@@ -139,6 +139,23 @@ TEST_P(LoginLoop, RunsItsPassesForABoundedTimeWithoutErrorsOrAGrowingList) {
 
 INSTANTIATE_TEST_SUITE_P(Workers, LoginLoop, ::testing::Values(1, 4, 11));
 
+TEST_F(BulkClient, ALoopsAnswerGivenUpOnNamesItsRequestAndHowItsLastTryEnded) {
+    qa->createAccCnt = 1;
+    qa->CreateUser();
+    ASSERT_TRUE(Until([&] { return qa->finishedWorkers >= 1; }));
+    qa->settings.loginAccounts = qa->userIdList;
+    qa->requestPolicy.maxAttempts = 1;
+    game.Faults().FailNext("GET", "/v1/data", devserver::Fault::Http500);
+    qa->LoginAndFriend(1);
+    ASSERT_TRUE(Until([&] { return qa->loginPassCnt >= 2; }, 30));
+    qa->stopLoops = true;
+    ASSERT_TRUE(Until([&] { return qa->connectCnt == 0; }, 30));
+    // The loop goes on after it: one error, and the next pass reads its data.
+    EXPECT_EQ(qa->requestErrorCnt, 1);
+    EXPECT_EQ(CountLogged("[QA] GET /v1/data given up after 1 try; the last, in "), 1u);
+    EXPECT_EQ(CountLogged(" ms: status 500 code 0"), 1u);
+}
+
 // The fixture's one-second request timeout suits a silence the stand-in makes on purpose; under
 // these loads a slow answer is no failure, so the tools' own timeouts stand.
 void KeepTheToolsTimeouts(ProbabilityCheck& qa) {

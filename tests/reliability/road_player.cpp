@@ -2590,8 +2590,10 @@ bool RoadPlayer::PlayLobby() {
 // ---- the tutorials road's later tutorials ----
 // Once the forced tutorials have led to the lobby, the player opens the pages the later tutorials
 // of the tables start on, as a player who explores does: the workshop from the dress room's
-// atelier, the brand ambassador from the more menu. Their guides lead on from there (the road
-// taps their pointers), and the road then goes back to the lobby.
+// atelier; the brand ambassador, the style arena and fashion week from the more menu; the bingo
+// event from the side menu; the club list from the social menu; the profile from the top bar.
+// Their guides lead on from there (the road taps their pointers), and the road then goes back to
+// the lobby.
 
 namespace {
 
@@ -2608,6 +2610,12 @@ const std::vector<LaterTutorial>& LaterTutorials() {
          {menu + "bottomMenu2", menu + "bottomMenuPanel2/list/submenu_2", "UI Root/Page/UIDressRoom/bottomUI/btnAtelier",
           "UI Root/Popup/UIPopupAtelier/UIPopupNormal/btnJangAtelierCraft"}},
         {31, "ambassador tutorial", {menu + "bottomMenu5", menu + "bottomMenuPanel5/dial/submenu_11"}},
+        {11, "style arena tutorial", {menu + "bottomMenu5", menu + "bottomMenuPanel5/dial/submenu_6"}},
+        {13, "fashion week tutorial", {menu + "bottomMenu5", menu + "bottomMenuPanel5/dial/submenu_7"}},
+        {25, "bingo tutorial",
+         {"UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/sidemenuGrid/icon_bingo"}},
+        {26, "club tutorial", {menu + "bottomMenu4", menu + "bottomMenuPanel4/list/submenu_2"}},
+        {12, "profile tutorial", {"UI Root/HUD/UIHUD/charInfo/userProfileCmp"}},
     };
     return later;
 }
@@ -2641,16 +2649,22 @@ bool OpenLaterTutorial(RoadPlayer& player, const LaterTutorial& later) {
     return started;
 }
 
-bool PlayWorkshopTutorial(RoadPlayer& player) { return OpenLaterTutorial(player, LaterTutorials()[0]); }
-bool PlayAmbassadorTutorial(RoadPlayer& player) { return OpenLaterTutorial(player, LaterTutorials()[1]); }
+// The first later tutorial still due, as PlayLaterTutorial names its leg.
+bool PlayDueLaterTutorial(RoadPlayer& player) {
+    for (const LaterTutorial& later : LaterTutorials()) {
+        if (LaterTutorialDue(later)) {
+            return OpenLaterTutorial(player, later);
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 bool RoadPlayer::PlayLaterTutorial() {
-    bool (*const plays[])(RoadPlayer&) = {&PlayWorkshopTutorial, &PlayAmbassadorTutorial};
-    for (size_t i = 0; i < LaterTutorials().size(); ++i) {
-        if (LaterTutorialDue(LaterTutorials()[i])) {
-            return PlayLeg(LaterTutorials()[i].name, plays[i]);
+    for (const LaterTutorial& later : LaterTutorials()) {
+        if (LaterTutorialDue(later)) {
+            return PlayLeg(later.name, &PlayDueLaterTutorial);
         }
     }
     return false;

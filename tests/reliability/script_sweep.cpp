@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/settings_store.h"
+#include "login/login_fixture.h"
 #include "reliability/failure_watch.h"
 #include "reliability/road_checks.h"
 #include "reliability/road_player.h"
@@ -100,16 +101,60 @@ std::string NeededPath(const std::string& line) {
     return TappedPath(line);
 }
 
-// After a step that no longer applies (the player's state moved on past it: a club already
-// founded, a page already open), the first later line up to `last` whose object is there now.
-size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t last) {
+// The first line from `from` up to `last` whose object, as `pathOf` reads it from the line, is
+// there now.
+size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t last,
+                 std::string (*pathOf)(const std::string&)) {
     for (size_t at = from; at <= last && at < commands.size(); ++at) {
-        const std::string path = NeededPath(commands[at]);
+        const std::string path = pathOf(commands[at]);
         if (!path.empty() && Shown(path)) {
             return at;
         }
     }
     return std::string::npos;
+}
+
+// After a step that no longer applies (the player's state moved on past it: a club already
+// founded, a page already open), the first later line up to `last` whose object is there now.
+size_t SeekShown(const std::vector<std::string>& commands, size_t from, size_t last) {
+    return SeekShown(commands, from, last, &NeededPath);
+}
+
+// After a step refused for a spent count, the first later tap up to `last` whose control is
+// there now. Only taps: a later wait for the page already shown would leave the player standing
+// on it.
+size_t SeekTapShown(const std::vector<std::string>& commands, size_t from, size_t last) {
+    return SeekShown(commands, from, last, &TappedPath);
+}
+
+// The popup that sells one more try of something whose tries are counted (a stage's plays, the
+// club raid's daily try).
+constexpr const char* kCountCharge = "UI Root/Popup/UIPopupStageCountCharge";
+
+// The common question's yes, when the question is on top.
+constexpr const char* kQuestionYes =
+    "UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm";
+
+// A tap on a wear cell of the dress room whose put-on mark shows: the wear is on already, and
+// the tap would take it off.
+bool TakesOffAWearOn(const std::string& line) {
+    const std::string path = TappedPath(line);
+    constexpr std::string_view kButton = "/btnSlot";
+    if (path.size() <= kButton.size() || !path.ends_with(kButton)) {
+        return false;
+    }
+    return Shown(path.substr(0, path.size() - kButton.size()) + "/objItemPart/objPutOn");
+}
+
+// Whether the script has a move after line `at`: without one, what follows only waits for what
+// that move's answer shows and takes pictures of it.
+bool MovesAfter(const std::vector<std::string>& commands, size_t at) {
+    for (size_t next = at + 1; next < commands.size(); ++next) {
+        if (IsMove(FirstWord(commands[next]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> ReadCommands(const fs::path& script) {
@@ -222,6 +267,7 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
         size_t trigger = std::string::npos;
         int retries = 0;
         bool recovering = false;  // walking again towards what sent the failed request
+        bool walked = false;      // a line carried out since the walk last began again
         int closedInTheWay = 0;
         std::string journal;
         const auto note = [&journal](const std::string& line) { journal += "  " + line + "\n"; };
@@ -245,12 +291,21 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                 }
                 lastMoveFromLobby = idle;
             }
+            // Dressing again after a failure, the player finds on already what the script puts
+            // on (a look the server kept from the first try: an arena theme's best outfit comes
+            // back on): she leaves it on rather than tap it off.
+            if (recovering && TakesOffAWearOn(line)) {
+                note("line " + std::to_string(at + 1) + ": its wear is on already, left on");
+                ++at;
+                continue;
+            }
             runner.ClearFailed();
             const bool goOn = runner.Execute(line);
             if (result.injected && trigger == std::string::npos) {
                 trigger = lastMove;
             }
             if (!runner.Failed()) {
+                walked = true;
                 ++at;
                 if (!goOn) {
                     break;
@@ -260,6 +315,30 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             // The command could not be carried out: before the failure, the script itself is
             // broken; after it, a person confirms what the failure showed and does again what
             // sent the request.
+            // The walk back may meet a count the failed play spent (the club raid's daily try, a
+            // stage's plays): the step opens the charge popup, which sells another try. The player
+            // does not buy it: they close it and go on at the first later step whose control is
+            // there, leaving the page for the one before it (never past the idle lobby) while
+            // none is.
+            if (result.injected && trigger != std::string::npos && Shown(kCountCharge)) {
+                runner.Execute("back");
+                runner.Execute("wait 0.5");
+                size_t next = SeekTapShown(commands, at + 1, trigger + kStepsPast);
+                for (int left = 0; next == std::string::npos && left < 3 && !LobbyIsIdle() &&
+                                   !Shown(kCountCharge) && NoticeOnTop().confirm.empty();
+                     ++left) {
+                    runner.Execute("back");
+                    runner.Execute("wait 1");
+                    next = SeekTapShown(commands, at + 1, trigger + kStepsPast);
+                }
+                if (next != std::string::npos) {
+                    note("line " + std::to_string(at + 1) +
+                         ": a spent count's charge, not bought; on at line " +
+                         std::to_string(next + 1));
+                    at = next;
+                    continue;
+                }
+            }
             // A popup left over the page (a reward, a stage's info) takes the tap: a person
             // closes it and taps again.
             if (result.injected && closedInTheWay < kScriptRetries &&
@@ -280,6 +359,19 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                     at = next;
                     continue;
                 }
+                // An answer spoilt only in its payload was the server's own: it did what the
+                // request asked. When that request was the script's last move, the walk back
+                // (once it has carried out a line: the player is on the way again, not still
+                // being sent to the title) finds its control gone with what it sold or spent,
+                // and what the script still waits for (the answer's reward) comes with that
+                // answer only: the play is over, and the checks of both sides judge it.
+                if (walked && fault && devserver::SpoilsRealAnswer(*fault) && at <= trigger &&
+                    !MovesAfter(commands, trigger) && NoticeOnTop().confirm.empty()) {
+                    note("line " + std::to_string(at + 1) +
+                         " no longer applies and no move follows the failed one: at the end");
+                    at = commands.size();
+                    continue;
+                }
             }
             if (!result.injected || trigger == std::string::npos || retries == kScriptRetries) {
                 stuck = "line " + std::to_string(at + 1) + " \"" + line +
@@ -290,9 +382,20 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             }
             ++retries;
             recovering = true;
+            walked = false;
+            bool answered = false;
             for (int confirmed = 0; confirmed < 4; ++confirmed) {
                 const ShownNotice notice = NoticeOnTop();
                 if (notice.confirm.empty()) {
+                    // The failure's own question (ask the result again?) over its notice or in
+                    // its place: a person takes the way on it offers, and waits where they stood.
+                    if (!answered && Shown(kQuestionYes)) {
+                        answered = true;
+                        note("answered the question the failure asked: yes");
+                        runner.Execute(std::string("tap ") + kQuestionYes);
+                        runner.Execute("wait 0.5");
+                        continue;
+                    }
                     break;
                 }
                 ++result.notices;
@@ -305,11 +408,15 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
             }
             // A confirm that starts again from the title takes a moment to get there.
             runner.Execute("wait 2");
-            if (Shown(road::kTitleStart)) {
-                // Sent back to the title: the player starts again, reaches the lobby and walks
-                // again from the last move the lobby saw before the failure.
-                note("back at the title");
-                runner.Execute(std::string("tap ") + road::kTitleStart);
+            // Sent back to the title, the player starts again; asked by the sign-in for the
+            // terms again (its own answer to what the failure left: an agreement to the data's
+            // transfer, given again, takes the terms again), the player agrees to them all, as a
+            // new player does. Either way the player reaches the lobby and walks again from the
+            // last move the lobby saw before the failure.
+            const bool atTitle = Shown(road::kTitleStart);
+            if (atTitle || Shown(logintest::kAllAgree)) {
+                note(atTitle ? "back at the title" : "the sign-in asks for the terms: agreed to all");
+                runner.Execute(std::string("tap ") + (atTitle ? road::kTitleStart : logintest::kAllAgree));
                 runner.Execute("waitscene MainLobby 60");
                 for (int closing = 0; closing < 6 && !LobbyIsIdle(); ++closing) {
                     runner.Execute("wait 2");
@@ -331,6 +438,10 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
                      "; again from line " + std::to_string(at + 1));
                 continue;
             }
+            if (answered) {
+                note("on at line " + std::to_string(at + 1));
+                continue;
+            }
             at = RestartAt(commands, trigger);
             note("again from line " + std::to_string(at + 1));
         }
@@ -348,6 +459,10 @@ CaseResult PlayScriptWithFailure(support::StandIn& standIn, const fs::path& fold
         if (finished) {
             for (std::string& problem : ScriptRoadProblems(data, standIn.game)) {
                 result.problems.push_back(std::move(problem));
+            }
+            // Where the two sides part, the walk back says what the player did.
+            if (!result.problems.empty() && !journal.empty()) {
+                result.report = "what the player did after the failure:\n" + journal;
             }
         } else {
             result.problems.push_back("the script did not play to its end");

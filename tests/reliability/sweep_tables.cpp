@@ -293,8 +293,8 @@ const std::vector<RoadRequest> kRoad = {
 };
 
 // The tutorials road: a new account whose forced tutorials lead it from the sign-in through the
-// first stages to the lobby, where the player opens the pages the workshop's and the
-// ambassador's tutorials start on. Its rows are its requests in the order it sends them.
+// first stages to the lobby, where the player opens the pages the later tutorials start on. Its
+// rows are its requests in the order it sends them.
 constexpr Road kTut = Road::Tutorials;
 const std::vector<RoadRequest> kTutorialsRoad = {
     // The title's checks, the sign-up and the player's data, as on the main road.
@@ -367,35 +367,81 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     {"POST", "/v1/tutorial", 2, "ambassador tutorial", kTut},
     {"GET", "/v1/achievement", 2, "ambassador tutorial", kTut},
     {"GET", "/v1/daily_mission", 2, "ambassador tutorial", kTut},
+    // The style arena's, fashion week's and the bingo event's tutorials, each on its page from
+    // the lobby: the page's season or board, the tutorial's finish reported (the two shops the
+    // first two lead to read what the lobby holds), then the lobby's missions.
+    {"GET", "/v1/fashion_academy", 0, "style arena tutorial", kTut},
+    {"POST", "/v1/tutorial", 3, "style arena tutorial", kTut},
+    {"GET", "/v1/achievement", 3, "style arena tutorial", kTut},
+    {"GET", "/v1/daily_mission", 3, "style arena tutorial", kTut},
+    {"GET", "/v1/fashion_week", 0, "fashion week tutorial", kTut},
+    {"POST", "/v1/tutorial", 4, "fashion week tutorial", kTut},
+    {"GET", "/v1/achievement", 4, "fashion week tutorial", kTut},
+    {"GET", "/v1/daily_mission", 4, "fashion week tutorial", kTut},
+    {"GET", "/v1/event/bingo", 0, "bingo tutorial", kTut},
+    {"POST", "/v1/tutorial", 5, "bingo tutorial", kTut},
+    {"GET", "/v1/achievement", 5, "bingo tutorial", kTut},
+    {"GET", "/v1/daily_mission", 5, "bingo tutorial", kTut},
+    // The club list's: the membership checked and the list, the finish reported on the club's
+    // making page, then the lobby's missions.
+    {"GET", "/v1/data", 2, "club tutorial", kTut},
+    {"GET", "/v1/club/search", 0, "club tutorial", kTut},
+    {"POST", "/v1/tutorial", 6, "club tutorial", kTut},
+    {"GET", "/v1/achievement", 6, "club tutorial", kTut},
+    {"GET", "/v1/daily_mission", 6, "club tutorial", kTut},
+    // The profile's, over the lobby: the player's profile, the tutorial's start and finish.
+    {"GET", "/v1/profile", 1, "profile tutorial", kTut},
+    {"POST", "/v1/tutorial", 7, "profile tutorial", kTut},
+    {"POST", "/v1/tutorial", 8, "profile tutorial", kTut},
 };
 
 // The road scripts' requests that neither road above sends, each on the script that first sends
 // it, in the order the script sends them.
 const std::vector<ScriptRequest> kScriptRows = {
-    // The style arena's contest entered, the fashion week's registration and its ranking.
+    // The style arena's contest entered and its battle ended, the fashion week's registration
+    // and its ranking.
     {"academy_road", "POST", "/v1/fashion_academy", 0},
+    {"academy_road", "POST", "/v1/fashion_academy/end", 0},
     {"academy_road", "POST", "/v1/fashion_week/regist", 0},
     {"academy_road", "GET", "/v1/fashion_week/top_ranking", 0},
-    // The brand ambassador's feed posted to, the catalogue, a vote and the ranking.
+    // The brand ambassador's feed posted to and read after the post, the catalogue, a vote and
+    // the ranking.
     {"ambassador_road", "POST", "/v1/amb/feed", 0},
+    {"ambassador_road", "GET", "/v1/amb/feed", 0},
     {"ambassador_road", "GET", "/v1/amb/catalogue", 0},
     {"ambassador_road", "POST", "/v1/amb/vote", 0},
     {"ambassador_road", "GET", "/v1/amb/ranking", 0},
-    // A club founded, its members and its mascot cared for.
+    // The club's stamp tour, then its journey: the chapter, the chapter list, a stage played to
+    // its result and auto-played to its clear.
+    {"club_raid_road", "GET", "/v1/club/stamp_tour", 0},
+    {"club_raid_road", "GET", "/v1/club/chapter", 0},
+    {"club_raid_road", "GET", "/v1/club/chapter/list", 0},
+    {"club_raid_road", "POST", "/v1/club/stage", 0},
+    {"club_raid_road", "GET", "/v1/club/stage/result", 0},
+    {"club_raid_road", "POST", "/v1/club/stage/auto", 0},
+    // A club founded, its members and its mascot cared for, its weekly ranking.
     {"club_road", "POST", "/v1/club", 0},
     {"club_road", "GET", "/v1/club/member", 0},
     {"club_road", "POST", "/v1/club/mascot", 0},
+    {"club_road", "GET", "/v1/club/rank/weekly", 0},
     // Dispatch from a cleared hard stage: the journey's last chapter of that difficulty, then a
     // dispatch sent.
     {"dispatch_road", "GET", "/v1/chapter/last", 0},
     {"dispatch_road", "POST", "/v1/dispatch", 0},
-    // A training.
+    // A training, and a composition of the cards at their cap.
     {"growth_road", "POST", "/v1/training", 0},
-    // The player back on the same install: the caches checked.
+    {"growth_road", "POST", "/v1/skill/combine", 0},
+    // The player back on the same install: the transfer agreement checked, the caches checked.
+    {"returning_player", "GET", "/v1/trans", 0},
     {"returning_player", "POST", "/v1/checksum/wear", 0},
     {"returning_player", "POST", "/v1/checksum/item", 0},
     {"returning_player", "POST", "/v1/checksum/skillcard", 0},
-    // The sample player's room visited: a line written in her timeline.
+    // The prop inventory: a prop sold.
+    {"room_road", "POST", "/v2/myspace/sellprop", 0},
+    // The sample player's room visited: her guestbook read, its writers' profiles, a line
+    // written in her timeline.
+    {"room_visit_road", "GET", "/v2/myspace/timeline/2024030100005", 0},
+    {"room_visit_road", "GET", "/v1/profile/list", 0},
     {"room_visit_road", "POST", "/v2/myspace/timeline", 0},
     // A second slot of the workshop bought.
     {"workshop_road", "POST", "/v1/workshop/slot", 0},
@@ -404,28 +450,10 @@ const std::vector<ScriptRequest> kScriptRows = {
 
 // The road scripts' requests whose rows do not pass yet. Each of their failures ends in a notice,
 // but the sweep's walk from the title after it, when the notice sent the player there, does not
-// yet find its way back through a state the script did not expect (a club's daily try spent, a
-// brand already joined): the road scripts' test holds every other request of theirs to a row,
-// so this list only shrinks.
+// yet find its way back through a state the script did not expect (a brand already joined):
+// the road scripts' test holds every other request of theirs to a row, so this list only
+// shrinks.
 const std::vector<std::string> kNotYetSwept = {
-    "POST /v1/fashion_academy/end",
-    // The feed read again after the composer's post: when that read fails, the composer stays,
-    // and its upload, tapped again, is refused with a notice that says nothing.
-    "GET /v1/amb/feed",
-    "GET /v1/club/stamp_tour",
-    "GET /v1/club/chapter",
-    "GET /v1/club/chapter/list",
-    "POST /v1/club/stage",
-    "GET /v1/club/stage/result",
-    "POST /v1/club/stage/auto",
-    "GET /v1/club/rank/weekly",
-    // After a transport failure and the walk back, the client holds 100 coins fewer than the
-    // stand-in: a fault still to find.
-    "POST /v1/skill/combine",
-    "GET /v1/trans",
-    "POST /v2/myspace/sellprop",
-    "GET /v2/myspace/timeline/2024030100005",
-    "GET /v1/profile/list",
 };
 
 }  // namespace

@@ -198,5 +198,33 @@ TEST_F(RoomEditsTest, OnlyCopiesNotInTheRoomAreSoldAndTheSaleIsPaidFromTheTable)
     EXPECT_FALSE(Indicating());
 }
 
+// The server has sold the copy and paid for it when it answers; an answer without the coin
+// total (its keys gone, or of other kinds) cannot say how many coins the player now holds. It is
+// unreadable: the transport's notice, whose confirm starts again from the title and loads the
+// room and the purse as the server holds them, rather than the sale's refusal, which left the
+// prop and the coins as they were before the sale.
+class SaleAnswer : public RoomEditsTest, public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(SaleAnswer, WithoutTheCoinTotalIsUnreadableAndNotTakenAsARefusal) {
+    auto copy = LoadOwnRoom();
+    ASSERT_NE(copy, nullptr);
+    const int owned = copy->inventory_data->GetPropCount(kSofa);
+    game.Faults().FailNext("POST", "/v2/myspace/sellprop", GetParam());
+    bool called = false;
+    RoomEdits::SellProp(copy, {kSofa, owned}, 1, [&](std::shared_ptr<OwnSpace>, int) { called = true; });
+    Settle();
+    engine.RunFrames(2);
+    EXPECT_EQ(NoticeText(), "Could not connect to the server.");
+    EXPECT_FALSE(called) << "the page hears of no sale it could show";
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, kSampleCoins);
+    EXPECT_EQ(copy->inventory_data->GetPropCount(kSofa), owned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Payloads, SaleAnswer,
+                         ::testing::Values(devserver::Fault::KeysMissing, devserver::Fault::WrongTypes),
+                         [](const ::testing::TestParamInfo<devserver::Fault>& info) {
+                             return info.param == devserver::Fault::KeysMissing ? "KeysMissing" : "WrongTypes";
+                         });
+
 }  // namespace
 }  // namespace roomtest

@@ -300,6 +300,26 @@ TEST_F(VisitPages, AFailedProfileRequestStillListsTheGuestbookWithProfilesHoldin
     EXPECT_EQ(book->ownerProfile.user_profile_data.user_id, kRosa);
 }
 
+// A guestbook answer without its owner or its articles, or with them of other kinds: a page
+// built from it would list nothing and post to nobody. No guestbook opens; the transport's notice
+// says why, and its confirm starts again from the title.
+class GuestbookAnswer : public VisitPages, public ::testing::WithParamInterface<devserver::Fault> {};
+
+TEST_P(GuestbookAnswer, WithoutItsOwnerOrArticlesOpensNoPageAndTellsWhy) {
+    UIMyspaceVisitRoom* room = Visit(kRosa);
+    ASSERT_NE(room, nullptr);
+    game.Faults().FailNext("GET", std::string("/v2/myspace/timeline/") + kRosa, GetParam());
+    EXPECT_EQ(OpenGuestbook(room), nullptr);
+    EXPECT_NE(UIManager::Instance().GetCurrentPageInstance<UIMyspaceVisitRoom>(), nullptr);
+    EXPECT_EQ(NoticeText(), "Could not connect to the server.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Payloads, GuestbookAnswer,
+                         ::testing::Values(devserver::Fault::KeysMissing, devserver::Fault::WrongTypes),
+                         [](const ::testing::TestParamInfo<devserver::Fault>& info) {
+                             return info.param == devserver::Fault::KeysMissing ? "KeysMissing" : "WrongTypes";
+                         });
+
 TEST_F(VisitPages, TheOwnerReportsAnArticleAndAFailedReportIsNotConfirmed) {
     // Rosa reads her own guestbook.
     SignIn(kRosa);

@@ -74,6 +74,15 @@ TEST_F(NamedTexts, TheStandInsFailureCodeHasItsText) {
     EXPECT_NE(Tables().GetString("server_error_" + std::to_string(code)), "");
 }
 
+// Each refusal the ambassador contest's server answers with comes to the player as its text.
+TEST_F(NamedTexts, TheAmbassadorContestsRefusalsHaveTheirTexts) {
+    // No post, no vote left, too few sapphires, the mini-game answered, no season, today's post
+    // made, today's celebration made, no reward waiting.
+    for (const int code : {49001, 49002, 49003, 49004, 49005, 49006, 49007, 49008}) {
+        EXPECT_NE(Tables().GetString("server_error_" + std::to_string(code)), "") << code;
+    }
+}
+
 TEST_F(NamedTexts, WearsNameTheirBrandAndSet) {
     TableManager& tables = Tables();
     tables.languageDataDic["set_name_0"] = "No set";

@@ -3,8 +3,9 @@
 // through the first stage's story and dress room, its contest, the chapter map and the second
 // stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
-// pointer points, until the lobby, then the workshop's and the ambassador's tutorials on the pages
-// a player opens for them; a skip through the overlay's own control; and a player who quits in
+// pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
+// style arena's, fashion week's, the bingo event's and the club list's) on the pages a player
+// opens for them; a skip through the overlay's own control; and a player who quits in
 // the middle of a tutorial and comes back to its start page.
 
 #include <gtest/gtest.h>
@@ -60,22 +61,32 @@ bool LobbyBuiltOrAway() {
 // from a quiet lobby. A tutorial of the tables that starts on one of these pages is walked here.
 struct StartRoute {
     const char* page;
+    // The popup the start waits for over the page, "0" for none.
+    const char* popup;
     std::vector<std::string> taps;
 };
 
 const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
 const std::vector<StartRoute> kStartRoutes = {
     // The workshop: the dress room's atelier and its workshop entry.
-    {"UIDesign",
+    {"UIDesign", "0",
      {kMenu + "bottomMenu2", kMenu + "bottomMenuPanel2/list/submenu_2", "UI Root/Page/UIDressRoom/bottomUI/btnAtelier",
       "UI Root/Popup/UIPopupAtelier/UIPopupNormal/btnJangAtelierCraft"}},
-    // The brand ambassador: the more menu's entry.
-    {"UIBrandAmbassador", {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_11"}},
+    // The brand ambassador, the style arena and fashion week: the more menu's entries.
+    {"UIBrandAmbassador", "0", {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_11"}},
+    {"UIFashionAcademyReady", "0", {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_6"}},
+    {"UIFashionWeekReady", "0", {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_7"}},
+    // The bingo event: the side menu's entry, open in the lobby.
+    {"UIEventBingo", "0", {"UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview/sidemenuGrid/icon_bingo"}},
+    // The club list: the social menu's entry.
+    {"UIClubList", "0", {kMenu + "bottomMenu4", kMenu + "bottomMenuPanel4/list/submenu_2"}},
+    // The profile: the top bar's character card, over the lobby.
+    {"UIMainLobby", "UIPopupProfile", {"UI Root/HUD/UIHUD/charInfo/userProfileCmp"}},
 };
 
-const StartRoute* RouteTo(const std::string& startPage) {
+const StartRoute* RouteTo(const TableManager::TutorialClientData2& first) {
     for (const StartRoute& route : kStartRoutes) {
-        if (startPage == route.page) {
+        if (first.start_page == route.page && first.start_popup == route.popup) {
             return &route;
         }
     }
@@ -240,7 +251,7 @@ protected:
     }
     ASSERT_TRUE(bareLobby()) << Tail();
     }
-    // The taps the guides led to: the forced tutorials' controls on the way, and the workshop's.
+    // The taps the guides led to: the forced tutorials' controls on the way, and the later ones'.
     void ExpectTheGuidesTaps() const {
         const auto tapped = [this](const char* part) {
             return std::any_of(taps.begin(), taps.end(),
@@ -268,6 +279,11 @@ protected:
         for (const char* part : {"UIDesign/categoryView/category2", "UIPopupJangWorkshop/UIPopupNormal/btnCraft",
                                  "UIPopupCommonSelect/", "UIPopupJangWorkshop/UIPopupNormal/button_close",
                                  "UIDesignJang/bar/btnWorking"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+        // The style arena's and fashion week's lead to their shops; the club list's to the making.
+        for (const char* part : {"UIFashionAcademyReady/bottomUI/btnShop/", "UIFashionWeekReady/bottomUI/btnShop/",
+                                 "UIClubList/btnMake/"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
     }
@@ -305,7 +321,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     for (const auto& [id, steps] : TableManager::Instance().tutorialClientDataDic2) {
         if (!steps.empty() && steps.front().is_use) {
             inUse.push_back(id);
-            if (const StartRoute* route = RouteTo(steps.front().start_page)) {
+            if (const StartRoute* route = RouteTo(steps.front())) {
                 opened.emplace_back(id, route);
             } else {
                 led.push_back(id);

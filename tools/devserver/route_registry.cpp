@@ -223,7 +223,17 @@ std::string_view JsonName(Json type) {
 }
 
 std::string EnvelopeText(int code, const json::value& msg) {
-    return json::serialize(json::object{{"code", code}, {"msg", msg}});
+    return EnvelopeAround(code, json::serialize(msg));
+}
+
+std::string EnvelopeAround(int code, std::string_view msgText) {
+    // What serializing {"code": code, "msg": msg} writes, without copying the message into an
+    // object first: a list of profiles is most of an answer.
+    std::string text = "{\"code\":" + std::to_string(code) + ",\"msg\":";
+    text.reserve(text.size() + msgText.size() + 1);
+    text += msgText;
+    text += '}';
+    return text;
 }
 
 // ---- GameState ----
@@ -409,7 +419,9 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
         transaction.Commit();
     }
     HttpResponse response;
-    response.body = reply.plain ? json::serialize(reply.msg) : EnvelopeText(reply.code, reply.msg);
+    response.body = reply.plain     ? json::serialize(reply.msg)
+                    : reply.msgText ? EnvelopeAround(reply.code, *reply.msgText)
+                                    : EnvelopeText(reply.code, reply.msg);
     if (reply.plain) {
         response.status = reply.status;
     }

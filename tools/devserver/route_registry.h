@@ -254,6 +254,10 @@ struct ServerSettings {
     json::array eventCraftRows;
     json::array eventSetRewardRows;
     json::array workshopSettingRows;
+    // ---- skill cards ----
+    // The compositions' rows (skill_card_formula.json: grade, require_cnt, cost), which price a
+    // composition of that many cards of that grade as the client prices it.
+    json::array skillCardFormulaRows;
     // The lucky days (lucky_day_detail.json: start_date, end_date, buff_type, buff_rate); a
     // workshop job started on one of the workshop's (buff type 4) takes its rate of the time.
     json::array luckyDayRows;
@@ -280,6 +284,8 @@ struct Reply {
     json::value msg;
     bool plain = false;  // msg is the whole answer, no envelope (a file of the content host)
     int status = 200;    // the HTTP status of a plain answer
+    // The message already written as JSON text, sent in place of msg (an answer kept as text).
+    std::optional<std::string> msgText = std::nullopt;
 };
 inline Reply Ok(json::value msg = json::object()) {
     return Reply{kOk, std::move(msg)};
@@ -354,5 +360,7 @@ private:
 
 // The envelope's text.
 std::string EnvelopeText(int code, const json::value& msg);
+// The same envelope around a message already written as JSON text.
+std::string EnvelopeAround(int code, std::string_view msgText);
 
 }  // namespace devserver

@@ -170,7 +170,8 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"fashion_week_event_set_reward.json", &settings.eventSetRewardRows},
         {"stage.json", &settings.stageRows},
         {"chapter.json", &settings.chapterRows},
-        {"lucky_day_detail.json", &settings.luckyDayRows}};
+        {"lucky_day_detail.json", &settings.luckyDayRows},
+        {"skill_card_formula.json", &settings.skillCardFormulaRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;

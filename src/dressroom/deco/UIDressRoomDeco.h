@@ -30,6 +30,7 @@
 #include "engine/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/signal.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -62,6 +63,9 @@ public:
     static constexpr const char* kBackgroundKey = "dressroom_bg_id";
     static constexpr const char* kStyleCreateTimeKey = "DiaryLastStyleCreateTime";
     static constexpr const char* kPageCreateTimeKey = "DiaryLastPageCreateTime";
+    // A post made to the ambassador feed from the ambassador page, with its brand: the season's
+    // owner, on a floor above the dress room, records the season as joined.
+    static engine::Signal<int>& AmbassadorPostMade();
     static constexpr int kDiaryCreateLimit = 50;
     static constexpr const char* kAlbum = "Runway";
 
@@ -138,6 +142,7 @@ public:
     // ---- page life ----
     void OnAwake() override;
     void OnStart() override;
+    void Update() override;
     void SetData(const ParameterArray& param) override;
     void OnClose() override;
     void OnMoveUp() override;
@@ -238,10 +243,13 @@ private:
     void SendUpload();
     void OnDiaryCreated(const std::string& replyText);
     void OnFeedPosted(bool fromAmbassadorPage, const ParameterArray& reply);
-    // The season record after the player's first post: joined for the brand styled.
-    static void JoinedAmbassadorSeason(DataManager& data);
+    // The feed asked for again once the post is made; a failure leaves the composer where it is,
+    // its upload asking for the feed again rather than posting twice.
+    void ReloadFeed(bool fromAmbassadorPage);
     void OnFeedReloaded(bool fromAmbassadorPage, const ParameterArray& reply);
     void FinishCapture(bool isShare);
 
     int uploadedLooks_ = 0;  // looks this picture added to the page record's list
+    bool feedPosted_ = false;     // the server took this composer's feed post
+    bool feedReloading_ = false;  // the feed after it asked for, its answer not yet in
 };

@@ -164,6 +164,11 @@ void UIDressRoomDeco::FinishCapture(bool isShare) {
 // ---- upload ----
 
 void UIDressRoomDeco::OnClickUploadBtn() {
+    if (feedPosted_) {
+        // The post is made and only the feed after it failed: a second post would be refused.
+        ReloadFeed(joinType == eDecoJoinType::Ambassador);
+        return;
+    }
     DiaryPageDetailData& page = DataManager::Instance().currentDiaryPageDetailData;
     page.bg = currBackground;
     page.card = selectedCard;
@@ -284,53 +289,49 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     UIPage::OnClose();
 }
 
-void UIDressRoomDeco::JoinedAmbassadorSeason(DataManager& data) {
-    // The first post joins the season for the brand styled: a full vote stock whose refill starts
-    // now, and the brand list gives way to the feed.
-    if (!data.ambassadorGetData) {
-        data.ambassadorGetData.emplace();
-    }
-    RecvAmbassadorGetData& season = *data.ambassadorGetData;
-    if (season.user_amb_data.inv_brand_id != 0) {
-        return;
-    }
-    AmbUserData joined;
-    joined.inv_brand_id = data.currentDiaryPageDetailData.brand_id;
-    joined.pass_purchase_yn = "N";
-    joined.last_vote_refill_time = TimeManager::Instance().presentServerTime().ToString();
-    for (const auto& [id, row] : TableManager::Instance().ambassadorSeasonDic) {
-        if (row.IsPlaySeason()) {
-            joined.vote_cnt = row.max_cnt;
-            joined.vote_refill_remain = row.recharge_time;
-            break;
-        }
-    }
-    season.user_amb_data = joined;
-    season.room_complexity = nullptr;
+engine::Signal<int>& UIDressRoomDeco::AmbassadorPostMade() {
+    // A function's own static: the brand zone connects at the game's start-up.
+    static engine::Signal<int> posted{"ambassadorPostMade"};
+    return posted;
 }
 
 void UIDressRoomDeco::OnFeedPosted(bool fromAmbassadorPage, const ParameterArray& reply) {
     DataManager& data = DataManager::Instance();
+    feedPosted_ = true;
     if (fromAmbassadorPage) {
         if (const auto* achieved = UIParam::Get<RecvAmbAchieveData>(reply, 0); achieved && data.ambassadorGetData) {
             data.ambassadorGetData->user_amb_achieve_data = achieved->amb_achv_data;
         }
+        // The first post has joined the season, whatever becomes of the feed after it.
+        AmbassadorPostMade().Emit(data.currentDiaryPageDetailData.brand_id);
     }
+    ReloadFeed(fromAmbassadorPage);
+}
+
+void UIDressRoomDeco::ReloadFeed(bool fromAmbassadorPage) {
+    feedReloading_ = true;
     engine::Ref<UIDressRoomDeco> self(this);
     NetworkManager::Instance().RequestGetAmbassadorFeed({}, [self, fromAmbassadorPage](const ParameterArray& feed) {
         if (UIDressRoomDeco* live = self.Get()) {
+            live->feedReloading_ = false;
             live->OnFeedReloaded(fromAmbassadorPage, feed);
         }
     });
+}
+
+void UIDressRoomDeco::Update() {
+    // A failed feed leaves no request behind and no answer: its error popup is up, and the
+    // player learns that the post itself is made and how to see the feed.
+    if (feedReloading_ && !NetworkManager::Instance().HasPendingRequest()) {
+        feedReloading_ = false;
+        UIManager::Instance().SetToastPopup(Text("ambassador_post_done_feed_retry"));
+    }
 }
 
 void UIDressRoomDeco::OnFeedReloaded(bool fromAmbassadorPage, const ParameterArray& reply) {
     DataManager& data = DataManager::Instance();
     if (const auto* feed = UIParam::Get<RecvAmbOtherUserFeedData>(reply, 0)) {
         data.ambassadorUserFeedData = *feed;
-    }
-    if (fromAmbassadorPage) {
-        JoinedAmbassadorSeason(data);
     }
     // The stack is rewritten only now that both answers are in: a failed reload leaves the
     // composer's entry where the page is.

@@ -34,6 +34,9 @@ struct TurnedPictureBatch::Queued {
     double unitsY = 0.0, bigY = 1.0, smallY = 0.0;
     // The device pixels that can be touched: [left, right) × [top, bottom).
     int left = 0, right = 0, top = 0, bottom = 0;
+    // Source x and y beyond which a sample point reads clear pixels alone (the kept bounds of
+    // the picture's shown part, a pixel and a half out); unbounded when none are kept.
+    double shownX0 = -1e18, shownX1 = 1e18, shownY0 = -1e18, shownY1 = 1e18;
     uint32_t alpha8 = 255;
 };
 
@@ -233,6 +236,18 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
     if (lo >= hi) {
         return;
     }
+    // Past the picture's kept bounds every sample is clear, and draws nothing: only the pixels of
+    // [shownLo, shownHi) are drawn. The quick loop's sample points still step from where they
+    // step without the bounds, so that each pixel drawn is the same to the last bit.
+    int shownLo = lo;
+    int shownHi = hi;
+    Narrow(sx, m.xx, q.shownX0, shownLo, shownHi);
+    Narrow(-sx, -m.xx, -q.shownX1, shownLo, shownHi);
+    Narrow(sy, m.yx, q.shownY0, shownLo, shownHi);
+    Narrow(-sy, -m.yx, -q.shownY1, shownLo, shownHi);
+    if (shownLo >= shownHi) {
+        return;
+    }
     const double rowCover = Overlap(y, p.clip.y, p.clip.Bottom());
     if (rowCover < 1.0) {
         fullHi = fullLo;
@@ -272,13 +287,15 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
             blend(x, static_cast<uint32_t>(cover * 255.0 + 0.5), fx, fy);
         }
     };
-    edge(lo, fullLo);
-    int64_t fx = Nearest((sx + m.xx * fullLo - 0.5) * kOne);
-    int64_t fy = Nearest((sy + m.yx * fullLo - 0.5) * kOne);
-    for (int x = fullLo; x < fullHi; ++x, fx += stepX, fy += stepY) {
+    edge(std::max(lo, shownLo), std::min(fullLo, shownHi));
+    const int quickLo = std::max(fullLo, shownLo);
+    const int quickHi = std::min(fullHi, shownHi);
+    int64_t fx = Nearest((sx + m.xx * fullLo - 0.5) * kOne) + stepX * (quickLo - fullLo);
+    int64_t fy = Nearest((sy + m.yx * fullLo - 0.5) * kOne) + stepY * (quickLo - fullLo);
+    for (int x = quickLo; x < quickHi; ++x, fx += stepX, fy += stepY) {
         blend(x, q.alpha8, fx, fy);
     }
-    edge(fullHi, hi);
+    edge(std::max(fullHi, shownLo), std::min(hi, shownHi));
 }
 
 void DrawRows(const TurnedPictureBatch::Queued& q, int first, int last) {
@@ -298,7 +315,58 @@ bool Readable(cairo_surface_t* surface) {
            cairo_image_surface_get_height(surface) > 0;
 }
 
+// The pixels of a picture that are not clear, [x0, x1) × [y0, y1); empty for a clear picture.
+struct ShownBounds {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+const cairo_user_data_key_t kShownBoundsKey{};
+
+const ShownBounds* KeptBounds(cairo_surface_t* surface) {
+    return static_cast<const ShownBounds*>(cairo_surface_get_user_data(surface, &kShownBoundsKey));
+}
+
 }  // namespace
+
+void KeepShownBounds(cairo_surface_t* surface) {
+    if (!Readable(surface) || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
+        KeptBounds(surface) != nullptr) {
+        return;
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto* bounds = new ShownBounds{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        int first = 0;
+        while (first < width && (row[first] >> 24) == 0) {
+            ++first;
+        }
+        if (first == width) {
+            continue;
+        }
+        int last = width - 1;
+        while ((row[last] >> 24) == 0) {
+            --last;
+        }
+        bounds->x0 = std::min(bounds->x0, first);
+        bounds->x1 = std::max(bounds->x1, last + 1);
+        bounds->y0 = std::min(bounds->y0, y);
+        bounds->y1 = y + 1;
+    }
+    if (bounds->x0 >= bounds->x1) {
+        *bounds = {};
+    }
+    if (cairo_surface_set_user_data(surface, &kShownBoundsKey, bounds, [](void* kept) {
+            delete static_cast<ShownBounds*>(kept);
+        }) != CAIRO_STATUS_SUCCESS) {
+        delete bounds;
+    }
+}
 
 bool TurnedPictureBatch::Add(TurnedPicture picture) {
     cairo_surface_t* source = picture.source.get();
@@ -339,31 +407,77 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
     q->smallY = std::min(std::abs(m.yx), std::abs(m.yy)) / unitsY;
     q->alpha8 = static_cast<uint32_t>(std::lround(std::clamp(picture.alpha, 0.0, 1.0) * 255.0));
 
-    // The device box of the shown rectangle's corners, a pixel wider for the edges' fringe.
+    // The device box of a source rectangle's corners, `fringe` pixels wider (for the edges').
     const double ix = m.yy / det, ixy = -m.xy / det, iyx = -m.yx / det, iy = m.xx / det;
-    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
-    const DeviceRect& f = picture.from;
-    for (const double cx : {f.x, f.Right()}) {
-        for (const double cy : {f.y, f.Bottom()}) {
-            const double u = cx - m.x0;
-            const double v = cy - m.y0;
-            const double dx = ix * u + ixy * v;
-            const double dy = iyx * u + iy * v;
-            x0 = std::min(x0, dx);
-            x1 = std::max(x1, dx);
-            y0 = std::min(y0, dy);
-            y1 = std::max(y1, dy);
-        }
-    }
     const DeviceRect& clip = picture.clip;
     constexpr double kFar = 1e9;
     const auto whole = [&](double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
-    q->left = std::max({whole(std::floor(x0)) - 1, whole(std::floor(clip.x)), -q->offsetX});
-    q->right = std::min({whole(std::ceil(x1)) + 1, whole(std::ceil(clip.Right())),
-                         cairo_image_surface_get_width(target) - q->offsetX});
-    q->top = std::max({whole(std::floor(y0)) - 1, whole(std::floor(clip.y)), -q->offsetY});
-    q->bottom = std::min({whole(std::ceil(y1)) + 1, whole(std::ceil(clip.Bottom())),
-                          cairo_image_surface_get_height(target) - q->offsetY});
+    struct Box {
+        int left, right, top, bottom;
+    };
+    const auto boxOf = [&](const DeviceRect& f, int fringe) {
+        double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+        for (const double cx : {f.x, f.Right()}) {
+            for (const double cy : {f.y, f.Bottom()}) {
+                const double u = cx - m.x0;
+                const double v = cy - m.y0;
+                const double dx = ix * u + ixy * v;
+                const double dy = iyx * u + iy * v;
+                x0 = std::min(x0, dx);
+                x1 = std::max(x1, dx);
+                y0 = std::min(y0, dy);
+                y1 = std::max(y1, dy);
+            }
+        }
+        return Box{
+            std::max({whole(std::floor(x0)) - fringe, whole(std::floor(clip.x)), -q->offsetX}),
+            std::min({whole(std::ceil(x1)) + fringe, whole(std::ceil(clip.Right())),
+                      cairo_image_surface_get_width(target) - q->offsetX}),
+            std::max({whole(std::floor(y0)) - fringe, whole(std::floor(clip.y)), -q->offsetY}),
+            std::min({whole(std::ceil(y1)) + fringe, whole(std::ceil(clip.Bottom())),
+                      cairo_image_surface_get_height(target) - q->offsetY})};
+    };
+    const Box box = boxOf(picture.from, 1);
+    // The columns stay the whole picture's: a row's quick loop steps its sample points from its
+    // first column, and a pixel drawn must be the same to the last bit.
+    q->left = box.left;
+    q->right = box.right;
+    q->top = box.top;
+    q->bottom = box.bottom;
+    // A sample reads the source pixels floor(s - 0.5) and the one after (s a source coordinate),
+    // the edge pixels extended: past a kept bound that is no edge of the picture, by a pixel and
+    // a half with room for the fixed point's rounding, it reads clear pixels alone.
+    if (const ShownBounds* shown = KeptBounds(source)) {
+        if (shown->x0 >= shown->x1) {
+            return true;  // a clear picture draws nothing
+        }
+        constexpr double kReach = 1.5;
+        if (shown->x0 > 0) {
+            q->shownX0 = shown->x0 - kReach;
+        }
+        if (shown->x1 < q->sourceWidth) {
+            q->shownX1 = shown->x1 + kReach;
+        }
+        if (shown->y0 > 0) {
+            q->shownY0 = shown->y0 - kReach;
+        }
+        if (shown->y1 < q->sourceHeight) {
+            q->shownY1 = shown->y1 + kReach;
+        }
+        const DeviceRect& f = picture.from;
+        const double fx0 = std::max(f.x, q->shownX0);
+        const double fy0 = std::max(f.y, q->shownY0);
+        const double fx1 = std::min(f.Right(), q->shownX1);
+        const double fy1 = std::min(f.Bottom(), q->shownY1);
+        if (fx0 >= fx1 || fy0 >= fy1) {
+            return true;  // the shown rectangle holds only clear pixels
+        }
+        // The rows of the part that can show, two pixels wider: its corners need not be where
+        // the edges' fringe is.
+        const Box shownBox = boxOf({fx0, fy0, fx1 - fx0, fy1 - fy0}, 2);
+        q->top = std::max(q->top, shownBox.top);
+        q->bottom = std::min(q->bottom, shownBox.bottom);
+    }
     if (q->left >= q->right || q->top >= q->bottom || q->alpha8 == 0) {
         return true;  // nothing of it shows
     }

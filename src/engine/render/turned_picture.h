@@ -1,6 +1,7 @@
 #pragma once
 // Inside the renderer: pictures drawn under a turn, composited by a pass of our own rather than
-// by Cairo. Not for use outside src/engine/render/ (and its tests).
+// by Cairo. Not for use outside src/engine/render/ (and its tests), but for the assets that decode
+// pictures, which give them their shown bounds.
 //
 // Why: Cairo draws a picture under a turn by clipping to the turned rectangle, which it turns into
 // spans and composites run by run, each run a pixman call that clears its scanline buffer and sets
@@ -46,6 +47,14 @@ struct TurnedPicture {
     DeviceRect clip;
     double alpha = 1.0;
 };
+
+// Finds the part of a picture that is not clear (its pixels of any alpha) and keeps it on the
+// surface, so that each turned drawing of the picture walks only the device pixels whose samples
+// can reach that part: the pass draws nothing where all four source pixels about a sample are
+// clear, so leaving those pixels out changes none. For pictures whose pixels never change once
+// made (decoded files, the painter's own copies); a surface never given its bounds is walked
+// whole. An opaque format has no clear pixels and is left alone.
+void KeepShownBounds(cairo_surface_t* surface);
 
 class TurnedPictureBatch {
 public:

@@ -648,6 +648,7 @@ cairo_surface_t* WidgetPainter::Shrunk(cairo_surface_t* source, const DeviceRect
     cairo_pattern_destroy(pattern);
     cairo_destroy(cr);
     cairo_surface_flush(copy.get());
+    KeepShownBounds(copy.get());
     cairo_surface_t* raw = copy.get();
     // The source is held so that no other picture takes its address while the key names it.
     shrunk_.emplace(key, ShrunkCopy{std::shared_ptr<cairo_surface_t>(
@@ -700,6 +701,7 @@ cairo_surface_t* WidgetPainter::Region(const std::shared_ptr<cairo_surface_t>& s
         }
         cairo_surface_mark_dirty(copy.get());
     }
+    KeepShownBounds(copy.get());
     cairo_surface_t* raw = copy.get();
     regions_.emplace(key, RegionCopy{source, std::move(copy)});
     return raw;

@@ -119,12 +119,15 @@ void NetworkManager::RequestPostClubStagePlay(ParamCallBack _callback, int stage
 
 void NetworkManager::RequestPostClubStageResult(ParamCallBack _callback, int stage_id) {
     // The server has paid the play's reward when it answers: an answer without the play's
-    // records is unreadable, so the next load brings the client up to them.
+    // records is unreadable, so the next load brings the client up to them. A refused result
+    // still reaches the caller, as [code] after its popup: the contest page waits on it and
+    // offers its way on when none comes.
     SendParam("/v1/club/stage/result" + Query(StageIdQuery{CurrentSession(), stage_id}), nullptr,
               Method::Get,
               Reply(WholeHolding({.lists = {"item_reward"},
                                   .objects = {"current_club_stage", "user_club", "user_club_member"},
-                                  .numbers = {"clear_star"}})),
+                                  .numbers = {"clear_star"}}))
+                  .OnError(CallBackWithCode),
               std::move(_callback));
 }
 

@@ -73,31 +73,28 @@ using OwnSpace = UIMyspacePageData::InteriorData::OwnSpace;
 // with no popup unless `popupOnError` (the room requests of other players' rooms tell the player
 // themselves).
 //
-// With `list`, the answer is read only when that list is there as a list: the own room's records
-// are kept for the session, and an answer without its list would be kept as an empty room.
-// With `settle`, the record read goes through it before the callback has it.
+// A code-0 answer is read only when its payload holds `keys` (PayloadKeys): the own room's
+// records are kept for the session, and an answer without its list would be kept as an empty
+// room; a page built from an answer without what it shows would be a page of nothing. With
+// `settle`, the record read goes through it before the callback has it, and an answer it finds
+// unusable is unreadable too. Unreadable answers get the transport's notice, whose reset loads
+// the room and the purse again.
 template <class Record>
-Reply RoomReply(bool popupOnError = false, const char* list = nullptr,
-                void (*settle)(Record&) = nullptr) {
-    const Shape read = settle == nullptr ? Shape(FlaggedRecord<Record>)
-                                         : Shape([settle](const Answer& answer) -> std::optional<ParameterArray> {
-                                               std::optional<Record> record = ReadPayload<Record>(answer);
-                                               if (!record) {
-                                                   return std::nullopt;
-                                               }
-                                               settle(*record);
-                                               return Utils::ToParameter(true, std::move(*record));
-                                           });
-    Reply reply(list == nullptr ? read
-                                : Shape([list, read](const Answer& answer) -> std::optional<ParameterArray> {
-                                      const boost::json::object* msg = answer.Msg().if_object();
-                                      const boost::json::value* held =
-                                          msg != nullptr ? msg->if_contains(list) : nullptr;
-                                      if (held == nullptr || !held->is_array()) {
-                                          return std::nullopt;
-                                      }
-                                      return read(answer);
-                                  }));
+Reply RoomReply(bool popupOnError = false, PayloadKeys keys = {},
+                bool (*settle)(Record&) = nullptr) {
+    const bool anyKeys = !keys.present.empty() || !keys.lists.empty() || !keys.objects.empty() ||
+                         !keys.numbers.empty();
+    Reply reply(Shape([keys = std::move(keys), anyKeys,
+                       settle](const Answer& answer) -> std::optional<ParameterArray> {
+        if (anyKeys && !HoldsKeys(answer, keys)) {
+            return std::nullopt;
+        }
+        std::optional<Record> record = ReadPayload<Record>(answer);
+        if (!record || (settle != nullptr && !settle(*record))) {
+            return std::nullopt;
+        }
+        return Utils::ToParameter(true, std::move(*record));
+    }));
     if (!popupOnError) {
         return reply.NoPopup().OnError(CallBackWith(Utils::ToParameter(false)));
     }
@@ -114,7 +111,7 @@ Reply RoomReply(bool popupOnError = false, const char* list = nullptr,
 // profile and answers an edit, a delete or a report with the article's ridx, so such an article
 // could only send the server an article or a player that is not there.
 template <class Timeline>
-void LeaveOutArticlesWithoutIds(Timeline& timeline) {
+bool LeaveOutArticlesWithoutIds(Timeline& timeline) {
     const auto refused = std::remove_if(
         timeline.articlelist.begin(), timeline.articlelist.end(),
         [](const ProfileShort::TimelineArticle& article) {
@@ -126,6 +123,19 @@ void LeaveOutArticlesWithoutIds(Timeline& timeline) {
         engine::Log::Warning(kTag, "guestbook: " + std::to_string(left) +
                                        " articles without an article or writer id were left out");
     }
+    return true;
+}
+
+// The server has sold the copies and paid for them when it answers: an answer without the coin
+// total ("coin_sync" a whole number, or an object holding one as "coin") is unreadable rather
+// than a sale the page tells as refused, which left the prop and the coins as they were before
+// it.
+bool HoldsCoinTotal(ResponseSellProp& sale) {
+    const boost::json::value* total = &sale.coin_sync;
+    if (const boost::json::object* sync = sale.coin_sync.if_object()) {
+        total = sync->if_contains("coin");
+    }
+    return total != nullptr && (total->is_int64() || total->is_uint64());
 }
 
 // [code is 0], never a popup.
@@ -137,13 +147,13 @@ Reply RoomFlagReply() {
 
 void NetworkManager::RequestGetMyspaceInventoryData(ParamCallBack _callback) {
     SendParam("/v2/myspace/inventory" + SessionQuery(), nullptr, Method::Get,
-              RoomReply<ServerMyspaceInventoryData>(/*popupOnError=*/true, "inventory_prop_list"), std::move(_callback),
+              RoomReply<ServerMyspaceInventoryData>(/*popupOnError=*/true, {.lists = {"inventory_prop_list"}}), std::move(_callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
 void NetworkManager::RequestGetMyspaceInteriorData(ParamCallBack _callback) {
     SendParam("/v2/myspace/interior" + SessionQuery(), nullptr, Method::Get,
-              RoomReply<ServerMyspaceInteriorData>(/*popupOnError=*/true, "placed_prop_list"), std::move(_callback),
+              RoomReply<ServerMyspaceInteriorData>(/*popupOnError=*/true, {.lists = {"placed_prop_list"}}), std::move(_callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
@@ -173,7 +183,7 @@ void NetworkManager::RequestPostMyspaceInteriorData(
 void NetworkManager::RequestMyspaceSellProp(const MyspaceInventoryPropData& propData, int count,
                                             ParamCallBack callback) {
     SendParam("/v2/myspace/sellprop", SellPropBody{CurrentSession(), propData.prop_id, count},
-              Method::Post, RoomReply<ResponseSellProp>(), std::move(callback),
+              Method::Post, RoomReply<ResponseSellProp>(false, {}, HoldsCoinTotal), std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
@@ -201,7 +211,9 @@ void NetworkManager::RequestMyspaceGuestbook(const std::string& ownerId, ParamCa
         return;
     }
     SendParam("/v2/myspace/timeline/" + ownerId + SessionQuery(), nullptr, Method::Get,
-              RoomReply<ResponseGetTimeLine>(false, nullptr, LeaveOutArticlesWithoutIds<ResponseGetTimeLine>),
+              // The guestbook page is the owner's and its articles: it posts to the answer's owner.
+              RoomReply<ResponseGetTimeLine>(false, {.present = {"user_id"}, .lists = {"articlelist"}},
+                                             LeaveOutArticlesWithoutIds<ResponseGetTimeLine>),
               std::move(callback),
               SendOptions{.apiVersion = eApiVersion::V2});
 }
@@ -216,7 +228,7 @@ void NetworkManager::RequestMyspaceWriteGuestbook(const ProfileShort::TimelineAr
     body["post_ridx"] = profile.ridx;
     body["session"] = CurrentSession();
     SendParam("/v2/myspace/timeline", body, Method::Post,
-              RoomReply<ResponseWriteTimeline>(false, nullptr, LeaveOutArticlesWithoutIds<ResponseWriteTimeline>),
+              RoomReply<ResponseWriteTimeline>(false, {}, LeaveOutArticlesWithoutIds<ResponseWriteTimeline>),
               std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
 }
 

@@ -324,8 +324,13 @@ void UIContest::SendResultRequest() {
         }
         case eType::clubJourney:
             network.RequestPostClubStageResult(
-                [self](const ParameterArray& reply) {
-                    if (self) {
+                [self, failed](const ParameterArray& reply) {
+                    if (!self) {
+                        return;
+                    }
+                    if (failed(reply)) {
+                        self->OnResultRequestFailed();
+                    } else {
                         self->RequestClubStageResultCallBack(reply);
                     }
                 },
@@ -350,7 +355,8 @@ void UIContest::SendResultRequest() {
 
 void UIContest::OnResultRequestFailed() {
     // The contest is won on the server's side; without its result the page has nothing more to
-    // show, so it offers the request again or the way back to the map rather than standing still.
+    // show, so it offers the request again or its exit (to the chapter map, or the dress room of
+    // a club stage) rather than standing still.
     Step("result failed");
     engine::Ref<UIContest> self(this);
     // The select popup runs its close action after a confirm too: the exit only when the player

@@ -1018,7 +1018,8 @@ void AddClubPageRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/reward",
                 .body = {{"club_id", Json::Int}},
-                .about = "{reward_result: {coin: the new total}}: 100 coins for the day's care, once"},
+                .about = "{reward_result: {coin: 100}}: 100 coins for the day's care, once; "
+                         "the coins granted, as a club reward's record carries them"},
                [](Call& call) {
                    json::object* membership = Membership(call.Player());
                    if (membership == nullptr ||
@@ -1029,8 +1030,9 @@ void AddClubPageRoutes(RouteRegistry& routes) {
                        return Fail(kAlreadyDone);  // the day's care has not been made
                    }
                    (*membership)["reward_yn"] = "N";
-                   const std::int64_t coin = purse::Add(call.Player(), "coin", 100);
-                   return Ok(json::object{{"reward_result", json::object{{"coin", coin}}}});
+                   constexpr std::int64_t kCareCoins = 100;
+                   purse::Add(call.Player(), "coin", kCareCoins);
+                   return Ok(json::object{{"reward_result", json::object{{"coin", kCareCoins}}}});
                });
 
     routes.Add({.method = "GET",

@@ -341,7 +341,8 @@ void AddPostTraining(RouteRegistry& routes) {
                          "a running (1) or pilates (2) training paid with coins (C), sapphires "
                          "(S) or the training item (I); with mod_idx Y the ten attributes "
                          "become the values sent; a Y right after an N of the same kind and "
-                         "payment confirms that paid run and costs nothing more"},
+                         "payment, with values that lower a stored one, confirms that paid run "
+                         "and costs nothing more"},
                [](Call& call) {
                    const std::int64_t kind = call.Int("t_type");
                    if (kind != 1 && kind != 2) {
@@ -354,18 +355,27 @@ void AddPostTraining(RouteRegistry& routes) {
                    }
                    Account& player = call.Player();
                    // A run that lowered a value is paid for with its "N"; the player's confirm
-                   // then sends the same kind and payment with "Y", which is not paid again.
+                   // then sends the same kind and payment with "Y" and the lowered values, which
+                   // is not paid again. A "Y" whose values lower none is a new run, paid: the
+                   // client sends one after a kept fall (the keep sends nothing) and after a
+                   // fall it never decided on, its page gone with a new sign-in.
                    if (pay != "C" && pay != "S" && pay != "I") {
                        return Reply{kBadRequest, "p_type"};
                    }
                    json::value& pending = player.Value("training_pending");
                    const std::string run = std::to_string(kind) + pay;
-                   const bool confirming = modify == "Y" && pending.is_string() && pending.as_string() == run;
+                   json::object& attrs = TrainingAttributes(player);
+                   bool lowers = false;
+                   for (int i = 1; modify == "Y" && i <= 10; ++i) {
+                       const std::string key = "attr_" + std::to_string(i);
+                       lowers = lowers || (call.body.contains(key) && call.Int(key) < Number(attrs, key));
+                   }
+                   const bool confirming =
+                       lowers && pending.is_string() && pending.as_string() == run;
                    if (!confirming && !PayTraining(player, pay)) {
                        return Fail(kNotEnough);
                    }
                    pending = modify == "N" ? json::value(run) : json::value(nullptr);
-                   json::object& attrs = TrainingAttributes(player);
                    for (int i = 1; modify == "Y" && i <= 10; ++i) {
                        const std::string key = "attr_" + std::to_string(i);
                        if (!call.body.contains(key)) {

@@ -47,15 +47,32 @@ void RemoveCards(Call& call, const std::vector<std::int64_t>& ids) {
     cards = std::move(kept);
 }
 
-// The grades of the sample's card kinds (tools/growth_content.py), and its prices: a level-up to
-// level L of a grade-G card costs 50 x L x G coins, a composition of N cards of grade G costs
-// 200 x G x N coins.
+// The grades of the sample's card kinds (tools/growth_content.py), and its price of a level-up:
+// to level L of a grade-G card costs 50 x L x G coins.
 std::int64_t GradeOf(std::int64_t kind) {
     switch (kind) {
         case 302: return 2;
         case 303: return 3;
         default: return 1;
     }
+}
+
+// A composition of `count` cards of `grade`: the cost of the first formula row of that grade and
+// count, which is what the client takes off its coins; without the table, the sample's price of
+// 200 x G x N coins. None when the table has no such row: no composition of that size exists.
+std::optional<std::int64_t> CompositionCost(const json::array& formulas, std::int64_t grade,
+                                            std::int64_t count) {
+    if (formulas.empty()) {
+        return 200 * grade * count;
+    }
+    for (const json::value& row : formulas) {
+        const json::object* formula = row.if_object();
+        if (formula != nullptr && Number(*formula, "grade") == grade &&
+            Number(*formula, "require_cnt") == count) {
+            return Number(*formula, "cost");
+        }
+    }
+    return std::nullopt;
 }
 
 std::int64_t NextCardId(Call& call) {
@@ -130,7 +147,7 @@ void AddPostSkillCombine(RouteRegistry& routes) {
                 .path = "/v1/skill/combine",
                 .body = {{"combine_card_list", Json::Array}, {"combine_grade", Json::Int}},
                 .about = "{result, card_result}: the held cards listed become one card of the "
-                         "next grade, for 200 coins a card and grade"},
+                         "next grade, for the cost of the formula row of their grade and count"},
                [](Call& call) {
                    const std::vector<std::int64_t> ids =
                        HeldCards(call, call.body.at("combine_card_list").as_array());
@@ -138,7 +155,13 @@ void AddPostSkillCombine(RouteRegistry& routes) {
                        return Fail(kNoCard);
                    }
                    const std::int64_t grade = call.Int("combine_grade");
-                   if (!purse::Pay(call.Player(), "coin", 200 * grade * static_cast<std::int64_t>(ids.size()))) {
+                   const std::optional<std::int64_t> cost =
+                       CompositionCost(call.game.settings.skillCardFormulaRows, grade,
+                                       static_cast<std::int64_t>(ids.size()));
+                   if (!cost) {
+                       return Fail(kNoCard);
+                   }
+                   if (!purse::Pay(call.Player(), "coin", *cost)) {
                        return Fail(kNotEnough);
                    }
                    RemoveCards(call, ids);

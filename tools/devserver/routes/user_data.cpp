@@ -140,22 +140,23 @@ json::object ProfileAnswer(Call& call, Account& target) {
     return answer;
 }
 
-// Another player's profile answer for a list or a look-up. A page asks for the same writers again
-// and again while nothing changes, so the answer is kept by the store until the database is next
-// written; a player who changes anything of theirs writes it, and so drops every kept answer.
-// Null for an unknown target.
-std::optional<json::object> KeptProfileAnswer(Call& call, const std::string& id) {
+// Another player's profile answer for a list or a look-up, as the JSON text it is sent as. A page
+// asks for the same writers again and again while nothing changes, so the text is kept by the
+// store until the database is next written; a player who changes anything of theirs writes it,
+// and so drops every kept answer. Kept as text, a list of them is written by joining them, not
+// by copying each answer into the list and serializing the list. Null for an unknown target.
+std::optional<std::string> KeptProfileText(Call& call, const std::string& id) {
     const std::string key = "profile/" + id;
-    if (const json::value* kept = call.game.store.Kept(key)) {
-        return kept->as_object();
+    if (const json::value* kept = call.game.store.Kept(key); kept != nullptr && kept->is_string()) {
+        return std::string(kept->get_string());
     }
     Account* target = call.FindAccount(id);
     if (target == nullptr) {
         return std::nullopt;
     }
-    json::object answer = ProfileAnswer(call, *target);
-    call.game.store.Keep(key, answer);
-    return answer;
+    std::string text = json::serialize(ProfileAnswer(call, *target));
+    call.game.store.Keep(key, json::string(text));
+    return text;
 }
 
 // At most this many targets in one list request: a page asks for the writers it shows.
@@ -171,12 +172,14 @@ void AddGetProfile(RouteRegistry& routes) {
                          "in none), amb_data: its season record, badge_list: its ambassador "
                          "badges, amb_feed_data: its posts}; 25001 for an unknown target"},
                [](Call& call) {
-                   std::optional<json::object> answer =
-                       KeptProfileAnswer(call, call.Text("target_user_id"));
+                   std::optional<std::string> answer =
+                       KeptProfileText(call, call.Text("target_user_id"));
                    if (!answer) {
                        return Fail(kNoAccount);
                    }
-                   return Ok(std::move(*answer));
+                   Reply reply = Ok();
+                   reply.msgText = std::move(*answer);
+                   return reply;
                });
     routes.Add({.method = "GET",
                 .path = "/v1/profile/list",
@@ -199,13 +202,22 @@ void AddGetProfile(RouteRegistry& routes) {
                    if (ids.size() > kProfileListLimit) {
                        return Fail(kBadRequest);
                    }
-                   json::array list;
+                   // {"profile_list":[...]} as serializing it would write it.
+                   std::string list = "{\"profile_list\":[";
+                   bool first = true;
                    for (const std::string& id : ids) {
-                       if (std::optional<json::object> answer = KeptProfileAnswer(call, id)) {
-                           list.push_back(std::move(*answer));
+                       if (std::optional<std::string> answer = KeptProfileText(call, id)) {
+                           if (!first) {
+                               list += ',';
+                           }
+                           first = false;
+                           list += *answer;
                        }
                    }
-                   return Ok(json::object{{"profile_list", std::move(list)}});
+                   list += "]}";
+                   Reply reply = Ok();
+                   reply.msgText = std::move(list);
+                   return reply;
                });
 }
 
