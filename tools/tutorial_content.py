@@ -9,7 +9,7 @@ tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab a
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
 start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
-pages; the other tutorials of 6 to 34 get a first row and a message step each, switched off
+pages, and the daily missions' (28) on the chapter map of the stage it waits for; the other tutorials of 6 to 34 get a first row and a message step each, switched off
 (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
@@ -158,6 +158,13 @@ WORKSHOP_SLOTS_POPUP = 97
 WORKSHOP_TOPS_TAB = 0     # the tops, the one tab the workshop's two recipes show
 WORKSHOP_WEAR = 621       # the patchwork top, the first workshop recipe's result
 
+# The daily missions' tutorial (28) waits for the last stage of the first girl's chapter, and
+# leads from the side menu's daily-missions entry (sidemenu.json menutype 2) to its popup.
+DAILY_MISSION_CHAPTER = 21100
+DAILY_MISSION_STAGE = 21106
+DAILY_MISSION_MENU = 2
+DAILY_MISSION_POPUP = 18
+
 SCRIPTED = {
     21: {"first": {"start_page": "UIDesign", "start_popup": "0", "stage_id": 0, "preceding": 5},
          "steps": [
@@ -247,6 +254,24 @@ SCRIPTED = {
              script("tutorial_12_profile", 3), step(1201, join=True), step(1202, join=True),
              step(10001, [3], join=True),
              step(5), script("tutorial_12_look", 3, join=True), step(1203, join=True),
+             step(10001, [3], join=True),
+             step(5), step(6, join=True),
+         ]},
+    # The daily missions, once the first girl's chapter is played through: from its chapter map
+    # back to the lobby and into the side menu's daily missions, whose tabs and whose first row's
+    # progress button it shows. The popup is the player's to close.
+    28: {"first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 5,
+                   "chapter_id": DAILY_MISSION_CHAPTER, "preceding_stage": DAILY_MISSION_STAGE},
+         "steps": [
+             step(10001, [1]),
+             script("tutorial_28_missions", 1), wait(0, LOBBY), step(107, join=True),
+             step(5), script("tutorial_28_menu", 2, join=True), wait(1, DAILY_MISSION_POPUP),
+             step(118, [DAILY_MISSION_MENU], join=True),
+             # The list comes with the popup's answer, a moment after it opens.
+             step(5), step(10001, [1], join=True),
+             script("tutorial_28_tabs", 1), step(2801, [0], join=True), step(2801, [1], join=True),
+             step(2801, [2], join=True), step(10001, [3], join=True),
+             step(5), script("tutorial_28_progress", 1, join=True), step(2802, [0], join=True),
              step(10001, [3], join=True),
              step(5), step(6, join=True),
          ]},
@@ -377,6 +402,20 @@ TEXTS = {
                             "你的资料:设置在这里,别人看到的信息在这里编辑。", "你的資料:設定在這裡,別人看到的資訊在這裡編輯。"),
     "tutorial_12_look": ("Choose the look your profile shows.", "프로필에 보일 코디를 골라요.",
                          "プロフィールに表示するコーデを選ぼう。", "选择资料展示的造型。", "選擇資料展示的造型。"),
+    "tutorial_28_missions": ("Every day brings missions of its own. Back to the lobby!",
+                             "매일 새로운 미션이 있어요. 로비로 돌아가요!",
+                             "毎日新しいミッションがあります。ロビーに戻ろう!",
+                             "每天都有新的任务。回到大厅吧!", "每天都有新的任務。回到大廳吧!"),
+    "tutorial_28_menu": ("The day's missions wait here.", "오늘의 미션은 여기 있어요.",
+                         "今日のミッションはここ。", "今天的任务在这里。", "今天的任務在這裡。"),
+    "tutorial_28_tabs": ("Daily, weekly and monthly missions each have their tab.",
+                         "일일, 주간, 월간 미션마다 탭이 있어요.",
+                         "デイリー、ウィークリー、マンスリーのミッションにそれぞれタブがあります。",
+                         "每日、每周、每月任务各有标签。", "每日、每週、每月任務各有標籤。"),
+    "tutorial_28_progress": ("A mission's button shows how far it has come; claim its reward when it is done.",
+                             "미션 버튼에 진행도가 보여요: 완료되면 보상을 받아요.",
+                             "ミッションのボタンに進み具合が出ます。達成したら報酬を受け取ろう。",
+                             "任务按钮显示进度,完成后领取奖励。", "任務按鈕顯示進度,完成後領取獎勵。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
@@ -394,12 +433,12 @@ def row(rid, tutorial, action, params, join, clean, first=None, is_use=True):
     first = first or {}
     return {
         "id": rid,
-        "preceding_stage": 0,
+        "preceding_stage": first.get("preceding_stage", 0),
         "preceding_tutorial": first.get("preceding", 0),
         "tutorial_id": tutorial,
         "start_page": first.get("start_page", "0"),
         "start_popup": first.get("start_popup", "0"),
-        "chapter_id": 0,
+        "chapter_id": first.get("chapter_id", 0),
         "stage_id": first.get("stage_id", 0),
         "action": action,
         "param_arr": json.dumps([str(p) for p in params]),
