@@ -277,6 +277,47 @@ SCRIPTED = {
          ]},
 }
 
+# Dispatch's tutorial (27) waits for the hard journey's first stage, the one whose rewards a trip
+# can bring back (tools/dispatch_content.py), and starts on its chapter map with that stage's
+# information open: the dispatch button, the wear to bring back (its second cell, the three-crown
+# wear), the van and the crew of the teammates' tab, what the trip brings, the stamps its options
+# take, and the trip sent.
+DISPATCH_CHAPTER = 22100
+DISPATCH_STAGE = 22101
+DISPATCH_WEAR_SELECT_POPUP = 135
+DISPATCH_DETAIL_POPUP = 136
+DISPATCH_INFO_POPUP = 137
+DISPATCH_THREE_CROWN_CELL = 1
+DISPATCH_TEAMMATE_TAB = 1
+
+SCRIPTED[27] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 5,
+              "chapter_id": DISPATCH_CHAPTER, "preceding_stage": DISPATCH_STAGE},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_27_dispatch", 1), wait(1, DISPATCH_WEAR_SELECT_POPUP), step(2701, join=True),
+        # The stage's wears come with the popup's answer.
+        step(5), step(10001, [1], join=True),
+        script("tutorial_27_wear", 1), step(2702, [DISPATCH_THREE_CROWN_CELL], join=True),
+        step(5), wait(1, DISPATCH_DETAIL_POPUP), step(2703, join=True),
+        step(5), step(10001, [1], join=True),
+        script("tutorial_27_vehicle", 1), step(2704, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_27_crew", 1, join=True), step(2707, [DISPATCH_TEAMMATE_TAB], join=True),
+        # The tab's cells are laid out a moment after the touch.
+        step(5), step(10001, [1], join=True),
+        step(2706, [0]),
+        step(5), step(2706, [1], join=True),
+        step(5), script("tutorial_27_gains", 1, join=True), step(2708, [0], join=True),
+        step(2708, [1], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_27_plan", 1, join=True), wait(1, DISPATCH_INFO_POPUP),
+        step(2709, join=True),
+        step(5), step(10001, [1], join=True),
+        script("tutorial_27_stamps", 1), step(2710, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_27_go", 1, join=True), step(2711, join=True),
+        # The stage's information, now showing the trip under way, is the player's to close.
+        step(5), step(6, join=True),
+    ]}
+
 # Tutorials 6-34 but those above: the page their first row waits for.
 LATER_PAGES = {
     6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
@@ -416,6 +457,27 @@ TEXTS = {
                              "미션 버튼에 진행도가 보여요: 완료되면 보상을 받아요.",
                              "ミッションのボタンに進み具合が出ます。達成したら報酬を受け取ろう。",
                              "任务按钮显示进度,完成后领取奖励。", "任務按鈕顯示進度,完成後領取獎勵。"),
+    "tutorial_27_dispatch": ("A stage you have won can send a crew to bring back its wear.",
+                             "이긴 스테이지에는 팀을 보내 옷을 가져올 수 있어요.",
+                             "勝ったステージにはチームを送って服を持ち帰れます。",
+                             "赢过的关卡可以派出队伍带回服装。", "贏過的關卡可以派出隊伍帶回服裝。"),
+    "tutorial_27_wear": ("Choose the wear the trip brings back.", "가져올 옷을 골라요.",
+                         "持ち帰る服を選ぼう。", "选择要带回的服装。", "選擇要帶回的服裝。"),
+    "tutorial_27_vehicle": ("This is the vehicle the crew travels in.", "팀이 타고 갈 차량이에요.",
+                            "チームが乗っていく乗り物です。", "这是队伍乘坐的交通工具。", "這是隊伍乘坐的交通工具。"),
+    "tutorial_27_crew": ("Now the crew: open the teammates and seat two of them.",
+                         "이제 팀원: 팀원 탭을 열고 두 명을 태워요.",
+                         "次はメンバー:メンバーのタブを開いて二人乗せよう。",
+                         "接下来是队员:打开队员标签,安排两个人。", "接下來是隊員:打開隊員標籤,安排兩個人。"),
+    "tutorial_27_gains": ("The trip brings coins and stamps as well.", "여행은 코인과 스탬프도 가져와요.",
+                          "旅はコインとスタンプも持ち帰ります。", "旅程还会带回金币和印章。", "旅程還會帶回金幣和印章。"),
+    "tutorial_27_plan": ("All set: plan the trip.", "준비 완료: 여행을 계획해요.", "準備完了:旅を計画しよう。",
+                         "准备就绪:规划旅程。", "準備就緒:規劃旅程。"),
+    "tutorial_27_stamps": ("Stamps buy a trip's options: a shorter road, more coins or more wear.",
+                           "스탬프로 여행 옵션을 살 수 있어요: 더 빠르게, 코인을 더, 옷을 더.",
+                           "スタンプで旅のオプションが買えます:早く、コインを多く、服を多く。",
+                           "印章可以购买旅程选项:更快、更多金币或更多服装。", "印章可以購買旅程選項:更快、更多金幣或更多服裝。"),
+    "tutorial_27_go": ("Send them off!", "출발시켜요!", "出発させよう!", "出发吧!", "出發吧!"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",

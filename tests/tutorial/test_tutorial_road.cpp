@@ -24,6 +24,7 @@
 #include "engine/log.h"
 #include "lobby/UIMainLobby.h"
 #include "login/login_fixture.h"
+#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tables/TableManager.h"
@@ -69,6 +70,8 @@ struct StartRoute {
     std::vector<std::string> taps;
     // The start waits for a stage cleared, which a route opens only where the tables say.
     bool afterStage = false;
+    // The chapter map the start wants, 0 for any page.
+    int chapter = 0;
 };
 
 const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
@@ -87,14 +90,21 @@ const std::vector<StartRoute> kStartRoutes = {
     {"UIClubList", "0", {kMenu + "bottomMenu4", kMenu + "bottomMenuPanel4/list/submenu_2"}},
     // The profile: the top bar's character card, over the lobby.
     {"UIMainLobby", "UIPopupProfile", {"UI Root/HUD/UIHUD/charInfo/userProfileCmp"}},
-    // A chapter map once its stage is won: the journey menu's story entry.
-    {"UIChapter", "0", {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1"}, true},
+    // A chapter map once its stage is won: the journey menu's story entry opens the first girl's
+    // chapter; its difficulty button switches to the hard journey, whose first stage's information
+    // the spot opens.
+    {"UIChapter", "0", {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1"}, true, 21100},
+    {"UIChapter", "0",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/buttons/difficultyBtnObj",
+      "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/UIStageSpot/icon"},
+     true, 22100},
 };
 
 const StartRoute* RouteTo(const TableManager::TutorialClientData2& first) {
     for (const StartRoute& route : kStartRoutes) {
         if (first.start_page == route.page && first.start_popup == route.popup &&
-            (first.preceding_stage != 0) == route.afterStage) {
+            (first.preceding_stage != 0) == route.afterStage && first.chapter_id == route.chapter) {
             return &route;
         }
     }
@@ -179,10 +189,13 @@ protected:
             "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
         // A stage cleared may reach the next level: its popup over the contest's end.
         const std::string levelUpConfirm = "UI Root/Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm";
+        // A stage won may open a content whose limit is that stage (dispatch by the hard journey's).
+        const std::string unlockConfirm = "UI Root/Popup/UIPopupContentUnlock/UIPopupNormal/btnConfirm";
         for (int step = 0; step < 80; ++step) {
             if (!player.WaitFor([&] {
                     return done() || !support::TutorialPointerPath().empty() || Shown(kStorySkip) ||
-                           Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(kContestExit);
+                           Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(unlockConfirm) ||
+                           Shown(kContestExit);
                 }, std::chrono::seconds(40))) {
                 ADD_FAILURE() << "stuck; tutorial " << Playing() << "\n" << Tail();
                 return false;
@@ -196,9 +209,11 @@ protected:
                 }
                 continue;
             }
-            if (Shown(rewardConfirm) || Shown(levelUpConfirm)) {
+            if (Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(unlockConfirm)) {
                 engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
-                if (!player.Tap(Shown(rewardConfirm) ? rewardConfirm : levelUpConfirm)) {
+                if (!player.Tap(Shown(rewardConfirm)    ? rewardConfirm
+                                : Shown(levelUpConfirm) ? levelUpConfirm
+                                                        : unlockConfirm)) {
                     return false;
                 }
                 continue;
@@ -230,7 +245,8 @@ protected:
             }
             engine.RunFrames(3);
         }
-        ADD_FAILURE() << "too many steps; tutorial " << Playing();
+        ADD_FAILURE() << "too many steps; tutorial " << Playing() << " on page " << static_cast<int>(CurrentPage())
+                      << "\n" << Tail();
         return false;
     }
     // A later tutorial: its start page opened from a quiet lobby, its guide followed to its end,
@@ -245,6 +261,10 @@ protected:
         for (const std::string& tap : route.taps) {
             ASSERT_TRUE(player.Tap(tap)) << tap;
             engine.AdvanceSeconds(0.5);
+            // What the tap asks for is answered before the next (the hard journey's map comes with
+            // its answer).
+            ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); },
+                                       std::chrono::seconds(10)));
     }
     ASSERT_TRUE(WaitPlaying(id)) << Tail();
     ASSERT_TRUE(FollowTheGuideUntil([id] {
@@ -303,6 +323,11 @@ protected:
         }
         // The daily missions' leads from the first girl's chapter map to the side menu's entry.
         EXPECT_TRUE(tapped("sidemenuGrid/icon_dailymission")) << "the side menu's daily missions";
+        // Dispatch's, from the hard stage's information through the three dispatch popups.
+        for (const char* part : {"UIPopupStageInfo/UIPopupNormal/objDispatchBtn", "UIPopupDispatchItemSelect/",
+                                 "UIPopupDispatchSelectDetail/", "UIPopupDispatchInfo/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
     }
     std::vector<std::string> taps;
     // Tutorial 1 from its welcome through the story to the look: clothes, tops, blouses and the
@@ -443,6 +468,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/shop"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/dispatch"), 1) << "dispatch's trip";
 }
 
 // The stand-in keeps the player's records; the leg up to the pointer on the first start button.
