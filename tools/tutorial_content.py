@@ -9,7 +9,8 @@ tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab a
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
 start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
-pages, and the daily missions' (28) on the chapter map of the stage it waits for; the other tutorials of 6 to 34 get a first row and a message step each, switched off
+pages; the daily missions' (28) and dispatch's (27) on the chapter maps of the stages they wait
+for. The other tutorials of 6 to 34 get a first row and a message step each, switched off
 (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 

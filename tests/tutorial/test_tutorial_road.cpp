@@ -5,7 +5,8 @@
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
 // pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
 // style arena's, fashion week's, the bingo event's and the club list's) on the pages a player
-// opens for them, and the daily missions' on the chapter map of the stage it waits for; a skip through the overlay's own control; and a player who quits in
+// opens for them, and the daily missions' and dispatch's on the chapter maps of the stages they
+// wait for; a skip through the overlay's own control; and a player who quits in
 // the middle of a tutorial and comes back to its start page.
 
 #include <gtest/gtest.h>
