@@ -89,22 +89,21 @@ inline bool Clear(const Quad& quad) {
 #if defined(__SSE2__)
 
 // The sample (down the columns, then across), times `cover` / 255, over `under`: each channel in
-// a 16-bit lane, where a channel times a weight of up to 256 never overflows.
-inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
+// a 16-bit lane, where a channel times a weight of up to 256 never overflows. `above` and `below`
+// are the pixel pairs (left in the low half) of the rows about the sample point, as they lie in
+// memory.
+inline uint32_t SampleOver(uint64_t above, uint64_t below, uint32_t across8, uint32_t down8,
+                           uint32_t cover, uint32_t under) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_unpacklo_epi8(
-        _mm_cvtsi64_si128(static_cast<int64_t>(uint64_t{quad.topRight} << 32 | quad.topLeft)),
-        zero);
-    const __m128i bottom = _mm_unpacklo_epi8(
-        _mm_cvtsi64_si128(static_cast<int64_t>(uint64_t{quad.bottomRight} << 32 | quad.bottomLeft)),
-        zero);
-    const auto down = static_cast<int16_t>(quad.down);
-    const auto up = static_cast<int16_t>(256 - quad.down);
+    const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(above)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(below)), zero);
+    const auto down = static_cast<int16_t>(down8);
+    const auto up = static_cast<int16_t>(256 - down8);
     __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(up)),
                                    _mm_mullo_epi16(bottom, _mm_set1_epi16(down)));
     column = _mm_srli_epi16(column, 8);
-    const auto right = static_cast<int16_t>(quad.across);
-    const auto left = static_cast<int16_t>(256 - quad.across);
+    const auto right = static_cast<int16_t>(across8);
+    const auto left = static_cast<int16_t>(256 - across8);
     __m128i across =
         _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
     across = _mm_add_epi16(across, _mm_srli_si128(across, 8));
@@ -126,7 +125,11 @@ inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
 #else
 
 // The same steps, a channel at a time.
-inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
+inline uint32_t SampleOver(uint64_t above, uint64_t below, uint32_t across8, uint32_t down8,
+                           uint32_t cover, uint32_t under) {
+    const Quad quad{static_cast<uint32_t>(above), static_cast<uint32_t>(above >> 32),
+                    static_cast<uint32_t>(below), static_cast<uint32_t>(below >> 32), across8,
+                    down8};
     const auto channel = [](uint32_t p, int shift) { return (p >> shift) & 0xFFu; };
     const auto times = [](uint32_t x, uint32_t a) {
         const uint32_t t = x * a + 128u;
@@ -154,6 +157,35 @@ inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
 }
 
 #endif
+
+inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
+    return SampleOver(uint64_t{quad.topRight} << 32 | quad.topLeft,
+                      uint64_t{quad.bottomRight} << 32 | quad.bottomLeft, quad.across, quad.down,
+                      cover, under);
+}
+
+// Narrows [lo, hi) to the steps k with 0 <= at + step·k <= most (all in 16.16 fixed point): where
+// a sample's pixel and the one after it both lie inside the picture along one axis. What is left
+// may be empty with lo past hi.
+void Inside(int64_t at, int64_t step, int64_t most, int64_t& lo, int64_t& hi) {
+    const auto floorDiv = [](int64_t a, int64_t b) {  // b > 0
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    };
+    const auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+    if (most < 0) {
+        hi = lo;
+    } else if (step == 0) {
+        if (at < 0 || at > most) {
+            hi = lo;
+        }
+    } else if (step > 0) {
+        lo = std::max(lo, ceilDiv(-at, step));
+        hi = std::min(hi, floorDiv(most - at, step) + 1);
+    } else {
+        lo = std::max(lo, ceilDiv(at - most, -step));
+        hi = std::min(hi, floorDiv(at, -step) + 1);
+    }
+}
 
 // The share of a pixel on the inner side of an edge its centre lies `d` pixels inside of (the
 // edge seen through the pixel's square), for an edge whose unit normal's components are `big`
@@ -292,7 +324,45 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
     const int quickHi = std::min(fullHi, shownHi);
     int64_t fx = Nearest((sx + m.xx * fullLo - 0.5) * kOne) + stepX * (quickLo - fullLo);
     int64_t fy = Nearest((sy + m.yx * fullLo - 0.5) * kOne) + stepY * (quickLo - fullLo);
-    for (int x = quickLo; x < quickHi; ++x, fx += stepX, fy += stepY) {
+    // Most of a row samples inside the picture, where the four pixels about a point are two
+    // pairs side by side in memory and need no clamping to the picture's edges: those steps go
+    // by the inner loop, the rest as the fringe's do.
+    int64_t innerLo = 0;
+    int64_t innerHi = std::max(0, quickHi - quickLo);
+    Inside(fx, stepX, (int64_t{q.sourceWidth - 1} << 16) - 1, innerLo, innerHi);
+    Inside(fy, stepY, (int64_t{q.sourceHeight - 1} << 16) - 1, innerLo, innerHi);
+    if (innerLo >= innerHi) {
+        innerLo = innerHi = 0;  // none: the whole row goes the fringe's way
+    }
+    const int innerFrom = quickLo + static_cast<int>(innerLo);
+    const int innerTo = quickLo + static_cast<int>(innerHi);
+    int x = quickLo;
+    for (; x < innerFrom; ++x, fx += stepX, fy += stepY) {
+        blend(x, q.alpha8, fx, fy);
+    }
+    const uint64_t fill = uint64_t{q.alphaFill} << 32 | q.alphaFill;
+    const uint32_t cover = q.alpha8;
+    const ptrdiff_t stride = q.sourceStride;
+    for (; x < innerTo; ++x, fx += stepX, fy += stepY) {
+        const unsigned char* at = q.source + static_cast<ptrdiff_t>(fy >> 16) * stride +
+                                  4 * static_cast<ptrdiff_t>(fx >> 16);
+        uint64_t above = 0;
+        uint64_t below = 0;
+        std::memcpy(&above, at, 8);
+        std::memcpy(&below, at + stride, 8);
+        above |= fill;
+        below |= fill;
+        if (cover == 255u && above == below &&
+            static_cast<uint32_t>(above) == static_cast<uint32_t>(above >> 32) &&
+            static_cast<uint32_t>(above) >= 0xFF000000u) {
+            line[x] = static_cast<uint32_t>(above);  // opaque and flat: the sample is the pixel
+        } else if ((above | below) != 0) {
+            const auto across = static_cast<uint32_t>((static_cast<uint64_t>(fx) >> 9) & 0x7F) << 1;
+            const auto down = static_cast<uint32_t>((static_cast<uint64_t>(fy) >> 9) & 0x7F) << 1;
+            line[x] = SampleOver(above, below, across, down, cover, line[x]);
+        }
+    }
+    for (; x < quickHi; ++x, fx += stepX, fy += stepY) {
         blend(x, q.alpha8, fx, fy);
     }
     edge(std::max(fullHi, shownLo), std::min(hi, shownHi));
