@@ -37,6 +37,10 @@ struct TurnedPictureBatch::Queued {
     // Source x and y beyond which a sample point reads clear pixels alone (the kept bounds of
     // the picture's shown part, a pixel and a half out); unbounded when none are kept.
     double shownX0 = -1e18, shownX1 = 1e18, shownY0 = -1e18, shownY1 = 1e18;
+    // Source x and y between which a sample point's four pixels all lie in the picture's opaque
+    // core (a rectangle of it where every pixel is opaque), so that drawn at full cover it hides
+    // what is under it; empty (x0 not below x1) when the picture has none or is drawn see-through.
+    double coreX0 = 0.0, coreX1 = 0.0, coreY0 = 0.0, coreY1 = 0.0;
     uint32_t alpha8 = 255;
 };
 
@@ -240,20 +244,36 @@ void Narrow(double a, double b, double t, int& lo, int& hi) {
     }
 }
 
-// One device row of a picture: the pixels its rectangle and the clip touch, those wholly inside
-// both by the quick loop, the fringe weighed by its cover.
-void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
+// One device row of a picture worked out: the pixels its rectangle and the clip touch,
+// [lo, hi); those wholly inside both, [fullLo, fullHi), which the quick loop draws; those whose
+// samples can reach its shown part, [shownLo, shownHi); and those it paints over whatever lies
+// beneath, [coreLo, coreHi).
+struct RowPlan {
+    const TurnedPictureBatch::Queued* q = nullptr;
+    int y = 0;
+    // The source point of pixel x's centre: (sx + m.xx·x, sy + m.yx·x).
+    double sx = 0.0, sy = 0.0;
+    double edges[4][2] = {};    // each edge's distance inside, in device pixels, as a + b·x
+    double rowCover = 0.0;
+    int lo = 0, hi = 0, fullLo = 0, fullHi = 0, shownLo = 0, shownHi = 0, coreLo = 0, coreHi = 0;
+};
+
+// False when the row draws nothing.
+bool PlanRow(const TurnedPictureBatch::Queued& q, int y, RowPlan& plan) {
     const TurnedPicture& p = q.picture;
     const PixelMap& m = p.toSource;
     const double cy = y + 0.5;
-    // The source point of pixel x's centre: (sx + m.xx·x, sy + m.yx·x).
     const double sx = m.xx * 0.5 + m.xy * cy + m.x0;
     const double sy = m.yx * 0.5 + m.yy * cy + m.y0;
-    // Each edge's distance inside, in device pixels, as a + b·x.
+    plan.q = &q;
+    plan.y = y;
+    plan.sx = sx;
+    plan.sy = sy;
     const double edges[4][2] = {{(sx - p.from.x) / q.unitsX, m.xx / q.unitsX},
                                 {(p.from.Right() - sx) / q.unitsX, -m.xx / q.unitsX},
                                 {(sy - p.from.y) / q.unitsY, m.yx / q.unitsY},
                                 {(p.from.Bottom() - sy) / q.unitsY, -m.yx / q.unitsY}};
+    std::memcpy(plan.edges, edges, sizeof edges);
     const double halfX = 0.5 * (q.bigX + q.smallX);
     const double halfY = 0.5 * (q.bigY + q.smallY);
     int lo = q.left;
@@ -266,7 +286,7 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
         Narrow(edges[i][0], edges[i][1], half, fullLo, fullHi);
     }
     if (lo >= hi) {
-        return;
+        return false;
     }
     // Past the picture's kept bounds every sample is clear, and draws nothing: only the pixels of
     // [shownLo, shownHi) are drawn. The quick loop's sample points still step from where they
@@ -278,7 +298,7 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
     Narrow(sy, m.yx, q.shownY0, shownLo, shownHi);
     Narrow(-sy, -m.yx, -q.shownY1, shownLo, shownHi);
     if (shownLo >= shownHi) {
-        return;
+        return false;
     }
     const double rowCover = Overlap(y, p.clip.y, p.clip.Bottom());
     if (rowCover < 1.0) {
@@ -286,6 +306,44 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
     }
     fullLo = std::clamp(fullLo, lo, hi);
     fullHi = std::clamp(fullHi, fullLo, hi);
+    // The pixels drawn at full cover whose four source pixels all lie in the opaque core: each is
+    // written whole, whatever was under it.
+    int coreLo = std::max(fullLo, shownLo);
+    int coreHi = std::min(fullHi, shownHi);
+    if (q.coreX0 < q.coreX1) {
+        Narrow(sx, m.xx, q.coreX0, coreLo, coreHi);
+        Narrow(-sx, -m.xx, -q.coreX1, coreLo, coreHi);
+        Narrow(sy, m.yx, q.coreY0, coreLo, coreHi);
+        Narrow(-sy, -m.yx, -q.coreY1, coreLo, coreHi);
+    } else {
+        coreHi = coreLo;
+    }
+    plan.rowCover = rowCover;
+    plan.lo = lo;
+    plan.hi = hi;
+    plan.fullLo = fullLo;
+    plan.fullHi = fullHi;
+    plan.shownLo = shownLo;
+    plan.shownHi = shownHi;
+    plan.coreLo = coreLo;
+    plan.coreHi = std::max(coreLo, coreHi);
+    return true;
+}
+
+// The pixels of [from, to) that a planned row draws, the fringe weighed by its cover. Each is
+// drawn as it is when the whole row is: the quick loop's sample points step from the row's first
+// full pixel however the row is cut.
+void DrawSpan(const RowPlan& plan, int from, int to) {
+    const TurnedPictureBatch::Queued& q = *plan.q;
+    const TurnedPicture& p = q.picture;
+    const PixelMap& m = p.toSource;
+    const int y = plan.y;
+    const double sx = plan.sx;
+    const double sy = plan.sy;
+    const auto& edges = plan.edges;
+    const double rowCover = plan.rowCover;
+    const int lo = plan.lo, hi = plan.hi, fullLo = plan.fullLo, fullHi = plan.fullHi;
+    const int shownLo = plan.shownLo, shownHi = plan.shownHi;
     auto* line = reinterpret_cast<uint32_t*>(
         q.target + static_cast<ptrdiff_t>(y + q.offsetY) * q.targetStride + 4 * q.offsetX);
     constexpr double kOne = 65536.0;
@@ -319,9 +377,9 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
             blend(x, static_cast<uint32_t>(cover * 255.0 + 0.5), fx, fy);
         }
     };
-    edge(std::max(lo, shownLo), std::min(fullLo, shownHi));
-    const int quickLo = std::max(fullLo, shownLo);
-    const int quickHi = std::min(fullHi, shownHi);
+    edge(std::max({lo, shownLo, from}), std::min({fullLo, shownHi, to}));
+    const int quickLo = std::max({fullLo, shownLo, from});
+    const int quickHi = std::min({fullHi, shownHi, to});
     int64_t fx = Nearest((sx + m.xx * fullLo - 0.5) * kOne) + stepX * (quickLo - fullLo);
     int64_t fy = Nearest((sy + m.yx * fullLo - 0.5) * kOne) + stepY * (quickLo - fullLo);
     // Most of a row samples inside the picture, where the four pixels about a point are two
@@ -365,12 +423,99 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
     for (; x < quickHi; ++x, fx += stepX, fy += stepY) {
         blend(x, q.alpha8, fx, fy);
     }
-    edge(std::max(fullHi, shownLo), std::min(hi, shownHi));
+    edge(std::max({fullHi, shownLo, from}), std::min({hi, shownHi, to}));
 }
 
-void DrawRows(const TurnedPictureBatch::Queued& q, int first, int last) {
-    for (int y = std::max(first, q.top); y < std::min(last, q.bottom); ++y) {
-        DrawRow(q, y);
+struct Span {
+    int from, to;
+};
+
+// Adds [from, to) to the sorted, disjoint spans of `spans`.
+void Cover(std::vector<Span>& spans, int from, int to) {
+    if (from >= to) {
+        return;
+    }
+    auto it = std::lower_bound(spans.begin(), spans.end(), from,
+                               [](const Span& s, int at) { return s.to < at; });
+    auto end = it;
+    while (end != spans.end() && end->from <= to) {
+        from = std::min(from, end->from);
+        to = std::max(to, end->to);
+        ++end;
+    }
+    if (it == end) {
+        spans.insert(it, Span{from, to});
+    } else {
+        *it = {from, to};
+        spans.erase(it + 1, end);
+    }
+}
+
+// Appends to `out` what of [from, to) the sorted, disjoint `covered` leaves.
+void Uncovered(const std::vector<Span>& covered, int from, int to, std::vector<Span>& out) {
+    auto it = std::lower_bound(covered.begin(), covered.end(), from,
+                               [](const Span& s, int at) { return s.to <= at; });
+    for (; it != covered.end() && it->from < to && from < to; ++it) {
+        if (it->from > from) {
+            out.push_back({from, it->from});
+        }
+        from = std::max(from, it->to);
+    }
+    if (from < to) {
+        out.push_back({from, to});
+    }
+}
+
+// The rows [first, last) of a batch, row by row. With `occlude`, a picture leaves out the pixels
+// that a picture after it in the batch paints over whole: what it would draw there is lost under
+// that one whatever it is, so the row's pixels come out the same.
+void DrawBand(const std::vector<std::shared_ptr<const TurnedPictureBatch::Queued>>& batch,
+              bool occlude, int first, int last) {
+    std::vector<const TurnedPictureBatch::Queued*> here;
+    int top = last;
+    int bottom = first;
+    for (const auto& q : batch) {
+        if (q->top < last && q->bottom > first) {
+            here.push_back(q.get());
+            top = std::min(top, q->top);
+            bottom = std::max(bottom, q->bottom);
+        }
+    }
+    std::vector<RowPlan> plans;
+    std::vector<Span> covered;
+    std::vector<Span> shown;
+    std::vector<std::pair<size_t, size_t>> shownOf;
+    for (int y = std::max(first, top); y < std::min(last, bottom); ++y) {
+        plans.clear();
+        for (const TurnedPictureBatch::Queued* q : here) {
+            if (y >= q->top && y < q->bottom) {
+                plans.emplace_back();
+                if (!PlanRow(*q, y, plans.back())) {
+                    plans.pop_back();
+                }
+            }
+        }
+        if (!occlude) {
+            for (const RowPlan& plan : plans) {
+                DrawSpan(plan, plan.lo, plan.hi);
+            }
+            continue;
+        }
+        covered.clear();
+        shown.clear();
+        shownOf.assign(plans.size(), {0, 0});
+        for (size_t i = plans.size(); i-- > 0;) {
+            const RowPlan& plan = plans[i];
+            shownOf[i].first = shown.size();
+            Uncovered(covered, plan.lo, plan.hi, shown);
+            shownOf[i].second = shown.size();
+            Cover(covered, plan.coreLo, plan.coreHi);
+        }
+        for (size_t i = 0; i < plans.size(); ++i) {
+            for (size_t k = shownOf[i].first; k < shownOf[i].second; ++k) {
+                DrawSpan(plans[i], shown[k].from, shown[k].to);
+            }
+        }
     }
 }
 
@@ -385,9 +530,12 @@ bool Readable(cairo_surface_t* surface) {
            cairo_image_surface_get_height(surface) > 0;
 }
 
-// The pixels of a picture that are not clear, [x0, x1) × [y0, y1); empty for a clear picture.
+// The pixels of a picture that are not clear, [x0, x1) × [y0, y1), empty for a clear picture;
+// and the largest rectangle of it whose pixels are all opaque (its core), [coreX0, coreX1) ×
+// [coreY0, coreY1).
 struct ShownBounds {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int coreX0 = 0, coreY0 = 0, coreX1 = 0, coreY1 = 0;
 };
 
 const cairo_user_data_key_t kShownBoundsKey{};
@@ -409,9 +557,34 @@ void KeepShownBounds(cairo_surface_t* surface) {
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     auto* bounds = new ShownBounds{width, height, 0, 0};
+    // The opaque core by the largest rectangle under each row's histogram of the opaque pixels
+    // running up from it.
+    std::vector<int> run(static_cast<size_t>(width) + 1, 0);  // a zero past the end closes it
+    std::vector<int> rising;
+    int64_t coreArea = 0;
     for (int y = 0; y < height; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            run[x] = (row[x] >> 24) == 0xFF ? run[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && run[rising.back()] >= run[x]) {
+                const int tall = run[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                const int64_t area = int64_t{tall} * (x - from);
+                if (area > coreArea) {
+                    coreArea = area;
+                    bounds->coreX0 = from;
+                    bounds->coreX1 = x;
+                    bounds->coreY0 = y + 1 - tall;
+                    bounds->coreY1 = y + 1;
+                }
+            }
+            rising.push_back(x);
+        }
         int first = 0;
         while (first < width && (row[first] >> 24) == 0) {
             ++first;
@@ -430,6 +603,9 @@ void KeepShownBounds(cairo_surface_t* surface) {
     }
     if (bounds->x0 >= bounds->x1) {
         *bounds = {};
+    }
+    if (coreArea == 0) {
+        bounds->coreX0 = bounds->coreX1 = bounds->coreY0 = bounds->coreY1 = 0;
     }
     if (cairo_surface_set_user_data(surface, &kShownBoundsKey, bounds, [](void* kept) {
             delete static_cast<ShownBounds*>(kept);
@@ -547,6 +723,17 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
         const Box shownBox = boxOf({fx0, fy0, fx1 - fx0, fy1 - fy0}, 2);
         q->top = std::max(q->top, shownBox.top);
         q->bottom = std::min(q->bottom, shownBox.bottom);
+        // A sample point s reads the pixels floor(s - 0.5) and the one after; both lie in the
+        // core [c0, c1) while c0 + 0.5 <= s < c1 - 0.5. The quick loop's fixed-point steps drift
+        // from the exact point by far less than the sixteenth of a pixel kept clear of either end.
+        constexpr double kDrift = 1.0 / 16.0;
+        if (q->alpha8 == 255 && shown->coreX1 - shown->coreX0 >= 2 &&
+            shown->coreY1 - shown->coreY0 >= 2) {
+            q->coreX0 = shown->coreX0 + 0.5 + kDrift;
+            q->coreX1 = shown->coreX1 - 0.5 - kDrift;
+            q->coreY0 = shown->coreY0 + 0.5 + kDrift;
+            q->coreY1 = shown->coreY1 - 0.5 - kDrift;
+        }
     }
     if (q->left >= q->right || q->top >= q->bottom || q->alpha8 == 0) {
         return true;  // nothing of it shows
@@ -580,10 +767,17 @@ void TurnedPictureBatch::Flush() {
         static_cast<std::size_t>(pixels / kBandPixels), 1,
         std::min<std::size_t>(2 * (Workers::ThreadCount() + 1),
                               static_cast<std::size_t>(std::max(1, rows / kBandRows))));
-    const auto drawBand = [batch](int first, int last) {
-        for (const auto& q : *batch) {
-            DrawRows(*q, first, last);
+    // A picture paints over whole only what is in its own target.
+    bool occlude = false;
+    for (const auto& q : *batch) {
+        occlude = occlude || q->coreX0 < q->coreX1;
+        if (q->picture.target != batch->front()->picture.target) {
+            occlude = false;
+            break;
         }
+    }
+    const auto drawBand = [batch, occlude](int first, int last) {
+        DrawBand(*batch, occlude, first, last);
     };
     if (count == 1) {
         drawBand(top, bottom);
