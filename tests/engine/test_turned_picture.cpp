@@ -330,11 +330,11 @@ Image Framed(bool touching) {
     return framed;
 }
 
-// Draws `picture` by the pass onto `canvas` turned by `degrees` about the device point `centre`,
-// scaled by `scale` and mirrored when asked, inside `clip`.
-void DrawByThePass(const Image& canvas, const std::shared_ptr<cairo_surface_t>& picture,
-                   double centreX, double centreY, double degrees, double scale, bool mirrored,
-                   const engine::DeviceRect& clip, double alpha) {
+// `picture` as the pass takes it, to be drawn onto `canvas` turned by `degrees` about the device
+// point `centre`, scaled by `scale` and mirrored when asked, inside `clip`.
+engine::TurnedPicture Turned(const Image& canvas, const std::shared_ptr<cairo_surface_t>& picture,
+                             double centreX, double centreY, double degrees, double scale,
+                             bool mirrored, const engine::DeviceRect& clip, double alpha) {
     const double a = degrees * std::numbers::pi / 180.0;
     const double c = std::cos(a) / scale;
     const double s = std::sin(a) / scale;
@@ -352,8 +352,16 @@ void DrawByThePass(const Image& canvas, const std::shared_ptr<cairo_surface_t>& 
     turned.from = {0.0, 0.0, w, h};
     turned.clip = clip;
     turned.alpha = alpha;
+    return turned;
+}
+
+// Draws it by the pass, on its own.
+void DrawByThePass(const Image& canvas, const std::shared_ptr<cairo_surface_t>& picture,
+                   double centreX, double centreY, double degrees, double scale, bool mirrored,
+                   const engine::DeviceRect& clip, double alpha) {
     engine::TurnedPictureBatch batch;
-    ASSERT_TRUE(batch.Add(std::move(turned)));
+    ASSERT_TRUE(batch.Add(
+        Turned(canvas, picture, centreX, centreY, degrees, scale, mirrored, clip, alpha)));
     batch.Flush();
 }
 void DrawByThePass(const Image& canvas, const Image& picture, double centreX, double centreY,
@@ -505,6 +513,60 @@ TEST(TurnedPictureBounds, EachPixelTheTurnedPassDrawsStaysAsItWas) {
         EXPECT_GT(drawn, 200) << "the case draws something";
         EXPECT_EQ(canvas.Hash(), c.hash) << "drawn now as 0x" << std::hex << canvas.Hash();
     }
+}
+
+// A batch leaves out what a later picture in it paints over whole; the pixels must come out as
+// when each picture is drawn on its own, in the same order, over the others: opaque pictures
+// stacked at all turns and sizes, see-through and shrunk ones among them, the opaque ones with
+// their cores kept, some cut by a clip.
+TEST(TurnedPictureBounds, PicturesUnderOthersInABatchLeaveEveryPixelAsDrawnOneByOne) {
+    Image solid(36, 28);
+    for (int y = 0; y < 28; ++y) {
+        for (int x = 0; x < 36; ++x) {
+            solid.Set(x, y, {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 9), 200, 255});
+        }
+    }
+    solid.Set(20, 14, {255, 255, 255, 200});  // a see-through hole splits the core
+    const Image framed = Framed(false);
+    const Image touching = Framed(true);
+    for (const Image* picture : {static_cast<const Image*>(&solid), &framed, &touching}) {
+        engine::KeepShownBounds(picture->Surface().get());
+    }
+    const Image ramp = Picture();  // no bounds kept: no core
+    const engine::DeviceRect whole{0, 0, 240, 200};
+    Image batched(240, 200);
+    Image alone(240, 200);
+    batched.Fill(kBackdrop8);
+    alone.Fill(kBackdrop8);
+    engine::TurnedPictureBatch batch;
+    for (int i = 0; i < 24; ++i) {
+        const Image& picture = i % 5 == 4   ? ramp
+                               : i % 3 == 0 ? solid
+                               : i % 3 == 1 ? framed
+                                            : touching;
+        const double x = 60.0 + (i * 41) % 120 + 0.3 * (i % 4);
+        const double y = 50.0 + (i * 29) % 100 + 0.7 * (i % 3);
+        const double degrees = (i * 37) % 360 + 0.5;
+        const double scale = i % 7 == 6 ? 0.9 : 1.5 + 0.25 * (i % 6);
+        const bool mirrored = i % 4 == 1;
+        const engine::DeviceRect clip = i % 6 == 5 ? engine::DeviceRect{30.5, 20.25, 150.0, 140.5}
+                                                   : whole;
+        const double alpha = i % 8 == 3 ? 0.6 : 1.0;
+        ASSERT_TRUE(batch.Add(Turned(batched, picture.Surface(), x, y, degrees, scale, mirrored,
+                                     clip, alpha)));
+        DrawByThePass(alone, picture.Surface(), x, y, degrees, scale, mirrored, clip, alpha);
+    }
+    batch.Flush();
+    int differing = 0;
+    int drawn = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 240; ++x) {
+            differing += batched.At(x, y) != alone.At(x, y) ? 1 : 0;
+            drawn += alone.At(x, y) != kBackdrop8 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 20000) << "the pictures cover most of the canvas";
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
