@@ -37,6 +37,12 @@ struct TurnedPictureBatch::Queued {
     // Source x and y beyond which a sample point reads clear pixels alone (the kept bounds of
     // the picture's shown part, a pixel and a half out); unbounded when none are kept.
     double shownX0 = -1e18, shownX1 = 1e18, shownY0 = -1e18, shownY1 = 1e18;
+    bool bounded = false;  // any of them kept (the unbounded narrow nothing)
+    // What every row's edges take alike: each edge's distance inside per device pixel along the
+    // row, the edges' half widths across a pixel, and the clip's whole columns.
+    double edgeSteps[4] = {};
+    double halfX = 0.5, halfY = 0.5;
+    int clipLeft = 0, clipRight = 0;
     // Source x and y between which a sample point's four pixels all lie in the picture's opaque
     // core (a rectangle of it where every pixel is opaque), so that drawn at full cover it hides
     // what is under it; empty (x0 not below x1) when the picture has none or is drawn see-through.
@@ -237,10 +243,13 @@ void Narrow(double a, double b, double t, int& lo, int& hi) {
         return;
     }
     const double at = std::clamp((t - a) / b, -kFar, kFar);
+    // Whole numbers up or down inline (the library's calls are much of a row's set-up): well
+    // inside an int, truncating and stepping once is exact.
+    const int whole = static_cast<int>(at);
     if (b > 0.0) {
-        lo = std::max(lo, static_cast<int>(std::ceil(at)));
+        lo = std::max(lo, whole + (static_cast<double>(whole) < at ? 1 : 0));
     } else {
-        hi = std::min(hi, static_cast<int>(std::floor(at)) + 1);
+        hi = std::min(hi, whole - (static_cast<double>(whole) > at ? 1 : 0) + 1);
     }
 }
 
@@ -269,19 +278,17 @@ bool PlanRow(const TurnedPictureBatch::Queued& q, int y, RowPlan& plan) {
     plan.y = y;
     plan.sx = sx;
     plan.sy = sy;
-    const double edges[4][2] = {{(sx - p.from.x) / q.unitsX, m.xx / q.unitsX},
-                                {(p.from.Right() - sx) / q.unitsX, -m.xx / q.unitsX},
-                                {(sy - p.from.y) / q.unitsY, m.yx / q.unitsY},
-                                {(p.from.Bottom() - sy) / q.unitsY, -m.yx / q.unitsY}};
+    const double edges[4][2] = {{(sx - p.from.x) / q.unitsX, q.edgeSteps[0]},
+                                {(p.from.Right() - sx) / q.unitsX, q.edgeSteps[1]},
+                                {(sy - p.from.y) / q.unitsY, q.edgeSteps[2]},
+                                {(p.from.Bottom() - sy) / q.unitsY, q.edgeSteps[3]}};
     std::memcpy(plan.edges, edges, sizeof edges);
-    const double halfX = 0.5 * (q.bigX + q.smallX);
-    const double halfY = 0.5 * (q.bigY + q.smallY);
     int lo = q.left;
     int hi = q.right;
-    int fullLo = std::max(lo, static_cast<int>(std::ceil(p.clip.x)));
-    int fullHi = std::min(hi, static_cast<int>(std::floor(p.clip.Right())));
+    int fullLo = std::max(lo, q.clipLeft);
+    int fullHi = std::min(hi, q.clipRight);
     for (int i = 0; i < 4; ++i) {
-        const double half = i < 2 ? halfX : halfY;
+        const double half = i < 2 ? q.halfX : q.halfY;
         Narrow(edges[i][0], edges[i][1], -half, lo, hi);
         Narrow(edges[i][0], edges[i][1], half, fullLo, fullHi);
     }
@@ -293,10 +300,12 @@ bool PlanRow(const TurnedPictureBatch::Queued& q, int y, RowPlan& plan) {
     // step without the bounds, so that each pixel drawn is the same to the last bit.
     int shownLo = lo;
     int shownHi = hi;
-    Narrow(sx, m.xx, q.shownX0, shownLo, shownHi);
-    Narrow(-sx, -m.xx, -q.shownX1, shownLo, shownHi);
-    Narrow(sy, m.yx, q.shownY0, shownLo, shownHi);
-    Narrow(-sy, -m.yx, -q.shownY1, shownLo, shownHi);
+    if (q.bounded) {
+        Narrow(sx, m.xx, q.shownX0, shownLo, shownHi);
+        Narrow(-sx, -m.xx, -q.shownX1, shownLo, shownHi);
+        Narrow(sy, m.yx, q.shownY0, shownLo, shownHi);
+        Narrow(-sy, -m.yx, -q.shownY1, shownLo, shownHi);
+    }
     if (shownLo >= shownHi) {
         return false;
     }
@@ -652,6 +661,14 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
     q->bigY = std::max(std::abs(m.yx), std::abs(m.yy)) / unitsY;
     q->smallY = std::min(std::abs(m.yx), std::abs(m.yy)) / unitsY;
     q->alpha8 = static_cast<uint32_t>(std::lround(std::clamp(picture.alpha, 0.0, 1.0) * 255.0));
+    q->edgeSteps[0] = m.xx / unitsX;
+    q->edgeSteps[1] = -m.xx / unitsX;
+    q->edgeSteps[2] = m.yx / unitsY;
+    q->edgeSteps[3] = -m.yx / unitsY;
+    q->halfX = 0.5 * (q->bigX + q->smallX);
+    q->halfY = 0.5 * (q->bigY + q->smallY);
+    q->clipLeft = static_cast<int>(std::ceil(picture.clip.x));
+    q->clipRight = static_cast<int>(std::floor(picture.clip.Right()));
 
     // The device box of a source rectangle's corners, `fringe` pixels wider (for the edges').
     const double ix = m.yy / det, ixy = -m.xy / det, iyx = -m.yx / det, iy = m.xx / det;
@@ -698,6 +715,8 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
             return true;  // a clear picture draws nothing
         }
         constexpr double kReach = 1.5;
+        q->bounded = shown->x0 > 0 || shown->x1 < q->sourceWidth || shown->y0 > 0 ||
+                     shown->y1 < q->sourceHeight;
         if (shown->x0 > 0) {
             q->shownX0 = shown->x0 - kReach;
         }
