@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/widgets/bounds.h"
+#include "engine/widgets/component_kind.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ Vec2 Panel::ConstrainOffset(Rect box) const {
 }
 
 Panel* Panel::On(const GameObject& object) {
-    return object.GetComponent<Panel>();
+    return FirstOfKind<Panel>(object);
 }
 
 Panel* Panel::Above(const GameObject& object) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/widgets/bounds.h"
+#include "engine/widgets/component_kind.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_handler.h"
 
@@ -23,12 +24,12 @@ AncestorLook LookOf(const GameObject& object) {
         if (c->IsDestroying()) {
             continue;
         }
-        if (auto* panel = dynamic_cast<Panel*>(c)) {
+        if (auto* panel = KindAs<Panel>(c)) {
             if (!panel->Enabled() || !panel->Visible()) {
                 look.hidden = true;
             }
             look.alpha *= panel->Alpha();
-        } else if (auto* widget = dynamic_cast<Widget*>(c)) {
+        } else if (auto* widget = KindAs<Widget>(c)) {
             if (!widget->Visible()) {
                 look.hidden = true;
             }
@@ -45,7 +46,7 @@ AncestorLook LookOf(const GameObject& object) {
 AncestorLook OwnPanelLook(const GameObject& object) {
     AncestorLook look;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* panel = dynamic_cast<Panel*>(object.ComponentAt(i));
+        if (auto* panel = KindAs<Panel>(object.ComponentAt(i));
             panel != nullptr && !panel->IsDestroying()) {
             look.hidden = look.hidden || !panel->Enabled() || !panel->Visible();
             look.alpha *= panel->Alpha();
@@ -146,7 +147,7 @@ HitMode Widget::GetHitMode() const {
 }
 
 Widget* Widget::On(const GameObject& object) {
-    return object.GetComponent<Widget>();
+    return FirstOfKind<Widget>(object);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/engine.h"
+#include "engine/widgets/component_kind.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/ui_root.h"
@@ -22,7 +23,7 @@ void LayoutBelow(GameObject& object) {
     }
     // Walked in place: this runs over the whole tree every frame.
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* group = dynamic_cast<LayoutGroup*>(object.ComponentAt(i));
+        auto* group = KindAs<LayoutGroup>(object.ComponentAt(i));
         if (group != nullptr && !group->IsDestroying() && group->IsActiveAndEnabled()) {
             group->EnsureLayout();
         }
@@ -95,7 +96,7 @@ void Collect(GameObject& object, Sorting sorting, const UIRoot* root, int inheri
     if (!object.ActiveSelf() || object.IsDestroying()) {
         return;
     }
-    if (auto* own = object.GetComponent<UIRoot>()) {
+    if (auto* own = FirstOfKind<UIRoot>(object)) {
         root = own;
     }
     if (Panel* p = Panel::On(object); p != nullptr && p->Enabled()) {
@@ -113,8 +114,11 @@ void Collect(GameObject& object, Sorting sorting, const UIRoot* root, int inheri
     const bool seen = walk.layerMask ? MaskHas(*walk.layerMask, layer)
                                      : root == nullptr || root->SeesLayer(layer);
     if (seen) {
-        for (Widget* w : object.GetComponents<Widget>()) {
-            if (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree()) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* c = object.ComponentAt(i);
+            Widget* w = KindAs<Widget>(c);
+            if (w != nullptr && !c->IsDestroying() &&
+                (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree())) {
                 walk.items.push_back({w, sorting, w->Depth(), walk.sequence++});
             }
         }
