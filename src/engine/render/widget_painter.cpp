@@ -129,8 +129,10 @@ WidgetPainter::Clip WidgetPainter::ClipOf(const Widget& widget) const {
     Clip clip;
     clip.rect = {0.0, 0.0, static_cast<double>(width_), static_cast<double>(height_)};
     for (const GameObject* o = widget.Owner(); o != nullptr; o = o->Parent()) {
-        for (const Panel* panel : o->GetComponents<Panel>()) {
-            if (!panel->Enabled() || !panel->Clips()) {
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            const Component* c = o->ComponentAt(i);
+            const Panel* panel = ComponentCast<Panel>(c);
+            if (panel == nullptr || c->IsDestroying() || !panel->Enabled() || !panel->Clips()) {
                 continue;
             }
             const DeviceRect rect = ToDevice(panel->WorldClipRect());

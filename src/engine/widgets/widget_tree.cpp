@@ -113,8 +113,11 @@ void Collect(GameObject& object, Sorting sorting, const UIRoot* root, int inheri
     const bool seen = walk.layerMask ? MaskHas(*walk.layerMask, layer)
                                      : root == nullptr || root->SeesLayer(layer);
     if (seen) {
-        for (Widget* w : object.GetComponents<Widget>()) {
-            if (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree()) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* c = object.ComponentAt(i);
+            Widget* w = ComponentCast<Widget>(c);
+            if (w != nullptr && !c->IsDestroying() &&
+                (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree())) {
                 walk.items.push_back({w, sorting, w->Depth(), walk.sequence++});
             }
         }
