@@ -9,7 +9,8 @@ tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab a
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
 start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
-pages; the other tutorials of 6 to 34 get a first row and a message step each, switched off
+pages; the daily missions' (28) and dispatch's (27) on the chapter maps of the stages they wait
+for. The other tutorials of 6 to 34 get a first row and a message step each, switched off
 (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
@@ -158,6 +159,13 @@ WORKSHOP_SLOTS_POPUP = 97
 WORKSHOP_TOPS_TAB = 0     # the tops, the one tab the workshop's two recipes show
 WORKSHOP_WEAR = 621       # the patchwork top, the first workshop recipe's result
 
+# The daily missions' tutorial (28) waits for the last stage of the first girl's chapter, and
+# leads from the side menu's daily-missions entry (sidemenu.json menutype 2) to its popup.
+DAILY_MISSION_CHAPTER = 21100
+DAILY_MISSION_STAGE = 21106
+DAILY_MISSION_MENU = 2
+DAILY_MISSION_POPUP = 18
+
 SCRIPTED = {
     21: {"first": {"start_page": "UIDesign", "start_popup": "0", "stage_id": 0, "preceding": 5},
          "steps": [
@@ -250,7 +258,66 @@ SCRIPTED = {
              step(10001, [3], join=True),
              step(5), step(6, join=True),
          ]},
+    # The daily missions, once the first girl's chapter is played through: from its chapter map
+    # back to the lobby and into the side menu's daily missions, whose tabs and whose first row's
+    # progress button it shows. The popup is the player's to close.
+    28: {"first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 5,
+                   "chapter_id": DAILY_MISSION_CHAPTER, "preceding_stage": DAILY_MISSION_STAGE},
+         "steps": [
+             step(10001, [1]),
+             script("tutorial_28_missions", 1), wait(0, LOBBY), step(107, join=True),
+             step(5), script("tutorial_28_menu", 2, join=True), wait(1, DAILY_MISSION_POPUP),
+             step(118, [DAILY_MISSION_MENU], join=True),
+             # The list comes with the popup's answer, a moment after it opens.
+             step(5), step(10001, [1], join=True),
+             script("tutorial_28_tabs", 1), step(2801, [0], join=True), step(2801, [1], join=True),
+             step(2801, [2], join=True), step(10001, [3], join=True),
+             step(5), script("tutorial_28_progress", 1, join=True), step(2802, [0], join=True),
+             step(10001, [3], join=True),
+             step(5), step(6, join=True),
+         ]},
 }
+
+# Dispatch's tutorial (27) waits for the hard journey's first stage, the one whose rewards a trip
+# can bring back (tools/dispatch_content.py), and starts on its chapter map with that stage's
+# information open: the dispatch button, the wear to bring back (its second cell, the three-crown
+# wear), the van and the crew of the teammates' tab, what the trip brings, the stamps its options
+# take, and the trip sent.
+DISPATCH_CHAPTER = 22100
+DISPATCH_STAGE = 22101
+DISPATCH_WEAR_SELECT_POPUP = 135
+DISPATCH_DETAIL_POPUP = 136
+DISPATCH_INFO_POPUP = 137
+DISPATCH_THREE_CROWN_CELL = 1
+DISPATCH_TEAMMATE_TAB = 1
+
+SCRIPTED[27] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 5,
+              "chapter_id": DISPATCH_CHAPTER, "preceding_stage": DISPATCH_STAGE},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_27_dispatch", 1), wait(1, DISPATCH_WEAR_SELECT_POPUP), step(2701, join=True),
+        # The stage's wears come with the popup's answer.
+        step(5), step(10001, [1], join=True),
+        script("tutorial_27_wear", 1), step(2702, [DISPATCH_THREE_CROWN_CELL], join=True),
+        step(5), wait(1, DISPATCH_DETAIL_POPUP), step(2703, join=True),
+        step(5), step(10001, [1], join=True),
+        script("tutorial_27_vehicle", 1), step(2704, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_27_crew", 1, join=True), step(2707, [DISPATCH_TEAMMATE_TAB], join=True),
+        # The tab's cells are laid out a moment after the touch.
+        step(5), step(10001, [1], join=True),
+        step(2706, [0]),
+        step(5), step(2706, [1], join=True),
+        step(5), script("tutorial_27_gains", 1, join=True), step(2708, [0], join=True),
+        step(2708, [1], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_27_plan", 1, join=True), wait(1, DISPATCH_INFO_POPUP),
+        step(2709, join=True),
+        step(5), step(10001, [1], join=True),
+        script("tutorial_27_stamps", 1), step(2710, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_27_go", 1, join=True), step(2711, join=True),
+        # The stage's information, now showing the trip under way, is the player's to close.
+        step(5), step(6, join=True),
+    ]}
 
 # Tutorials 6-34 but those above: the page their first row waits for.
 LATER_PAGES = {
@@ -377,6 +444,41 @@ TEXTS = {
                             "你的资料:设置在这里,别人看到的信息在这里编辑。", "你的資料:設定在這裡,別人看到的資訊在這裡編輯。"),
     "tutorial_12_look": ("Choose the look your profile shows.", "프로필에 보일 코디를 골라요.",
                          "プロフィールに表示するコーデを選ぼう。", "选择资料展示的造型。", "選擇資料展示的造型。"),
+    "tutorial_28_missions": ("Every day brings missions of its own. Back to the lobby!",
+                             "매일 새로운 미션이 있어요. 로비로 돌아가요!",
+                             "毎日新しいミッションがあります。ロビーに戻ろう!",
+                             "每天都有新的任务。回到大厅吧!", "每天都有新的任務。回到大廳吧!"),
+    "tutorial_28_menu": ("The day's missions wait here.", "오늘의 미션은 여기 있어요.",
+                         "今日のミッションはここ。", "今天的任务在这里。", "今天的任務在這裡。"),
+    "tutorial_28_tabs": ("Daily, weekly and monthly missions each have their tab.",
+                         "일일, 주간, 월간 미션마다 탭이 있어요.",
+                         "デイリー、ウィークリー、マンスリーのミッションにそれぞれタブがあります。",
+                         "每日、每周、每月任务各有标签。", "每日、每週、每月任務各有標籤。"),
+    "tutorial_28_progress": ("A mission's button shows how far it has come; claim its reward when it is done.",
+                             "미션 버튼에 진행도가 보여요: 완료되면 보상을 받아요.",
+                             "ミッションのボタンに進み具合が出ます。達成したら報酬を受け取ろう。",
+                             "任务按钮显示进度,完成后领取奖励。", "任務按鈕顯示進度,完成後領取獎勵。"),
+    "tutorial_27_dispatch": ("A stage you have won can send a crew to bring back its wear.",
+                             "이긴 스테이지에는 팀을 보내 옷을 가져올 수 있어요.",
+                             "勝ったステージにはチームを送って服を持ち帰れます。",
+                             "赢过的关卡可以派出队伍带回服装。", "贏過的關卡可以派出隊伍帶回服裝。"),
+    "tutorial_27_wear": ("Choose the wear the trip brings back.", "가져올 옷을 골라요.",
+                         "持ち帰る服を選ぼう。", "选择要带回的服装。", "選擇要帶回的服裝。"),
+    "tutorial_27_vehicle": ("This is the vehicle the crew travels in.", "팀이 타고 갈 차량이에요.",
+                            "チームが乗っていく乗り物です。", "这是队伍乘坐的交通工具。", "這是隊伍乘坐的交通工具。"),
+    "tutorial_27_crew": ("Now the crew: open the teammates and seat two of them.",
+                         "이제 팀원: 팀원 탭을 열고 두 명을 태워요.",
+                         "次はメンバー:メンバーのタブを開いて二人乗せよう。",
+                         "接下来是队员:打开队员标签,安排两个人。", "接下來是隊員:打開隊員標籤,安排兩個人。"),
+    "tutorial_27_gains": ("The trip brings coins and stamps as well.", "여행은 코인과 스탬프도 가져와요.",
+                          "旅はコインとスタンプも持ち帰ります。", "旅程还会带回金币和印章。", "旅程還會帶回金幣和印章。"),
+    "tutorial_27_plan": ("All set: plan the trip.", "준비 완료: 여행을 계획해요.", "準備完了:旅を計画しよう。",
+                         "准备就绪:规划旅程。", "準備就緒:規劃旅程。"),
+    "tutorial_27_stamps": ("Stamps buy a trip's options: a shorter road, more coins or more wear.",
+                           "스탬프로 여행 옵션을 살 수 있어요: 더 빠르게, 코인을 더, 옷을 더.",
+                           "スタンプで旅のオプションが買えます:早く、コインを多く、服を多く。",
+                           "印章可以购买旅程选项:更快、更多金币或更多服装。", "印章可以購買旅程選項:更快、更多金幣或更多服裝。"),
+    "tutorial_27_go": ("Send them off!", "출발시켜요!", "出発させよう!", "出发吧!", "出發吧!"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
@@ -394,12 +496,12 @@ def row(rid, tutorial, action, params, join, clean, first=None, is_use=True):
     first = first or {}
     return {
         "id": rid,
-        "preceding_stage": 0,
+        "preceding_stage": first.get("preceding_stage", 0),
         "preceding_tutorial": first.get("preceding", 0),
         "tutorial_id": tutorial,
         "start_page": first.get("start_page", "0"),
         "start_popup": first.get("start_popup", "0"),
-        "chapter_id": 0,
+        "chapter_id": first.get("chapter_id", 0),
         "stage_id": first.get("stage_id", 0),
         "action": action,
         "param_arr": json.dumps([str(p) for p in params]),

@@ -148,7 +148,7 @@ void Animator::FireEvents(float from, float to) {
     firedStart_ = true;
     for (const std::string& function : due) {
         for (size_t i = 0; i < Owner()->ComponentCount(); ++i) {
-            auto* receiver = dynamic_cast<AnimationEventReceiver*>(Owner()->ComponentAt(i));
+            auto* receiver = ComponentCast<AnimationEventReceiver>(Owner()->ComponentAt(i));
             if (receiver == nullptr) {
                 continue;
             }

@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/assets_cached.h"
 #include "runway/content_dir.h"
 
 #include <boost/json/parse.hpp>
@@ -544,6 +545,28 @@ std::shared_ptr<const TextAsset> Assets::LoadText(std::string_view name) {
                       return std::make_shared<const TextAsset>(
                           TextAsset{std::string(name), path, std::move(*text)});
                   });
+}
+
+namespace {
+
+template <class T>
+std::shared_ptr<const T> Peek(const Cache<T>& cache, std::string_view name) {
+    const auto it = cache.find(name);
+    return it != cache.end() ? it->second : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const TextureAsset> assets_cached::Texture(std::string_view name) {
+    return Peek(State().textures, name);
+}
+
+std::shared_ptr<const AtlasAsset> assets_cached::Atlas(std::string_view name) {
+    return Peek(State().atlases, name);
+}
+
+std::shared_ptr<const FontAsset> assets_cached::Font(std::string_view name) {
+    return Peek(State().fonts, name);
 }
 
 bool Assets::IsCached(AssetKind kind, std::string_view name) {

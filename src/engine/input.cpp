@@ -110,7 +110,7 @@ void ForHandlers(GameObject* object, const TouchEvent& touch, const char* what, 
     State& s = S();
     for (const Ref<Component>& ref : components) {
         Component* c = ref.Get();
-        auto* handler = dynamic_cast<TouchHandler*>(c);
+        auto* handler = ComponentCast<TouchHandler>(c);
         if (handler == nullptr || !c->IsActiveAndEnabled()) {
             continue;
         }

@@ -33,6 +33,38 @@ struct IoLoop::Impl {
     std::atomic<bool> wakePosted{false};
 
     using Clock = std::chrono::steady_clock;
+    // Reads waiting for their socket (see AwaitedRead), and whether a handler runs now.
+    std::vector<std::shared_ptr<detail::AwaitedRead>> awaited;
+    int turning = 0;
+
+    // Tries every awaited socket once; keeps those still waiting.
+    void TryAwaited() {
+        std::vector<std::shared_ptr<detail::AwaitedRead>> trying;
+        trying.swap(awaited);
+        for (auto& read : trying) {
+            bool over = true;
+            Turn([&read, &over] {
+                over = read->TryRead();
+                return size_t{1};
+            });
+            if (!over) {
+                awaited.push_back(std::move(read));
+            }
+        }
+    }
+
+    // Before a poll: what is awaited goes to asio, whose poll then sees it.
+    void HandAwaitedToAsio() {
+        std::vector<std::shared_ptr<detail::AwaitedRead>> handing;
+        handing.swap(awaited);
+        for (auto& read : handing) {
+            Turn([&read] {
+                read->ReadThroughAsio();
+                return size_t{0};
+            });
+        }
+    }
+
     // Few at a time (the requests in flight): a vector searched whole beats a tree.
     std::vector<std::pair<Clock::time_point, detail::Deadline*>> deadlines;
 
@@ -77,6 +109,11 @@ struct IoLoop::Impl {
     size_t Turn(Run run) {
         const std::uint64_t before = ownTurns;
         size_t ran = 0;
+        struct Turning {
+            int& count;
+            explicit Turning(int& c) : count(c) { ++count; }
+            ~Turning() { --count; }
+        } turningNow(turning);
         try {
             ran = run();
         } catch (const std::exception& e) {
@@ -105,6 +142,9 @@ IoLoop::~IoLoop() {
 size_t IoLoop::Poll() {
     Impl& impl = *impl_;
     boost::asio::io_context& context = impl.context;
+    if (!impl.awaited.empty()) {
+        impl.HandAwaitedToAsio();
+    }
     size_t ran = 0;
     for (;;) {
         if (context.stopped()) {
@@ -158,6 +198,10 @@ size_t IoLoop::Wait(double seconds) {
             // those, and costs no timer.
             const milliseconds whole = std::chrono::floor<milliseconds>(left);
             ran = impl.Turn([&context, whole] { return context.run_one_for(whole); });
+            // Asio's wait woke for some socket, maybe an awaited one.
+            if (ran > 0 && !impl.awaited.empty()) {
+                impl.TryAwaited();
+            }
             continue;
         }
         // The rest, under a millisecond, on a timer to the microsecond.
@@ -172,6 +216,9 @@ size_t IoLoop::Wait(double seconds) {
             });
         }
         ran = impl.Turn([&context] { return context.run_one(); });
+        if (ran > 0 && !impl.awaited.empty()) {
+            impl.TryAwaited();
+        }
     }
     if (timed) {
         impl.waitTimer.cancel();
@@ -232,6 +279,15 @@ boost::asio::io_context& IoContext() {
 
 boost::asio::ssl::context& ClientTlsContext(bool verifyPeer) {
     return IoLoopAccess::Tls(verifyPeer);
+}
+
+bool AwaitRead(std::shared_ptr<AwaitedRead> read) {
+    auto& impl = IoLoopAccess::Impl();
+    if (impl.turning > 0) {
+        return false;
+    }
+    impl.awaited.push_back(std::move(read));
+    return true;
 }
 
 void AddDeadline(Deadline& deadline, std::chrono::steady_clock::time_point when) {

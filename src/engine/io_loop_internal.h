@@ -5,6 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <chrono>
+#include <memory>
 
 namespace engine::detail {
 
@@ -29,6 +30,29 @@ public:
 protected:
     ~Deadline() = default;
 };
+
+// A read that waits for a socket to become readable without an asio operation of its own. Asio
+// tries a socket at once when a read starts, which just after a request went out finds nothing
+// (the answer is a round trip away) and costs a system call; and when that try does find the
+// answer, the poll that runs its handler asks the kernel once more afterwards. An awaited read
+// costs neither: the loop's Wait(), which sleeps in asio's own wait on every socket, tries the
+// awaited sockets itself whenever that wait wakes, and a Poll() hands them to asio first, since
+// only asio's poll of the kernel hears of a socket there. Main thread only.
+class AwaitedRead {
+public:
+    // Tries the socket without blocking; true when the wait is over (something came, the
+    // request ended or failed), false to go on waiting.
+    virtual bool TryRead() = 0;
+    // Starts the read on asio instead, as it would have been started without the wait.
+    virtual void ReadThroughAsio() = 0;
+
+protected:
+    ~AwaitedRead() = default;
+};
+
+// False, and nothing is kept, while a handler of the loop runs: a poll or wait is under way,
+// which would not come back to the socket before it ends. The read then goes through asio.
+bool AwaitRead(std::shared_ptr<AwaitedRead> read);
 
 // A deadline already added moves to `when`.
 void AddDeadline(Deadline& deadline, std::chrono::steady_clock::time_point when);

@@ -3,8 +3,11 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <deque>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -44,17 +47,77 @@ std::string_view NextPathPart(std::string_view& path) {
     return {};
 }
 
-GameObject* ChildNamed(const GameObject& parent, std::string_view name) {
-    for (size_t i = 0; i < parent.ChildCount(); ++i) {
-        GameObject* child = parent.Child(i);
-        if (child->Name() == name && !child->IsDestroying()) {
-            return child;
-        }
-    }
-    return nullptr;
+struct NameTable {
+    NameTable() { ids.emplace(texts.front(), kEmptyName); }
+    // The texts live in a deque, which never moves them: the map's keys view them.
+    std::deque<std::string> texts{std::string()};
+    std::unordered_map<std::string_view, NameId> ids;
+};
+
+NameTable& Names() {
+    static NameTable* table = new NameTable();  // outlives every object, static ones included
+    return *table;
 }
 
 }  // namespace
+
+// ---- names ----
+
+NameId InternName(std::string_view name) {
+    NameTable& t = Names();
+    if (auto it = t.ids.find(name); it != t.ids.end()) {
+        return it->second;
+    }
+    const auto id = static_cast<NameId>(t.texts.size());
+    const std::string& text = t.texts.emplace_back(name);
+    t.ids.emplace(text, id);
+    return id;
+}
+
+NameId KnownName(std::string_view name) {
+    const NameTable& t = Names();
+    const auto it = t.ids.find(name);
+    return it == t.ids.end() ? kUnknownName : it->second;
+}
+
+namespace {
+
+// The path parts looked up last, by where their text lies: pages and the runner look the same
+// paths up from the same strings again and again, and the text compared once costs less than
+// hashing it. A slot is only a guess: its name's text is compared before it is trusted.
+struct PartGuess {
+    const char* data = nullptr;
+    size_t size = 0;
+    NameId id = kUnknownName;
+};
+std::array<PartGuess, 256> g_partGuesses;
+
+NameId KnownPart(std::string_view part) {
+    const auto at = reinterpret_cast<uintptr_t>(part.data());
+    PartGuess& guess = g_partGuesses[((at >> 3) ^ (at >> 11) ^ part.size()) & 255];
+    if (guess.data == part.data() && guess.size == part.size() && guess.id != kUnknownName &&
+        NameOf(guess.id) == part) {
+        return guess.id;
+    }
+    const NameId id = KnownName(part);
+    if (id != kUnknownName) {
+        guess = {part.data(), part.size(), id};
+    }
+    return id;
+}
+
+}  // namespace
+
+const std::string& NameOf(NameId id) {
+    const NameTable& t = Names();
+    return id < t.texts.size() ? t.texts[id] : t.texts[kEmptyName];
+}
+
+ChildPath::ChildPath(std::string_view path) {
+    for (std::string_view part = NextPathPart(path); !part.empty(); part = NextPathPart(path)) {
+        parts_.push_back(InternName(part));
+    }
+}
 
 // ---- the tree's change count ----
 
@@ -69,6 +132,11 @@ void TreeChanged() {
 
 uint64_t TreeVersion() {
     return g_treeVersion;
+}
+
+uint32_t NewTypeKey() {
+    static uint32_t last = 0;  // 0 is no class's
+    return ++last;
 }
 
 void NoteFrameWork(const Component& component, FrameWork work) {
@@ -201,7 +269,12 @@ std::string Component::TypeName() const {
 
 // ---- GameObject ----
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)), nameId_(InternName(name_)) {}
+
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    nameId_ = InternName(name_);
+}
 
 GameObject::~GameObject() {
     // Children go first, then components, matching the order handles were retired in.
@@ -381,10 +454,31 @@ void GameObject::SetSiblingIndex(size_t index) {
     detail::TreeChanged();
 }
 
+GameObject* GameObject::ChildNamed(NameId name) const {
+    for (const auto& child : children_) {
+        if (child->nameId_ == name && !child->destroying_) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
 GameObject* GameObject::FindChild(std::string_view path) const {
     const GameObject* at = this;
     for (std::string_view part = NextPathPart(path); !part.empty(); part = NextPathPart(path)) {
-        at = ChildNamed(*at, part);
+        const NameId name = KnownPart(part);
+        at = name == kUnknownName ? nullptr : at->ChildNamed(name);
+        if (at == nullptr) {
+            return nullptr;
+        }
+    }
+    return const_cast<GameObject*>(at);
+}
+
+GameObject* GameObject::FindChild(const ChildPath& path) const {
+    const GameObject* at = this;
+    for (const NameId name : path.Parts()) {
+        at = at->ChildNamed(name);
         if (at == nullptr) {
             return nullptr;
         }
@@ -431,18 +525,17 @@ GameObject* GameObject::Find(std::string_view path) {
     if (first.empty()) {
         return nullptr;
     }
+    const NameId firstName = KnownPart(first);
+    if (firstName == kUnknownName) {
+        return nullptr;
+    }
     Engine& engine = Engine::Get();
     for (size_t i = 0; i < engine.RootCount(); ++i) {
-        GameObject* at = engine.Root(i);
-        if (at->name_ != first || at->destroying_) {
+        GameObject* root = engine.Root(i);
+        if (root->nameId_ != firstName || root->destroying_) {
             continue;
         }
-        std::string_view below = rest;
-        for (std::string_view part = NextPathPart(below); at != nullptr && !part.empty();
-             part = NextPathPart(below)) {
-            at = ChildNamed(*at, part);
-        }
-        if (at != nullptr && at->ActiveInHierarchy()) {
+        if (GameObject* at = root->FindChild(rest); at != nullptr && at->ActiveInHierarchy()) {
             return at;
         }
     }

@@ -26,6 +26,7 @@
 // end-of-frame flush frees only what still exists. A button may therefore close its own popup
 // from inside its click handler.
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,34 @@ class Component;
 class GameObject;
 class Routine;
 class RoutineHandle;
+
+// Object names are interned: each distinct name has one id for the life of the process, and a
+// lookup by name compares ids, not text. An object keeps its name as text too, for paths and logs.
+// The table only grows (the game's names are a bounded set: its templates' and its cells'). Like
+// the object tree, main thread only.
+using NameId = uint32_t;
+inline constexpr NameId kEmptyName = 0;
+// Never a name's id: what KnownName answers for a name no object can have.
+inline constexpr NameId kUnknownName = UINT32_MAX;
+// A name's id, interned when new.
+NameId InternName(std::string_view name);
+// A name's id when it has been interned (every object's name is), else kUnknownName: a lookup by
+// a name nothing was ever called ends there, and adds nothing to the table.
+NameId KnownName(std::string_view name);
+const std::string& NameOf(NameId id);
+
+// A "/"-separated path below an object with its names interned once, for a lookup made again and
+// again: finding it compares ids only, with neither text nor hashing.
+class ChildPath {
+public:
+    ChildPath() = default;
+    explicit ChildPath(std::string_view path);
+    bool Empty() const { return parts_.empty(); }
+    const std::vector<NameId>& Parts() const { return parts_; }
+
+private:
+    std::vector<NameId> parts_;
+};
 
 class Object {
 public:
@@ -119,6 +148,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroying() const { return destroying_; }
+    // The key of the class this component was made as (see detail::TypeKeyOf).
+    uint32_t TypeKey() const { return typeKey_; }
 
     // Lifecycle hooks; see the order at the top of this file.
     virtual void Awake() {}
@@ -161,6 +192,7 @@ private:
     void ReportThrow(const char* hook) const noexcept;
 
     GameObject* owner_ = nullptr;
+    uint32_t typeKey_ = 0;  // none: never matches a class's key
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -198,6 +230,62 @@ FrameWork FrameWorkOf(const Component& component);
 void TreeChanged();
 uint64_t TreeVersion();
 
+// A key per component class, given out on first use: AddComponent stamps each component with its
+// class's key, and GetComponent<T> finds a component of class T by comparing keys.
+uint32_t NewTypeKey();
+template <class T>
+uint32_t TypeKeyOf() noexcept {
+    static const uint32_t key = NewTypeKey();
+    return key;
+}
+
+// How a component of the class behind a key is seen as a T (a base, an interface it also
+// implements, or nothing), by the offset from its Component part to its T part: the same for every
+// component of that class. Learned the first time the two meet, by the language's cast, and read
+// from the table after that, so a lookup of a base class walks no type information either.
+inline constexpr int32_t kCastUnknown = INT32_MIN;
+inline constexpr int32_t kCastNone = INT32_MIN + 1;
+template <class T>
+std::vector<int32_t>& CastsTo() {
+    static std::vector<int32_t> offsets;
+    return offsets;
+}
+template <class T>
+T* Learn(Component* c, int32_t& offset) {
+    T* typed = dynamic_cast<T*>(c);
+    offset = typed == nullptr ? kCastNone
+                              : static_cast<int32_t>(reinterpret_cast<const char*>(typed) -
+                                                     reinterpret_cast<const char*>(c));
+    return typed;
+}
+template <class T>
+T* ComponentAs(Component* c, uint32_t key) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if (key == 0) {
+            return dynamic_cast<T*>(c);  // made outside AddComponent: no class to go by
+        }
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (key == TypeKeyOf<T>()) {
+                return static_cast<T*>(c);
+            }
+        }
+        std::vector<int32_t>& offsets = CastsTo<T>();
+        if (key >= offsets.size()) {
+            offsets.resize(key + 1, kCastUnknown);
+        }
+        int32_t& offset = offsets[key];
+        if (offset == kCastUnknown) {
+            return Learn<T>(c, offset);
+        }
+        if (offset == kCastNone) {
+            return nullptr;
+        }
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
+
 }  // namespace detail
 
 class GameObject final : public Object {
@@ -207,7 +295,8 @@ public:
     ~GameObject() override;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    NameId NameKey() const { return nameId_; }
+    void SetName(std::string name);
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
@@ -226,6 +315,9 @@ public:
     void SetSiblingIndex(size_t index);
     // "/"-separated path below this object ("Popup/btnClose"); null when absent.
     GameObject* FindChild(std::string_view path) const;
+    GameObject* FindChild(const ChildPath& path) const;
+    // The first child of that name that is not being destroyed.
+    GameObject* ChildNamed(NameId name) const;
     // The full path from the scene root ("UI Root/Page/btnClose").
     std::string Path() const;
 
@@ -242,6 +334,7 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*component).typeKey_ = detail::TypeKeyOf<T>();
         detail::NoteFrameWork(*component,
                               {!detail::KeepsBaseUpdate<T>, !detail::KeepsBaseStart<T>});
         T* raw = component.get();
@@ -251,7 +344,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroying_) {
+            if (T* typed = detail::ComponentAs<T>(c.get(), c->typeKey_);
+                typed != nullptr && !c->destroying_) {
                 return typed;
             }
         }
@@ -261,7 +355,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroying_) {
+            if (T* typed = detail::ComponentAs<T>(c.get(), c->typeKey_);
+                typed != nullptr && !c->destroying_) {
                 found.push_back(typed);
             }
         }
@@ -316,6 +411,7 @@ private:
     void WalkActivation(bool becameActive);
 
     std::string name_;
+    NameId nameId_ = kEmptyName;
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool keepAcrossScenes_ = false;
@@ -325,6 +421,17 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+// A component seen as a T, by its class's key: what dynamic_cast answers, for the lookups that run
+// every frame (a widget walk asking which components are panels or labels).
+template <class T>
+T* ComponentCast(Component* c) {
+    return c == nullptr ? nullptr : detail::ComponentAs<T>(c, c->TypeKey());
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 // Marks a game object or component for destruction at the end of the frame.
 void Destroy(Object* object);

@@ -535,7 +535,7 @@ private:
 };
 
 template <class Stream>
-class HttpOperation final : public WebRequest::Operation {
+class HttpOperation final : public WebRequest::Operation, public detail::AwaitedRead {
 public:
     HttpOperation(WebRequest& request, Url url, http::request<http::string_body> message,
                   std::filesystem::path downloadFile, bool verifyPeer)
@@ -750,7 +750,10 @@ private:
         // A HEAD answer announces a body it never sends.
         parser_->skip(message_.method() == http::verb::head);
         if constexpr (std::is_same_v<Stream, PlainStream>) {
-            ReadHeaderBytes();
+            // Just sent: the answer is a round trip away, and the loop's wait hears of it.
+            if (buffer_.size() > 0 || !detail::AwaitRead(Self())) {
+                ReadHeaderBytes();
+            }
         } else {
             http::async_read_header(
                 *stream_, buffer_, *parser_,
@@ -758,15 +761,46 @@ private:
         }
     }
 
+    // As much of a header at a time as Beast's own read takes.
+    static constexpr size_t kMostHeaderRead = 64 * 1024;
+
     // A plain connection's header is read from its socket here and parsed as it comes, as
     // Beast's composed read does it, without that read's layers of operations, executors and
     // stream bookkeeping: on a kept connection they cost a small answer more than its reading.
     void ReadHeaderBytes() {
-        // As much at a time as Beast's own read takes.
-        constexpr size_t kMost = 64 * 1024;
         beast::get_lowest_layer(*stream_).socket().async_read_some(
-            buffer_.prepare(beast::read_size(buffer_, kMost)),
+            buffer_.prepare(beast::read_size(buffer_, kMostHeaderRead)),
             [self = Self()](beast::error_code ec, size_t got) { self->OnHeaderBytes(ec, got); });
+    }
+
+    // The first read of an answer, awaited by the loop (detail::AwaitedRead).
+    bool TryRead() override {
+        if constexpr (std::is_same_v<Stream, PlainStream>) {
+            if (Stopped()) {
+                return true;
+            }
+            tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
+            if (!socket.non_blocking()) {
+                ReadHeaderBytes();  // a read here would block the frame
+                return true;
+            }
+            beast::error_code ec;
+            const size_t got =
+                socket.read_some(buffer_.prepare(beast::read_size(buffer_, kMostHeaderRead)), ec);
+            if (ec == asio::error::would_block || ec == asio::error::try_again) {
+                return false;
+            }
+            OnHeaderBytes(ec, got);
+        }
+        return true;
+    }
+
+    void ReadThroughAsio() override {
+        if constexpr (std::is_same_v<Stream, PlainStream>) {
+            if (!Stopped()) {
+                ReadHeaderBytes();
+            }
+        }
     }
 
     void OnHeaderBytes(beast::error_code ec, size_t got) {

@@ -91,9 +91,14 @@ engine::Vec4 CustomUIClipper::ComputeClipArea() const {
 
 void CustomUIClipper::ApplyClipArea() {
     const engine::Vec4 area = ComputeClipArea();
-    std::vector<engine::RendererMaterials*> renderers;
-    Owner()->GetComponentsInChildren<engine::RendererMaterials>(renderers, false);
-    for (engine::RendererMaterials* renderer : renderers) {
+    // Every change that could add, remove, hide or show a renderer moves the tree's count.
+    if (!renderersFound_ || renderersAt_ != engine::detail::TreeVersion()) {
+        renderers_.clear();
+        Owner()->GetComponentsInChildren<engine::RendererMaterials>(renderers_, false);
+        renderersAt_ = engine::detail::TreeVersion();
+        renderersFound_ = true;
+    }
+    for (engine::RendererMaterials* renderer : renderers_) {
         for (const std::shared_ptr<engine::Material>& material : renderer->materials) {
             if (!material) {
                 continue;

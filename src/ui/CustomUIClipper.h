@@ -14,7 +14,9 @@
 // error when it wakes and switches itself off. The engine's panels clip to a rectangle only (soft
 // clipping), so the texture-mask kind and its mask sprite never arise here.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/material.h"
 #include "engine/object.h"
@@ -45,4 +47,9 @@ public:
 
 private:
     int lateHook_ = 0;
+    // The renderers below the object, found again only when the tree has changed since (the
+    // area goes to them every frame).
+    std::vector<engine::RendererMaterials*> renderers_;
+    uint64_t renderersAt_ = 0;
+    bool renderersFound_ = false;
 };

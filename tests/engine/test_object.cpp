@@ -235,6 +235,95 @@ TEST_F(ObjectTest, FindByPathAndByType) {
     EXPECT_NE(engine::FindObjectOfType<Recorder>(true), nullptr);
 }
 
+// Names compare as interned ids: a renamed object is found by its new name only, a name nothing
+// ever had finds nothing, and a path kept interned finds what the text path finds.
+TEST_F(ObjectTest, ChildrenAreFoundByTheNameTheyHaveNow) {
+    GameObject* root = GameObject::Create("UI Root");
+    GameObject* first = GameObject::Create("slot", root);
+    GameObject* second = GameObject::Create("slot", root);
+    GameObject* label = GameObject::Create("lblName", second);
+    const engine::ChildPath kept("slot/lblName");
+    const engine::ChildPath neverNamed("slot/lblNeverNamedAnything");
+
+    EXPECT_EQ(root->FindChild("slot"), first) << "the first of two of a name";
+    EXPECT_EQ(root->FindChild("slot/lblName"), nullptr) << "looked for below the first only";
+    EXPECT_EQ(root->FindChild(kept), nullptr);
+
+    first->SetName("slot_0");
+    EXPECT_EQ(root->FindChild("slot_0"), first);
+    EXPECT_EQ(root->FindChild("slot"), second);
+    EXPECT_EQ(root->FindChild("slot/lblName"), label);
+    EXPECT_EQ(root->FindChild(kept), label);
+    EXPECT_EQ(root->FindChild(neverNamed), nullptr);
+    EXPECT_EQ(root->FindChild("slot/lblUnheardOf"), nullptr);
+    EXPECT_EQ(GameObject::Find("UI Root/slot/lblName"), label);
+    EXPECT_EQ(first->Name(), "slot_0") << "the name still reads as text";
+    EXPECT_EQ(engine::NameOf(first->NameKey()), "slot_0");
+    EXPECT_EQ(engine::KnownName("slot_0"), first->NameKey());
+
+    // One being destroyed is passed over for the next of its name.
+    GameObject* third = GameObject::Create("slot", root);
+    engine::Destroy(second);
+    EXPECT_EQ(root->FindChild("slot"), third);
+    EXPECT_EQ(root->FindChild(engine::ChildPath("slot")), third);
+    EXPECT_TRUE(engine::ChildPath("//").Empty());
+    EXPECT_EQ(root->FindChild(engine::ChildPath("")), root);
+}
+
+struct Tagged {
+    virtual ~Tagged() = default;
+    virtual std::string Tag() const = 0;
+    int padding[3] = {1, 2, 3};  // puts the interface's part away from the component's start
+};
+class BaseWidget : public Component {
+public:
+    int base = 7;
+};
+class Sticker : public BaseWidget, public Tagged {
+public:
+    explicit Sticker(std::string tag) : tag_(std::move(tag)) {}
+    std::string Tag() const override { return tag_; }
+
+private:
+    std::string tag_;
+};
+class Plain : public Component {};
+
+// A component is found by its own class, by a base and by an interface it also implements, the
+// pointer being the right part of it; what a class is as another is learned once, so a second
+// object of that class, found the same way, must come out right too.
+TEST_F(ObjectTest, AComponentIsFoundByItsClassABaseOrAnInterface) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    Plain* plainA = a->AddComponent<Plain>();
+    Sticker* stickerA = a->AddComponent<Sticker>("first");
+    b->AddComponent<Plain>();
+    Sticker* stickerB = b->AddComponent<Sticker>("second");
+
+    for (GameObject* object : {a, b, a, b}) {  // asked twice: the second time from what it learned
+        Sticker* expected = object == a ? stickerA : stickerB;
+        EXPECT_EQ(object->GetComponent<Sticker>(), expected);
+        EXPECT_EQ(object->GetComponent<BaseWidget>(), static_cast<BaseWidget*>(expected));
+        Tagged* tagged = object->GetComponent<Tagged>();
+        ASSERT_EQ(tagged, static_cast<Tagged*>(expected));
+        EXPECT_EQ(tagged->Tag(), object == a ? "first" : "second");
+        EXPECT_EQ(object->GetComponent<Component>(), object->ComponentAt(0));
+        EXPECT_EQ(object->GetComponents<Component>().size(), 2u);
+        EXPECT_EQ(object->GetComponents<Tagged>(), std::vector<Tagged*>{tagged});
+        EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    }
+    EXPECT_EQ(engine::ComponentCast<Tagged>(static_cast<const Component*>(stickerB)),
+              static_cast<const Tagged*>(stickerB));
+    EXPECT_EQ(engine::ComponentCast<Sticker>(static_cast<Component*>(plainA)), nullptr);
+    EXPECT_EQ(engine::ComponentCast<Plain>(static_cast<Component*>(nullptr)), nullptr);
+
+    // Being destroyed, one is passed over for the next that matches.
+    Sticker* later = a->AddComponent<Sticker>("later");
+    engine::Destroy(stickerA);
+    EXPECT_EQ(a->GetComponent<Tagged>(), static_cast<Tagged*>(later));
+    EXPECT_EQ(a->GetComponent<BaseWidget>(), later);
+}
+
 // A world position set under moved and scaled ancestors reads back as set; an axis the parent
 // squashed to nothing cannot be solved for and falls to local 0.
 TEST_F(ObjectTest, AWorldPositionIsSolvedThroughEveryAncestor) {

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -327,31 +330,45 @@ Image Framed(bool touching) {
     return framed;
 }
 
-// Draws `picture` by the pass onto `canvas` turned by `degrees` about the device point `centre`,
-// scaled by `scale` and mirrored when asked, inside `clip`.
-void DrawByThePass(const Image& canvas, const Image& picture, double centreX, double centreY,
-                   double degrees, double scale, bool mirrored, const engine::DeviceRect& clip,
-                   double alpha) {
+// `picture` as the pass takes it, to be drawn onto `canvas` turned by `degrees` about the device
+// point `centre`, scaled by `scale` and mirrored when asked, inside `clip`.
+engine::TurnedPicture Turned(const Image& canvas, const std::shared_ptr<cairo_surface_t>& picture,
+                             double centreX, double centreY, double degrees, double scale,
+                             bool mirrored, const engine::DeviceRect& clip, double alpha) {
     const double a = degrees * std::numbers::pi / 180.0;
     const double c = std::cos(a) / scale;
     const double s = std::sin(a) / scale;
-    const double w = picture.Width();
-    const double h = picture.Height();
+    const double w = cairo_image_surface_get_width(picture.get());
+    const double h = cairo_image_surface_get_height(picture.get());
     engine::PixelMap map{c, s, w / 2 - c * centreX - s * centreY,
                          -s, c, h / 2 + s * centreX - c * centreY};
     if (mirrored) {
         map = {-map.xx, -map.xy, w - map.x0, map.yx, map.yy, map.y0};
     }
     engine::TurnedPicture turned;
-    turned.source = picture.Surface();
+    turned.source = picture;
     turned.target = canvas.Surface();
     turned.toSource = map;
     turned.from = {0.0, 0.0, w, h};
     turned.clip = clip;
     turned.alpha = alpha;
+    return turned;
+}
+
+// Draws it by the pass, on its own.
+void DrawByThePass(const Image& canvas, const std::shared_ptr<cairo_surface_t>& picture,
+                   double centreX, double centreY, double degrees, double scale, bool mirrored,
+                   const engine::DeviceRect& clip, double alpha) {
     engine::TurnedPictureBatch batch;
-    ASSERT_TRUE(batch.Add(std::move(turned)));
+    ASSERT_TRUE(batch.Add(
+        Turned(canvas, picture, centreX, centreY, degrees, scale, mirrored, clip, alpha)));
     batch.Flush();
+}
+void DrawByThePass(const Image& canvas, const Image& picture, double centreX, double centreY,
+                   double degrees, double scale, bool mirrored, const engine::DeviceRect& clip,
+                   double alpha) {
+    DrawByThePass(canvas, picture.Surface(), centreX, centreY, degrees, scale, mirrored, clip,
+                  alpha);
 }
 
 TEST(TurnedPictureBounds, APictureWithItsShownBoundsKeptDrawsEveryPixelAsWithout) {
@@ -411,6 +428,145 @@ TEST(TurnedPictureBounds, AClearPictureWithItsBoundsKeptDrawsNothing) {
             ASSERT_EQ(canvas.At(x, y), kBackdrop8);
         }
     }
+}
+
+// An opaque picture without an alpha channel (as an opaque PNG decodes), its unused alpha byte
+// left zero: the pass must read every pixel of it as opaque.
+std::shared_ptr<cairo_surface_t> Opaque(int width, int height) {
+    std::shared_ptr<cairo_surface_t> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = (x < width / 2 ? 0x00C03010u : 0x0020A0F0u) + (y % 4) * 0x0a;
+            std::memcpy(data + y * stride + 4 * x, &pixel, 4);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+// What the pass draws, to the last bit, for pictures at the edges of what it reads: the edge
+// pixels it extends, pictures one pixel wide or tall, an opaque format, steps backwards along
+// both axes, see-through, and cut by clips. The checksums were taken before the pass's inner loop
+// was made quicker; a change of rounding anywhere shows here.
+TEST(TurnedPictureBounds, EachPixelTheTurnedPassDrawsStaysAsItWas) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<cairo_surface_t> picture;
+        bool keepBounds;
+        double x, y, degrees, scale;
+        bool mirrored;
+        engine::DeviceRect clip;
+        double alpha;
+        uint64_t hash;
+    };
+    const engine::DeviceRect whole{0, 0, 200, 160};
+    const Image framed = Framed(false);
+    const Image touching = Framed(true);
+    const Image ramp = Picture();
+    Image thin(1, 30);
+    Image flat(2, 1);
+    for (int y = 0; y < 30; ++y) {
+        thin.Set(0, y, {static_cast<uint8_t>(y * 8), 200, 40, static_cast<uint8_t>(255 - y * 3)});
+    }
+    flat.Set(0, 0, {240, 10, 10, 255});
+    flat.Set(1, 0, {10, 240, 10, 255});
+    const Case cases[] = {
+        {"enlarged, its edges extended", ramp.Surface(), false, 100.4, 80.3, 33.0, 3.1, false,
+         whole, 1.0, 0x574e89890b36e758ull},
+        {"enlarged, a half turn and mirrored", ramp.Surface(), false, 99.6, 79.2, 181.0, 2.4,
+         true, whole, 1.0, 0xc16514fdf85e96e9ull},
+        {"shrunk a little, steep", ramp.Surface(), false, 100.0, 80.0, -71.0, 0.9, false, whole,
+         1.0, 0x185c7a09a92c6993ull},
+        {"see-through, cut", ramp.Surface(), false, 100.7, 80.1, 12.0, 2.0, false,
+         {40.5, 30.25, 120.0, 90.5}, 0.55, 0xaafa895bdf7907baull},
+        {"bounds kept, against its edges", touching.Surface(), true, 99.2, 80.9, 123.0, 2.7,
+         false, whole, 1.0, 0x2054daca872a7ab2ull},
+        {"bounds kept, framed, mirrored", framed.Surface(), true, 100.9, 79.4, 250.0, 3.3, true,
+         whole, 0.8, 0x9d949e16fa9727e4ull},
+        {"one pixel wide", thin.Surface(), false, 100.5, 80.5, 40.0, 4.0, false, whole, 1.0,
+         0xb5cdf1e234e9cde8ull},
+        {"one pixel tall", flat.Surface(), false, 100.2, 80.6, 17.0, 30.0, false, whole, 1.0,
+         0xfe396720c97d727bull},
+        {"opaque format", Opaque(30, 20), false, 100.3, 80.2, 28.0, 4.5, false, whole, 1.0,
+         0xf08879e8f48af600ull},
+        {"opaque format, see-through", Opaque(30, 20), false, 100.3, 80.2, -152.0, 3.5, true,
+         whole, 0.7, 0x1097cb8abe396a85ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.keepBounds) {
+            engine::KeepShownBounds(c.picture.get());
+        }
+        Image canvas(200, 160);
+        canvas.Fill(kBackdrop8);
+        DrawByThePass(canvas, c.picture, c.x, c.y, c.degrees, c.scale, c.mirrored, c.clip,
+                      c.alpha);
+        int drawn = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                drawn += canvas.At(x, y) != kBackdrop8 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, 200) << "the case draws something";
+        EXPECT_EQ(canvas.Hash(), c.hash) << "drawn now as 0x" << std::hex << canvas.Hash();
+    }
+}
+
+// A batch leaves out what a later picture in it paints over whole; the pixels must come out as
+// when each picture is drawn on its own, in the same order, over the others: opaque pictures
+// stacked at all turns and sizes, see-through and shrunk ones among them, the opaque ones with
+// their cores kept, some cut by a clip.
+TEST(TurnedPictureBounds, PicturesUnderOthersInABatchLeaveEveryPixelAsDrawnOneByOne) {
+    Image solid(36, 28);
+    for (int y = 0; y < 28; ++y) {
+        for (int x = 0; x < 36; ++x) {
+            solid.Set(x, y, {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 9), 200, 255});
+        }
+    }
+    solid.Set(20, 14, {255, 255, 255, 200});  // a see-through hole splits the core
+    const Image framed = Framed(false);
+    const Image touching = Framed(true);
+    for (const Image* picture : {static_cast<const Image*>(&solid), &framed, &touching}) {
+        engine::KeepShownBounds(picture->Surface().get());
+    }
+    const Image ramp = Picture();  // no bounds kept: no core
+    const engine::DeviceRect whole{0, 0, 240, 200};
+    Image batched(240, 200);
+    Image alone(240, 200);
+    batched.Fill(kBackdrop8);
+    alone.Fill(kBackdrop8);
+    engine::TurnedPictureBatch batch;
+    for (int i = 0; i < 24; ++i) {
+        const Image& picture = i % 5 == 4   ? ramp
+                               : i % 3 == 0 ? solid
+                               : i % 3 == 1 ? framed
+                                            : touching;
+        const double x = 60.0 + (i * 41) % 120 + 0.3 * (i % 4);
+        const double y = 50.0 + (i * 29) % 100 + 0.7 * (i % 3);
+        const double degrees = (i * 37) % 360 + 0.5;
+        const double scale = i % 7 == 6 ? 0.9 : 1.5 + 0.25 * (i % 6);
+        const bool mirrored = i % 4 == 1;
+        const engine::DeviceRect clip = i % 6 == 5 ? engine::DeviceRect{30.5, 20.25, 150.0, 140.5}
+                                                   : whole;
+        const double alpha = i % 8 == 3 ? 0.6 : 1.0;
+        ASSERT_TRUE(batch.Add(Turned(batched, picture.Surface(), x, y, degrees, scale, mirrored,
+                                     clip, alpha)));
+        DrawByThePass(alone, picture.Surface(), x, y, degrees, scale, mirrored, clip, alpha);
+    }
+    batch.Flush();
+    int differing = 0;
+    int drawn = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 240; ++x) {
+            differing += batched.At(x, y) != alone.At(x, y) ? 1 : 0;
+            drawn += alone.At(x, y) != kBackdrop8 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 20000) << "the pictures cover most of the canvas";
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

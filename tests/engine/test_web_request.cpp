@@ -926,6 +926,64 @@ TEST_F(KeepAliveTest, AKeptConnectionTheServerClosedIsReplacedOnce) {
     EXPECT_EQ(received[2].body, "b");
 }
 
+// As the runner plays: sent in a frame, the answer waited for on the sockets between frames and
+// handed over in the next. Over a kept connection the wait reads the answer itself; the ends must
+// be those of frames that only poll: answers whole, a kept connection the server closed replaced,
+// a request whose owner went meanwhile dropped, and a wait that times out on a silent server.
+TEST_F(KeepAliveTest, AnswersWaitedForBetweenFramesEndAsPolledOnes) {
+    auto& loop = engine::IoLoop::Get();
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    server_.Route("POST", "/once", [calls](const devserver::HttpRequest& request) {
+        devserver::HttpResponse answer;
+        answer.drop_connection = ++*calls == 3;
+        answer.body = "got " + request.body;
+        return answer;
+    });
+    const auto sendAndWaitBetweenFrames = [&](const std::shared_ptr<WebRequest>& request,
+                                              const std::function<void()>& afterSend = {}) {
+        int delivered = 0;
+        request->SetCallback([&delivered](WebRequest&) { ++delivered; });
+        engine.RunFrames(1);
+        request->Send();
+        if (afterSend) {
+            afterSend();
+        }
+        for (int frames = 0; !request->IsDone() && frames < 600; ++frames) {
+            loop.Wait(1.0 / 60.0);
+            engine.RunFrames(1);
+        }
+        return delivered;
+    };
+    for (const char* body : {"a", "b", "c", "d"}) {
+        auto request = WebRequest::Post(Url("/once"), body, "text/plain");
+        ASSERT_EQ(sendAndWaitBetweenFrames(request), 1) << body;
+        ASSERT_EQ(request->GetState(), State::Finished) << request->ErrorText();
+        EXPECT_EQ(request->Body(), std::string("got ") + body);
+    }
+    const auto received = server_.Received();
+    ASSERT_EQ(received.size(), 5u);
+    EXPECT_EQ(received[1].connection, received[0].connection);
+    EXPECT_EQ(received[2].connection, received[0].connection) << "dropped on its answer";
+    EXPECT_NE(received[3].connection, received[0].connection);
+    EXPECT_EQ(received[3].body, "c") << "the unanswered one went again";
+    EXPECT_EQ(received[4].connection, received[3].connection);
+
+    // Its owner gone while its answer is awaited: no callback, and the connection is not kept
+    // with the answer unread on it.
+    engine::GameObject* page = engine::GameObject::Create("Page");
+    auto dropped = WebRequest::Get(Url("/slow"));
+    dropped->SetOwner(engine::Ref<engine::GameObject>(page));
+    EXPECT_EQ(sendAndWaitBetweenFrames(dropped, [page] { engine::Destroy(page); }), 0);
+    EXPECT_EQ(dropped->GetState(), State::Aborted);
+    Finished("/hello");
+
+    auto stalled = WebRequest::Get(Url("/slow"));
+    stalled->SetTimeout(0.2);
+    EXPECT_EQ(sendAndWaitBetweenFrames(stalled), 1);
+    EXPECT_EQ(stalled->GetState(), State::TimedOut);
+    Finished("/hello");
+}
+
 // Once only: a new connection that fails the same way is the request's end, and a request that
 // was already being answered is never sent again.
 TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {

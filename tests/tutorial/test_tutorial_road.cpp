@@ -5,13 +5,17 @@
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
 // pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
 // style arena's, fashion week's, the bingo event's and the club list's) on the pages a player
-// opens for them; a skip through the overlay's own control; and a player who quits in
+// opens for them, and the daily missions' and dispatch's on the chapter maps of the stages they
+// wait for; a skip through the overlay's own control; and a player who quits in
 // the middle of a tutorial and comes back to its start page.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "engine/log.h"
 #include "lobby/UIMainLobby.h"
 #include "login/login_fixture.h"
+#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tables/TableManager.h"
@@ -64,6 +69,10 @@ struct StartRoute {
     // The popup the start waits for over the page, "0" for none.
     const char* popup;
     std::vector<std::string> taps;
+    // The start waits for a stage cleared, which a route opens only where the tables say.
+    bool afterStage = false;
+    // The chapter map the start wants, 0 for any page.
+    int chapter = 0;
 };
 
 const std::string kMenu = "UI Root/Page/UIMainLobby/uiHomeContentsMenu/";
@@ -82,11 +91,21 @@ const std::vector<StartRoute> kStartRoutes = {
     {"UIClubList", "0", {kMenu + "bottomMenu4", kMenu + "bottomMenuPanel4/list/submenu_2"}},
     // The profile: the top bar's character card, over the lobby.
     {"UIMainLobby", "UIPopupProfile", {"UI Root/HUD/UIHUD/charInfo/userProfileCmp"}},
+    // A chapter map once its stage is won: the journey menu's story entry opens the first girl's
+    // chapter; its difficulty button switches to the hard journey, whose first stage's information
+    // the spot opens.
+    {"UIChapter", "0", {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1"}, true, 21100},
+    {"UIChapter", "0",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/buttons/difficultyBtnObj",
+      "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/UIStageSpot/icon"},
+     true, 22100},
 };
 
 const StartRoute* RouteTo(const TableManager::TutorialClientData2& first) {
     for (const StartRoute& route : kStartRoutes) {
-        if (first.start_page == route.page && first.start_popup == route.popup) {
+        if (first.start_page == route.page && first.start_popup == route.popup &&
+            (first.preceding_stage != 0) == route.afterStage && first.chapter_id == route.chapter) {
             return &route;
         }
     }
@@ -171,10 +190,13 @@ protected:
             "UI Root/Popup/UIPopupCommonReward/UIPopupNormal/btnConfirm";
         // A stage cleared may reach the next level: its popup over the contest's end.
         const std::string levelUpConfirm = "UI Root/Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm";
+        // A stage won may open a content whose limit is that stage (dispatch by the hard journey's).
+        const std::string unlockConfirm = "UI Root/Popup/UIPopupContentUnlock/UIPopupNormal/btnConfirm";
         for (int step = 0; step < 80; ++step) {
             if (!player.WaitFor([&] {
                     return done() || !support::TutorialPointerPath().empty() || Shown(kStorySkip) ||
-                           Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(kContestExit);
+                           Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(unlockConfirm) ||
+                           Shown(kContestExit);
                 }, std::chrono::seconds(40))) {
                 ADD_FAILURE() << "stuck; tutorial " << Playing() << "\n" << Tail();
                 return false;
@@ -188,9 +210,11 @@ protected:
                 }
                 continue;
             }
-            if (Shown(rewardConfirm) || Shown(levelUpConfirm)) {
+            if (Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(unlockConfirm)) {
                 engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
-                if (!player.Tap(Shown(rewardConfirm) ? rewardConfirm : levelUpConfirm)) {
+                if (!player.Tap(Shown(rewardConfirm)    ? rewardConfirm
+                                : Shown(levelUpConfirm) ? levelUpConfirm
+                                                        : unlockConfirm)) {
                     return false;
                 }
                 continue;
@@ -222,22 +246,34 @@ protected:
             }
             engine.RunFrames(3);
         }
-        ADD_FAILURE() << "too many steps; tutorial " << Playing();
+        ADD_FAILURE() << "too many steps; tutorial " << Playing() << " on page " << static_cast<int>(CurrentPage())
+                      << "\n" << Tail();
         return false;
     }
     // A later tutorial: its start page opened from a quiet lobby, its guide followed to its end,
     // and what it leaves open closed by the back key until the lobby is bare again.
     void PlayOnItsPage(int id, const StartRoute& route) {
         SCOPED_TRACE("tutorial " + std::to_string(id));
+        // One that starts where the tutorial before it ends was played on with that one.
+        if (TutorialManager2::Instance().IsCompleted(id)) {
+            return;
+        }
         ASSERT_TRUE(player.CloseLobbyEntry());
         for (const std::string& tap : route.taps) {
             ASSERT_TRUE(player.Tap(tap)) << tap;
             engine.AdvanceSeconds(0.5);
+            // What the tap asks for is answered before the next (the hard journey's map comes with
+            // its answer).
+            ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); },
+                                       std::chrono::seconds(10)));
     }
     ASSERT_TRUE(WaitPlaying(id)) << Tail();
     ASSERT_TRUE(FollowTheGuideUntil([id] {
         return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
     }));
+    // A tutorial whose start the finished one leads to follows at once, on the same page.
+    engine.RunFrames(3);
+    ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == TutorialManager2::NONE_TUTORIAL; }));
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route.page;
     // What the tutorial leaves open is the player's to close, back to the lobby.
     const auto bareLobby = [] {
@@ -286,6 +322,13 @@ protected:
                                  "UIClubList/btnMake/"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
+        // The daily missions' leads from the first girl's chapter map to the side menu's entry.
+        EXPECT_TRUE(tapped("sidemenuGrid/icon_dailymission")) << "the side menu's daily missions";
+        // Dispatch's, from the hard stage's information through the three dispatch popups.
+        for (const char* part : {"UIPopupStageInfo/UIPopupNormal/objDispatchBtn", "UIPopupDispatchItemSelect/",
+                                 "UIPopupDispatchSelectDetail/", "UIPopupDispatchInfo/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
     }
     std::vector<std::string> taps;
     // Tutorial 1 from its welcome through the story to the look: clothes, tops, blouses and the
@@ -301,6 +344,51 @@ protected:
     }
 };
 
+// The first rows of the sample tables' tutorials, read from the file before any client loads it.
+std::vector<boost::json::object> FirstRows() {
+    std::ifstream file(kContent / "Tables" / "client" / "client_data" / "tutorial_new.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const boost::json::value rows = boost::json::parse(text);
+    std::vector<boost::json::object> firsts;
+    std::set<std::int64_t> seen;
+    for (const boost::json::value& row : rows.as_array()) {
+        if (seen.insert(row.at("tutorial_id").to_number<std::int64_t>()).second) {
+            firsts.push_back(row.as_object());
+        }
+    }
+    return firsts;
+}
+
+// The stages the tutorials in use wait for: the walk's new account starts with them won, so that
+// each such tutorial starts on its page.
+std::vector<std::int64_t> StagesTheTutorialsWaitFor() {
+    std::vector<std::int64_t> stages;
+    for (const boost::json::object& first : FirstRows()) {
+        const std::int64_t stage = first.at("preceding_stage").to_number<std::int64_t>();
+        if (stage != 0 && first.at("is_use").as_bool() &&
+            std::find(stages.begin(), stages.end(), stage) == stages.end()) {
+            stages.push_back(stage);
+        }
+    }
+    return stages;
+}
+
+// The tutorials that hold the journey to its first chapter until they are done, but that the
+// tables switch off: no player can finish them, so the walk's account has them done at its start,
+// as one past them, and the journey then opens the chapters the later tutorials start on.
+std::vector<std::int64_t> JourneyTutorialsSwitchedOff() {
+    std::vector<std::int64_t> off;
+    const auto& before = TutorialManager2::TUTORIAL_BEFORE_OPEN_JOURNEY;
+    for (const boost::json::object& first : FirstRows()) {
+        const std::int64_t id = first.at("tutorial_id").to_number<std::int64_t>();
+        if (!first.at("is_use").as_bool() &&
+            std::find(before.begin(), before.end(), static_cast<int>(id)) != before.end()) {
+            off.push_back(id);
+        }
+    }
+    return off;
+}
+
 bool ForcedTutorialsDone() {
     return Playing() == TutorialManager2::NONE_TUTORIAL &&
            TutorialManager2::Instance().IsForceTutorialAllCompleted();
@@ -310,6 +398,8 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     standIn.game.SetNewAccountTutorialsDone(false);
+    standIn.game.SetNewAccountStagesWon(StagesTheTutorialsWaitFor());
+    standIn.game.SetNewAccountTutorialsDoneAtStart(JourneyTutorialsSwitchedOff());
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_TRUE(WaitPlaying(1)) << Tail();
     // Every tutorial the tables hold in use, in their order, is played by its guide to its end;
@@ -379,6 +469,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/shop"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/dispatch"), 1) << "dispatch's trip";
 }
 
 // The stand-in keeps the player's records; the leg up to the pointer on the first start button.

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/view_inputs.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget_tree.h"
 
@@ -20,7 +21,7 @@ int g_existing = 0;
 
 }  // namespace
 
-Camera::Camera() {
+Camera::Camera() : drawn_(std::make_unique<ViewInputs>()), next_(std::make_unique<ViewInputs>()) {
     ++g_existing;
 }
 
@@ -36,6 +37,12 @@ void Camera::SetOrthographicSize(float size) {
     if (size > 0.0f) {
         orthographicSize_ = size;
     }
+}
+
+void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> target) {
+    target_ = std::move(target);
+    // What was drawn into the last target says nothing of this one, even at the same address.
+    drawn_->Clear();
 }
 
 void Camera::SetViewport(Rect viewport) {
@@ -76,25 +83,52 @@ bool Camera::Render(RenderStats* stats) {
         Log::Warning("Camera", Name() + " has no render target to draw into");
         return false;
     }
-    DrawView(target_->Surface(), target_->Width(), target_->Height(), stats);
+    const std::vector<Widget*> order = WidgetTree::DrawOrder(cullingMask_);
+    // Recorded before drawing, so that nothing the drawing or its listeners do is taken as the
+    // state it drew.
+    RecordView(order);
+    DrawTarget(order, stats);
     return true;
+}
+
+void Camera::RenderForFrame() {
+    // The order is what the render would draw, laid out as it would lay it out, so the record
+    // and the render share it.
+    std::vector<Widget*> order = WidgetTree::DrawOrder(cullingMask_);
+    RecordView(order);
+    if (onPostRender_.Empty() && target_->Revision() == drawnRevision_ && next_->Same(*drawn_)) {
+        return;
+    }
+    DrawTarget(order, nullptr);
+}
+
+void Camera::RecordView(const std::vector<Widget*>& order) {
+    next_->Record(order, ViewRect(target_->Width(), target_->Height()), background_, viewport_,
+                  cullingMask_, *target_);
+}
+
+void Camera::DrawTarget(const std::vector<Widget*>& order, RenderStats* stats) {
+    DrawView(target_->Surface(), target_->Width(), target_->Height(), order, stats);
+    target_->NoteDrawnOver();
+    std::swap(drawn_, next_);
+    drawnRevision_ = target_->Revision();
 }
 
 Image Camera::RenderToImage(int width, int height, RenderStats* stats) {
     Image image(width, height);
     if (!image.Empty()) {
-        DrawView(image.Surface().get(), width, height, stats);
+        DrawView(image.Surface().get(), width, height, WidgetTree::DrawOrder(cullingMask_), stats);
     }
     return image;
 }
 
-void Camera::DrawView(cairo_surface_t* surface, int width, int height, RenderStats* stats) {
+void Camera::DrawView(cairo_surface_t* surface, int width, int height,
+                      const std::vector<Widget*>& order, RenderStats* stats) {
     const Rect pixels = PixelRect(width, height);
     const int w = static_cast<int>(pixels.width);
     const int h = static_cast<int>(pixels.height);
     if (w == width && h == height) {
-        Renderer::DrawInto(surface, WidgetTree::DrawOrder(cullingMask_), ViewRect(width, height),
-                           background_, stats);
+        Renderer::DrawInto(surface, order, ViewRect(width, height), background_, stats);
     } else if (w > 0 && h > 0) {
         // The renderer fills whole pictures, so the viewport is drawn apart and copied in; the
         // pixels around it keep what they held.
@@ -102,8 +136,7 @@ void Camera::DrawView(cairo_surface_t* surface, int width, int height, RenderSta
         if (part.Empty()) {
             return;
         }
-        Renderer::DrawInto(part.Surface().get(), WidgetTree::DrawOrder(cullingMask_),
-                           ViewRect(w, h), background_, stats);
+        Renderer::DrawInto(part.Surface().get(), order, ViewRect(w, h), background_, stats);
         cairo_t* cr = cairo_create(surface);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, part.Surface().get(), pixels.x, pixels.y);
@@ -138,6 +171,9 @@ bool Camera::DrawFullScreenQuad(const Material& material, int pass) {
                          static_cast<int>(pixels.height)};
     const bool ran = shader->RunPass(static_cast<size_t>(pass), area, material);
     cairo_surface_mark_dirty(surface);
+    if (drawing_ == nullptr) {
+        target_->NoteDrawnOver();  // outside a render: straight into the target
+    }
     return ran;
 }
 
@@ -150,13 +186,16 @@ void Camera::OnEnable() {
         Camera* camera = self.Get();
         if (camera != nullptr && camera->IsActiveAndEnabled() && camera->target_ != nullptr &&
             camera->target_->Valid()) {
-            camera->Render();
+            camera->RenderForFrame();
         }
     });
 }
 
 void Camera::OnDisable() {
     RemoveHook();
+    // A resting camera holds no pictures alive; enabled again, it draws at once.
+    drawn_->Clear();
+    next_->Clear();
 }
 
 void Camera::OnDestroy() {

@@ -18,6 +18,15 @@
 // a frame later, and a Texture showing the target's live texture shows the latest render. The
 // camera shares ownership of its target.
 //
+// That frame's render is skipped when it would draw the picture the target already holds: the
+// camera keeps a record of what its last render was drawn from (the view and every widget it drew,
+// view_inputs.h) and draws again only when the record made now differs, or when something else
+// drew into the target since. Whatever changes what the camera shows (objects added, removed,
+// moved, shown or hidden on its layers, a picture, a colour, a text, an animation under it, its
+// own transform, size or target) therefore redraws it that very frame, and a still preview costs
+// only the record. A camera with post-render listeners renders every frame, since they may draw
+// something new each time.
+//
 // Viewport. The part of the picture the camera draws into, as fractions of it measured from its
 // bottom-left corner ({x, y, width, height}; the whole picture, {0, 0, 1, 1}, by default). The
 // view keeps the viewport's aspect, and the pixels outside it are left as they were, which is how
@@ -31,6 +40,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -42,6 +52,8 @@ namespace engine {
 
 struct RenderStats;
 class Material;
+class ViewInputs;
+class Widget;
 
 class Camera : public Component {
 public:
@@ -64,7 +76,7 @@ public:
     void SetBackgroundColor(Color color) { background_ = color; }
 
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return target_; }
-    void SetTargetTexture(std::shared_ptr<RenderTexture> target) { target_ = std::move(target); }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> target);
 
     const Rect& Viewport() const { return viewport_; }
     // Clamped to the unit square; a side of 0 or less leaves the camera drawing nothing.
@@ -94,7 +106,13 @@ public:
 
 private:
     void RemoveHook();
-    void DrawView(cairo_surface_t* surface, int width, int height, RenderStats* stats);
+    // The late-update render: skipped when nothing it shows changed since the last.
+    void RenderForFrame();
+    // Records what the view shows now into `next_`; drawing the target then makes it `drawn_`.
+    void RecordView(const std::vector<Widget*>& order);
+    void DrawTarget(const std::vector<Widget*>& order, RenderStats* stats);
+    void DrawView(cairo_surface_t* surface, int width, int height,
+                  const std::vector<Widget*>& order, RenderStats* stats);
 
     uint32_t cullingMask_ = 0xFFFFFFFFu;
     float orthographicSize_ = 1.0f;
@@ -104,6 +122,11 @@ private:
     Listeners<Camera&> onPostRender_;
     cairo_surface_t* drawing_ = nullptr;  // the picture of the render in progress
     int frameHook_ = 0;
+    // What the target's picture was last drawn from by this camera, and the target's revision
+    // after it; `next_` is the record being compared, kept to reuse its buffers.
+    std::unique_ptr<ViewInputs> drawn_;
+    std::unique_ptr<ViewInputs> next_;
+    uint64_t drawnRevision_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 // invalid: it has no texture, renders into it do nothing and reading it back gives the empty
 // image. Main thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,7 @@ class RenderTexture {
 public:
     // Starts transparent black.
     RenderTexture(std::string name, int width, int height);
+    ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 
@@ -38,13 +40,23 @@ public:
     // The live texture over these pixels; null when the target is invalid.
     const std::shared_ptr<const TextureAsset>& AsTexture() const { return texture_; }
 
-    // For the engine's drawing code: the surface drawn into; null when invalid.
+    // For the engine's drawing code: the surface drawn into; null when invalid. Whatever draws
+    // into it calls NoteDrawnOver after, so that its revision moves with its pixels.
     cairo_surface_t* Surface() const { return image_.Surface().get(); }
+    void NoteDrawnOver() { ++revision_; }
+
+    // How many times the pixels were drawn over since it was made (Clear included): while it
+    // holds, a picture shown through the live texture is the same.
+    uint64_t Revision() const { return revision_; }
+    // The same for the live texture of a target that still exists; 0 for any other texture,
+    // whose pixels never change.
+    static uint64_t RevisionOf(const TextureAsset& texture);
 
 private:
     std::string name_;
     Image image_;
     std::shared_ptr<const TextureAsset> texture_;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace engine

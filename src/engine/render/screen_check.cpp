@@ -64,16 +64,16 @@ bool IsControl(const Widget& widget) {
     const GameObject& object = *widget.Owner();
     // A drag surface takes its touches through a collider of its own, and is still no control.
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (dynamic_cast<const DragSurface*>(object.ComponentAt(i)) != nullptr) {
+        if (ComponentCast<DragSurface>(object.ComponentAt(i)) != nullptr) {
             return false;
         }
     }
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
-        const auto* handler = dynamic_cast<const TouchHandler*>(c);
+        const auto* handler = ComponentCast<TouchHandler>(c);
         if (handler == nullptr || !c->IsActiveAndEnabled() || !handler->AcceptsTouches() ||
-            dynamic_cast<const ScrollView*>(c) != nullptr ||
-            dynamic_cast<const TouchListener*>(c) != nullptr) {
+            ComponentCast<ScrollView>(c) != nullptr ||
+            ComponentCast<TouchListener>(c) != nullptr) {
             continue;
         }
         return true;
@@ -157,7 +157,7 @@ Rect TextExtent(const Label& label) {
 bool IsScenePiece(const Widget& widget) {
     const GameObject& object = *widget.Owner();
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (dynamic_cast<const ScenePiece*>(object.ComponentAt(i)) != nullptr) {
+        if (ComponentCast<ScenePiece>(object.ComponentAt(i)) != nullptr) {
             return true;
         }
     }
@@ -215,7 +215,7 @@ std::vector<const Panel*> ClipsAbove(const Widget& widget) {
 }
 
 void CheckEdges(Screen& screen, const Widget& widget) {
-    const auto* label = dynamic_cast<const Label*>(&widget);
+    const auto* label = ComponentCast<Label>(&widget);
     if (label != nullptr ? label->Text().empty()
                          : !IsControl(widget) || ScreenSized(widget, screen.rect)) {
         return;
@@ -296,10 +296,10 @@ bool ShowsPicture(const Widget& widget) {
     if (!Shown(widget)) {
         return false;
     }
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+    if (const auto* sprite = ComponentCast<Sprite>(&widget)) {
         return !sprite->AtlasName().empty() && !sprite->SpriteName().empty();
     }
-    if (const auto* texture = dynamic_cast<const Texture*>(&widget)) {
+    if (const auto* texture = ComponentCast<Texture>(&widget)) {
         return texture->HasContent();
     }
     return false;
@@ -314,7 +314,7 @@ bool SaysOtherwise(const Widget& control, const Label& caption) {
         if (w->Owner() == control.Owner() || w == &caption) {
             return false;
         }
-        if (const auto* label = dynamic_cast<const Label*>(w)) {
+        if (const auto* label = ComponentCast<Label>(w)) {
             return Shown(*label) && HasLetter(VisibleText(*label));
         }
         return ShowsPicture(*w);
@@ -350,7 +350,7 @@ void CheckText(Screen& screen, const Label& label) {
 }
 
 bool Speaks(const Widget& widget) {
-    if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+    if (const auto* label = ComponentCast<Label>(&widget)) {
         return Shown(*label) && label->Text().find_first_not_of(" \n\t") != std::string::npos;
     }
     return ShowsPicture(widget);
@@ -372,7 +372,7 @@ bool SaysSomething(const Widget& control, const std::vector<Widget*>& drawn) {
         if (Below(w->Owner(), control.Owner())) {
             return true;
         }
-        const auto* label = dynamic_cast<const Label*>(w);
+        const auto* label = ComponentCast<Label>(w);
         const Rect shown = label != nullptr ? TextExtent(*label) : w->WorldRect();
         return Area(Intersect(shown, area)) >= 0.25f * std::min(Area(area), Area(shown)) &&
                Area(shown) <= 4.0f * Area(area);
@@ -389,7 +389,7 @@ void CheckBlank(Screen& screen, const Widget& widget, const std::vector<Widget*>
 }
 
 void CheckPictureSet(Screen& screen, const Widget& widget) {
-    const auto* texture = dynamic_cast<const Texture*>(&widget);
+    const auto* texture = ComponentCast<Texture>(&widget);
     if (texture != nullptr && !texture->HasContent() && widget.Width() > 0.0f &&
         widget.Height() > 0.0f) {
         screen.Add(*widget.Owner(), ScreenCheck::kNoPicture, "a texture with nothing to show");
@@ -420,7 +420,7 @@ std::vector<ScreenFinding> ScreenCheck::Run(const std::string& picture, const Re
             continue;
         }
         CheckEdges(screen, *widget);
-        if (const auto* label = dynamic_cast<const Label*>(widget)) {
+        if (const auto* label = ComponentCast<Label>(widget)) {
             CheckText(screen, *label);
         }
         CheckPictureSet(screen, *widget);

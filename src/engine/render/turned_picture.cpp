@@ -37,6 +37,16 @@ struct TurnedPictureBatch::Queued {
     // Source x and y beyond which a sample point reads clear pixels alone (the kept bounds of
     // the picture's shown part, a pixel and a half out); unbounded when none are kept.
     double shownX0 = -1e18, shownX1 = 1e18, shownY0 = -1e18, shownY1 = 1e18;
+    bool bounded = false;  // any of them kept (the unbounded narrow nothing)
+    // What every row's edges take alike: each edge's distance inside per device pixel along the
+    // row, the edges' half widths across a pixel, and the clip's whole columns.
+    double edgeSteps[4] = {};
+    double halfX = 0.5, halfY = 0.5;
+    int clipLeft = 0, clipRight = 0;
+    // Source x and y between which a sample point's four pixels all lie in the picture's opaque
+    // core (a rectangle of it where every pixel is opaque), so that drawn at full cover it hides
+    // what is under it; empty (x0 not below x1) when the picture has none or is drawn see-through.
+    double coreX0 = 0.0, coreX1 = 0.0, coreY0 = 0.0, coreY1 = 0.0;
     uint32_t alpha8 = 255;
 };
 
@@ -89,22 +99,21 @@ inline bool Clear(const Quad& quad) {
 #if defined(__SSE2__)
 
 // The sample (down the columns, then across), times `cover` / 255, over `under`: each channel in
-// a 16-bit lane, where a channel times a weight of up to 256 never overflows.
-inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
+// a 16-bit lane, where a channel times a weight of up to 256 never overflows. `above` and `below`
+// are the pixel pairs (left in the low half) of the rows about the sample point, as they lie in
+// memory.
+inline uint32_t SampleOver(uint64_t above, uint64_t below, uint32_t across8, uint32_t down8,
+                           uint32_t cover, uint32_t under) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_unpacklo_epi8(
-        _mm_cvtsi64_si128(static_cast<int64_t>(uint64_t{quad.topRight} << 32 | quad.topLeft)),
-        zero);
-    const __m128i bottom = _mm_unpacklo_epi8(
-        _mm_cvtsi64_si128(static_cast<int64_t>(uint64_t{quad.bottomRight} << 32 | quad.bottomLeft)),
-        zero);
-    const auto down = static_cast<int16_t>(quad.down);
-    const auto up = static_cast<int16_t>(256 - quad.down);
+    const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(above)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(below)), zero);
+    const auto down = static_cast<int16_t>(down8);
+    const auto up = static_cast<int16_t>(256 - down8);
     __m128i column = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(up)),
                                    _mm_mullo_epi16(bottom, _mm_set1_epi16(down)));
     column = _mm_srli_epi16(column, 8);
-    const auto right = static_cast<int16_t>(quad.across);
-    const auto left = static_cast<int16_t>(256 - quad.across);
+    const auto right = static_cast<int16_t>(across8);
+    const auto left = static_cast<int16_t>(256 - across8);
     __m128i across =
         _mm_mullo_epi16(column, _mm_set_epi16(right, right, right, right, left, left, left, left));
     across = _mm_add_epi16(across, _mm_srli_si128(across, 8));
@@ -126,7 +135,11 @@ inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
 #else
 
 // The same steps, a channel at a time.
-inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
+inline uint32_t SampleOver(uint64_t above, uint64_t below, uint32_t across8, uint32_t down8,
+                           uint32_t cover, uint32_t under) {
+    const Quad quad{static_cast<uint32_t>(above), static_cast<uint32_t>(above >> 32),
+                    static_cast<uint32_t>(below), static_cast<uint32_t>(below >> 32), across8,
+                    down8};
     const auto channel = [](uint32_t p, int shift) { return (p >> shift) & 0xFFu; };
     const auto times = [](uint32_t x, uint32_t a) {
         const uint32_t t = x * a + 128u;
@@ -154,6 +167,35 @@ inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
 }
 
 #endif
+
+inline uint32_t SampleOver(const Quad& quad, uint32_t cover, uint32_t under) {
+    return SampleOver(uint64_t{quad.topRight} << 32 | quad.topLeft,
+                      uint64_t{quad.bottomRight} << 32 | quad.bottomLeft, quad.across, quad.down,
+                      cover, under);
+}
+
+// Narrows [lo, hi) to the steps k with 0 <= at + step·k <= most (all in 16.16 fixed point): where
+// a sample's pixel and the one after it both lie inside the picture along one axis. What is left
+// may be empty with lo past hi.
+void Inside(int64_t at, int64_t step, int64_t most, int64_t& lo, int64_t& hi) {
+    const auto floorDiv = [](int64_t a, int64_t b) {  // b > 0
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    };
+    const auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+    if (most < 0) {
+        hi = lo;
+    } else if (step == 0) {
+        if (at < 0 || at > most) {
+            hi = lo;
+        }
+    } else if (step > 0) {
+        lo = std::max(lo, ceilDiv(-at, step));
+        hi = std::min(hi, floorDiv(most - at, step) + 1);
+    } else {
+        lo = std::max(lo, ceilDiv(at - most, -step));
+        hi = std::min(hi, floorDiv(at, -step) + 1);
+    }
+}
 
 // The share of a pixel on the inner side of an edge its centre lies `d` pixels inside of (the
 // edge seen through the pixel's square), for an edge whose unit normal's components are `big`
@@ -201,52 +243,71 @@ void Narrow(double a, double b, double t, int& lo, int& hi) {
         return;
     }
     const double at = std::clamp((t - a) / b, -kFar, kFar);
+    // Whole numbers up or down inline (the library's calls are much of a row's set-up): well
+    // inside an int, truncating and stepping once is exact.
+    const int whole = static_cast<int>(at);
     if (b > 0.0) {
-        lo = std::max(lo, static_cast<int>(std::ceil(at)));
+        lo = std::max(lo, whole + (static_cast<double>(whole) < at ? 1 : 0));
     } else {
-        hi = std::min(hi, static_cast<int>(std::floor(at)) + 1);
+        hi = std::min(hi, whole - (static_cast<double>(whole) > at ? 1 : 0) + 1);
     }
 }
 
-// One device row of a picture: the pixels its rectangle and the clip touch, those wholly inside
-// both by the quick loop, the fringe weighed by its cover.
-void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
+// One device row of a picture worked out: the pixels its rectangle and the clip touch,
+// [lo, hi); those wholly inside both, [fullLo, fullHi), which the quick loop draws; those whose
+// samples can reach its shown part, [shownLo, shownHi); and those it paints over whatever lies
+// beneath, [coreLo, coreHi).
+struct RowPlan {
+    const TurnedPictureBatch::Queued* q = nullptr;
+    int y = 0;
+    // The source point of pixel x's centre: (sx + m.xx·x, sy + m.yx·x).
+    double sx = 0.0, sy = 0.0;
+    double edges[4][2] = {};    // each edge's distance inside, in device pixels, as a + b·x
+    double rowCover = 0.0;
+    int lo = 0, hi = 0, fullLo = 0, fullHi = 0, shownLo = 0, shownHi = 0, coreLo = 0, coreHi = 0;
+};
+
+// False when the row draws nothing.
+bool PlanRow(const TurnedPictureBatch::Queued& q, int y, RowPlan& plan) {
     const TurnedPicture& p = q.picture;
     const PixelMap& m = p.toSource;
     const double cy = y + 0.5;
-    // The source point of pixel x's centre: (sx + m.xx·x, sy + m.yx·x).
     const double sx = m.xx * 0.5 + m.xy * cy + m.x0;
     const double sy = m.yx * 0.5 + m.yy * cy + m.y0;
-    // Each edge's distance inside, in device pixels, as a + b·x.
-    const double edges[4][2] = {{(sx - p.from.x) / q.unitsX, m.xx / q.unitsX},
-                                {(p.from.Right() - sx) / q.unitsX, -m.xx / q.unitsX},
-                                {(sy - p.from.y) / q.unitsY, m.yx / q.unitsY},
-                                {(p.from.Bottom() - sy) / q.unitsY, -m.yx / q.unitsY}};
-    const double halfX = 0.5 * (q.bigX + q.smallX);
-    const double halfY = 0.5 * (q.bigY + q.smallY);
+    plan.q = &q;
+    plan.y = y;
+    plan.sx = sx;
+    plan.sy = sy;
+    const double edges[4][2] = {{(sx - p.from.x) / q.unitsX, q.edgeSteps[0]},
+                                {(p.from.Right() - sx) / q.unitsX, q.edgeSteps[1]},
+                                {(sy - p.from.y) / q.unitsY, q.edgeSteps[2]},
+                                {(p.from.Bottom() - sy) / q.unitsY, q.edgeSteps[3]}};
+    std::memcpy(plan.edges, edges, sizeof edges);
     int lo = q.left;
     int hi = q.right;
-    int fullLo = std::max(lo, static_cast<int>(std::ceil(p.clip.x)));
-    int fullHi = std::min(hi, static_cast<int>(std::floor(p.clip.Right())));
+    int fullLo = std::max(lo, q.clipLeft);
+    int fullHi = std::min(hi, q.clipRight);
     for (int i = 0; i < 4; ++i) {
-        const double half = i < 2 ? halfX : halfY;
+        const double half = i < 2 ? q.halfX : q.halfY;
         Narrow(edges[i][0], edges[i][1], -half, lo, hi);
         Narrow(edges[i][0], edges[i][1], half, fullLo, fullHi);
     }
     if (lo >= hi) {
-        return;
+        return false;
     }
     // Past the picture's kept bounds every sample is clear, and draws nothing: only the pixels of
     // [shownLo, shownHi) are drawn. The quick loop's sample points still step from where they
     // step without the bounds, so that each pixel drawn is the same to the last bit.
     int shownLo = lo;
     int shownHi = hi;
-    Narrow(sx, m.xx, q.shownX0, shownLo, shownHi);
-    Narrow(-sx, -m.xx, -q.shownX1, shownLo, shownHi);
-    Narrow(sy, m.yx, q.shownY0, shownLo, shownHi);
-    Narrow(-sy, -m.yx, -q.shownY1, shownLo, shownHi);
+    if (q.bounded) {
+        Narrow(sx, m.xx, q.shownX0, shownLo, shownHi);
+        Narrow(-sx, -m.xx, -q.shownX1, shownLo, shownHi);
+        Narrow(sy, m.yx, q.shownY0, shownLo, shownHi);
+        Narrow(-sy, -m.yx, -q.shownY1, shownLo, shownHi);
+    }
     if (shownLo >= shownHi) {
-        return;
+        return false;
     }
     const double rowCover = Overlap(y, p.clip.y, p.clip.Bottom());
     if (rowCover < 1.0) {
@@ -254,6 +315,44 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
     }
     fullLo = std::clamp(fullLo, lo, hi);
     fullHi = std::clamp(fullHi, fullLo, hi);
+    // The pixels drawn at full cover whose four source pixels all lie in the opaque core: each is
+    // written whole, whatever was under it.
+    int coreLo = std::max(fullLo, shownLo);
+    int coreHi = std::min(fullHi, shownHi);
+    if (q.coreX0 < q.coreX1) {
+        Narrow(sx, m.xx, q.coreX0, coreLo, coreHi);
+        Narrow(-sx, -m.xx, -q.coreX1, coreLo, coreHi);
+        Narrow(sy, m.yx, q.coreY0, coreLo, coreHi);
+        Narrow(-sy, -m.yx, -q.coreY1, coreLo, coreHi);
+    } else {
+        coreHi = coreLo;
+    }
+    plan.rowCover = rowCover;
+    plan.lo = lo;
+    plan.hi = hi;
+    plan.fullLo = fullLo;
+    plan.fullHi = fullHi;
+    plan.shownLo = shownLo;
+    plan.shownHi = shownHi;
+    plan.coreLo = coreLo;
+    plan.coreHi = std::max(coreLo, coreHi);
+    return true;
+}
+
+// The pixels of [from, to) that a planned row draws, the fringe weighed by its cover. Each is
+// drawn as it is when the whole row is: the quick loop's sample points step from the row's first
+// full pixel however the row is cut.
+void DrawSpan(const RowPlan& plan, int from, int to) {
+    const TurnedPictureBatch::Queued& q = *plan.q;
+    const TurnedPicture& p = q.picture;
+    const PixelMap& m = p.toSource;
+    const int y = plan.y;
+    const double sx = plan.sx;
+    const double sy = plan.sy;
+    const auto& edges = plan.edges;
+    const double rowCover = plan.rowCover;
+    const int lo = plan.lo, hi = plan.hi, fullLo = plan.fullLo, fullHi = plan.fullHi;
+    const int shownLo = plan.shownLo, shownHi = plan.shownHi;
     auto* line = reinterpret_cast<uint32_t*>(
         q.target + static_cast<ptrdiff_t>(y + q.offsetY) * q.targetStride + 4 * q.offsetX);
     constexpr double kOne = 65536.0;
@@ -287,20 +386,145 @@ void DrawRow(const TurnedPictureBatch::Queued& q, int y) {
             blend(x, static_cast<uint32_t>(cover * 255.0 + 0.5), fx, fy);
         }
     };
-    edge(std::max(lo, shownLo), std::min(fullLo, shownHi));
-    const int quickLo = std::max(fullLo, shownLo);
-    const int quickHi = std::min(fullHi, shownHi);
+    edge(std::max({lo, shownLo, from}), std::min({fullLo, shownHi, to}));
+    const int quickLo = std::max({fullLo, shownLo, from});
+    const int quickHi = std::min({fullHi, shownHi, to});
     int64_t fx = Nearest((sx + m.xx * fullLo - 0.5) * kOne) + stepX * (quickLo - fullLo);
     int64_t fy = Nearest((sy + m.yx * fullLo - 0.5) * kOne) + stepY * (quickLo - fullLo);
-    for (int x = quickLo; x < quickHi; ++x, fx += stepX, fy += stepY) {
+    // Most of a row samples inside the picture, where the four pixels about a point are two
+    // pairs side by side in memory and need no clamping to the picture's edges: those steps go
+    // by the inner loop, the rest as the fringe's do.
+    int64_t innerLo = 0;
+    int64_t innerHi = std::max(0, quickHi - quickLo);
+    Inside(fx, stepX, (int64_t{q.sourceWidth - 1} << 16) - 1, innerLo, innerHi);
+    Inside(fy, stepY, (int64_t{q.sourceHeight - 1} << 16) - 1, innerLo, innerHi);
+    if (innerLo >= innerHi) {
+        innerLo = innerHi = 0;  // none: the whole row goes the fringe's way
+    }
+    const int innerFrom = quickLo + static_cast<int>(innerLo);
+    const int innerTo = quickLo + static_cast<int>(innerHi);
+    int x = quickLo;
+    for (; x < innerFrom; ++x, fx += stepX, fy += stepY) {
         blend(x, q.alpha8, fx, fy);
     }
-    edge(std::max(fullHi, shownLo), std::min(hi, shownHi));
+    const uint64_t fill = uint64_t{q.alphaFill} << 32 | q.alphaFill;
+    const uint32_t cover = q.alpha8;
+    const ptrdiff_t stride = q.sourceStride;
+    for (; x < innerTo; ++x, fx += stepX, fy += stepY) {
+        const unsigned char* at = q.source + static_cast<ptrdiff_t>(fy >> 16) * stride +
+                                  4 * static_cast<ptrdiff_t>(fx >> 16);
+        uint64_t above = 0;
+        uint64_t below = 0;
+        std::memcpy(&above, at, 8);
+        std::memcpy(&below, at + stride, 8);
+        above |= fill;
+        below |= fill;
+        if (cover == 255u && above == below &&
+            static_cast<uint32_t>(above) == static_cast<uint32_t>(above >> 32) &&
+            static_cast<uint32_t>(above) >= 0xFF000000u) {
+            line[x] = static_cast<uint32_t>(above);  // opaque and flat: the sample is the pixel
+        } else if ((above | below) != 0) {
+            const auto across = static_cast<uint32_t>((static_cast<uint64_t>(fx) >> 9) & 0x7F) << 1;
+            const auto down = static_cast<uint32_t>((static_cast<uint64_t>(fy) >> 9) & 0x7F) << 1;
+            line[x] = SampleOver(above, below, across, down, cover, line[x]);
+        }
+    }
+    for (; x < quickHi; ++x, fx += stepX, fy += stepY) {
+        blend(x, q.alpha8, fx, fy);
+    }
+    edge(std::max({fullHi, shownLo, from}), std::min({hi, shownHi, to}));
 }
 
-void DrawRows(const TurnedPictureBatch::Queued& q, int first, int last) {
-    for (int y = std::max(first, q.top); y < std::min(last, q.bottom); ++y) {
-        DrawRow(q, y);
+struct Span {
+    int from, to;
+};
+
+// Adds [from, to) to the sorted, disjoint spans of `spans`.
+void Cover(std::vector<Span>& spans, int from, int to) {
+    if (from >= to) {
+        return;
+    }
+    auto it = std::lower_bound(spans.begin(), spans.end(), from,
+                               [](const Span& s, int at) { return s.to < at; });
+    auto end = it;
+    while (end != spans.end() && end->from <= to) {
+        from = std::min(from, end->from);
+        to = std::max(to, end->to);
+        ++end;
+    }
+    if (it == end) {
+        spans.insert(it, Span{from, to});
+    } else {
+        *it = {from, to};
+        spans.erase(it + 1, end);
+    }
+}
+
+// Appends to `out` what of [from, to) the sorted, disjoint `covered` leaves.
+void Uncovered(const std::vector<Span>& covered, int from, int to, std::vector<Span>& out) {
+    auto it = std::lower_bound(covered.begin(), covered.end(), from,
+                               [](const Span& s, int at) { return s.to <= at; });
+    for (; it != covered.end() && it->from < to && from < to; ++it) {
+        if (it->from > from) {
+            out.push_back({from, it->from});
+        }
+        from = std::max(from, it->to);
+    }
+    if (from < to) {
+        out.push_back({from, to});
+    }
+}
+
+// The rows [first, last) of a batch, row by row. With `occlude`, a picture leaves out the pixels
+// that a picture after it in the batch paints over whole: what it would draw there is lost under
+// that one whatever it is, so the row's pixels come out the same.
+void DrawBand(const std::vector<std::shared_ptr<const TurnedPictureBatch::Queued>>& batch,
+              bool occlude, int first, int last) {
+    std::vector<const TurnedPictureBatch::Queued*> here;
+    int top = last;
+    int bottom = first;
+    for (const auto& q : batch) {
+        if (q->top < last && q->bottom > first) {
+            here.push_back(q.get());
+            top = std::min(top, q->top);
+            bottom = std::max(bottom, q->bottom);
+        }
+    }
+    std::vector<RowPlan> plans;
+    std::vector<Span> covered;
+    std::vector<Span> shown;
+    std::vector<std::pair<size_t, size_t>> shownOf;
+    for (int y = std::max(first, top); y < std::min(last, bottom); ++y) {
+        plans.clear();
+        for (const TurnedPictureBatch::Queued* q : here) {
+            if (y >= q->top && y < q->bottom) {
+                plans.emplace_back();
+                if (!PlanRow(*q, y, plans.back())) {
+                    plans.pop_back();
+                }
+            }
+        }
+        if (!occlude) {
+            for (const RowPlan& plan : plans) {
+                DrawSpan(plan, plan.lo, plan.hi);
+            }
+            continue;
+        }
+        covered.clear();
+        shown.clear();
+        shownOf.assign(plans.size(), {0, 0});
+        for (size_t i = plans.size(); i-- > 0;) {
+            const RowPlan& plan = plans[i];
+            shownOf[i].first = shown.size();
+            Uncovered(covered, plan.lo, plan.hi, shown);
+            shownOf[i].second = shown.size();
+            Cover(covered, plan.coreLo, plan.coreHi);
+        }
+        for (size_t i = 0; i < plans.size(); ++i) {
+            for (size_t k = shownOf[i].first; k < shownOf[i].second; ++k) {
+                DrawSpan(plans[i], shown[k].from, shown[k].to);
+            }
+        }
     }
 }
 
@@ -315,9 +539,12 @@ bool Readable(cairo_surface_t* surface) {
            cairo_image_surface_get_height(surface) > 0;
 }
 
-// The pixels of a picture that are not clear, [x0, x1) × [y0, y1); empty for a clear picture.
+// The pixels of a picture that are not clear, [x0, x1) × [y0, y1), empty for a clear picture;
+// and the largest rectangle of it whose pixels are all opaque (its core), [coreX0, coreX1) ×
+// [coreY0, coreY1).
 struct ShownBounds {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int coreX0 = 0, coreY0 = 0, coreX1 = 0, coreY1 = 0;
 };
 
 const cairo_user_data_key_t kShownBoundsKey{};
@@ -339,9 +566,34 @@ void KeepShownBounds(cairo_surface_t* surface) {
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     auto* bounds = new ShownBounds{width, height, 0, 0};
+    // The opaque core by the largest rectangle under each row's histogram of the opaque pixels
+    // running up from it.
+    std::vector<int> run(static_cast<size_t>(width) + 1, 0);  // a zero past the end closes it
+    std::vector<int> rising;
+    int64_t coreArea = 0;
     for (int y = 0; y < height; ++y) {
         const auto* row =
             reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            run[x] = (row[x] >> 24) == 0xFF ? run[x] + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && run[rising.back()] >= run[x]) {
+                const int tall = run[rising.back()];
+                rising.pop_back();
+                const int from = rising.empty() ? 0 : rising.back() + 1;
+                const int64_t area = int64_t{tall} * (x - from);
+                if (area > coreArea) {
+                    coreArea = area;
+                    bounds->coreX0 = from;
+                    bounds->coreX1 = x;
+                    bounds->coreY0 = y + 1 - tall;
+                    bounds->coreY1 = y + 1;
+                }
+            }
+            rising.push_back(x);
+        }
         int first = 0;
         while (first < width && (row[first] >> 24) == 0) {
             ++first;
@@ -360,6 +612,9 @@ void KeepShownBounds(cairo_surface_t* surface) {
     }
     if (bounds->x0 >= bounds->x1) {
         *bounds = {};
+    }
+    if (coreArea == 0) {
+        bounds->coreX0 = bounds->coreX1 = bounds->coreY0 = bounds->coreY1 = 0;
     }
     if (cairo_surface_set_user_data(surface, &kShownBoundsKey, bounds, [](void* kept) {
             delete static_cast<ShownBounds*>(kept);
@@ -406,6 +661,14 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
     q->bigY = std::max(std::abs(m.yx), std::abs(m.yy)) / unitsY;
     q->smallY = std::min(std::abs(m.yx), std::abs(m.yy)) / unitsY;
     q->alpha8 = static_cast<uint32_t>(std::lround(std::clamp(picture.alpha, 0.0, 1.0) * 255.0));
+    q->edgeSteps[0] = m.xx / unitsX;
+    q->edgeSteps[1] = -m.xx / unitsX;
+    q->edgeSteps[2] = m.yx / unitsY;
+    q->edgeSteps[3] = -m.yx / unitsY;
+    q->halfX = 0.5 * (q->bigX + q->smallX);
+    q->halfY = 0.5 * (q->bigY + q->smallY);
+    q->clipLeft = static_cast<int>(std::ceil(picture.clip.x));
+    q->clipRight = static_cast<int>(std::floor(picture.clip.Right()));
 
     // The device box of a source rectangle's corners, `fringe` pixels wider (for the edges').
     const double ix = m.yy / det, ixy = -m.xy / det, iyx = -m.yx / det, iy = m.xx / det;
@@ -452,6 +715,8 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
             return true;  // a clear picture draws nothing
         }
         constexpr double kReach = 1.5;
+        q->bounded = shown->x0 > 0 || shown->x1 < q->sourceWidth || shown->y0 > 0 ||
+                     shown->y1 < q->sourceHeight;
         if (shown->x0 > 0) {
             q->shownX0 = shown->x0 - kReach;
         }
@@ -477,6 +742,17 @@ bool TurnedPictureBatch::Add(TurnedPicture picture) {
         const Box shownBox = boxOf({fx0, fy0, fx1 - fx0, fy1 - fy0}, 2);
         q->top = std::max(q->top, shownBox.top);
         q->bottom = std::min(q->bottom, shownBox.bottom);
+        // A sample point s reads the pixels floor(s - 0.5) and the one after; both lie in the
+        // core [c0, c1) while c0 + 0.5 <= s < c1 - 0.5. The quick loop's fixed-point steps drift
+        // from the exact point by far less than the sixteenth of a pixel kept clear of either end.
+        constexpr double kDrift = 1.0 / 16.0;
+        if (q->alpha8 == 255 && shown->coreX1 - shown->coreX0 >= 2 &&
+            shown->coreY1 - shown->coreY0 >= 2) {
+            q->coreX0 = shown->coreX0 + 0.5 + kDrift;
+            q->coreX1 = shown->coreX1 - 0.5 - kDrift;
+            q->coreY0 = shown->coreY0 + 0.5 + kDrift;
+            q->coreY1 = shown->coreY1 - 0.5 - kDrift;
+        }
     }
     if (q->left >= q->right || q->top >= q->bottom || q->alpha8 == 0) {
         return true;  // nothing of it shows
@@ -510,10 +786,17 @@ void TurnedPictureBatch::Flush() {
         static_cast<std::size_t>(pixels / kBandPixels), 1,
         std::min<std::size_t>(2 * (Workers::ThreadCount() + 1),
                               static_cast<std::size_t>(std::max(1, rows / kBandRows))));
-    const auto drawBand = [batch](int first, int last) {
-        for (const auto& q : *batch) {
-            DrawRows(*q, first, last);
+    // A picture paints over whole only what is in its own target.
+    bool occlude = false;
+    for (const auto& q : *batch) {
+        occlude = occlude || q->coreX0 < q->coreX1;
+        if (q->picture.target != batch->front()->picture.target) {
+            occlude = false;
+            break;
         }
+    }
+    const auto drawBand = [batch, occlude](int first, int last) {
+        DrawBand(*batch, occlude, first, last);
     };
     if (count == 1) {
         drawBand(top, bottom);

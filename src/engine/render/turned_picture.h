@@ -17,7 +17,9 @@
 //
 // Pictures are queued and drawn together, in the order queued, when `Flush` is called; whoever
 // queues them calls it before anything else draws into the same surface (Cairo's drawing reads
-// and writes the same pixels). A large batch is split into bands of rows drawn on the workers
+// and writes the same pixels). The batch is drawn a row at a time, and a picture leaves out the
+// pixels that a later one paints over whole (where that one's samples fall in its opaque core at
+// full cover): in a crowded room most of a prop is under the props in front of it. A large batch is split into bands of rows drawn on the workers
 // beside the calling thread; the bands' pixels do not depend on each other, so the picture is the
 // same however the bands are shared out.
 
@@ -51,7 +53,8 @@ struct TurnedPicture {
 // Finds the part of a picture that is not clear (its pixels of any alpha) and keeps it on the
 // surface, so that each turned drawing of the picture walks only the device pixels whose samples
 // can reach that part: the pass draws nothing where all four source pixels about a sample are
-// clear, so leaving those pixels out changes none. For pictures whose pixels never change once
+// clear, so leaving those pixels out changes none. Keeps beside it the picture's opaque core, the
+// largest rectangle of opaque pixels, which hides what a drawing of it covers. For pictures whose pixels never change once
 // made (decoded files, the painter's own copies); a surface never given its bounds is walked
 // whole. An opaque format has no clear pixels and is left alone.
 void KeepShownBounds(cairo_surface_t* surface);

@@ -129,8 +129,10 @@ WidgetPainter::Clip WidgetPainter::ClipOf(const Widget& widget) const {
     Clip clip;
     clip.rect = {0.0, 0.0, static_cast<double>(width_), static_cast<double>(height_)};
     for (const GameObject* o = widget.Owner(); o != nullptr; o = o->Parent()) {
-        for (const Panel* panel : o->GetComponents<Panel>()) {
-            if (!panel->Enabled() || !panel->Clips()) {
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            const Component* c = o->ComponentAt(i);
+            const Panel* panel = ComponentCast<Panel>(c);
+            if (panel == nullptr || c->IsDestroying() || !panel->Enabled() || !panel->Clips()) {
                 continue;
             }
             const DeviceRect rect = ToDevice(panel->WorldClipRect());
@@ -196,7 +198,7 @@ void WidgetPainter::Paint(const Widget& widget) {
     if (clip.empty) {
         return;
     }
-    const auto* label = dynamic_cast<const Label*>(&widget);
+    const auto* label = ComponentCast<Label>(&widget);
     // Text may run past its rectangle (resizing labels, glyphs wider than estimated), so a label
     // is culled only when it is far away.
     DeviceRect reach = box;
@@ -233,9 +235,9 @@ void WidgetPainter::Paint(const Widget& widget) {
     if (label != nullptr) {
         MirrorAbout(box, ScaleOf(*label->Owner()));
         PaintLabel(*label, box, alpha);
-    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+    } else if (const auto* sprite = ComponentCast<Sprite>(&widget)) {
         PaintSprite(*sprite, box, alpha);
-    } else if (const auto* texture = dynamic_cast<const Texture*>(&widget)) {
+    } else if (const auto* texture = ComponentCast<Texture>(&widget)) {
         PaintTexture(*texture, box, alpha);
     } else {
         FillRect(box, widget.GetColor(), alpha);

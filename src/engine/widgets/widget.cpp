@@ -23,12 +23,12 @@ AncestorLook LookOf(const GameObject& object) {
         if (c->IsDestroying()) {
             continue;
         }
-        if (auto* panel = dynamic_cast<Panel*>(c)) {
+        if (auto* panel = ComponentCast<Panel>(c)) {
             if (!panel->Enabled() || !panel->Visible()) {
                 look.hidden = true;
             }
             look.alpha *= panel->Alpha();
-        } else if (auto* widget = dynamic_cast<Widget*>(c)) {
+        } else if (auto* widget = ComponentCast<Widget>(c)) {
             if (!widget->Visible()) {
                 look.hidden = true;
             }
@@ -45,7 +45,7 @@ AncestorLook LookOf(const GameObject& object) {
 AncestorLook OwnPanelLook(const GameObject& object) {
     AncestorLook look;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* panel = dynamic_cast<Panel*>(object.ComponentAt(i));
+        if (auto* panel = ComponentCast<Panel>(object.ComponentAt(i));
             panel != nullptr && !panel->IsDestroying()) {
             look.hidden = look.hidden || !panel->Enabled() || !panel->Visible();
             look.alpha *= panel->Alpha();
@@ -137,7 +137,7 @@ HitMode Widget::GetHitMode() const {
     }
     for (size_t i = 0; i < Owner()->ComponentCount(); ++i) {
         Component* c = Owner()->ComponentAt(i);
-        auto* handler = dynamic_cast<TouchHandler*>(c);
+        auto* handler = ComponentCast<TouchHandler>(c);
         if (handler != nullptr && c->IsActiveAndEnabled() && handler->AcceptsTouches()) {
             return HitMode::Consume;
         }

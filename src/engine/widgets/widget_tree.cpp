@@ -22,7 +22,7 @@ void LayoutBelow(GameObject& object) {
     }
     // Walked in place: this runs over the whole tree every frame.
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* group = dynamic_cast<LayoutGroup*>(object.ComponentAt(i));
+        auto* group = ComponentCast<LayoutGroup>(object.ComponentAt(i));
         if (group != nullptr && !group->IsDestroying() && group->IsActiveAndEnabled()) {
             group->EnsureLayout();
         }
@@ -113,8 +113,11 @@ void Collect(GameObject& object, Sorting sorting, const UIRoot* root, int inheri
     const bool seen = walk.layerMask ? MaskHas(*walk.layerMask, layer)
                                      : root == nullptr || root->SeesLayer(layer);
     if (seen) {
-        for (Widget* w : object.GetComponents<Widget>()) {
-            if (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree()) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* c = object.ComponentAt(i);
+            Widget* w = ComponentCast<Widget>(c);
+            if (w != nullptr && !c->IsDestroying() &&
+                (walk.forHits ? w->IsPresentInTree() : w->IsVisibleInTree())) {
                 walk.items.push_back({w, sorting, w->Depth(), walk.sequence++});
             }
         }

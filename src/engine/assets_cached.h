@@ -1,0 +1,17 @@
+#pragma once
+// Inside the engine: the asset cache read without loading (assets.h). What the cache holds under
+// a name, else null; no file is looked at and nothing is logged, so the renderer's cameras can ask
+// every frame whether a picture they show is the one they drew. Main thread only.
+
+#include <memory>
+#include <string_view>
+
+#include "engine/assets.h"
+
+namespace engine::assets_cached {
+
+std::shared_ptr<const TextureAsset> Texture(std::string_view name);
+std::shared_ptr<const AtlasAsset> Atlas(std::string_view name);
+std::shared_ptr<const FontAsset> Font(std::string_view name);
+
+}  // namespace engine::assets_cached
