@@ -172,8 +172,14 @@ bool UIPopupBatchDisassemble::CheckTourWear(int missionId, int wearId) {
 void UIPopupBatchDisassemble::RefreshList() {
     const TableManager& tables = TableManager::Instance();
     const auto& routes = IGetRoutes::Get().WearRouteDic();
+    const auto& records = DataManager::Instance().ServerWearDataDict;
+    // Every entry left in the list is either listed again below, with its record's place, or
+    // erased; an entry put in the list from outside has no place until then.
+    recordAt_.resize(wearCntDic.size(), kNoPlace);
     size_t listedCount = 0;
-    for (const auto& [wearId, record] : DataManager::Instance().ServerWearDataDict) {
+    std::uint32_t at = 0;
+    for (auto entry = records.begin(); entry != records.end(); ++entry, ++at) {
+        const auto& [wearId, record] = *entry;
         // A wear held once has nothing to spare: its filters are not asked.
         bool listed =
             record.cnt >= 2 && (!IsGift() || CheckTourWear(popupData->tourMissionId, wearId));
@@ -191,10 +197,16 @@ void UIPopupBatchDisassemble::RefreshList() {
             }
         }
         if (listed) {
-            wearCntDic.insert({wearId, 0});
+            const auto [kept, added] = wearCntDic.insert({wearId, 0});
+            const auto place = static_cast<size_t>(kept - wearCntDic.begin());
+            if (added) {
+                recordAt_.insert(recordAt_.begin() + static_cast<std::ptrdiff_t>(place), at);
+            } else {
+                recordAt_[place] = at;
+            }
             ++listedCount;
         } else {
-            wearCntDic.erase(wearId);
+            EraseListed(wearId);
         }
     }
     // A wear no longer owned leaves the list too. Every owned wear is now either listed or out
@@ -209,8 +221,45 @@ void UIPopupBatchDisassemble::RefreshList() {
         }
     }
     for (int wearId : gone) {
-        wearCntDic.erase(wearId);
+        EraseListed(wearId);
     }
+}
+
+void UIPopupBatchDisassemble::EraseListed(int wearId) {
+    const auto entry = wearCntDic.find(wearId);
+    if (entry == wearCntDic.end()) {
+        return;
+    }
+    const auto place = entry - wearCntDic.begin();
+    wearCntDic.erase(entry);
+    if (place < static_cast<std::ptrdiff_t>(recordAt_.size())) {
+        recordAt_.erase(recordAt_.begin() + place);
+    }
+}
+
+int UIPopupBatchDisassemble::ListedOwned(const CommonWearCompactCellData& cell) const {
+    const auto place = static_cast<size_t>(cell.m_value);
+    if (place < recordAt_.size() && place < wearCntDic.size() &&
+        (wearCntDic.begin() + static_cast<std::ptrdiff_t>(place))->first == cell.id) {
+        const auto& records = DataManager::Instance().ServerWearDataDict.values_container();
+        const std::uint32_t at = recordAt_[place];
+        if (at < records.size() && records[at].first == cell.id) {
+            return records[at].second.cnt;
+        }
+    }
+    return Owned(cell.id);
+}
+
+void UIPopupBatchDisassemble::SetListedCount(const CommonWearCompactCellData& cell, int count) {
+    const auto place = static_cast<size_t>(cell.m_value);
+    if (place < wearCntDic.size()) {
+        if (auto entry = wearCntDic.begin() + static_cast<std::ptrdiff_t>(place);
+            entry->first == cell.id) {
+            entry.value() = count;
+            return;
+        }
+    }
+    wearCntDic[cell.id] = count;
 }
 
 std::shared_ptr<CommonWearCompactCellData> UIPopupBatchDisassemble::Cell(int idx) const {
@@ -233,36 +282,46 @@ void UIPopupBatchDisassemble::SetDisposeWearGrid() {
     if (const auto& list = grid->DataList()) {
         list->reserve(wearCntDic.size());
     }
+    // The cells come from the popup's stock: a cell handed out again keeps the actions bound
+    // below, the same for every cell of every listing.
+    cells_.Begin();
+    int place = 0;
     for (const auto& [wearId, count] : wearCntDic) {
-        auto cell = std::make_shared<CommonWearCompactCellData>();
+        const auto [cell, again] = cells_.Take();
+        if (again) {
+            cell->ResetKeepingActions();
+        } else {
+            cell->slotClickAction = [self](int idx) {
+                if (auto* live = self.Get()) {
+                    live->OnClickWearSlot(idx);
+                }
+            };
+            cell->changeCountAction = [self](int idx, int cnt) {
+                if (auto* live = self.Get()) {
+                    live->OnChangeWearCount(idx, cnt);
+                }
+            };
+            cell->slotDragStartAction = [bar](int) {
+                if (auto* live = bar.Get()) {
+                    live->OnDragStart();
+                }
+            };
+            cell->slotDragEndAction = [bar](int) {
+                if (auto* live = bar.Get()) {
+                    live->OnDragEnd();
+                }
+            };
+        }
         cell->slotState = eCommonWearCompactSlotState::dispose;
         cell->rewardType = eRewardType::Wear;
         cell->id = wearId;
         cell->count = count;
         cell->isPutOn = count >= 1;
+        cell->m_value = place++;
         totalCnt += cell->isPutOn ? 1 : 0;
-        cell->slotClickAction = [self](int idx) {
-            if (auto* live = self.Get()) {
-                live->OnClickWearSlot(idx);
-            }
-        };
-        cell->changeCountAction = [self](int idx, int cnt) {
-            if (auto* live = self.Get()) {
-                live->OnChangeWearCount(idx, cnt);
-            }
-        };
-        cell->slotDragStartAction = [bar](int) {
-            if (auto* live = bar.Get()) {
-                live->OnDragStart();
-            }
-        };
-        cell->slotDragEndAction = [bar](int) {
-            if (auto* live = bar.Get()) {
-                live->OnDragEnd();
-            }
-        };
-        grid->AddItem(std::move(cell), false);
+        grid->AddItem(cell, false);
     }
+    cells_.End();
     SortCells();
     if (isSelectAll && grid->DataList()) {
         for (const auto& entry : *grid->DataList()) {
@@ -270,7 +329,7 @@ void UIPopupBatchDisassemble::SetDisposeWearGrid() {
             if (cell->isPutOn) {
                 continue;
             }
-            int give = Owned(cell->id) - 1;
+            int give = ListedOwned(*cell) - 1;
             if (IsGift()) {
                 const int sum = ChosenSum();
                 if (sum > TOUR_GIFT_MAX_COUNT - 1) {
@@ -281,7 +340,7 @@ void UIPopupBatchDisassemble::SetDisposeWearGrid() {
             cell->count = give;
             cell->isPutOn = give >= 1;
             totalCnt += cell->isPutOn ? 1 : 0;
-            wearCntDic[cell->id] = give;
+            SetListedCount(*cell, give);
         }
     }
     UpdatePreview();
@@ -307,10 +366,17 @@ void UIPopupBatchDisassemble::SortCells() {
     ReuseCellDataList& cells = *grid->DataList();
     std::vector<Keyed> keyed;
     keyed.reserve(cells.size());
+    const WearPlaceIndex::Places& places = index.All(tables);
+    placeAt_.assign(wearCntDic.size(), kNoPlace);
     for (size_t i = 0; i < cells.size(); ++i) {
         const auto* cell = static_cast<const CommonWearCompactCellData*>(cells[i].get());
-        const WearPlaceIndex::Place* wear = index.Find(tables, cell->id);
+        const auto found = places.find(cell->id);
+        const WearPlaceIndex::Place* wear = found != places.end() ? &found->second : nullptr;
         const bool known = wear != nullptr;
+        if (const auto listed = static_cast<size_t>(cell->m_value);
+            known && listed < placeAt_.size()) {
+            placeAt_[listed] = static_cast<std::uint32_t>(found - places.begin());
+        }
         long long key = cell->id;
         if (order == u'c') {
             key = -static_cast<long long>(Owned(cell->id));
@@ -359,17 +425,39 @@ void UIPopupBatchDisassemble::UpdatePreview() {
     rewardCoinCnt = 0;
     rewardClothCntDic.clear();
     const TableManager& tables = TableManager::Instance();
-    WearPlaceIndex& index = WearPlaceIndex::Of(tables);
-    for (const auto& [wearId, count] : wearCntDic) {
+    const WearPlaceIndex::Places& places = WearPlaceIndex::Of(tables).All(tables);
+    // Each wear's place in the index is the one its cell's sort found, while the index holds it
+    // there; neighbouring wears mostly give the same material, summed before it is written.
+    int clothType = 0;
+    int clothSum = 0;
+    bool summing = false;
+    size_t listed = 0;
+    for (auto entry = wearCntDic.begin(); entry != wearCntDic.end(); ++entry, ++listed) {
+        const auto& [wearId, count] = *entry;
         if (count <= 0) {
             continue;
         }
-        const WearPlaceIndex::Place* wear = index.Find(tables, wearId);
+        const WearPlaceIndex::Place* wear = nullptr;
+        if (const std::uint32_t at = listed < placeAt_.size() ? placeAt_[listed] : kNoPlace;
+            at < places.size() && (places.begin() + at)->first == wearId) {
+            wear = &(places.begin() + at)->second;
+        } else if (const auto found = places.find(wearId); found != places.end()) {
+            wear = &found->second;
+        }
         if (wear == nullptr) {
             continue;
         }
         rewardCoinCnt += count * wear->return_coin;
-        rewardClothCntDic[wear->return_cloth_type] += count * wear->return_cloth_cnt;
+        if (summing && wear->return_cloth_type != clothType) {
+            rewardClothCntDic[clothType] += clothSum;
+            clothSum = 0;
+        }
+        summing = true;
+        clothType = wear->return_cloth_type;
+        clothSum += count * wear->return_cloth_cnt;
+    }
+    if (summing) {
+        rewardClothCntDic[clothType] += clothSum;
     }
     const auto shown = rewardClothCntDic.find(kShownMaterial);
     SetLabel(clothSmallCntLabel, shown != rewardClothCntDic.end()
@@ -461,13 +549,21 @@ void UIPopupBatchDisassemble::OnClickAllSelect() {
     } else {
         isSelectAll = true;
         int sum = ChosenSum();
-        // The owned counts are read in a loop of their own, so that their lookups overlap.
+        // The owned counts are read in a loop of their own, so that their reads overlap; each
+        // cell's record is the one its listing found, unless the records moved since.
+        // The records lie in blocks of a few across the heap: each is asked for some cells ahead,
+        // at the place of the cell that far into the list (the cells' own order unless sorted).
         const ReuseCellDataList& cells = *grid->DataList();
+        const auto& records = DataManager::Instance().ServerWearDataDict.values_container();
+        constexpr size_t kAhead = 8;
         std::vector<int> spares;
         spares.reserve(cells.size());
-        for (const auto& entry : cells) {
-            const auto* cell = static_cast<const CommonWearCompactCellData*>(entry.get());
-            spares.push_back(Owned(cell->id) - 1);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i + kAhead < recordAt_.size() && recordAt_[i + kAhead] < records.size()) {
+                __builtin_prefetch(&records[recordAt_[i + kAhead]]);
+            }
+            const auto* cell = static_cast<const CommonWearCompactCellData*>(cells[i].get());
+            spares.push_back(ListedOwned(*cell) - 1);
         }
         for (size_t i = 0; i < cells.size(); ++i) {
             auto* cell = static_cast<CommonWearCompactCellData*>(cells[i].get());
@@ -484,7 +580,7 @@ void UIPopupBatchDisassemble::OnClickAllSelect() {
             }
             cell->isPutOn = true;
             cell->count += more;
-            wearCntDic[cell->id] = cell->count;
+            SetListedCount(*cell, cell->count);
             sum += more;
         }
     }

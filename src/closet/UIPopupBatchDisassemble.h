@@ -15,9 +15,12 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
+#include "ui/CellStock.h"
 #include "ui/CorvenaScrollBar.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
+
+class CommonWearCompactCellData;
 
 class UIPopupBatchDisassemble : public UIPopup {
 public:
@@ -103,8 +106,26 @@ private:
     void SetSortLabels();
     void UpdatePreview();
     void Redraw(bool reposition);
-    std::shared_ptr<class CommonWearCompactCellData> Cell(int idx) const;
+    std::shared_ptr<CommonWearCompactCellData> Cell(int idx) const;
     void StoreGiftFilters() const;
     void RequestBatchDisposeCallBack(const std::string& reply);
     void GiftResult(const std::any& record);
+    // Takes a wear out of the list and its record's place with it.
+    void EraseListed(int wearId);
+    // The copies held of a cell's wear, read from the record its listing found while that record
+    // is still where it was (as GetUserItemCount, without the lookup).
+    int ListedOwned(const CommonWearCompactCellData& cell) const;
+    // The list's count of a cell's wear, written at the cell's place in the list.
+    void SetListedCount(const CommonWearCompactCellData& cell, int count);
+
+    static constexpr std::uint32_t kNoPlace = UINT32_MAX;
+    // The cells, kept from one listing to the next. Each cell's m_value is its wear's place in
+    // wearCntDic, which the listing made it from.
+    CellStock<CommonWearCompactCellData> cells_;
+    // Beside each entry of wearCntDic, the place of its wear's record in the owned records when
+    // it was listed (kNoPlace: not known).
+    std::vector<std::uint32_t> recordAt_;
+    // Beside each entry of wearCntDic, the place of its wear in the wear index when the cells
+    // were last sorted (kNoPlace: not known).
+    std::vector<std::uint32_t> placeAt_;
 };

@@ -29,10 +29,8 @@ enum class eCommonWearCompactSlotState {
     gachaList = 16,
 };
 
-class CommonWearCompactCellData : public ItemCellData {
-public:
-    using IndexAction = std::function<void(int)>;
-
+// What the cell shows, apart from the actions bound to it.
+struct CommonWearCompactShown {
     eCommonWearCompactSlotState slotState = eCommonWearCompactSlotState::reward;
     int id = 0;
     int sub_id = 0;
@@ -44,6 +42,12 @@ public:
     eRewardType rewardType = eRewardType::none;
     bool isPutOn = false;
     std::string name;
+};
+
+class CommonWearCompactCellData : public ItemCellData, public CommonWearCompactShown {
+public:
+    using IndexAction = std::function<void(int)>;
+
     IndexAction slotClickAction;
     IndexAction slotPressAction;
     IndexAction slotReleaseAction;
@@ -51,4 +55,12 @@ public:
     IndexAction slotDragEndAction;
     IndexAction slotShortCutClickAction;
     std::function<void(int, int)> changeCountAction;
+
+    // Back to a new cell's state but for its actions: a list that makes its cells again from a
+    // CellStock binds the same actions to every cell each time, and binding them is most of the
+    // cost of a cell.
+    void ResetKeepingActions() {
+        static_cast<ItemCellData&>(*this) = ItemCellData{};
+        static_cast<CommonWearCompactShown&>(*this) = CommonWearCompactShown{};
+    }
 };

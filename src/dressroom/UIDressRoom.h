@@ -36,6 +36,7 @@
 #include "player/eWearType.h"
 #include "tables/TableManager.h"
 #include "tables/WearPlaceIndex.h"
+#include "ui/CellStock.h"
 #include "ui/CommonAttribute.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/CorvenaScrollBar.h"
@@ -478,6 +479,10 @@ private:
     std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId, const TableManager::WearData* wear);
     // `typeId` is read only for a wear of the table (`inTable`).
     std::shared_ptr<CommonWearCompactCellData> MakeWearCell(int wearId, bool inTable, int typeId);
+    // MakeWearCell's two halves, for a cell of the stock: what it shows, and the page's actions
+    // (the same for every wear cell).
+    void ShowWearCell(CommonWearCompactCellData& cell, int wearId, bool inTable, int typeId) const;
+    void BindWearCellActions(CommonWearCompactCellData& cell);
     void ApplyOriginLayout();
     void RefreshGridKeepingPosition();
     engine::Routine CoMenuMoveRoutine(std::function<void()> action);
@@ -497,4 +502,6 @@ private:
     int menuMoves_ = 0;
     engine::Vec2 menuHome_;
     std::string shownBackground_;
+    // The wear grid's cells, kept from one fill to the next.
+    CellStock<CommonWearCompactCellData> wearCells_;
 };

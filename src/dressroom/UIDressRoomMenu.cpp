@@ -456,44 +456,53 @@ std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId,
 std::shared_ptr<CommonWearCompactCellData> UIDressRoom::MakeWearCell(int wearId, bool inTable,
                                                                     int typeId) {
     auto cell = std::make_shared<CommonWearCompactCellData>();
-    cell->slotState = eCommonWearCompactSlotState::dressroom;
-    cell->id = wearId;
-    cell->rewardType = eRewardType::Wear;
-    cell->newMark = previewPage != eUIPage::UIBrandZoneCollection &&
-                    INewMarks::Get().CheckDressroomWearNewMark(wearId);
+    ShowWearCell(*cell, wearId, inTable, typeId);
+    BindWearCellActions(*cell);
+    return cell;
+}
+
+void UIDressRoom::ShowWearCell(CommonWearCompactCellData& cell, int wearId, bool inTable,
+                               int typeId) const {
+    cell.slotState = eCommonWearCompactSlotState::dressroom;
+    cell.id = wearId;
+    cell.rewardType = eRewardType::Wear;
+    cell.newMark = previewPage != eUIPage::UIBrandZoneCollection &&
+                   INewMarks::Get().CheckDressroomWearNewMark(wearId);
     if (inTable) {
         const auto& look = DataManager::Instance().wearCurrentDic;
         const auto worn = look.find(static_cast<eWearType>(typeId));
-        cell->isPutOn = worn != look.end() && worn->second == wearId;
+        cell.isPutOn = worn != look.end() && worn->second == wearId;
     }
+}
+
+void UIDressRoom::BindWearCellActions(CommonWearCompactCellData& cell) {
     engine::Ref<UIDressRoom> self(this);
-    cell->slotClickAction = [self](int index) {
+    cell.slotClickAction = [self](int index) {
         if (UIDressRoom* live = self.Get()) {
             live->OnClickSlot(index);
         }
     };
-    cell->slotPressAction = [self](int index) {
+    cell.slotPressAction = [self](int index) {
         if (UIDressRoom* live = self.Get()) {
             live->OnPressSlot(index);
         }
     };
-    cell->slotReleaseAction = [self](int index) {
+    cell.slotReleaseAction = [self](int index) {
         if (UIDressRoom* live = self.Get()) {
             live->OnReleaseSlot(index);
         }
     };
-    cell->slotDragEndAction = [self](int index) {
+    cell.slotDragEndAction = [self](int index) {
         if (UIDressRoom* live = self.Get()) {
             live->OnSlotDragEnd(index);
         }
     };
-    cell->slotDragStartAction = [self](int index) {
+    cell.slotDragStartAction = [self](int index) {
         if (UIDressRoom* live = self.Get()) {
             live->OnReleaseSlot(index);
             live->OnSlotDragStart(index);
         }
     };
-    return cell;
 }
 
 void UIDressRoom::FillWearGrid(eWearType slot,
@@ -548,11 +557,26 @@ void UIDressRoom::FillWearGrid(eWearType slot,
     if (const auto& list = grid->DataList()) {
         list->reserve(keys.size());
     }
+    wearCells_.Begin();
     for (std::uint32_t at : SortedOrder(*this, keys)) {
         const int wearId = keys[at].wearId;
-        grid->AddItem(fromTable ? MakeWearCell(wearId, true, typeIds[at]) : MakeWearCell(wearId),
-                      false);
+        const auto [cell, again] = wearCells_.Take();
+        if (again) {
+            cell->ResetKeepingActions();
+        } else {
+            BindWearCellActions(*cell);
+        }
+        if (fromTable) {
+            ShowWearCell(*cell, wearId, true, typeIds[at]);
+        } else {
+            const auto& wears = TableManager::Instance().wearDataDic;
+            const auto wear = wears.find(wearId);
+            const bool inTable = wear != wears.end();
+            ShowWearCell(*cell, wearId, inTable, inTable ? wear->second.type_id : 0);
+        }
+        grid->AddItem(cell, false);
     }
+    wearCells_.End();
     ShowSortLooks(*this);
     const auto saved = _savedScrollHeight.find(slot);
     if (saved != _savedScrollHeight.end() && reuseScrollView) {

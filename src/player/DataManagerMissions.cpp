@@ -37,9 +37,20 @@ public:
     // The first row in table order of that chain and step, and of `specific` unless it is 0.
     std::optional<int> Find(int category, int subCategory, int step, int specific) const {
         const Key key{category, subCategory, step};
-        auto row = std::lower_bound(rows_.begin(), rows_.end(), key,
-                                    [](const Row& a, const Key& k) { return a.key < k; });
-        for (; row != rows_.end() && row->key == key; ++row) {
+        // A lower bound whose halving takes no branch: the comparisons of a table's chains
+        // follow no pattern a branch could learn, and a notice is raised for every one.
+        const Row* first = rows_.data();
+        std::size_t count = rows_.size();
+        while (count > 1) {
+            const std::size_t half = count / 2;
+            first = first[half - 1].key < key ? first + half : first;
+            count -= half;
+        }
+        if (count == 1 && first->key < key) {
+            ++first;
+        }
+        for (auto row = rows_.begin() + (first - rows_.data());
+             row != rows_.end() && row->key == key; ++row) {
             if (specific == 0 || row->specific == specific) {
                 return row->id;
             }
@@ -86,6 +97,15 @@ private:
     const std::vector<Row>& rows_;
 };
 
+// A notice's count, done of needed: "(n/n)".
+std::string CountText(int count) {
+    const std::string number = std::to_string(count);
+    std::string text;
+    text.reserve(number.size() * 2 + 3);
+    text.append("(").append(number).append("/").append(number).append(")");
+    return text;
+}
+
 // The completion notice of achievement `id`, whose reference values are those given.
 MissionData AchievementNotice(const NextSteps& steps, int id, int category, int subCategory,
                               int step, int count) {
@@ -93,10 +113,14 @@ MissionData AchievementNotice(const NextSteps& steps, int id, int category, int 
     const TableManager& tables = TableManager::Instance();
     MissionData notice;
     notice.missionType = MissionData::eMissionType::AchievementMission;
-    notice.currMissionStr = tables.GetString("achievement_des_" + std::to_string(id));
+    // One key for both texts: the next step's id takes the place of this one's.
+    constexpr std::string_view kDescription = "achievement_des_";
+    std::string key;
+    key.reserve(kDescription.size() + 11);
+    key.append(kDescription).append(std::to_string(id));
+    notice.currMissionStr = tables.GetString(key);
     notice.missionRewardParam = Utils::ToParameter(id);
-    const std::string count_text = std::to_string(count);
-    notice.currMissionCntStr = "(" + count_text + "/" + count_text + ")";
+    notice.currMissionCntStr = CountText(count);
     int specific = 0;
     if (const auto row = tables.achievementDataDic.find(id);
         row != tables.achievementDataDic.end()) {
@@ -105,7 +129,9 @@ MissionData AchievementNotice(const NextSteps& steps, int id, int category, int 
         specific = row->second.specific_id;
     }
     if (const std::optional<int> next = steps.Find(category, subCategory, step + 1, specific)) {
-        notice.nextMissionStr = tables.GetString("achievement_des_" + std::to_string(*next));
+        key.resize(kDescription.size());
+        key.append(std::to_string(*next));
+        notice.nextMissionStr = tables.GetString(key);
     }
     return notice;
 }
@@ -345,8 +371,7 @@ MissionData DataManager::DailyMissionNotice(const ServerDailyMissionData& missio
     }
     notice.currMissionStr = tables.GetStringDailyMissionDesc(mission.mission_id);
     notice.missionRewardParam = Utils::ToParameter(mission.mission_id);
-    const std::string count = std::to_string(mission.current_cnt);
-    notice.currMissionCntStr = "(" + count + "/" + count + ")";
+    notice.currMissionCntStr = CountText(mission.current_cnt);
     return notice;
 }
 

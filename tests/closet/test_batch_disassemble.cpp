@@ -164,6 +164,22 @@ TEST_F(BatchDisassemble, ThePlainOrderIsByWearIdWhateverTheRecordsOrder) {
     EXPECT_EQ(ListedIn(Batch()->reuseGrid.Get()), (std::vector<int>{kTopId, kOtherTopId}));
 }
 
+// Select-all chooses the spare copies held when it is tapped, though the records changed and
+// moved since the list was made (an answer arriving while the popup is open).
+TEST_F(BatchDisassemble, SelectAllCountsTheCopiesHeldNowAfterTheRecordsMoved) {
+    Hold(kShoesId, 1);  // a record after the listed ones, to move into their places
+    ASSERT_NE(OpenCloset(), nullptr);
+    ASSERT_TRUE(Tap("Page/UICloset/btnBatchDisassemble"));
+    ASSERT_NE(Batch(), nullptr);
+    ASSERT_EQ(ListedIn(Batch()->reuseGrid.Get()), (std::vector<int>{kTopId, kOtherTopId}));
+    auto& records = DataManager::Instance().ServerWearDataDict;
+    records.erase(kBottomId);  // every later record moves up one place
+    records[kOtherTopId].cnt = 5;
+    ASSERT_TRUE(TapPopup("listBar/btnSelectAll"));
+    EXPECT_EQ(Chosen(), (std::map<int, int>{{kTopId, 2}, {kOtherTopId, 4}}));
+    EXPECT_EQ(LabelText(Batch()->coinCntLabel), "60");
+}
+
 TEST_F(BatchDisassemble, NothingChosenSendsNothing) {
     ASSERT_NE(OpenCloset(), nullptr);
     ASSERT_TRUE(Tap("Page/UICloset/btnBatchDisassemble"));

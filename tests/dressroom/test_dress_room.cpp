@@ -3,11 +3,17 @@
 // one-piece rule, undo and redo, the callers' modes and the page rebuilt from its saved
 // parameters on return.
 
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "dressroom_fixture.h"
 #include "closet/UITagListSlot.h"
 #include "story/UIPopupHint.h"
+#include "ui/INewMarks.h"
 #include "ui/UIPopupCommonItemDetail.h"
 
 namespace dressroomtest {
@@ -294,6 +300,74 @@ TEST_F(DressRoomTest, AWearGridListsItsOwnedWearsNewestFirstOrByGrade) {
     room->SetHasWearTypeCategory(false);
     EXPECT_TRUE(room->CheckCategoryActive(22));
     EXPECT_FALSE(room->CheckCategoryActive(23));
+}
+
+// A wear grid made again shows each wear's marks as they are now, with nothing left from the
+// last fill's cells (which the grid takes again when no slot holds them), and its cells, those
+// scrolled into view included, still take taps.
+TEST_F(DressRoomTest, AWearGridMadeAgainShowsTheMarksOfNowAndItsCellsStillTakeTaps) {
+    constexpr int kFirst = 600;
+    constexpr int kWears = 40;
+    for (int id = kFirst; id < kFirst + kWears; ++id) {
+        AddWear(id, eWearType::top, 2, 21, 0, 2);
+        Own({id});
+        DataManager::Instance().ServerWearDataDict[id].id = static_cast<std::uint64_t>(id);
+    }
+    const int last = kFirst + kWears - 1;  // the newest, listed first
+    INewMarks::Get().SetWearNewMark(kFirst, true);
+    INewMarks::Get().SetWearNewMark(last, true);
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    ASSERT_NE(room, nullptr);
+    DataManager::Instance().wearCurrentDic[eWearType::top] = kFirst;
+    const auto marks = [room] {
+        std::vector<std::tuple<int, bool, bool>> shown;
+        for (const auto& item : *room->reuseGrid->DataList()) {
+            const auto* cell = dynamic_cast<CommonWearCompactCellData*>(item.get());
+            shown.emplace_back(cell->id, cell->newMark, cell->isPutOn);
+        }
+        return shown;
+    };
+    const auto expected = [](int marked, int worn) {
+        std::vector<std::tuple<int, bool, bool>> shown;
+        for (int id = kFirst + kWears - 1; id >= kFirst; --id) {
+            shown.emplace_back(id, id == marked, id == worn);
+        }
+        return shown;
+    };
+    room->ShowCategoryWearGrid(21);
+    engine.RunFrames(1);
+    auto shown = marks();
+    ASSERT_EQ(shown.size(), static_cast<size_t>(kWears));
+    EXPECT_EQ(std::get<1>(shown.front()), true);
+    EXPECT_EQ(std::get<1>(shown.back()), true);
+    EXPECT_EQ(std::get<2>(shown.back()), true);
+    std::vector<const IReuseCellData*> before;
+    for (const auto& item : *room->reuseGrid->DataList()) {
+        before.push_back(item.get());
+    }
+
+    // The marks move; the grid is made again scrolled to its end, where the cells that were out
+    // of view are taken again.
+    INewMarks::Get().SetWearNewMark(kFirst, false);
+    INewMarks::Get().SetWearNewMark(last, false);
+    INewMarks::Get().SetWearNewMark(kFirst + 1, true);
+    DataManager::Instance().wearCurrentDic[eWearType::top] = kFirst + 2;
+    UIReuseGrid* grid = room->reuseGrid.Get();
+    const int lines = (kWears + std::max(grid->m_Column, 1) - 1) / std::max(grid->m_Column, 1);
+    ASSERT_GT(lines, 2 * grid->m_maxLine) << "the whole list is in view";
+    room->_savedScrollHeight[room->_currSavedScrollWearType] =
+        static_cast<float>((lines - grid->m_maxLine) * grid->m_cellHeight);
+    room->ShowCategoryWearGrid(21);
+    engine.RunFrames(1);
+    EXPECT_EQ(marks(), expected(kFirst + 1, kFirst + 2));
+    size_t again = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        again += (*grid->DataList())[i].get() == before[i] ? 1 : 0;
+    }
+    EXPECT_GT(again, 0u) << "no cell was taken again: the test shows nothing";
+
+    ASSERT_TRUE(TapCellOf(kFirst + 1));
+    EXPECT_EQ(Worn(eWearType::top), kFirst + 1);
 }
 
 // Holding a wear cell or the worn-wear slot for half a second opens the wear's detail, and the

@@ -2,8 +2,15 @@
 // shortcuts), achievements and daily missions with their notices, attendance, VIP, the season
 // pass, guide and welcome missions, mail and the smaller records.
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <boost/json.hpp>
 
+#include "core/GameManager.h"
+#include "core/SceneBase.h"
 #include "missions/AchievementEventManager.h"
 #include "player_fixture.h"
 #include "tutorial/TutorialManager2.h"
@@ -209,6 +216,82 @@ TEST_F(ProgressState, AnAchievementTurningDoneQueuesOneNoticeWithItsNextStep) {
     Data().InitUserAchievementData(Answer(R"({"user_achievement":
         [{"achievement_id": 5, "step": 1}, {"achievement_id": 5, "step": 2}]})"));
     EXPECT_EQ(Data().achievementServerDataDic.at(5).step, 1);
+}
+
+// The next step a notice names is the first row in table order of the same chain (category and
+// sub-category) one step on, of the same specific target unless the finished row has none; rows
+// of other chains and steps, many of them, lie around it.
+TEST_F(ProgressState, ANoticeNamesTheFirstRowOfItsChainsNextStepInTableOrder) {
+    struct Row {
+        int id, category, subCategory, step, specific;
+    };
+    std::vector<Row> rows = {
+        {10, 1, 2, 1, 0}, {11, 1, 2, 2, 7}, {12, 1, 1, 2, 0}, {13, 1, 2, 2, 0}, {14, 1, 2, 2, 0},
+        {15, 1, 3, 2, 0}, {16, 0, 2, 2, 0}, {17, 1, 2, 3, 7}, {18, 1, 2, 1, 7}, {19, 1, 2, 3, 0},
+    };
+    for (int id = 100; id < 160; ++id) {  // other chains, before and after in key order
+        rows.push_back({id, id % 3 - 1, 10 + id % 2, 1 + (id / 6) % 4, id % 7 == 0 ? 3 : 0});
+    }
+    for (const Row& r : rows) {
+        TableManager::AchievementTableData row;
+        row.id = r.id;
+        row.category = r.category;
+        row.sub_category = r.subCategory;
+        row.step = r.step;
+        row.specific_id = r.specific;
+        Tables().achievementDataDic[r.id] = row;
+        Tables().languageDataDic["achievement_des_" + std::to_string(r.id)] =
+            "step " + std::to_string(r.id);
+    }
+    class LobbyScene : public SceneBase {
+    public:
+        void Enter() {
+            m_eCurScene = eSceneType::MainLobby;
+            GameManager::Instance().SetCurScene(this);
+        }
+    };
+    engine::GameObject::Create("Scene")->AddComponent<LobbyScene>()->Enter();
+    struct Case {
+        int done;
+        std::optional<std::string> next;
+    };
+    std::vector<Case> cases = {
+        {10, "step 11"},      // no target of its own: the chain's first row of step 2
+        {18, "step 11"},      // target 7: the first of step 2 with that target
+        {13, "step 17"},      // no target: the first of step 3, whatever its target
+        {14, "step 17"},
+        {12, std::nullopt},   // its chain has no step 3
+        {17, std::nullopt},   // the last step
+    };
+    // Every other row against a plain walk of the table.
+    for (const Row& r : rows) {
+        if (r.id < 100) {
+            continue;
+        }
+        std::optional<std::string> next;
+        for (const Row& later : rows) {
+            if (later.category == r.category && later.subCategory == r.subCategory &&
+                later.step == r.step + 1 && (r.specific == 0 || later.specific == r.specific)) {
+                next = "step " + std::to_string(later.id);
+                break;
+            }
+        }
+        cases.push_back({r.id, next});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.done);
+        const Row& r = *std::find_if(rows.begin(), rows.end(),
+                                     [&](const Row& row) { return row.id == c.done; });
+        Notices().clear();
+        Data().achievementServerDataDic.clear();
+        Data().InitAchievementData(
+            json::array{json::object{{"achievement_id", r.id}, {"achieved_yn", "Y"},
+                                     {"category", r.category}, {"sub_category", r.subCategory},
+                                     {"step", r.step}, {"accumulated_cnt", 1}}},
+            true);
+        ASSERT_EQ(Notices().size(), 1u);
+        EXPECT_EQ(Notices().front().nextMissionStr, c.next);
+    }
 }
 
 TEST_F(ProgressState, ADailyUpdateRaisesNoticesOnlyOnAnExactYAndSkipsUnheldMissions) {
