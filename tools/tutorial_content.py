@@ -9,7 +9,8 @@ tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab a
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
 start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
-pages; the other tutorials of 6 to 34 get a first row and a message step each, switched off
+pages, and so do the friend note's (20), the design craft's (14) and the stage hint's (16); the
+other tutorials of 6 to 34 get a first row and a message step each, switched off
 (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
@@ -252,6 +253,57 @@ SCRIPTED = {
          ]},
 }
 
+# The friend note, the design craft's card and the stage hint's tags, each on the page or popup a
+# player opens for it once tutorial 5 is done: the friend note's list of the garden's girls, a
+# design's craft popup, a stage's hint in its dress room. None of them is opened by the main road.
+GIRL_TEMPLE_CHARACTER = 18
+GIFT_POPUP = 41
+COMMON_GIFT = 0           # the gift popup's common gift and its counter
+FAVOURITE_GIFT = 1        # the girl's favourite
+
+# The friend note: a girl's page, the two kinds of gift and one common gift given. One common gift
+# raises no level, so no popup comes over the gift's; the popup and the pages are the player's
+# to leave.
+SCRIPTED[20] = {
+    "first": {"start_page": "UIGirlTemple", "start_popup": "0", "stage_id": 0, "preceding": 5},
+    "steps": [
+        # The girls' slots are laid out a moment after the page opens.
+        step(10001, [1]),
+        script("tutorial_20_girl", 1), wait(0, GIRL_TEMPLE_CHARACTER), step(2002, [0], join=True),
+        step(5), script("tutorial_20_gift", 1, join=True), wait(1, GIFT_POPUP), step(2003, join=True),
+        step(5), script("tutorial_20_kinds", 3, join=True), step(2004, [COMMON_GIFT], join=True),
+        step(2004, [FAVOURITE_GIFT], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_20_count", 3, join=True), step(2005, [COMMON_GIFT], join=True),
+        step(5), script("tutorial_20_give", 3, join=True), step(2006, join=True),
+        # The gift's answer is in before the guide goes.
+        step(5), script("tutorial_20_back", 3, join=True), step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+SCRIPTED[14] = {
+    "first": {"start_page": "UIDesign", "start_popup": "UIPopupDesignCraft", "stage_id": 0, "preceding": 5},
+    "steps": [
+        # The popup lays its materials out a moment after it opens.
+        step(10001, [1]),
+        script("tutorial_14_materials", 3), step(803, [0], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_14_card", 3, join=True), step(805, join=True),
+        step(5), script("tutorial_14_tag", 3, join=True), step(1401, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_14_craft", 3, join=True), wait(1, REWARD_POPUP), step(806, join=True),
+        # The made wear's popup is the player's to close.
+        step(5), step(6, join=True),
+    ]}
+
+SCRIPTED[16] = {
+    "first": {"start_page": "UIDressRoom", "start_popup": "UIPopupHint", "stage_id": 0, "preceding": 5},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_16_tags", 3), step(1601, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_16_properties", 3, join=True), step(404, join=True),
+        step(10001, [3], join=True),
+        # The hint is the player's to close.
+        step(5), step(6, join=True),
+    ]}
+
 # Tutorials 6-34 but those above: the page their first row waits for.
 LATER_PAGES = {
     6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
@@ -377,6 +429,33 @@ TEXTS = {
                             "你的资料:设置在这里,别人看到的信息在这里编辑。", "你的資料:設定在這裡,別人看到的資訊在這裡編輯。"),
     "tutorial_12_look": ("Choose the look your profile shows.", "프로필에 보일 코디를 골라요.",
                          "プロフィールに表示するコーデを選ぼう。", "选择资料展示的造型。", "選擇資料展示的造型。"),
+    "tutorial_20_girl": ("Pick a girl to see how close you are.", "소녀를 골라 얼마나 친한지 봐요.",
+                         "女の子を選んで仲良し度を見よう。", "选一个女孩,看看你们有多亲近。",
+                         "選一個女孩,看看你們有多親近。"),
+    "tutorial_20_gift": ("Gifts bring you closer.", "선물을 주면 더 친해져요.", "プレゼントで仲良くなれます。",
+                         "礼物能拉近你们的距离。", "禮物能拉近你們的距離。"),
+    "tutorial_20_kinds": ("Any girl likes the common gift; her favourite counts for more.",
+                          "일반 선물은 누구나 좋아하고, 좋아하는 선물은 더 효과가 커요.",
+                          "普通のプレゼントは誰でも喜び、好きなものはもっと効きます。",
+                          "普通礼物谁都喜欢,她最爱的礼物效果更好。", "普通禮物誰都喜歡,她最愛的禮物效果更好。"),
+    "tutorial_20_count": ("Add one common gift.", "일반 선물을 하나 넣어요.", "普通のプレゼントを一つ入れよう。",
+                          "放入一份普通礼物。", "放入一份普通禮物。"),
+    "tutorial_20_give": ("Now give it to her.", "이제 선물해요.", "さあ渡そう。", "现在送给她吧。", "現在送給她吧。"),
+    "tutorial_20_back": ("Come back with more gifts as you play.", "플레이하면서 선물을 더 가지고 와요.",
+                         "遊びながらもっとプレゼントを持ってこよう。", "边玩边带更多礼物回来吧。", "邊玩邊帶更多禮物回來吧。"),
+    "tutorial_14_materials": ("A design is made from these materials.", "디자인은 이 재료로 만들어요.",
+                              "デザインはこの素材で作ります。", "设计用这些材料制作。", "設計用這些材料製作。"),
+    "tutorial_14_card": ("Turn the card over to see the wear it makes.", "카드를 뒤집어 만들어질 옷을 봐요.",
+                         "カードを裏返して作れる服を見よう。", "翻开卡片,看看能做出的衣服。", "翻開卡片,看看能做出的衣服。"),
+    "tutorial_14_tag": ("Its tags tell which themes it suits.", "태그는 어울리는 테마를 알려 줘요.",
+                        "タグは似合うテーマを教えてくれます。", "标签说明它适合哪些主题。", "標籤說明它適合哪些主題。"),
+    "tutorial_14_craft": ("Make it.", "만들어요.", "作ろう。", "制作吧。", "製作吧。"),
+    "tutorial_16_tags": ("A stage asks for these tags: wear that carries them scores more.",
+                         "스테이지는 이 태그를 원해요: 태그가 있는 옷이 점수를 더 받아요.",
+                         "ステージはこのタグを求めます:タグ付きの服は高得点。",
+                         "关卡需要这些标签:带有标签的衣服得分更高。", "關卡需要這些標籤:帶有標籤的衣服得分更高。"),
+    "tutorial_16_properties": ("And these are the styles it judges.", "그리고 이것이 평가하는 스타일이에요.",
+                               "そしてこれが審査されるスタイルです。", "这些是它评判的风格。", "這些是它評判的風格。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",

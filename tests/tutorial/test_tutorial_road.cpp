@@ -4,8 +4,8 @@
 // stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
 // pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
-// style arena's, fashion week's, the bingo event's and the club list's) on the pages a player
-// opens for them; a skip through the overlay's own control; and a player who quits in
+// style arena's, fashion week's, the bingo event's, the club list's, the friend note's, the design
+// craft's and the stage hint's) on the pages a player opens for them; a skip through the overlay's own control; and a player who quits in
 // the middle of a tutorial and comes back to its start page.
 
 #include <gtest/gtest.h>
@@ -82,6 +82,18 @@ const std::vector<StartRoute> kStartRoutes = {
     {"UIClubList", "0", {kMenu + "bottomMenu4", kMenu + "bottomMenuPanel4/list/submenu_2"}},
     // The profile: the top bar's character card, over the lobby.
     {"UIMainLobby", "UIPopupProfile", {"UI Root/HUD/UIHUD/charInfo/userProfileCmp"}},
+    // The friend note: the journey's garden map and its friend-note button.
+    {"UIGirlTemple", "0",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1", "UI Root/Page/UIChapter/journeyObj/buttons/girlTempleBtnObj"}},
+    // A design's craft popup: the more menu's design hub, its tops and the coat, the first design.
+    {"UIDesign", "UIPopupDesignCraft",
+     {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_1", "UI Root/Page/UIDesign/categoryView/category2",
+      "UI Root/Page/UIDesign/scrollViewParent/ScrollView/reuseGrid/CommonWearSlot_0x0/btnSlot"}},
+    // A stage's hint: the journey's garden map, its third stage, its dress room and the hint button.
+    {"UIDressRoom", "UIPopupHint",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Labyrinth_1/ChapterBG/Spots/spot3/UIStageSpot/floorImage",
+      "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart", "UI Root/Page/UIDressRoom/bottomUI/btnHint"}},
 };
 
 const StartRoute* RouteTo(const TableManager::TutorialClientData2& first) {
@@ -281,6 +293,12 @@ protected:
                                  "UIDesignJang/bar/btnWorking"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
+        // The friend note's goes from a girl's page to her gift, one common gift counted in; the
+        // design craft's turns the coat's card over and makes it.
+        for (const char* part : {"UIGirlTemple/uiPanel/grid/", "UIGirlTempleCharacter/", "UIPopupGift/",
+                                 "UIPopupDesignCraft/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
         // The style arena's and fashion week's lead to their shops; the club list's to the making.
         for (const char* part : {"UIFashionAcademyReady/bottomUI/btnShop/", "UIFashionWeekReady/bottomUI/btnShop/",
                                  "UIClubList/btnMake/"}) {
@@ -362,8 +380,8 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_EQ(errors, std::vector<std::string>{});
     ExpectTheGuidesTaps();
     EXPECT_EQ(blousesBeforeLater, blouses + 1) << "one more rose blouse";
-    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blousesBeforeLater - 1)
-        << "the workshop's job takes a blouse";
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blousesBeforeLater - 2)
+        << "the workshop's job and the coat's design each take a blouse";
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
     const auto records = standIn.game.UserTable(userId, "user_tutorial");
     for (const int id : inUse) {
@@ -375,6 +393,8 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     }
     const std::vector<std::string> sent = GameRequests(standIn);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop"), 1) << "the workshop tutorial's job";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/craft"), 1) << "the design tutorial's coat";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/temple/present"), 1) << "the friend note's gift";
     EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 3);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
