@@ -9,9 +9,9 @@ tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab a
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
 start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
-pages, and so do the friend note's (20), the design craft's (14) and the stage hint's (16); the
-other tutorials of 6 to 34 get a first row and a message step each, switched off
-(is_use false). The portrait is a flat drawing (Character/popup/).
+pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
+stage hint's (16); the other tutorials of 6 to 34 get a first row and a message step each,
+switched off (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
 Run from anywhere: python3 tools/tutorial_content.py
@@ -280,6 +280,26 @@ SCRIPTED[20] = {
         step(5), step(6, join=True),
     ]}
 
+# The reform craft's first lesson, on the first design's craft popup a player opens: what the
+# design takes, and where a material comes from: the route is followed, and the page it leads to
+# is the player's to leave. The design craft's (14) takes the next craft popup opened.
+GET_PATH_POPUP = 27
+# The craft popup lists a design's paper, its cloth, then its wears: the coat's first wear is the
+# rose blouse, whose first route is the shop.
+DESIGN_FIRST_WEAR_MATERIAL = 2
+
+SCRIPTED[8] = {
+    "first": {"start_page": "UIDesign", "start_popup": "UIPopupDesignCraft", "stage_id": 0, "preceding": 5},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_8_materials", 3), step(803, [0], join=True), step(803, [1], join=True),
+        step(803, [DESIGN_FIRST_WEAR_MATERIAL], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_8_where", 3, join=True), wait(1, GET_PATH_POPUP),
+        step(804, [DESIGN_FIRST_WEAR_MATERIAL], join=True),
+        step(5), script("tutorial_8_route", 3, join=True), step(702, [0], join=True),
+        step(5), step(6, join=True),
+    ]}
+
 SCRIPTED[14] = {
     "first": {"start_page": "UIDesign", "start_popup": "UIPopupDesignCraft", "stage_id": 0, "preceding": 5},
     "steps": [
@@ -443,6 +463,14 @@ TEXTS = {
     "tutorial_20_give": ("Now give it to her.", "이제 선물해요.", "さあ渡そう。", "现在送给她吧。", "現在送給她吧。"),
     "tutorial_20_back": ("Come back with more gifts as you play.", "플레이하면서 선물을 더 가지고 와요.",
                          "遊びながらもっとプレゼントを持ってこよう。", "边玩边带更多礼物回来吧。", "邊玩邊帶更多禮物回來吧。"),
+    "tutorial_8_materials": ("A design turns wear you own and cloth into new wear: these are its materials.",
+                             "디자인은 가진 옷과 천으로 새 옷을 만들어요: 이것이 재료예요.",
+                             "デザインは手持ちの服と布で新しい服を作ります:これが素材です。",
+                             "设计用你拥有的衣服和布料制作新衣服:这些是材料。", "設計用你擁有的衣服和布料製作新衣服:這些是材料。"),
+    "tutorial_8_where": ("Missing one? Touch it to see where it is found.", "모자라요? 눌러서 어디서 얻는지 봐요.",
+                         "足りない?タッチして入手先を見よう。", "缺少材料?点一下看看在哪里获得。", "缺少材料?點一下看看在哪裡獲得。"),
+    "tutorial_8_route": ("Each route leads straight there.", "경로를 누르면 바로 그곳으로 가요.",
+                         "ルートをタッチするとすぐそこへ行けます。", "每条路线都能直达。", "每條路線都能直達。"),
     "tutorial_14_materials": ("A design is made from these materials.", "디자인은 이 재료로 만들어요.",
                               "デザインはこの素材で作ります。", "设计用这些材料制作。", "設計用這些材料製作。"),
     "tutorial_14_card": ("Turn the card over to see the wear it makes.", "카드를 뒤집어 만들어질 옷을 봐요.",

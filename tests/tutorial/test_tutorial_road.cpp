@@ -234,7 +234,7 @@ protected:
             }
             engine.RunFrames(3);
         }
-        ADD_FAILURE() << "too many steps; tutorial " << Playing();
+        ADD_FAILURE() << "too many steps; tutorial " << Playing() << " last tap " << (taps.empty() ? std::string() : taps.back()) << "\n" << Tail();
         return false;
     }
     // A later tutorial: its start page opened from a quiet lobby, its guide followed to its end,
@@ -251,12 +251,22 @@ protected:
         return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
     }));
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route.page;
-    // What the tutorial leaves open is the player's to close, back to the lobby.
+    // What the tutorial leaves open is the player's to close, back to the lobby. On the way back
+    // the start page of a later tutorial may come again (the design's craft popup, brought back
+    // from the page's history after a where-to-get route): that one is followed where it starts.
     const auto bareLobby = [] {
         return CurrentPage() == eUIPage::UIMainLobby &&
                UIManager::Instance().GetCurrentPopupInstance<UIPopup>() == nullptr;
     };
-    for (int back = 0; back < 6 && !bareLobby(); ++back) {
+    for (int back = 0; back < 10 && !bareLobby(); ++back) {
+        if (const int next = Playing(); next != TutorialManager2::NONE_TUTORIAL) {
+            SCOPED_TRACE("tutorial " + std::to_string(next) + " on the way back");
+            followedOn.push_back(next);
+            ASSERT_TRUE(FollowTheGuideUntil([next] {
+                return Playing() != next && TutorialManager2::Instance().IsCompleted(next);
+            }));
+            continue;
+        }
         engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
         engine::Input::PressKey(engine::Key::Escape);
         player.WaitFor(bareLobby, std::chrono::seconds(3));
@@ -295,8 +305,9 @@ protected:
         }
         // The friend note's goes from a girl's page to her gift, one common gift counted in; the
         // design craft's turns the coat's card over and makes it.
+        // The reform craft's points at a material and at the first route of its where-to-get.
         for (const char* part : {"UIGirlTemple/uiPanel/grid/", "UIGirlTempleCharacter/", "UIPopupGift/",
-                                 "UIPopupDesignCraft/"}) {
+                                 "UIPopupDesignCraft/", "UIPopupGetPath/"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
         // The style arena's and fashion week's lead to their shops; the club list's to the making.
@@ -306,6 +317,8 @@ protected:
         }
     }
     std::vector<std::string> taps;
+    // The later tutorials that started on the way back from another's.
+    std::vector<int> followedOn;
     // Tutorial 1 from its welcome through the story to the look: clothes, tops, blouses and the
     // rose blouse, each by its pointer, until the pointer stands on the start.
     void PlayToFirstStart() {
@@ -373,7 +386,9 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
     const int blousesBeforeLater = DataManager::Instance().GetHaveWearCount(501);
     for (const auto& [id, route] : opened) {
-        ASSERT_NO_FATAL_FAILURE(PlayOnItsPage(id, *route));
+        if (std::find(followedOn.begin(), followedOn.end(), id) == followedOn.end()) {
+            ASSERT_NO_FATAL_FAILURE(PlayOnItsPage(id, *route));
+        }
     }
     // Nothing failed on the way: the tutorials' starts and ends are no errors, every contest's
     // exit finds the stack it takes its entries off, and every stage its opponent.
@@ -385,6 +400,12 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
     const auto records = standIn.game.UserTable(userId, "user_tutorial");
     for (const int id : inUse) {
+        // The reform craft's first lesson sends no finish and does nothing the server sees (it
+        // shows a design's materials and follows a route); it is done on the client alone.
+        if (id == static_cast<int>(eTutorialId::CraftReform_1)) {
+            EXPECT_TRUE(TutorialManager2::Instance().IsCompleted(id));
+            continue;
+        }
         const auto row = std::find_if(records.begin(), records.end(), [id](const boost::json::value& r) {
             return r.at("tutorial_id").to_number<int>() == id;
         });
