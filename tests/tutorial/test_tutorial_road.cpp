@@ -4,9 +4,10 @@
 // stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
 // pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
-// style arena's, fashion week's, the bingo event's, the club list's, the friend note's, the design
-// craft's and the stage hint's) on the pages a player opens for them; a skip through the overlay's own control; and a player who quits in
-// the middle of a tutorial and comes back to its start page.
+// style arena's, fashion week's, the bingo event's, the club list's, the friend note's, the reform
+// and design crafts' and the stage hint's) on the pages a player opens for them; a skip through
+// the overlay's own control; and a player who quits in the middle of a tutorial and comes back to
+// its start page.
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,8 @@ protected:
             }
             engine.RunFrames(3);
         }
-        ADD_FAILURE() << "too many steps; tutorial " << Playing() << " last tap " << (taps.empty() ? std::string() : taps.back()) << "\n" << Tail();
+        ADD_FAILURE() << "too many steps; tutorial " << Playing() << ", last tap "
+                      << (taps.empty() ? std::string() : taps.back()) << "\n" << Tail();
         return false;
     }
     // A later tutorial: its start page opened from a quiet lobby, its guide followed to its end,
@@ -304,8 +306,8 @@ protected:
             EXPECT_TRUE(tapped(part)) << part;
         }
         // The friend note's goes from a girl's page to her gift, one common gift counted in; the
+        // reform craft's points at the coat's blouse and at its where-to-get's first route; the
         // design craft's turns the coat's card over and makes it.
-        // The reform craft's points at a material and at the first route of its where-to-get.
         for (const char* part : {"UIGirlTemple/uiPanel/grid/", "UIGirlTempleCharacter/", "UIPopupGift/",
                                  "UIPopupDesignCraft/", "UIPopupGetPath/"}) {
             EXPECT_TRUE(tapped(part)) << part;
