@@ -10,8 +10,10 @@ back to the lobby), then the journey's third (the journey menu, the third stage,
 start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
 pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
-stage hint's (16); the other tutorials of 6 to 34 get a first row and a message step each,
-switched off (is_use false). The portrait is a flat drawing (Character/popup/).
+stage hint's (16); the where-to-get lesson (7) and the hard difficulty's (18) play on the
+journey's pages once the garden's lessons are done (the second stage asks for a wear:
+stage_wear_require.json); the other tutorials of 6 to 34 get a first row and a message step
+each, switched off (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
 Run from anywhere: python3 tools/tutorial_content.py
@@ -324,6 +326,63 @@ SCRIPTED[16] = {
         step(5), step(6, join=True),
     ]}
 
+# The where-to-get lesson, on the dress room of the journey's second stage once the journey is
+# open: the stage asks for a wear the player has none of, so the start opens the wear-need popup,
+# whose wear opens its where-to-get, whose first route (the shop) is followed; the shop is the
+# player's to leave. The journey is not open to a player the main road leads: its stage and the
+# wear it asks for change nothing that road sees.
+WEAR_NEED_POPUP = 64
+WEAR_NEED_STAGE = 21102
+NEEDED_WEAR = 703          # a make-up which no new account owns; its first route is the shop
+NEEDED_WEAR_SLOT = "makeup"
+JOURNEY_OPEN_TUTORIAL = 6  # the garden's last lesson, after which the journey opens
+
+SCRIPTED[7] = {
+    "first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": WEAR_NEED_STAGE,
+              "preceding": JOURNEY_OPEN_TUTORIAL},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_7_start", 3), wait(1, WEAR_NEED_POPUP), step(104, join=True),
+        # The popup lays its wears out a moment after it opens.
+        step(10001, [1]),
+        step(5), script("tutorial_7_wear", 3, join=True), wait(1, GET_PATH_POPUP),
+        step(701, [0], join=True),
+        step(10001, [1]),
+        step(5), script("tutorial_7_route", 3, join=True), step(702, [0], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+
+def stage_wear_requirements():
+    """The journey's second stage asks for the make-up (stage_wear_require.json, by stage id)."""
+    slots = ["hair", "top", "bottom", "one_piece", "outer", "socks_foot", "socks_leg", "shoes",
+             "makeup", "hat", "hairpin", "earings", "necklace", "bracelet_left", "bracelet_right",
+             "gloves", "belt", "props_left", "props_right", "tattoo", "leg_deco", "eye_deco",
+             "face_deco", "scarf", "hand_deco", "shoulder", "foregroundobject", "backgroundobject",
+             "skin"]
+    requirement = {"id": WEAR_NEED_STAGE}
+    requirement.update({slot: NEEDED_WEAR if slot == NEEDED_WEAR_SLOT else 0 for slot in slots})
+    with open(os.path.join(STATIC, "stage_wear_require.json"), "w", encoding="utf-8") as out:
+        json.dump([requirement], out, indent=1)
+
+
+# The hard difficulty, on the journey's map when the player comes back to it from the stage whose
+# clear opens that difficulty (journey_open_stage.json: the first chapter's last stage): the
+# difficulty button, which the player may switch while the guide speaks.
+FIRST_JOURNEY_CHAPTER = 21100
+HARD_OPENING_STAGE = 21106
+
+SCRIPTED[18] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0,
+              "chapter_id": FIRST_JOURNEY_CHAPTER, "preceding_stage": HARD_OPENING_STAGE,
+              "preceding": JOURNEY_OPEN_TUTORIAL},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_18_hard", 3), step(1801, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_18_rewards", 3, join=True), step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
 # Tutorials 6-34 but those above: the page their first row waits for.
 LATER_PAGES = {
     6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
@@ -484,6 +543,24 @@ TEXTS = {
                          "关卡需要这些标签:带有标签的衣服得分更高。", "關卡需要這些標籤:帶有標籤的衣服得分更高。"),
     "tutorial_16_properties": ("And these are the styles it judges.", "그리고 이것이 평가하는 스타일이에요.",
                                "そしてこれが審査されるスタイルです。", "这些是它评判的风格。", "這些是它評判的風格。"),
+    "tutorial_7_start": ("This stage asks for a wear of its own. Try the start.",
+                         "이 스테이지는 정해진 옷을 원해요. 시작을 눌러 봐요.",
+                         "このステージには決まった服が必要です。スタートを押してみよう。",
+                         "这一关需要指定的服装。点一下开始试试。", "這一關需要指定的服裝。點一下開始試試。"),
+    "tutorial_7_wear": ("Here is the wear it asks for. Touch it to see where it is found.",
+                        "필요한 옷이에요. 눌러서 어디서 얻는지 봐요.",
+                        "必要な服はこれ。タッチして入手先を見よう。",
+                        "这就是需要的服装。点一下看看在哪里获得。", "這就是需要的服裝。點一下看看在哪裡獲得。"),
+    "tutorial_7_route": ("Each route leads straight there.", "경로를 누르면 바로 그곳으로 가요.",
+                         "ルートをタッチするとすぐそこへ行けます。", "每条路线都能直达。", "每條路線都能直達。"),
+    "tutorial_18_hard": ("Stages come in a harder difficulty too: switch it here.",
+                         "스테이지에는 더 어려운 난이도도 있어요: 여기서 바꿔요.",
+                         "ステージにはもっと難しい難易度もあります:ここで切り替えよう。",
+                         "关卡还有更难的难度:在这里切换。", "關卡還有更難的難度:在這裡切換。"),
+    "tutorial_18_rewards": ("Harder stages judge more strictly and pay more.",
+                            "어려운 스테이지는 더 엄격하게 평가하고 보상도 더 커요.",
+                            "難しいステージは審査が厳しく、報酬も多め。",
+                            "更难的关卡评判更严格,奖励也更多。", "更難的關卡評判更嚴格,獎勵也更多。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
@@ -501,12 +578,12 @@ def row(rid, tutorial, action, params, join, clean, first=None, is_use=True):
     first = first or {}
     return {
         "id": rid,
-        "preceding_stage": 0,
+        "preceding_stage": first.get("preceding_stage", 0),
         "preceding_tutorial": first.get("preceding", 0),
         "tutorial_id": tutorial,
         "start_page": first.get("start_page", "0"),
         "start_popup": first.get("start_popup", "0"),
-        "chapter_id": 0,
+        "chapter_id": first.get("chapter_id", 0),
         "stage_id": first.get("stage_id", 0),
         "action": action,
         "param_arr": json.dumps([str(p) for p in params]),
@@ -573,3 +650,4 @@ if __name__ == "__main__":
     pictures()
     tables()
     texts()
+    stage_wear_requirements()

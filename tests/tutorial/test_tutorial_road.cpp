@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,50 @@ const StartRoute* RouteTo(const TableManager::TutorialClientData2& first) {
     return nullptr;
 }
 
+// The journey's tutorials start on its own pages, which open once the garden's lessons are done
+// (tutorial 6, which is not in use: see the walk below); they are walked on an account that starts
+// there, well into the journey's first chapter. A route is the taps from a quiet lobby, found by
+// its first row's page, stage and chapter.
+const std::string kJourneyMap = "UI Root/Page/UIChapter/journeyObj/ScrollPanel/";
+const std::string kStageStart = "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart";
+const std::string kDressRoom = "UI Root/Page/UIDressRoom/";
+struct JourneyRoute {
+    const char* page;
+    int stage;
+    int chapter;
+    std::vector<std::string> taps;
+};
+const std::vector<JourneyRoute> kJourneyRoutes = {
+    // The where-to-get lesson: the journey's second stage, into its dress room.
+    {"UIDressRoom", 21102, 0,
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      kJourneyMap + "JourneyMap_Korea_1/ChapterBG/Spots/spot2/UIStageSpot/icon", kStageStart}},
+    // The hard difficulty: the chapter's last stage played in the rose blouse and won, which opens
+    // that difficulty; the contest's end leads back to the chapter's map.
+    {"UIChapter", 0, 21100,
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      kJourneyMap + "JourneyMap_Korea_1/ChapterBG/Spots/spot6/UIStageSpot/icon", kStageStart,
+      kDressRoom + "topUI/typeTabs/typeTab2",
+      kDressRoom + "movableObject/panelHolder/ScrollView/reuseGrid/UIDressRoomBaseSlot_0/btnSlot",
+      kDressRoom + "movableObject/panelHolder/ScrollView/reuseGrid/UIDressRoomBaseSlot_0/btnSlot",
+      kDressRoom + "movableObject/panelHolder/ScrollView/reuseGrid/DressRoomWearSlot_0/btnSlot",
+      kDressRoom + "bottomUI/btnJourney"}},
+};
+// The account the journey's tutorials start on: the garden's lessons done, the first chapter won
+// but for its last stage, and the hard journey's first stage won, so its difficulty is open.
+const std::vector<std::int64_t> kGardenLessons = {1, 2, 3, 4, 5, 6};
+const std::vector<std::int64_t> kJourneyStagesWon = {21101, 21102, 21103, 21104, 21105, 22101};
+
+const JourneyRoute* JourneyRouteTo(const TableManager::TutorialClientData2& first) {
+    for (const JourneyRoute& route : kJourneyRoutes) {
+        if (first.start_page == route.page && first.stage_id == route.stage &&
+            first.chapter_id == route.chapter) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
 class TutorialRoad : public LoginTest {
 protected:
     TutorialRoad() {
@@ -177,6 +222,13 @@ protected:
     bool WaitPlaying(int tutorial) {
         return player.WaitFor([tutorial] { return Playing() == tutorial; }, std::chrono::seconds(30));
     }
+    // A pointer the walk has not tapped yet. A pointer takes one tap, as a player gives it: one
+    // that stays up after its tap (the difficulty button's) is not tapped again.
+    bool FreshPointer() const {
+        const std::string path = support::TutorialPointerPath();
+        return !path.empty() && engine::GameObject::Find(path) != tappedPointer.Get();
+    }
+    engine::Ref<engine::GameObject> tappedPointer;
     // Plays on by the guide until `done` holds: taps the pointer wherever it stands, skips a
     // stage's story and confirms the reward popup a step shows, as a player follows the guide.
     bool FollowTheGuideUntil(const std::function<bool()>& done) {
@@ -186,7 +238,7 @@ protected:
         const std::string levelUpConfirm = "UI Root/Popup/UIPopupLevelUp/UIPopupNormal/btnConfirm";
         for (int step = 0; step < 80; ++step) {
             if (!player.WaitFor([&] {
-                    return done() || !support::TutorialPointerPath().empty() || Shown(kStorySkip) ||
+                    return done() || FreshPointer() || Shown(kStorySkip) ||
                            Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(kContestExit);
                 }, std::chrono::seconds(40))) {
                 ADD_FAILURE() << "stuck; tutorial " << Playing() << "\n" << Tail();
@@ -208,7 +260,7 @@ protected:
                 }
                 continue;
             }
-            if (Shown(kContestExit) && support::TutorialPointerPath().empty()) {
+            if (Shown(kContestExit) && !FreshPointer()) {
                 taps.push_back(kContestExit);
                 if (!player.Tap(kContestExit)) {
                     return false;
@@ -233,6 +285,9 @@ protected:
                 ADD_FAILURE() << "the pointer took no tap: " << path << "\n" << Tail();
                 return false;
             }
+            if (tapped) {
+                tappedPointer = engine::GameObject::Find(path);
+            }
             engine.RunFrames(3);
         }
         ADD_FAILURE() << "too many steps; tutorial " << Playing() << ", last tap "
@@ -248,7 +303,8 @@ protected:
             ASSERT_TRUE(player.Tap(tap)) << tap;
             engine.AdvanceSeconds(0.5);
     }
-    ASSERT_TRUE(WaitPlaying(id)) << Tail();
+    // On the way to the start a stage's story may play, or a contest end, as the guide meets them.
+    ASSERT_TRUE(FollowTheGuideUntil([id] { return Playing() == id; })) << Tail();
     ASSERT_TRUE(FollowTheGuideUntil([id] {
         return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
     }));
@@ -347,12 +403,14 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     ASSERT_TRUE(WaitPlaying(1)) << Tail();
     // Every tutorial the tables hold in use, in their order, is played by its guide to its end;
     // one switched on in the tables is walked here without a new test. Those that start on a
-    // page a player opens are played once the forced ones have led to the lobby.
+    // page a player opens are played once the forced ones have led to the lobby. The journey's
+    // stay shut to this player (the garden's last lesson is not in use), so their tutorials are
+    // walked on an account that starts past the garden (below).
     std::vector<int> inUse;
     std::vector<int> led;
     std::vector<std::pair<int, const StartRoute*>> opened;
     for (const auto& [id, steps] : TableManager::Instance().tutorialClientDataDic2) {
-        if (!steps.empty() && steps.front().is_use) {
+        if (!steps.empty() && steps.front().is_use && JourneyRouteTo(steps.front()) == nullptr) {
             inUse.push_back(id);
             if (const StartRoute* route = RouteTo(steps.front())) {
                 opened.emplace_back(id, route);
@@ -422,6 +480,59 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/shop"), 1);
+}
+
+// The journey's tutorials, each on the page of the journey a player opens for it, on an account
+// that starts with the garden's lessons done and the journey's first chapter won but for its last
+// stage: every tutorial in use that starts on a journey route is played by its guide to its end,
+// and the server counts it done.
+TEST_F(TutorialRoad, AnAccountPastTheGardenIsLedThroughEveryJourneyTutorialInUse) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
+    standIn.game.SetNewAccountTutorialsDoneAtStart(kGardenLessons);
+    standIn.game.SetNewAccountStagesWon(kJourneyStagesWon);
+    ASSERT_TRUE(NewGuestInLobby());
+    std::vector<std::pair<int, StartRoute>> walked;
+    for (const auto& [id, steps] : TableManager::Instance().tutorialClientDataDic2) {
+        if (steps.empty() || !steps.front().is_use) {
+            continue;
+        }
+        if (const JourneyRoute* route = JourneyRouteTo(steps.front())) {
+            walked.emplace_back(id, StartRoute{route->page, "0", route->taps});
+        }
+    }
+    ASSERT_FALSE(walked.empty());
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; })) << Tail();
+    for (const auto& [id, route] : walked) {
+        if (std::find(followedOn.begin(), followedOn.end(), id) == followedOn.end()) {
+            ASSERT_NO_FATAL_FAILURE(PlayOnItsPage(id, route));
+        }
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    const auto tapped = [this](const char* part) {
+        return std::any_of(taps.begin(), taps.end(),
+                           [part](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    // The where-to-get lesson: the start, the needed wear's cell, its first route; the hard
+    // difficulty's: the difficulty button, once.
+    for (const char* part : {"UIDressRoom/bottomUI/btnJourney/", "UIPopupWearNeed/", "UIPopupGetPath/",
+                             "difficultyBtnObj/"}) {
+        EXPECT_TRUE(tapped(part)) << part;
+    }
+    EXPECT_EQ(std::count_if(taps.begin(), taps.end(),
+                            [](const std::string& t) { return t.find("difficultyBtnObj/") != std::string::npos; }),
+              1);
+    const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
+    const auto records = standIn.game.UserTable(userId, "user_tutorial");
+    for (const auto& entry : walked) {
+        const int id = entry.first;
+        const auto row = std::find_if(records.begin(), records.end(), [id](const boost::json::value& r) {
+            return r.at("tutorial_id").to_number<int>() == id;
+        });
+        ASSERT_NE(row, records.end()) << id;
+        EXPECT_EQ(row->at("complete_yn").as_string(), "Y") << id;
+    }
 }
 
 // The stand-in keeps the player's records; the leg up to the pointer on the first start button.

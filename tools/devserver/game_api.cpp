@@ -198,6 +198,10 @@ void GameApi::SetNewAccountStagesWon(std::vector<std::int64_t> stages) {
     impl_->worker.Run([&] { impl_->game->settings.newAccountStagesWon = std::move(stages); });
 }
 
+void GameApi::SetNewAccountTutorialsDoneAtStart(std::vector<std::int64_t> tutorials) {
+    impl_->worker.Run([&] { impl_->game->settings.tutorialsDoneAtStart = std::move(tutorials); });
+}
+
 bool GameApi::SetUserValue(const std::string& user_id, const std::string& name, json::value value) {
     return impl_->EditAccount(user_id,
                               [&](Account& account) { account.Value(name) = std::move(value); });
