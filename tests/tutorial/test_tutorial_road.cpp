@@ -5,9 +5,10 @@
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
 // pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
 // style arena's, fashion week's, the bingo event's, the club list's, the friend note's, the reform
-// and design crafts' and the stage hint's) on the pages a player opens for them; a skip through
-// the overlay's own control; and a player who quits in the middle of a tutorial and comes back to
-// its start page.
+// and design crafts' and the stage hint's) on the pages a player opens for them; the journey's
+// (the where-to-get lesson's and the hard difficulty's) on an account that starts past the garden;
+// a skip through the overlay's own control; and a player who quits in the middle of a tutorial and
+// comes back to its start page.
 
 #include <gtest/gtest.h>
 
