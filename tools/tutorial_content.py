@@ -9,9 +9,12 @@ tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab a
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
 start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
-pages; the daily missions' (28) and dispatch's (27) on the chapter maps of the stages they wait
-for. The other tutorials of 6 to 34 get a first row and a message step each, switched off
-(is_use false). The portrait is a flat drawing (Character/popup/).
+pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
+stage hint's (16); the daily missions' (28) and dispatch's (27) play on the chapter maps of the
+stages they wait for; the where-to-get lesson (7) and the hard difficulty's (18) play on the
+journey's pages once the garden's lessons are done (the second stage asks for a wear:
+stage_wear_require.json); the other tutorials of 6 to 34 get a first row and a message step
+each, switched off (is_use false). The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
 Run from anywhere: python3 tools/tutorial_content.py
@@ -319,6 +322,134 @@ SCRIPTED[27] = {
         step(5), step(6, join=True),
     ]}
 
+# The friend note, the design craft's card and the stage hint's tags, each on the page or popup a
+# player opens for it once tutorial 5 is done: the friend note's list of the garden's girls, a
+# design's craft popup, a stage's hint in its dress room. None of them is opened by the main road.
+GIRL_TEMPLE_CHARACTER = 18
+GIFT_POPUP = 41
+COMMON_GIFT = 0           # the gift popup's common gift and its counter
+FAVOURITE_GIFT = 1        # the girl's favourite
+
+# The friend note: a girl's page, the two kinds of gift and one common gift given. One common gift
+# raises no level, so no popup comes over the gift's; the popup and the pages are the player's
+# to leave.
+SCRIPTED[20] = {
+    "first": {"start_page": "UIGirlTemple", "start_popup": "0", "stage_id": 0, "preceding": 5},
+    "steps": [
+        # The girls' slots are laid out a moment after the page opens.
+        step(10001, [1]),
+        script("tutorial_20_girl", 1), wait(0, GIRL_TEMPLE_CHARACTER), step(2002, [0], join=True),
+        step(5), script("tutorial_20_gift", 1, join=True), wait(1, GIFT_POPUP), step(2003, join=True),
+        step(5), script("tutorial_20_kinds", 3, join=True), step(2004, [COMMON_GIFT], join=True),
+        step(2004, [FAVOURITE_GIFT], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_20_count", 3, join=True), step(2005, [COMMON_GIFT], join=True),
+        step(5), script("tutorial_20_give", 3, join=True), step(2006, join=True),
+        # The gift's answer is in before the guide goes.
+        step(5), script("tutorial_20_back", 3, join=True), step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+# The reform craft's first lesson, on the first design's craft popup a player opens: what the
+# design takes, and where a material comes from: the route is followed, and the page it leads to
+# is the player's to leave. The design craft's (14) takes the next craft popup opened.
+GET_PATH_POPUP = 27
+# The craft popup lists a design's paper, its cloth, then its wears: the coat's first wear is the
+# rose blouse, whose first route is the shop.
+DESIGN_FIRST_WEAR_MATERIAL = 2
+
+SCRIPTED[8] = {
+    "first": {"start_page": "UIDesign", "start_popup": "UIPopupDesignCraft", "stage_id": 0, "preceding": 5},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_8_materials", 3), step(803, [0], join=True), step(803, [1], join=True),
+        step(803, [DESIGN_FIRST_WEAR_MATERIAL], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_8_where", 3, join=True), wait(1, GET_PATH_POPUP),
+        step(804, [DESIGN_FIRST_WEAR_MATERIAL], join=True),
+        step(5), script("tutorial_8_route", 3, join=True), step(702, [0], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+SCRIPTED[14] = {
+    "first": {"start_page": "UIDesign", "start_popup": "UIPopupDesignCraft", "stage_id": 0, "preceding": 5},
+    "steps": [
+        # The popup lays its materials out a moment after it opens.
+        step(10001, [1]),
+        script("tutorial_14_materials", 3), step(803, [0], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_14_card", 3, join=True), step(805, join=True),
+        step(5), script("tutorial_14_tag", 3, join=True), step(1401, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_14_craft", 3, join=True), wait(1, REWARD_POPUP), step(806, join=True),
+        # The made wear's popup is the player's to close.
+        step(5), step(6, join=True),
+    ]}
+
+SCRIPTED[16] = {
+    "first": {"start_page": "UIDressRoom", "start_popup": "UIPopupHint", "stage_id": 0, "preceding": 5},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_16_tags", 3), step(1601, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_16_properties", 3, join=True), step(404, join=True),
+        step(10001, [3], join=True),
+        # The hint is the player's to close.
+        step(5), step(6, join=True),
+    ]}
+
+# The where-to-get lesson, on the dress room of the journey's second stage once the journey is
+# open: the stage asks for a wear the player has none of, so the start opens the wear-need popup,
+# whose wear opens its where-to-get, whose first route (the shop) is followed; the shop is the
+# player's to leave. The journey is not open to a player the main road leads: its stage and the
+# wear it asks for change nothing that road sees.
+WEAR_NEED_POPUP = 64
+WEAR_NEED_STAGE = 21102
+NEEDED_WEAR = 703          # a make-up which no new account owns; its first route is the shop
+NEEDED_WEAR_SLOT = "makeup"
+JOURNEY_OPEN_TUTORIAL = 6  # the garden's last lesson, after which the journey opens
+
+SCRIPTED[7] = {
+    "first": {"start_page": "UIDressRoom", "start_popup": "0", "stage_id": WEAR_NEED_STAGE,
+              "preceding": JOURNEY_OPEN_TUTORIAL},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_7_start", 3), wait(1, WEAR_NEED_POPUP), step(104, join=True),
+        # The popup lays its wears out a moment after it opens.
+        step(10001, [1]),
+        step(5), script("tutorial_7_wear", 3, join=True), wait(1, GET_PATH_POPUP),
+        step(701, [0], join=True),
+        step(10001, [1]),
+        step(5), script("tutorial_7_route", 3, join=True), step(702, [0], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+
+def stage_wear_requirements():
+    """The journey's second stage asks for the make-up (stage_wear_require.json, by stage id)."""
+    slots = ["hair", "top", "bottom", "one_piece", "outer", "socks_foot", "socks_leg", "shoes",
+             "makeup", "hat", "hairpin", "earings", "necklace", "bracelet_left", "bracelet_right",
+             "gloves", "belt", "props_left", "props_right", "tattoo", "leg_deco", "eye_deco",
+             "face_deco", "scarf", "hand_deco", "shoulder", "foregroundobject", "backgroundobject",
+             "skin"]
+    requirement = {"id": WEAR_NEED_STAGE}
+    requirement.update({slot: NEEDED_WEAR if slot == NEEDED_WEAR_SLOT else 0 for slot in slots})
+    with open(os.path.join(STATIC, "stage_wear_require.json"), "w", encoding="utf-8") as out:
+        json.dump([requirement], out, indent=1)
+
+
+# The hard difficulty, on the journey's map when the player comes back to it from the stage whose
+# clear opens that difficulty (journey_open_stage.json: the first chapter's last stage): the
+# difficulty button, which the player may switch while the guide speaks.
+FIRST_JOURNEY_CHAPTER = 21100
+HARD_OPENING_STAGE = 21106
+
+SCRIPTED[18] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0,
+              "chapter_id": FIRST_JOURNEY_CHAPTER, "preceding_stage": HARD_OPENING_STAGE,
+              "preceding": JOURNEY_OPEN_TUTORIAL},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_18_hard", 3), step(1801, join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_18_rewards", 3, join=True), step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
 # Tutorials 6-34 but those above: the page their first row waits for.
 LATER_PAGES = {
     6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
@@ -479,6 +610,59 @@ TEXTS = {
                            "スタンプで旅のオプションが買えます:早く、コインを多く、服を多く。",
                            "印章可以购买旅程选项:更快、更多金币或更多服装。", "印章可以購買旅程選項:更快、更多金幣或更多服裝。"),
     "tutorial_27_go": ("Send them off!", "출발시켜요!", "出発させよう!", "出发吧!", "出發吧!"),
+    "tutorial_20_girl": ("Pick a girl to see how close you are.", "소녀를 골라 얼마나 친한지 봐요.",
+                         "女の子を選んで仲良し度を見よう。", "选一个女孩,看看你们有多亲近。",
+                         "選一個女孩,看看你們有多親近。"),
+    "tutorial_20_gift": ("Gifts bring you closer.", "선물을 주면 더 친해져요.", "プレゼントで仲良くなれます。",
+                         "礼物能拉近你们的距离。", "禮物能拉近你們的距離。"),
+    "tutorial_20_kinds": ("Any girl likes the common gift; her favourite counts for more.",
+                          "일반 선물은 누구나 좋아하고, 좋아하는 선물은 더 효과가 커요.",
+                          "普通のプレゼントは誰でも喜び、好きなものはもっと効きます。",
+                          "普通礼物谁都喜欢,她最爱的礼物效果更好。", "普通禮物誰都喜歡,她最愛的禮物效果更好。"),
+    "tutorial_20_count": ("Add one common gift.", "일반 선물을 하나 넣어요.", "普通のプレゼントを一つ入れよう。",
+                          "放入一份普通礼物。", "放入一份普通禮物。"),
+    "tutorial_20_give": ("Now give it to her.", "이제 선물해요.", "さあ渡そう。", "现在送给她吧。", "現在送給她吧。"),
+    "tutorial_20_back": ("Come back with more gifts as you play.", "플레이하면서 선물을 더 가지고 와요.",
+                         "遊びながらもっとプレゼントを持ってこよう。", "边玩边带更多礼物回来吧。", "邊玩邊帶更多禮物回來吧。"),
+    "tutorial_8_materials": ("A design turns wear you own and cloth into new wear: these are its materials.",
+                             "디자인은 가진 옷과 천으로 새 옷을 만들어요: 이것이 재료예요.",
+                             "デザインは手持ちの服と布で新しい服を作ります:これが素材です。",
+                             "设计用你拥有的衣服和布料制作新衣服:这些是材料。", "設計用你擁有的衣服和布料製作新衣服:這些是材料。"),
+    "tutorial_8_where": ("Missing one? Touch it to see where it is found.", "모자라요? 눌러서 어디서 얻는지 봐요.",
+                         "足りない?タッチして入手先を見よう。", "缺少材料?点一下看看在哪里获得。", "缺少材料?點一下看看在哪裡獲得。"),
+    "tutorial_8_route": ("Each route leads straight there.", "경로를 누르면 바로 그곳으로 가요.",
+                         "ルートをタッチするとすぐそこへ行けます。", "每条路线都能直达。", "每條路線都能直達。"),
+    "tutorial_14_materials": ("A design is made from these materials.", "디자인은 이 재료로 만들어요.",
+                              "デザインはこの素材で作ります。", "设计用这些材料制作。", "設計用這些材料製作。"),
+    "tutorial_14_card": ("Turn the card over to see the wear it makes.", "카드를 뒤집어 만들어질 옷을 봐요.",
+                         "カードを裏返して作れる服を見よう。", "翻开卡片,看看能做出的衣服。", "翻開卡片,看看能做出的衣服。"),
+    "tutorial_14_tag": ("Its tags tell which themes it suits.", "태그는 어울리는 테마를 알려 줘요.",
+                        "タグは似合うテーマを教えてくれます。", "标签说明它适合哪些主题。", "標籤說明它適合哪些主題。"),
+    "tutorial_14_craft": ("Make it.", "만들어요.", "作ろう。", "制作吧。", "製作吧。"),
+    "tutorial_16_tags": ("A stage asks for these tags: wear that carries them scores more.",
+                         "스테이지는 이 태그를 원해요: 태그가 있는 옷이 점수를 더 받아요.",
+                         "ステージはこのタグを求めます:タグ付きの服は高得点。",
+                         "关卡需要这些标签:带有标签的衣服得分更高。", "關卡需要這些標籤:帶有標籤的衣服得分更高。"),
+    "tutorial_16_properties": ("And these are the styles it judges.", "그리고 이것이 평가하는 스타일이에요.",
+                               "そしてこれが審査されるスタイルです。", "这些是它评判的风格。", "這些是它評判的風格。"),
+    "tutorial_7_start": ("This stage asks for a wear of its own. Try the start.",
+                         "이 스테이지는 정해진 옷을 원해요. 시작을 눌러 봐요.",
+                         "このステージには決まった服が必要です。スタートを押してみよう。",
+                         "这一关需要指定的服装。点一下开始试试。", "這一關需要指定的服裝。點一下開始試試。"),
+    "tutorial_7_wear": ("Here is the wear it asks for. Touch it to see where it is found.",
+                        "필요한 옷이에요. 눌러서 어디서 얻는지 봐요.",
+                        "必要な服はこれ。タッチして入手先を見よう。",
+                        "这就是需要的服装。点一下看看在哪里获得。", "這就是需要的服裝。點一下看看在哪裡獲得。"),
+    "tutorial_7_route": ("Each route leads straight there.", "경로를 누르면 바로 그곳으로 가요.",
+                         "ルートをタッチするとすぐそこへ行けます。", "每条路线都能直达。", "每條路線都能直達。"),
+    "tutorial_18_hard": ("Stages come in a harder difficulty too: switch it here.",
+                         "스테이지에는 더 어려운 난이도도 있어요: 여기서 바꿔요.",
+                         "ステージにはもっと難しい難易度もあります:ここで切り替えよう。",
+                         "关卡还有更难的难度:在这里切换。", "關卡還有更難的難度:在這裡切換。"),
+    "tutorial_18_rewards": ("Harder stages judge more strictly and pay more.",
+                            "어려운 스테이지는 더 엄격하게 평가하고 보상도 더 커요.",
+                            "難しいステージは審査が厳しく、報酬も多め。",
+                            "更难的关卡评判更严格,奖励也更多。", "更難的關卡評判更嚴格,獎勵也更多。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
@@ -568,3 +752,4 @@ if __name__ == "__main__":
     pictures()
     tables()
     texts()
+    stage_wear_requirements()

@@ -4,19 +4,23 @@
 // stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
 // pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
-// style arena's, fashion week's, the bingo event's and the club list's) on the pages a player
-// opens for them, and the daily missions' and dispatch's on the chapter maps of the stages they
-// wait for; a skip through the overlay's own control; and a player who quits in
-// the middle of a tutorial and comes back to its start page.
+// style arena's, fashion week's, the bingo event's, the club list's, the friend note's, the reform
+// and design crafts' and the stage hint's) on the pages a player opens for them, and the daily
+// missions' and dispatch's on the chapter maps of the stages they wait for; the journey's (the
+// where-to-get lesson's and the hard difficulty's) on an account that starts past the garden;
+// a skip through the overlay's own control; and a player who quits in the middle of a tutorial and
+// comes back to its start page.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -100,6 +104,23 @@ const std::vector<StartRoute> kStartRoutes = {
       "UI Root/Page/UIChapter/journeyObj/buttons/difficultyBtnObj",
       "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/UIStageSpot/icon"},
      true, 22100},
+    // The friend note: the journey's map, its garden button and the garden's friend-note button
+    // (the walk's account is past the garden, so the journey opens on its own chapters).
+    {"UIGirlTemple", "0",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/buttons/labyrinthGardenBtnObj",
+      "UI Root/Page/UIChapter/journeyObj/buttons/girlTempleBtnObj"}},
+    // A design's craft popup: the more menu's design hub, its tops and the coat, the first design.
+    {"UIDesign", "UIPopupDesignCraft",
+     {kMenu + "bottomMenu5", kMenu + "bottomMenuPanel5/dial/submenu_1", "UI Root/Page/UIDesign/categoryView/category2",
+      "UI Root/Page/UIDesign/scrollViewParent/ScrollView/reuseGrid/CommonWearSlot_0x0/btnSlot"}},
+    // A stage's hint: the journey's map, its garden button, the garden's third stage, its dress
+    // room and the hint button.
+    {"UIDressRoom", "UIPopupHint",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/buttons/labyrinthGardenBtnObj",
+      "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Labyrinth_1/ChapterBG/Spots/spot3/UIStageSpot/floorImage",
+      "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart", "UI Root/Page/UIDressRoom/bottomUI/btnHint"}},
 };
 
 const StartRoute* RouteTo(const TableManager::TutorialClientData2& first) {
@@ -110,6 +131,59 @@ const StartRoute* RouteTo(const TableManager::TutorialClientData2& first) {
         }
     }
     return nullptr;
+}
+
+// The journey's tutorials start on its own pages, which open once the garden's lessons are done
+// (tutorial 6, which is not in use: see the walk below); they are walked on an account that starts
+// there, well into the journey's first chapter. A route is the taps from a quiet lobby, found by
+// its first row's page, stage and chapter.
+const std::string kJourneyMap = "UI Root/Page/UIChapter/journeyObj/ScrollPanel/";
+const std::string kStageStart = "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart";
+const std::string kDressRoom = "UI Root/Page/UIDressRoom/";
+struct JourneyRoute {
+    const char* page;
+    int stage;
+    int chapter;
+    std::vector<std::string> taps;
+};
+const std::vector<JourneyRoute> kJourneyRoutes = {
+    // The where-to-get lesson: the journey's second stage, into its dress room.
+    {"UIDressRoom", 21102, 0,
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      kJourneyMap + "JourneyMap_Korea_1/ChapterBG/Spots/spot2/UIStageSpot/icon", kStageStart}},
+    // The hard difficulty: the chapter's last stage played in the rose blouse and won, which opens
+    // that difficulty; the contest's end leads back to the chapter's map.
+    {"UIChapter", 0, 21100,
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      kJourneyMap + "JourneyMap_Korea_1/ChapterBG/Spots/spot6/UIStageSpot/icon", kStageStart,
+      kDressRoom + "topUI/typeTabs/typeTab2",
+      kDressRoom + "movableObject/panelHolder/ScrollView/reuseGrid/UIDressRoomBaseSlot_0/btnSlot",
+      kDressRoom + "movableObject/panelHolder/ScrollView/reuseGrid/UIDressRoomBaseSlot_0/btnSlot",
+      kDressRoom + "movableObject/panelHolder/ScrollView/reuseGrid/DressRoomWearSlot_0/btnSlot",
+      kDressRoom + "bottomUI/btnJourney"}},
+};
+// The account the journey's tutorials start on: the garden's lessons done, the first chapter won
+// but for its last stage, and the hard journey's first stage won, so its difficulty is open.
+const std::vector<std::int64_t> kGardenLessons = {1, 2, 3, 4, 5, 6};
+const std::vector<std::int64_t> kJourneyStagesWon = {21101, 21102, 21103, 21104, 21105, 22101};
+
+// A journey tutorial waits for the garden's last lesson: the daily missions' starts on the same
+// chapter map as the hard difficulty's, after the same stage, but follows the lesson before it.
+const JourneyRoute* JourneyRouteTo(std::string_view page, std::int64_t stage, std::int64_t chapter,
+                                   std::int64_t preceding) {
+    if (preceding != kGardenLessons.back()) {
+        return nullptr;
+    }
+    for (const JourneyRoute& route : kJourneyRoutes) {
+        if (page == route.page && stage == route.stage && chapter == route.chapter) {
+            return &route;
+        }
+    }
+    return nullptr;
+}
+
+const JourneyRoute* JourneyRouteTo(const TableManager::TutorialClientData2& first) {
+    return JourneyRouteTo(first.start_page, first.stage_id, first.chapter_id, first.preceding_tutorial);
 }
 
 class TutorialRoad : public LoginTest {
@@ -183,6 +257,13 @@ protected:
     bool WaitPlaying(int tutorial) {
         return player.WaitFor([tutorial] { return Playing() == tutorial; }, std::chrono::seconds(30));
     }
+    // A pointer the walk has not tapped yet. A pointer takes one tap, as a player gives it: one
+    // that stays up after its tap (the difficulty button's) is not tapped again.
+    bool FreshPointer() const {
+        const std::string path = support::TutorialPointerPath();
+        return !path.empty() && engine::GameObject::Find(path) != tappedPointer.Get();
+    }
+    engine::Ref<engine::GameObject> tappedPointer;
     // Plays on by the guide until `done` holds: taps the pointer wherever it stands, skips a
     // stage's story and confirms the reward popup a step shows, as a player follows the guide.
     bool FollowTheGuideUntil(const std::function<bool()>& done) {
@@ -194,7 +275,7 @@ protected:
         const std::string unlockConfirm = "UI Root/Popup/UIPopupContentUnlock/UIPopupNormal/btnConfirm";
         for (int step = 0; step < 80; ++step) {
             if (!player.WaitFor([&] {
-                    return done() || !support::TutorialPointerPath().empty() || Shown(kStorySkip) ||
+                    return done() || FreshPointer() || Shown(kStorySkip) ||
                            Shown(rewardConfirm) || Shown(levelUpConfirm) || Shown(unlockConfirm) ||
                            Shown(kContestExit);
                 }, std::chrono::seconds(40))) {
@@ -219,7 +300,7 @@ protected:
                 }
                 continue;
             }
-            if (Shown(kContestExit) && support::TutorialPointerPath().empty()) {
+            if (Shown(kContestExit) && !FreshPointer()) {
                 taps.push_back(kContestExit);
                 if (!player.Tap(kContestExit)) {
                     return false;
@@ -244,10 +325,13 @@ protected:
                 ADD_FAILURE() << "the pointer took no tap: " << path << "\n" << Tail();
                 return false;
             }
+            if (tapped) {
+                tappedPointer = engine::GameObject::Find(path);
+            }
             engine.RunFrames(3);
         }
         ADD_FAILURE() << "too many steps; tutorial " << Playing() << " on page " << static_cast<int>(CurrentPage())
-                      << "\n" << Tail();
+                      << ", last tap " << (taps.empty() ? std::string() : taps.back()) << "\n" << Tail();
         return false;
     }
     // A later tutorial: its start page opened from a quiet lobby, its guide followed to its end,
@@ -267,7 +351,8 @@ protected:
             ASSERT_TRUE(player.WaitFor([] { return !NetworkManager::Instance().HasPendingRequest(); },
                                        std::chrono::seconds(10)));
     }
-    ASSERT_TRUE(WaitPlaying(id)) << Tail();
+    // On the way to the start a stage's story may play, or a contest end, as the guide meets them.
+    ASSERT_TRUE(FollowTheGuideUntil([id] { return Playing() == id; })) << Tail();
     ASSERT_TRUE(FollowTheGuideUntil([id] {
         return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
     }));
@@ -275,12 +360,22 @@ protected:
     engine.RunFrames(3);
     ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == TutorialManager2::NONE_TUTORIAL; }));
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route.page;
-    // What the tutorial leaves open is the player's to close, back to the lobby.
+    // What the tutorial leaves open is the player's to close, back to the lobby. On the way back
+    // the start page of a later tutorial may come again (the design's craft popup, brought back
+    // from the page's history after a where-to-get route): that one is followed where it starts.
     const auto bareLobby = [] {
         return CurrentPage() == eUIPage::UIMainLobby &&
                UIManager::Instance().GetCurrentPopupInstance<UIPopup>() == nullptr;
     };
-    for (int back = 0; back < 6 && !bareLobby(); ++back) {
+    for (int back = 0; back < 10 && !bareLobby(); ++back) {
+        if (const int next = Playing(); next != TutorialManager2::NONE_TUTORIAL) {
+            SCOPED_TRACE("tutorial " + std::to_string(next) + " on the way back");
+            followedOn.push_back(next);
+            ASSERT_TRUE(FollowTheGuideUntil([next] {
+                return Playing() != next && TutorialManager2::Instance().IsCompleted(next);
+            }));
+            continue;
+        }
         engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
         engine::Input::PressKey(engine::Key::Escape);
         player.WaitFor(bareLobby, std::chrono::seconds(3));
@@ -317,6 +412,13 @@ protected:
                                  "UIDesignJang/bar/btnWorking"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
+        // The friend note's goes from a girl's page to her gift, one common gift counted in; the
+        // reform craft's points at the coat's blouse and at its where-to-get's first route; the
+        // design craft's turns the coat's card over and makes it.
+        for (const char* part : {"UIGirlTemple/uiPanel/grid/", "UIGirlTempleCharacter/", "UIPopupGift/",
+                                 "UIPopupDesignCraft/", "UIPopupGetPath/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
         // The style arena's and fashion week's lead to their shops; the club list's to the making.
         for (const char* part : {"UIFashionAcademyReady/bottomUI/btnShop/", "UIFashionWeekReady/bottomUI/btnShop/",
                                  "UIClubList/btnMake/"}) {
@@ -331,6 +433,8 @@ protected:
         }
     }
     std::vector<std::string> taps;
+    // The later tutorials that started on the way back from another's.
+    std::vector<int> followedOn;
     // Tutorial 1 from its welcome through the story to the look: clothes, tops, blouses and the
     // rose blouse, each by its pointer, until the pointer stands on the start.
     void PlayToFirstStart() {
@@ -389,6 +493,36 @@ std::vector<std::int64_t> JourneyTutorialsSwitchedOff() {
     return off;
 }
 
+// The tutorials in use that the journey walk plays (`journey`), or that the fresh-install walk
+// plays. Each walk's account starts with the other's done: both walks open the first girl's and the
+// hard journey's chapter maps, where a tutorial of the other would start in the walk's way, and no
+// tutorial is walked twice.
+std::vector<std::int64_t> TutorialsInUseOfTheWalk(bool journey) {
+    std::vector<std::int64_t> ids;
+    for (const boost::json::object& first : FirstRows()) {
+        if (!first.at("is_use").as_bool()) {
+            continue;
+        }
+        const bool onJourney =
+            JourneyRouteTo(first.at("start_page").as_string(), first.at("stage_id").to_number<std::int64_t>(),
+                           first.at("chapter_id").to_number<std::int64_t>(),
+                           first.at("preceding_tutorial").to_number<std::int64_t>()) != nullptr;
+        if (onJourney == journey) {
+            ids.push_back(first.at("tutorial_id").to_number<std::int64_t>());
+        }
+    }
+    return ids;
+}
+
+std::vector<std::int64_t> Union(std::vector<std::int64_t> a, const std::vector<std::int64_t>& b) {
+    for (const std::int64_t id : b) {
+        if (std::find(a.begin(), a.end(), id) == a.end()) {
+            a.push_back(id);
+        }
+    }
+    return a;
+}
+
 bool ForcedTutorialsDone() {
     return Playing() == TutorialManager2::NONE_TUTORIAL &&
            TutorialManager2::Instance().IsForceTutorialAllCompleted();
@@ -399,17 +533,19 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
     standIn.game.SetNewAccountTutorialsDone(false);
     standIn.game.SetNewAccountStagesWon(StagesTheTutorialsWaitFor());
-    standIn.game.SetNewAccountTutorialsDoneAtStart(JourneyTutorialsSwitchedOff());
+    standIn.game.SetNewAccountTutorialsDoneAtStart(Union(JourneyTutorialsSwitchedOff(), TutorialsInUseOfTheWalk(true)));
     ASSERT_TRUE(NewGuestInLobby());
     ASSERT_TRUE(WaitPlaying(1)) << Tail();
     // Every tutorial the tables hold in use, in their order, is played by its guide to its end;
     // one switched on in the tables is walked here without a new test. Those that start on a
-    // page a player opens are played once the forced ones have led to the lobby.
+    // page a player opens are played once the forced ones have led to the lobby. The journey's
+    // tutorials, which wait for the garden's last lesson, are walked on an account that starts past
+    // the garden (below); this account has them done at its start.
     std::vector<int> inUse;
     std::vector<int> led;
     std::vector<std::pair<int, const StartRoute*>> opened;
     for (const auto& [id, steps] : TableManager::Instance().tutorialClientDataDic2) {
-        if (!steps.empty() && steps.front().is_use) {
+        if (!steps.empty() && steps.front().is_use && JourneyRouteTo(steps.front()) == nullptr) {
             inUse.push_back(id);
             if (const StartRoute* route = RouteTo(steps.front())) {
                 opened.emplace_back(id, route);
@@ -445,18 +581,26 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
     const int blousesBeforeLater = DataManager::Instance().GetHaveWearCount(501);
     for (const auto& [id, route] : opened) {
-        ASSERT_NO_FATAL_FAILURE(PlayOnItsPage(id, *route));
+        if (std::find(followedOn.begin(), followedOn.end(), id) == followedOn.end()) {
+            ASSERT_NO_FATAL_FAILURE(PlayOnItsPage(id, *route));
+        }
     }
     // Nothing failed on the way: the tutorials' starts and ends are no errors, every contest's
     // exit finds the stack it takes its entries off, and every stage its opponent.
     EXPECT_EQ(errors, std::vector<std::string>{});
     ExpectTheGuidesTaps();
     EXPECT_EQ(blousesBeforeLater, blouses + 1) << "one more rose blouse";
-    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blousesBeforeLater - 1)
-        << "the workshop's job takes a blouse";
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(501), blousesBeforeLater - 2)
+        << "the workshop's job and the coat's design each take a blouse";
     const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
     const auto records = standIn.game.UserTable(userId, "user_tutorial");
     for (const int id : inUse) {
+        // The reform craft's first lesson sends no finish and does nothing the server sees (it
+        // shows a design's materials and follows a route); it is done on the client alone.
+        if (id == static_cast<int>(eTutorialId::CraftReform_1)) {
+            EXPECT_TRUE(TutorialManager2::Instance().IsCompleted(id));
+            continue;
+        }
         const auto row = std::find_if(records.begin(), records.end(), [id](const boost::json::value& r) {
             return r.at("tutorial_id").to_number<int>() == id;
         });
@@ -465,11 +609,66 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     }
     const std::vector<std::string> sent = GameRequests(standIn);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop"), 1) << "the workshop tutorial's job";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/craft"), 1) << "the design tutorial's coat";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/temple/present"), 1) << "the friend note's gift";
     EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 3);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/shop"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/dispatch"), 1) << "dispatch's trip";
+}
+
+// The journey's tutorials, each on the page of the journey a player opens for it, on an account
+// that starts with the garden's lessons done and the journey's first chapter won but for its last
+// stage: every tutorial in use that starts on a journey route is played by its guide to its end,
+// and the server counts it done.
+TEST_F(TutorialRoad, AnAccountPastTheGardenIsLedThroughEveryJourneyTutorialInUse) {
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
+    standIn.game.SetNewAccountTutorialsDoneAtStart(Union(kGardenLessons, TutorialsInUseOfTheWalk(false)));
+    standIn.game.SetNewAccountStagesWon(kJourneyStagesWon);
+    ASSERT_TRUE(NewGuestInLobby());
+    std::vector<std::pair<int, StartRoute>> walked;
+    for (const auto& [id, steps] : TableManager::Instance().tutorialClientDataDic2) {
+        if (steps.empty() || !steps.front().is_use) {
+            continue;
+        }
+        if (const JourneyRoute* route = JourneyRouteTo(steps.front())) {
+            walked.emplace_back(id, StartRoute{route->page, "0", route->taps});
+        }
+    }
+    ASSERT_FALSE(walked.empty());
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; })) << Tail();
+    for (const auto& [id, route] : walked) {
+        if (std::find(followedOn.begin(), followedOn.end(), id) == followedOn.end()) {
+            ASSERT_NO_FATAL_FAILURE(PlayOnItsPage(id, route));
+        }
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    const auto tapped = [this](const char* part) {
+        return std::any_of(taps.begin(), taps.end(),
+                           [part](const std::string& t) { return t.find(part) != std::string::npos; });
+    };
+    // The where-to-get lesson: the start, the needed wear's cell, its first route; the hard
+    // difficulty's: the difficulty button, once.
+    for (const char* part : {"UIDressRoom/bottomUI/btnJourney/", "UIPopupWearNeed/", "UIPopupGetPath/",
+                             "difficultyBtnObj/"}) {
+        EXPECT_TRUE(tapped(part)) << part;
+    }
+    EXPECT_EQ(std::count_if(taps.begin(), taps.end(),
+                            [](const std::string& t) { return t.find("difficultyBtnObj/") != std::string::npos; }),
+              1);
+    const std::string userId = DataManager::Instance().m_cMyInfo->user_id;
+    const auto records = standIn.game.UserTable(userId, "user_tutorial");
+    for (const auto& entry : walked) {
+        const int id = entry.first;
+        const auto row = std::find_if(records.begin(), records.end(), [id](const boost::json::value& r) {
+            return r.at("tutorial_id").to_number<int>() == id;
+        });
+        ASSERT_NE(row, records.end()) << id;
+        EXPECT_EQ(row->at("complete_yn").as_string(), "Y") << id;
+    }
 }
 
 // The stand-in keeps the player's records; the leg up to the pointer on the first start button.

@@ -90,7 +90,8 @@ public:
     // the stage after each open, a chapter whose every stage is won cleared, the hard journey
     // open once one of its stages is won); empty: none.
     void SetNewAccountStagesWon(std::vector<std::int64_t> stages);
-    // New accounts that start with their tutorials to play have these ones complete already.
+    // New accounts in the tutorials start with these tutorials done (as server.json's
+    // "tutorials_done_at_start" names them); empty: none.
     void SetNewAccountTutorialsDoneAtStart(std::vector<std::int64_t> tutorials);
     // Replaces one per-player value of an account (Account::Value); false for an unknown account.
     bool SetUserValue(const std::string& user_id, const std::string& name, boost::json::value value);

@@ -85,7 +85,7 @@ void AddPostCraft(RouteRegistry& routes) {
                [](Call& call) {
                    const json::object* row = rows::Find(call.game.settings.craftDesignRows,
                                                         "design_id", call.Int("design_id"));
-                   return Craft(call, "cnt", row, [](const json::object& r, std::int64_t n) {
+                   Reply made = Craft(call, "cnt", row, [](const json::object& r, std::int64_t n) {
                        purse::Bill bill;
                        bill.held.push_back(Number(r, "design_id"));
                        bill.items.emplace_back(Number(r, "cloth_type"), Number(r, "cloth_cnt") * n);
@@ -99,6 +99,10 @@ void AddPostCraft(RouteRegistry& routes) {
                        AddCost(bill, r, n);
                        return bill;
                    });
+                   if (made.code == kOk) {
+                       feature::CompleteTutorial(call.Player(), feature::kDesignCraftTutorial);
+                   }
+                   return made;
                });
 }
 

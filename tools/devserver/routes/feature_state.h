@@ -115,7 +115,8 @@ void WinStagesAtStart(Account& account, const ServerSettings& settings);
 void StartTutorials(Account& account, const std::vector<std::int64_t>& done);
 // Records a tutorial done. The client reports the finish of only some tutorials; the server
 // counts the others done by what their player did: the lucky-shop tutorial by its draw, the
-// journey's third by the clear of that stage, the workshop's by a job started.
+// journey's third by the clear of that stage, the workshop's by a job started, the design
+// craft's by a design made, the friend note's by a gift given.
 void CompleteTutorial(Account& account, std::int64_t id);
 // The tutorials the server counts done by play, and what completes them.
 inline constexpr std::int64_t kLuckyShopTutorial = 4;
@@ -123,6 +124,8 @@ inline constexpr std::int64_t kLuckyShopTutorialProduct = 1;
 inline constexpr std::int64_t kThirdStageTutorial = 5;
 inline constexpr std::int64_t kThirdTutorialStage = 10133;
 inline constexpr std::int64_t kWorkshopTutorial = 21;
+inline constexpr std::int64_t kDesignCraftTutorial = 14;
+inline constexpr std::int64_t kFriendNoteTutorial = 20;
 
 // The sapphire pools of the account record, as the feature answers carry them.
 inline json::object SapphireOf(json::object& user) {

@@ -270,6 +270,7 @@ void AddPostTemplePresent(RouteRegistry& routes) {
                    RaiseLikeability(call.Player(), call.Int("temple_girl_id"),
                                     GiftExp(call.Int("nor_item_id"), call.Int("nor_item_cnt")) +
                                         GiftExp(call.Int("sp_item_id"), call.Int("sp_item_cnt")));
+                   feature::CompleteTutorial(call.Player(), feature::kFriendNoteTutorial);
                    return Ok(json::object{{"temple_girl_id", call.Int("temple_girl_id")},
                                           {"items", std::move(after)}});
                });
