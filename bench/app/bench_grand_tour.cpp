@@ -14,17 +14,13 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "in_process_play.h"
 #include "stand_in_process.h"
 #include "app/runner.h"
-#include "engine/build_config.h"
-#include "engine/data_folder.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/request_activity.h"
-#include "engine/settings_store.h"
 #include "frame_times.h"
 #include "goal.h"
 #include "runway/content_dir.h"
@@ -60,40 +56,24 @@ struct Tour {
 
 Tour PlayTour(const fs::path& folder, const std::string& base) {
     Tour tour;
-    std::error_code ignored;
-    fs::remove_all(folder / "data", ignored);
-    fs::create_directories(folder / "build" / "run");
-    const fs::path before = fs::current_path();
-    // The tour's shots are written below the folder it runs in, as the runner writes them.
-    fs::current_path(folder);
-    {
-        engine::Engine engine(std::make_unique<engine::ManualClock>());
-        engine::Log::SetEnabled(false);
-        engine::DataFolder::Set(folder / "data");
-        engine::BuildConfig::Set("server_api", base);
-        engine::BuildConfig::Set("server_content", base + "/table");
-        engine::BuildConfig::Set("server_chat", "ws" + base.substr(4));
-        std::ostringstream out;
-        app::Runner runner(engine, out, /*paced=*/false);
-        runner.StartGame();
-        std::ifstream script(fs::path(RUNWAY_CONTENT_DIR) / "Scripts" / "grand_tour.txt");
-        const double answeredBefore = engine::RequestActivity::BusySeconds();
-        runner.frameStepper = [&tour, &engine](const std::function<void()>& step) {
-            const auto before = Clock::now();
-            if (tour.times.Time(step)) {
-                tour.slowestFrame = tour.times.Frames();
-                tour.slowestOnTop = OnTop(engine);
-            }
-            tour.frameSeconds += std::chrono::duration<double>(Clock::now() - before).count();
-        };
-        const auto start = Clock::now();
-        tour.status = runner.RunScript(script);
-        tour.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        tour.answerSeconds = engine::RequestActivity::BusySeconds() - answeredBefore;
-        engine.SendApplicationQuit();
-        engine::Settings::Save();
-    }
-    fs::current_path(before);
+    bench::InProcessPlay play(folder, base);
+    engine::Engine& engine = play.Engine();
+    play.Runner().StartGame();
+    std::ifstream script(fs::path(RUNWAY_CONTENT_DIR) / "Scripts" / "grand_tour.txt");
+    const double answeredBefore = engine::RequestActivity::BusySeconds();
+    play.Runner().frameStepper = [&tour, &engine](const std::function<void()>& step) {
+        const auto before = Clock::now();
+        if (tour.times.Time(step)) {
+            tour.slowestFrame = tour.times.Frames();
+            tour.slowestOnTop = OnTop(engine);
+        }
+        tour.frameSeconds += std::chrono::duration<double>(Clock::now() - before).count();
+    };
+    const auto start = Clock::now();
+    tour.status = play.Runner().RunScript(script);
+    tour.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    tour.answerSeconds = engine::RequestActivity::BusySeconds() - answeredBefore;
+    play.Quit();
     return tour;
 }
 

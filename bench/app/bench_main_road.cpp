@@ -14,18 +14,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "in_process_play.h"
 #include "stand_in_process.h"
 #include "app/runner.h"
-#include "engine/build_config.h"
-#include "engine/data_folder.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/settings_store.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
@@ -54,39 +51,20 @@ struct Road {
 
 Road PlayRoad(const fs::path& folder, const std::string& base) {
     Road road;
-    std::error_code ignored;
-    fs::remove_all(folder / "data", ignored);
-    fs::create_directories(folder / "build" / "run");
-    const fs::path before = fs::current_path();
-    // The road's shots are written below the folder it runs in, as the runner writes them.
-    fs::current_path(folder);
-    {
-        engine::Engine engine(std::make_unique<engine::ManualClock>());
-        engine::Log::SetEnabled(false);
-        engine::DataFolder::Set(folder / "data");
-        engine::BuildConfig::Set("server_api", base);
-        engine::BuildConfig::Set("server_content", base + "/table");
-        engine::BuildConfig::Set("server_chat", "ws" + base.substr(4));
-        std::ostringstream out;
-        app::Runner runner(engine, out, /*paced=*/false);
-        runner.frameStepper = [&road](const std::function<void()>& step) {
-            ++road.frames;
-            step();
-        };
-        std::ifstream script(fs::path(RUNWAY_CONTENT_DIR) / "Scripts" / "main_road.txt");
-        // From the start of the game, as the runner's process counts it.
-        const auto start = Clock::now();
-        const double cpuStart = ThreadSeconds();
-        runner.StartGame();
-        road.status = runner.RunScript(script);
-        road.cpuSeconds = ThreadSeconds() - cpuStart;
-        road.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-        engine.SendApplicationQuit();
-        engine::Settings::Save();
-    }
-    engine::BuildConfig::Clear();
-    engine::DataFolder::Reset();
-    fs::current_path(before);
+    bench::InProcessPlay play(folder, base);
+    play.Runner().frameStepper = [&road](const std::function<void()>& step) {
+        ++road.frames;
+        step();
+    };
+    std::ifstream script(fs::path(RUNWAY_CONTENT_DIR) / "Scripts" / "main_road.txt");
+    // From the start of the game, as the runner's process counts it.
+    const auto start = Clock::now();
+    const double cpuStart = ThreadSeconds();
+    play.Runner().StartGame();
+    road.status = play.Runner().RunScript(script);
+    road.cpuSeconds = ThreadSeconds() - cpuStart;
+    road.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    play.Quit();
     return road;
 }
 
