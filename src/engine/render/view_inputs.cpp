@@ -5,6 +5,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/turn.h"
+#include "engine/widgets/clip_panels.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
@@ -67,18 +68,15 @@ void ViewInputs::PutWidget(const Widget& widget, const RenderTexture& target) {
     Put(widget.FinalAlpha());
     Put(widget.GetColor());
     // The clipping panels at and above it, nearest first, as the painter gathers them.
-    for (const GameObject* o = &owner; o != nullptr; o = o->Parent()) {
-        for (size_t i = 0; i < o->ComponentCount(); ++i) {
-            const Panel* panel = ComponentCast<Panel>(o->ComponentAt(i));
-            if (panel == nullptr || panel->IsDestroying() || !panel->Enabled() || !panel->Clips()) {
-                continue;
-            }
-            Put(panel->WorldClipRect());
-            Put(panel->ClipSoftness());
-            Put(o->WorldScale());
-        }
-        Put(uint8_t{0xFF});  // one mark per object climbed, so clips cannot shift between them
-    }
+    ForEachClippingPanel(
+        owner,
+        [this](const Panel& panel, const GameObject& on) {
+            Put(panel.WorldClipRect());
+            Put(panel.ClipSoftness());
+            Put(on.WorldScale());
+        },
+        // One mark per object climbed, so clips cannot shift between them.
+        [this](const GameObject&) { Put(uint8_t{0xFF}); });
     if (const auto* label = ComponentCast<Label>(&widget)) {
         Put(Kind::Label);
         PutText(label->Text());

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/turn.h"
 #include "engine/widgets/bounds.h"
+#include "engine/widgets/clip_panels.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
@@ -128,22 +129,18 @@ WidgetPainter::Scale WidgetPainter::ScaleOf(const GameObject& object) const {
 WidgetPainter::Clip WidgetPainter::ClipOf(const Widget& widget) const {
     Clip clip;
     clip.rect = {0.0, 0.0, static_cast<double>(width_), static_cast<double>(height_)};
-    for (const GameObject* o = widget.Owner(); o != nullptr; o = o->Parent()) {
-        for (size_t i = 0; i < o->ComponentCount(); ++i) {
-            const Component* c = o->ComponentAt(i);
-            const Panel* panel = ComponentCast<Panel>(c);
-            if (panel == nullptr || c->IsDestroying() || !panel->Enabled() || !panel->Clips()) {
-                continue;
-            }
-            const DeviceRect rect = ToDevice(panel->WorldClipRect());
+    ForEachClippingPanel(
+        *widget.Owner(),
+        [&](const Panel& panel, const GameObject& on) {
+            const DeviceRect rect = ToDevice(panel.WorldClipRect());
             clip.rect = Intersect(clip.rect, rect);
-            const Vec2 softness = panel->ClipSoftness();
+            const Vec2 softness = panel.ClipSoftness();
             if (softness.x > 0.0f || softness.y > 0.0f) {
-                const Scale scale = ScaleOf(*o);
+                const Scale scale = ScaleOf(on);
                 clip.soft.push_back({rect, softness.x * scale.x, softness.y * scale.y});
             }
-        }
-    }
+        },
+        [](const GameObject&) {});
     clip.empty = IsEmpty(clip.rect);
     return clip;
 }
