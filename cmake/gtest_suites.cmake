@@ -6,7 +6,9 @@
 #
 # Run after each link with -DTEST_EXECUTABLE, -DTEST_WORKING_DIR, -DPROPERTIES_FILE (the text of
 # further test properties, as set_tests_properties takes them, written at configure time) and
-# -DCTEST_FILE.
+# -DCTEST_FILE; -DLONG_SUITES, a comma-separated list of the suites that play whole roads, each
+# given the reliability entries' cost: a clean run has no timings of its own, and ctest would start
+# such a suite in its turn by number, to end the run alone minutes after every other entry.
 
 execute_process(
     COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
@@ -32,6 +34,10 @@ foreach(line IN LISTS lines)
             "add_test([==[${suite}.*]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
             "set_tests_properties([==[${suite}.*]==] PROPERTIES"
             " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] ${properties}")
+        string(REPLACE "," ";" long_suites "${LONG_SUITES}")
+        if(suite IN_LIST long_suites)
+            string(APPEND content " COST 1000")
+        endif()
         string(APPEND content ")\n")
     endif()
 endforeach()

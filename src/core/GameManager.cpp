@@ -24,6 +24,10 @@
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
+// Defined here rather than inline in the header, so the files that include it do not each
+// compile their construction.
+engine::Signal<int> GameManager::heartTicked{"heartTicked"};
+
 namespace {
 
 constexpr const char* kTag = "GameManager";

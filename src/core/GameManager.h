@@ -101,7 +101,7 @@ public:
     // The top bar listens: it redraws its totals when hearts were added, and its countdown while
     // a page other than the story page is open.
     // Class-wide, so a listener never creates the manager to connect.
-    static inline engine::Signal<int> heartTicked{"heartTicked"};
+    static engine::Signal<int> heartTicked;
 
     // ---- reset, logout, quit ----
     // The turns of the managers above the core in the reset's order; the core's own (sound,

@@ -25,6 +25,14 @@
 #include "ui/UIManager.h"
 #include "ui/UINetworkTouchBlock.h"
 
+// Defined here rather than inline in the header, so the files that include it do not each
+// compile their construction.
+engine::Signal<int> NetworkManager::lobbyErrorConfirmed{"lobbyErrorConfirmed"};
+engine::Signal<const std::string&> NetworkManager::chatReceived{"chatReceived"};
+engine::Signal<> NetworkManager::chatClosed{"chatClosed"};
+engine::Signal<int> NetworkManager::chatFailed{"chatFailed"};
+engine::Signal<> NetworkManager::friendListReloaded{"friendListReloaded"};
+
 NetworkManager::NetworkManager() = default;
 NetworkManager::~NetworkManager() = default;
 

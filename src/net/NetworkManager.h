@@ -205,14 +205,14 @@ public:
     void CommonErrorPopup(int errorcode, const std::string& errorMsg);
     // The confirm of a main-lobby error whose action belongs to a page, with its code.
     // Class-wide, so a listener never creates the manager to connect.
-    static inline engine::Signal<int> lobbyErrorConfirmed{"lobbyErrorConfirmed"};
+    static engine::Signal<int> lobbyErrorConfirmed;
     // The chat socket's events, for the chat page: a text frame, the close, and the failure after
     // open with the socket's state. A frame nobody hears is logged and dropped.
-    static inline engine::Signal<const std::string&> chatReceived{"chatReceived"};
-    static inline engine::Signal<> chatClosed{"chatClosed"};
-    static inline engine::Signal<int> chatFailed{"chatFailed"};
+    static engine::Signal<const std::string&> chatReceived;
+    static engine::Signal<> chatClosed;
+    static engine::Signal<int> chatFailed;
     // The friend list was loaded again after an answer found it out of date, and stored.
-    static inline engine::Signal<> friendListReloaded{"friendListReloaded"};
+    static engine::Signal<> friendListReloaded;
     // A new account signed up: the platform it linked ("google", "facebook", "apple" or
     // "guest") and its id. A function's own static: the analytics connect while the libraries
     // load.

@@ -8,6 +8,11 @@
 #include "player/AnswerReading.h"
 #include "player/answers/AccountAnswers.h"
 
+// Defined here rather than inline in the header, so the files that include it do not each
+// compile their construction.
+engine::Signal<> DataManager::userInfoChanged{"userInfoChanged"};
+engine::Signal<> DataManager::guideMissionChanged{"guideMissionChanged"};
+
 DataManager::DataManager() = default;
 DataManager::~DataManager() = default;
 

@@ -74,10 +74,10 @@ public:
     // ---- account ----
     // Announced after the account record's totals change and after rewards are stored: the top
     // bar redraws itself. Class-wide, so a listener never creates the manager to connect.
-    static inline engine::Signal<> userInfoChanged{"userInfoChanged"};
+    static engine::Signal<> userInfoChanged;
     // Announced in the main lobby when guide missions are stored: the side menu redraws the guide
     // goal's dot.
-    static inline engine::Signal<> guideMissionChanged{"guideMissionChanged"};
+    static engine::Signal<> guideMissionChanged;
     // A red dot earned, with its item or wear id (0 when it has none). A function's own static:
     // the lobby's new-mark manager connects at the game's start-up.
     static engine::Signal<eNewMark, int>& NewMarkEarned();
