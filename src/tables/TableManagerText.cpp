@@ -764,12 +764,23 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
             // A text already known keeps its first Korean text. A reload of the same table meets
             // its keys in the order they were first filed, and a key found at its own place is
             // known without a lookup, which in this frame would cost a cache miss or three a row.
-            std::size_t place = 0;
-            for (auto row = table.korean.begin(); row != table.korean.end(); ++row, ++place) {
-                const bool atItsPlace =
-                    place < korStringDic.size() && korStringDic.nth(place)->first == row->first;
+            // The two keys compared a few places ahead are fetched while these are compared:
+            // each is a string of its own, out of the cache, and waiting for them was most of the
+            // walk.
+            const auto& known = korStringDic.values_container();
+            const auto& loaded = table.korean.values_container();
+            constexpr std::size_t kFetchedAhead = 6;
+            for (std::size_t place = 0; place < loaded.size(); ++place) {
+                if (place + kFetchedAhead < loaded.size()) {
+                    __builtin_prefetch(loaded[place + kFetchedAhead].first.data());
+                    if (place + kFetchedAhead < known.size()) {
+                        __builtin_prefetch(known[place + kFetchedAhead].first.data());
+                    }
+                }
+                const std::string& key = loaded[place].first;
+                const bool atItsPlace = place < known.size() && known[place].first == key;
                 if (!atItsPlace) {
-                    korStringDic.try_emplace(row->first, std::move(row.value()));
+                    korStringDic.try_emplace(key, std::move(table.korean.nth(place).value()));
                 }
             }
             retired->korean = std::move(table.korean);
