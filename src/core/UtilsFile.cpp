@@ -170,6 +170,9 @@ std::optional<std::size_t> UnpaddedSize(std::string_view plain) {
 constexpr std::size_t kCharsPerShare = 192 * 1024;
 // Shares are cut at multiples of 64 characters: 48 bytes, three whole AES blocks.
 constexpr std::size_t kShareStep = 64;
+// Shares a thread: a worker the machine holds off its core holds back one small share, which the
+// others' do not wait behind.
+constexpr std::size_t kSharesPerThread = 3;
 
 // One share of a long text: its characters and the bytes they decode to, in the one buffer all
 // shares write.
@@ -241,7 +244,8 @@ std::vector<DecryptShare> MakeShares(std::size_t size, std::string_view lastTwo,
     if (decoded % engine::Aes256Cbc::kBlockSize != 0) {
         return {};
     }
-    const std::size_t count = std::min(engine::Workers::ThreadCount() + 1, size / kCharsPerShare);
+    const std::size_t count =
+        std::min(kSharesPerThread * (engine::Workers::ThreadCount() + 1), size / kCharsPerShare);
     plain.resize(decoded);
     std::vector<DecryptShare> shares(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -271,6 +275,10 @@ bool DecryptShares(std::vector<DecryptShare>&& made, std::string& plain) {
             DecryptShare& share = (*shares)[i];
             share.share.DoOnWorker([&share, &key] { share.Decrypt(key); });
         });
+    }
+    // This thread does every share no worker has taken up, and only then waits for the others.
+    for (DecryptShare& share : *shares) {
+        share.share.TryDo([&share, &key] { share.Decrypt(key); });
     }
     bool whole = true;
     for (DecryptShare& share : *shares) {
