@@ -17,8 +17,7 @@ Slot g_slots[kSlots];
 std::atomic<int> g_nextSlot{0};
 
 Slot& ThreadSlot() {
-    thread_local Slot& slot =
-        g_slots[g_nextSlot.fetch_add(1, std::memory_order_relaxed) % kSlots];
+    thread_local Slot& slot = g_slots[g_nextSlot.fetch_add(1, std::memory_order_relaxed) % kSlots];
     return slot;
 }
 

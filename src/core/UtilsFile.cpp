@@ -200,8 +200,8 @@ struct DecryptShare {
                 return;
             }
             chars = readChars;
-            before = charsAt > 0 ? std::string_view(readBefore.data(), kShareStep)
-                                 : std::string_view();
+            before =
+                charsAt > 0 ? std::string_view(readBefore.data(), kShareStep) : std::string_view();
         }
         std::array<char, engine::Aes256Cbc::kIvSize> iv{};  // the first share's: zeros
         if (!before.empty()) {
@@ -300,7 +300,8 @@ bool DecryptInShares(std::string_view chars, std::string& plain) {
     if (chars.size() < 2) {
         return false;
     }
-    std::vector<DecryptShare> shares = MakeShares(chars.size(), chars.substr(chars.size() - 2), plain);
+    std::vector<DecryptShare> shares =
+        MakeShares(chars.size(), chars.substr(chars.size() - 2), plain);
     if (shares.empty()) {
         return false;
     }

@@ -401,9 +401,10 @@ struct TextPiece {
 
     // The rows of the whole table, judged from this piece's share of its bytes.
     std::size_t ExpectedRows() const {
-        return rows.empty() ? read.size()
-                            : std::max(read.size(),
-                                       read.size() * std::max(tableBytes, rows.size()) / rows.size());
+        return rows.empty()
+                   ? read.size()
+                   : std::max(read.size(),
+                              read.size() * std::max(tableBytes, rows.size()) / rows.size());
     }
 };
 
@@ -591,9 +592,9 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
         TextPiece& piece = pieces[next];
         if (!piece.finished.load(std::memory_order_acquire)) {
             untried = std::max(untried, next);
-            while (untried < pieces.size() &&
-                   !pieces[untried].share.TryDo(
-                       [&] { reading->ReadAndFile(pieces[untried], code, false); })) {
+            while (untried < pieces.size() && !pieces[untried].share.TryDo([&] {
+                reading->ReadAndFile(pieces[untried], code, false);
+            })) {
                 ++untried;
             }
             if (untried < pieces.size()) {

@@ -197,8 +197,9 @@ TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
                                     : row + 2 == kRows ? "key1"
                                                        : "key" + std::to_string(row);
             const std::string number = std::to_string(row);
-            const std::string korean =
-                row == 1 ? "" : row + 2 == kRows ? "kr late" : "kr " + number;
+            const std::string korean = row == 1           ? ""
+                                       : row + 2 == kRows ? "kr late"
+                                                          : "kr " + number;
             text += row == 0 ? "\n" : ",\n";
             text += R"( {"key": ")" + key + R"(", "EN": "en )" + number + " " + written +
                     R"(", "KR": ")" + korean + R"("})";
