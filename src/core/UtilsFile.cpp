@@ -170,6 +170,9 @@ std::optional<std::size_t> UnpaddedSize(std::string_view plain) {
 constexpr std::size_t kCharsPerShare = 192 * 1024;
 // Shares are cut at multiples of 64 characters: 48 bytes, three whole AES blocks.
 constexpr std::size_t kShareStep = 64;
+// Shares a thread: a worker the machine holds off its core holds back one small share, which the
+// others' do not wait behind.
+constexpr std::size_t kSharesPerThread = 3;
 
 // One share of a long text: its characters and the bytes they decode to, in the one buffer all
 // shares write.
@@ -179,8 +182,27 @@ struct DecryptShare {
     std::string_view before;  // the 64 characters ahead of it, whose last block is its vector
     engine::WorkerShare share;
     bool decrypted = false;
+    // A share of a file read by the shares themselves: the file, and where its characters and
+    // the 64 ahead of them start in it. `chars` and `before` are then what the share read.
+    int file = -1;
+    std::size_t charsAt = 0;
+    std::size_t charsSize = 0;
 
     void Decrypt(const std::string& key) {
+        std::array<char, kShareStep> readBefore{};
+        if (file >= 0) {
+            // The thread's own buffer, kept between files: the characters are read into it and
+            // decoded at once, while they are in the cache.
+            thread_local std::string readChars;
+            readChars.resize(charsSize);
+            if (!ReadAt(readChars.data(), charsSize, charsAt) ||
+                (charsAt > 0 && !ReadAt(readBefore.data(), kShareStep, charsAt - kShareStep))) {
+                return;
+            }
+            chars = readChars;
+            before =
+                charsAt > 0 ? std::string_view(readBefore.data(), kShareStep) : std::string_view();
+        }
         std::array<char, engine::Aes256Cbc::kIvSize> iv{};  // the first share's: zeros
         if (!before.empty()) {
             std::array<char, kShareStep / 4 * 3> last{};
@@ -193,46 +215,70 @@ struct DecryptShare {
             engine::Base64::DecodeTo(chars, bytes) &&
             engine::Aes256Cbc::DecryptBlocks(bytes, key, std::string_view(iv.data(), iv.size()));
     }
+
+    // Exactly `size` bytes of the file from `at`; false for a file cut short or unreadable.
+    bool ReadAt(char* into, std::size_t size, std::size_t at) const {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got =
+                ::pread(file, into + done, size - done, static_cast<off_t>(at + done));
+            if (got > 0) {
+                done += static_cast<std::size_t>(got);
+            } else if (got == 0 || errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
-// Base64 and AES of `chars` into `plain`, in shares on the workers beside this thread; false,
-// `plain` unspecified and `chars` untouched, for a text too short to share or one a share does
-// not take.
-bool DecryptInShares(std::string_view chars, std::string& plain) {
-    if (chars.size() < 2 * kCharsPerShare || chars.size() % 4 != 0) {
-        return false;
+// The shares of `size` Base64 characters ending in `lastTwo`, decoding into `plain`, as far as
+// the shares can be cut; empty for a text too short to share or one that cannot decode whole.
+std::vector<DecryptShare> MakeShares(std::size_t size, std::string_view lastTwo,
+                                     std::string& plain) {
+    if (size < 2 * kCharsPerShare || size % 4 != 0) {
+        return {};
     }
-    const std::size_t padding = chars.back() != '=' ? 0 : chars[chars.size() - 2] == '=' ? 2 : 1;
-    const std::size_t decoded = chars.size() / 4 * 3 - padding;
+    const std::size_t padding = lastTwo[1] != '=' ? 0 : lastTwo[0] == '=' ? 2 : 1;
+    const std::size_t decoded = size / 4 * 3 - padding;
     if (decoded % engine::Aes256Cbc::kBlockSize != 0) {
-        return false;
+        return {};
     }
     const std::size_t count =
-        std::min(engine::Workers::ThreadCount() + 1, chars.size() / kCharsPerShare);
+        std::min(kSharesPerThread * (engine::Workers::ThreadCount() + 1), size / kCharsPerShare);
     plain.resize(decoded);
-    auto shares = std::make_shared<std::vector<DecryptShare>>(count);
+    std::vector<DecryptShare> shares(count);
     for (std::size_t i = 0; i < count; ++i) {
         const auto start = [&](std::size_t at) {
-            return at == count ? chars.size() : chars.size() * at / count / kShareStep * kShareStep;
+            return at == count ? size : size * at / count / kShareStep * kShareStep;
         };
         const std::size_t begin = start(i);
         const std::size_t end = start(i + 1);
-        DecryptShare& share = (*shares)[i];
-        share.chars = chars.substr(begin, end - begin);
+        DecryptShare& share = shares[i];
+        share.charsAt = begin;
+        share.charsSize = end - begin;
         const std::size_t firstByte = begin / 4 * 3;
         const std::size_t lastByte = i + 1 == count ? decoded : end / 4 * 3;
         share.bytes = std::span<char>(plain.data() + firstByte, lastByte - firstByte);
-        if (i > 0) {
-            share.before = chars.substr(begin - kShareStep, kShareStep);
-        }
     }
+    return shares;
+}
+
+// Decrypts the shares on the workers beside this thread, into the buffer they share; false, that
+// buffer unspecified, when a share does not take.
+bool DecryptShares(std::vector<DecryptShare>&& made, std::string& plain) {
+    auto shares = std::make_shared<std::vector<DecryptShare>>(std::move(made));
     // The key is read here, on the reading thread, as the one-thread reader reads it.
     const std::string key = KeyBytes();
-    for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t i = 1; i < shares->size(); ++i) {
         engine::Workers::RunNext([shares, i, key] {
             DecryptShare& share = (*shares)[i];
             share.share.DoOnWorker([&share, &key] { share.Decrypt(key); });
         });
+    }
+    // This thread does every share no worker has taken up, and only then waits for the others.
+    for (DecryptShare& share : *shares) {
+        share.share.TryDo([&share, &key] { share.Decrypt(key); });
     }
     bool whole = true;
     for (DecryptShare& share : *shares) {
@@ -245,6 +291,66 @@ bool DecryptInShares(std::string_view chars, std::string& plain) {
     }
     plain.erase(*unpadded);
     return true;
+}
+
+// Base64 and AES of `chars` into `plain`, in shares on the workers beside this thread; false,
+// `plain` unspecified and `chars` untouched, for a text too short to share or one a share does
+// not take.
+bool DecryptInShares(std::string_view chars, std::string& plain) {
+    if (chars.size() < 2) {
+        return false;
+    }
+    std::vector<DecryptShare> shares =
+        MakeShares(chars.size(), chars.substr(chars.size() - 2), plain);
+    if (shares.empty()) {
+        return false;
+    }
+    for (DecryptShare& share : shares) {
+        share.chars = chars.substr(share.charsAt, share.charsSize);
+        if (share.charsAt > 0) {
+            share.before = chars.substr(share.charsAt - kShareStep, kShareStep);
+        }
+    }
+    return DecryptShares(std::move(shares), plain);
+}
+
+// The file at `path` read and decrypted into `plain` by the shares themselves, each reading its
+// own part of the file: reading megabytes is a pass of its own, which one thread made before any
+// share could start. False, `plain` unspecified, for a file too short to share, one that does not
+// read whole as its size said, or one a share does not take; nothing is logged, and the caller
+// reads the file as it would have.
+bool ReadAndDecryptInShares(const std::string& path, std::string& plain) {
+    // A write of this file still on its way to the disk is its content.
+    engine::DiskWriter::Settle(path);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return false;
+    }
+    // Closed once every share is done: each is waited for before DecryptShares returns.
+    struct Closer {
+        int file;
+        ~Closer() { ::close(file); }
+    } const closer{file};
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 2) {
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    DecryptShare reader;
+    reader.file = file;
+    std::array<char, 2> lastTwo{};
+    if (!reader.ReadAt(lastTwo.data(), lastTwo.size(), size - 2)) {
+        return false;
+    }
+    std::vector<DecryptShare> shares =
+        MakeShares(size, std::string_view(lastTwo.data(), lastTwo.size()), plain);
+    if (shares.empty()) {
+        return false;
+    }
+    for (DecryptShare& share : shares) {
+        share.file = file;
+    }
+    return DecryptShares(std::move(shares), plain);
 }
 
 // The read file's text decrypted over itself, on the reading thread.
@@ -389,14 +495,23 @@ FileReadResult ReadStringFileWithDecript(std::string_view name, std::string& tex
 
 FileReadResult ReadStringFileWithDecriptInShares(std::string_view name, std::string& text,
                                                  Utf8Bytes bytes) {
-    if (!ReadWholeFile(PathForDocumentsFile(name), text)) {
+    // The thread's own buffer for the plain text, kept between files like the caller's: the two
+    // trade places, and both keep their memory.
+    thread_local std::string plain;
+    const std::string path = PathForDocumentsFile(name);
+    if (ReadAndDecryptInShares(path, plain)) {
+        text.swap(plain);
+        if (bytes == Utf8Bytes::Mend) {
+            MendUtf8(text);
+        }
+        return FileReadResult::Ok;
+    }
+    // Read as one reader would, which says what is wrong with the file.
+    if (!ReadWholeFile(path, text)) {
         LogUnreadable(name);
         text.clear();
         return FileReadResult::Missing;
     }
-    // The thread's own buffer for the plain text, kept between files like the caller's: the two
-    // trade places, and both keep their memory.
-    thread_local std::string plain;
     if (DecryptInShares(text, plain)) {
         text.swap(plain);
         if (bytes == Utf8Bytes::Mend) {

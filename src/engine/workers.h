@@ -71,30 +71,46 @@ public:
 
 // A share of a job queued with `RunNext` that the thread waiting for it may do itself: whichever
 // of the worker and that thread comes to it first does it, and the waiter never depends on a
-// worker having started (`Stop` may drop the job unstarted). Held by shared ownership, as the
-// worker's job may start after the waiter has done the share and gone on.
+// worker having started (`Stop` may drop the job unstarted). Several threads may wait for one
+// share; the first to come to it does it and the others wait for that one. Held by shared
+// ownership, as the worker's job may start after the waiter has done the share and gone on.
 class WorkerShare {
 public:
-    // From the worker's job: does the share unless the waiter took it first.
+    // From the worker's job: does the share unless a waiter took it first.
     template <class Work>
     void DoOnWorker(Work&& work) {
         if (!taken_.exchange(true)) {
             work();
-            done_.store(true);
-            done_.notify_one();
+            Done();
         }
     }
-    // From the waiting thread: does the share, or waits for the worker that took it.
+    // From a waiting thread: does the share unless another thread took it; false when one did.
+    template <class Work>
+    bool TryDo(Work&& work) {
+        if (taken_.exchange(true)) {
+            return false;
+        }
+        work();
+        Done();
+        return true;
+    }
+    // From a waiting thread: does the share, or waits for the thread that took it.
     template <class Work>
     void DoOrAwait(Work&& work) {
         if (!taken_.exchange(true)) {
             work();
+            Done();
         } else {
             done_.wait(false);
         }
     }
 
 private:
+    void Done() {
+        done_.store(true);
+        done_.notify_all();
+    }
+
     std::atomic<bool> taken_{false};
     std::atomic<bool> done_{false};
 };

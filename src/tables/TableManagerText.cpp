@@ -2,12 +2,13 @@
 // downloaded table of the lobby, and the built-in country table.
 
 #include <algorithm>
+#include <atomic>
 #include <boost/json/basic_parser_impl.hpp>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <span>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,7 +130,7 @@ struct TextRow {
 // taken; a row reads as the tree would give it (a repeated member counts by its last value, a
 // member holding an object or array reads as the empty text). Nothing is filed here: reading
 // allocates only for escaped texts, so pieces of one table can be read on several threads and
-// filed on one (FileTextRows).
+// filed on one (ReadTextRowsInPieces).
 class TextRowReader {
 public:
     static constexpr std::size_t max_object_size = boost::json::object::max_size();
@@ -342,6 +343,13 @@ using KoreanTexts = tsl::ordered_map<std::string, std::string>;
 // was mended as it was decrypted.
 enum class Utf8Check { Check, Mended };
 
+// Files the rows' texts, the first row of a repeated key kept.
+void FileTexts(const std::vector<TextRow>& rows, Texts& texts) {
+    for (const TextRow& row : rows) {
+        texts.try_emplace(std::string(row.key), row.text);
+    }
+}
+
 // A run of whole rows of a text table's top array, read on its own as if it were the array; the
 // whole array is one piece.
 struct TextPiece {
@@ -354,12 +362,16 @@ struct TextPiece {
     int keyless = 0;
     std::size_t elements = 0;
     bool whole = false;  // read to its end without an error
+    // The bytes of the whole table, for the rows it is likely to hold (ExpectedRows).
+    std::size_t tableBytes = 0;
     // One of several pieces files its own texts as it reads, the first row of a repeated key
-    // kept, for FileTextRows to join in order: the filing is spread over the workers as the
-    // parse is.
+    // kept, for ReadTextRowsInPieces to join in order: most of the filing's cost, the strings
+    // and the nodes made, is spread over the workers as the parse is. The first piece's are
+    // sized for the whole table, as the others are joined to them.
     bool filesItsTexts = false;
     Texts filed;
     engine::WorkerShare share;
+    std::atomic<bool> finished{false};  // read: `whole` and the rows are set
 
     void Read(const std::string& code) {
         boost::json::parse_options options;
@@ -382,62 +394,27 @@ struct TextPiece {
         keyless = parser.handler().Keyless();
         elements = parser.handler().Elements();
         if (whole && filesItsTexts) {
-            filed.reserve(read.size());
-            for (const TextRow& row : read) {
-                filed.try_emplace(std::string(row.key), row.text);
-            }
+            filed.reserve(opensArray ? ExpectedRows() : read.size());
+            FileTexts(read, filed);
         }
+    }
+
+    // The rows of the whole table, judged from this piece's share of its bytes.
+    std::size_t ExpectedRows() const {
+        return rows.empty()
+                   ? read.size()
+                   : std::max(read.size(),
+                              read.size() * std::max(tableBytes, rows.size()) / rows.size());
     }
 };
 
-// Files the pieces' rows in their order, the first row of a repeated key kept, as one reading
-// row by row would: the texts here, the Korean texts beside it on a worker when one is free (two
-// maps of thousands of rows each, whose filing is most of a large table's reading).
-void FileTextRows(std::span<TextPiece> pieces, Texts& texts, KoreanTexts& korean, int& keyless,
-                  std::size_t& elements) {
-    std::size_t rows = 0;
-    keyless = 0;
-    elements = 0;
-    for (const TextPiece& piece : pieces) {
-        rows += piece.read.size();
-        keyless += piece.keyless;
-        elements += piece.elements;
-    }
-    struct KoreanFiling {
-        KoreanFiling(std::span<TextPiece> pieces, KoreanTexts& korean, std::size_t rows)
-            : pieces(pieces), korean(korean), rows(rows) {}
-        std::span<TextPiece> pieces;
-        KoreanTexts& korean;
-        std::size_t rows;
-        engine::WorkerShare share;
-        void File() {
-            korean.reserve(rows);
-            for (const TextPiece& piece : pieces) {
-                for (const TextRow& row : piece.read) {
-                    if (!row.korean.empty()) {
-                        korean.try_emplace(std::string(row.key), row.korean);
-                    }
-                }
-            }
-        }
-    };
-    // Shared with the job, which may start after this thread filed it and returned.
-    auto filing = std::make_shared<KoreanFiling>(pieces, korean, rows);
-    if (pieces.size() > 1) {
-        engine::Workers::RunNext([filing] { filing->share.DoOnWorker([&] { filing->File(); }); });
-    }
-    texts.reserve(rows);
-    for (TextPiece& piece : pieces) {
-        if (piece.filesItsTexts) {
-            // Moves the piece's filed rows over whole; a key filed already keeps its first row.
-            texts.merge(piece.filed);
-            continue;
-        }
-        for (const TextRow& row : piece.read) {
-            texts.try_emplace(std::string(row.key), row.text);
+// Files the rows' Korean texts, the first of a repeated key kept.
+void FileKoreanRows(const std::vector<TextRow>& rows, KoreanTexts& korean) {
+    for (const TextRow& row : rows) {
+        if (!row.korean.empty()) {
+            korean.try_emplace(std::string(row.key), row.korean);
         }
     }
-    filing->share.DoOrAwait([&] { filing->File(); });
 }
 
 // A text table that is an array, read row by row as it is parsed. False, with nothing filed,
@@ -452,13 +429,21 @@ bool ReadTextRows(std::string_view text, Utf8Check utf8, const std::string& code
     if (!whole.whole) {
         return false;
     }
-    FileTextRows(std::span(&whole, 1), texts, korean, keyless, elements);
+    texts.reserve(whole.read.size());
+    FileTexts(whole.read, texts);
+    korean.reserve(whole.read.size());
+    FileKoreanRows(whole.read, korean);
+    keyless = whole.keyless;
+    elements = whole.elements;
     return true;
 }
 
 // A text table this large is read in pieces on several workers at once: it is most of the bytes
 // of the loading pass, and every other table of the pass waits for it.
 constexpr std::size_t kBytesPerPiece = 64 * 1024;
+// Pieces a worker: with one each, every piece was done at about the same time and the filing,
+// which one thread does, only began then; with several, it follows the parse.
+constexpr std::size_t kPiecesPerThread = 3;
 
 // Where the text may be cut into pieces: just after the commas that follow a row's closing brace
 // and precede the next row's opening one, near equal shares apart. A comma found so may lie
@@ -491,48 +476,152 @@ std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t pieces) 
     return starts;
 }
 
-// ReadTextRows over a large array, its pieces read on the workers beside this thread and filed
-// here. The rows and their order come out as one reading gives them: a piece is read as an array
-// of its rows, and since the first piece starts where the text does, each piece read whole to
-// its end proves the cut after it a true one, between two rows of the top array. A text cut
-// inside a text, or damaged, is read again as one.
+// The Korean texts of a large text table's pieces, filed in the pieces' order, each piece as
+// soon as it and every piece before it are read: by whichever worker finished the piece that made
+// it possible, so that no thread waits to file, the filing follows the parse, and what is left to
+// file once the last piece is read is that piece alone. Filing straight from the rows as read
+// touches the text in order, which costs less than joining maps the pieces' threads filed apart.
+class KoreanFiling {
+public:
+    explicit KoreanFiling(KoreanTexts& korean) : korean_(korean) {}
+
+    // Files what can be filed now; with `wait`, also waits for a thread filing already, so that
+    // every piece read is filed when it returns.
+    void Advance(std::vector<TextPiece>& pieces, bool wait) {
+        while (true) {
+            std::unique_lock lock(mutex_, std::defer_lock);
+            if (wait) {
+                lock.lock();
+            } else if (!lock.try_lock()) {
+                return;  // the thread filing will see this piece, or the next call will
+            }
+            std::size_t next = next_.load(std::memory_order_relaxed);
+            while (next < pieces.size() && pieces[next].finished.load(std::memory_order_acquire)) {
+                const TextPiece& piece = pieces[next];
+                if (!piece.whole) {
+                    next = pieces.size() + 1;  // nothing more is filed: the table is read again
+                    break;
+                }
+                if (next == 0) {
+                    korean_.reserve(piece.ExpectedRows());
+                }
+                FileKoreanRows(piece.read, korean_);
+                ++next;
+            }
+            next_.store(next, std::memory_order_release);
+            lock.unlock();
+            // The next piece finished while the lock was held, by a thread that found it taken:
+            // file it here, unless another thread took the lock meanwhile.
+            if (next >= pieces.size() || !pieces[next].finished.load(std::memory_order_acquire)) {
+                return;
+            }
+        }
+    }
+
+    // Every piece filed, all of them read whole.
+    bool Whole(const std::vector<TextPiece>& pieces) const {
+        return next_.load(std::memory_order_acquire) == pieces.size();
+    }
+
+private:
+    KoreanTexts& korean_;
+    std::mutex mutex_;
+    std::atomic<std::size_t> next_{0};
+};
+
+// ReadTextRows over a large array, its pieces read on the workers and filed as they are done, in
+// their order: the texts by this thread, the Korean texts beside it (KoreanFiling). There are
+// several pieces a worker, so that the filing, which one thread must do, follows the parse
+// rather than starting when it ends. The rows and their order come out as one reading gives
+// them: a piece is read as an array of its rows, and since the first piece starts where the text
+// does, each piece read whole to its end proves the cut after it a true one, between two rows of
+// the top array. A text cut inside a text, or damaged, is read again as one.
 bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::string& code,
                           Texts& texts, KoreanTexts& korean, int& keyless, std::size_t& elements) {
-    const std::size_t wanted =
-        std::min(engine::Workers::ThreadCount(), text.size() / kBytesPerPiece + 1);
+    const std::size_t wanted = std::min(kPiecesPerThread * engine::Workers::ThreadCount(),
+                                        text.size() / kBytesPerPiece + 1);
     const std::vector<std::size_t> starts = PieceStarts(text, wanted);
     if (starts.empty()) {
         return ReadTextRows(text, utf8, code, texts, korean, keyless, elements);
     }
-    auto pieces = std::make_shared<std::vector<TextPiece>>(starts.size() + 1);
-    for (std::size_t i = 0; i < pieces->size(); ++i) {
-        TextPiece& piece = (*pieces)[i];
+    struct Reading {
+        Reading(std::size_t count, KoreanTexts& korean) : pieces(count), korean(korean) {}
+        std::vector<TextPiece> pieces;
+        KoreanFiling korean;
+
+        // On a worker, which then files the Korean texts it can; the thread that files the texts
+        // leaves them to the workers.
+        void ReadAndFile(TextPiece& piece, const std::string& code, bool fileKorean) {
+            piece.Read(code);
+            piece.finished.store(true, std::memory_order_release);
+            if (fileKorean) {
+                korean.Advance(pieces, false);
+            }
+        }
+    };
+    // Shared with the pieces' jobs, which may start after this thread read them itself and
+    // returned; the Korean texts are only filed before this thread's last Advance returns.
+    auto reading = std::make_shared<Reading>(starts.size() + 1, korean);
+    std::vector<TextPiece>& pieces = reading->pieces;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        TextPiece& piece = pieces[i];
         const std::size_t begin = i == 0 ? 0 : starts[i - 1];
         // A piece ends before the comma its successor starts after.
-        const std::size_t end = i + 1 < pieces->size() ? starts[i] - 1 : text.size();
+        const std::size_t end = i + 1 < pieces.size() ? starts[i] - 1 : text.size();
         piece.rows = text.substr(begin, end - begin);
         piece.opensArray = i == 0;
-        piece.closesArray = i + 1 == pieces->size();
+        piece.closesArray = i + 1 == pieces.size();
         piece.utf8 = utf8;
+        piece.tableBytes = text.size();
         piece.filesItsTexts = true;
     }
-    // The others go to the workers ahead of their queue, this thread reads the first; a piece no
-    // worker has taken up when this thread comes to it, it reads itself.
-    for (std::size_t i = 1; i < pieces->size(); ++i) {
-        engine::Workers::RunNext([pieces, i, code] {
-            TextPiece& piece = (*pieces)[i];
-            piece.share.DoOnWorker([&piece, &code] { piece.Read(code); });
+    // Ahead of the workers' queue, the last first, so that they take them up in their order.
+    for (std::size_t i = pieces.size(); i-- > 0;) {
+        engine::Workers::RunNext([reading, i, code] {
+            TextPiece& piece = reading->pieces[i];
+            piece.share.DoOnWorker([&] { reading->ReadAndFile(piece, code, true); });
         });
     }
+    // This thread files the texts in order as the pieces are done; while the next one is still
+    // being read elsewhere, it reads one that no worker has taken up rather than wait.
+    keyless = 0;
+    elements = 0;
     bool whole = true;
-    for (TextPiece& piece : *pieces) {
-        piece.share.DoOrAwait([&piece, &code] { piece.Read(code); });
+    std::size_t untried = 0;  // the pieces before it are taken, by a worker or by this thread
+    for (std::size_t next = 0; next < pieces.size();) {
+        TextPiece& piece = pieces[next];
+        if (!piece.finished.load(std::memory_order_acquire)) {
+            untried = std::max(untried, next);
+            while (untried < pieces.size() && !pieces[untried].share.TryDo([&] {
+                reading->ReadAndFile(pieces[untried], code, false);
+            })) {
+                ++untried;
+            }
+            if (untried < pieces.size()) {
+                continue;  // read one; the next may be done meanwhile
+            }
+            // Every piece is waited for, whole or not: each views the text.
+            piece.share.DoOrAwait([&] { reading->ReadAndFile(piece, code, false); });
+        }
+        keyless += piece.keyless;
+        elements += piece.elements;
         whole = whole && piece.whole;
+        if (whole) {
+            if (next == 0) {
+                texts = std::move(piece.filed);
+            } else {
+                // Moves the piece's rows over whole; a key filed already keeps its first row.
+                texts.merge(piece.filed);
+            }
+        }
+        ++next;
     }
-    if (!whole) {
+    reading->korean.Advance(pieces, true);
+    if (!whole || !reading->korean.Whole(pieces)) {
+        texts.clear();
+        korean.clear();
         return ReadTextRows(text, utf8, code, texts, korean, keyless, elements);
     }
-    FileTextRows(*pieces, texts, korean, keyless, elements);
     return true;
 }
 
@@ -676,12 +765,23 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
             // A text already known keeps its first Korean text. A reload of the same table meets
             // its keys in the order they were first filed, and a key found at its own place is
             // known without a lookup, which in this frame would cost a cache miss or three a row.
-            std::size_t place = 0;
-            for (auto row = table.korean.begin(); row != table.korean.end(); ++row, ++place) {
-                const bool atItsPlace =
-                    place < korStringDic.size() && korStringDic.nth(place)->first == row->first;
+            // The two keys compared a few places ahead are fetched while these are compared:
+            // each is a string of its own, out of the cache, and waiting for them was most of the
+            // walk.
+            const auto& known = korStringDic.values_container();
+            const auto& loaded = table.korean.values_container();
+            constexpr std::size_t kFetchedAhead = 6;
+            for (std::size_t place = 0; place < loaded.size(); ++place) {
+                if (place + kFetchedAhead < loaded.size()) {
+                    __builtin_prefetch(loaded[place + kFetchedAhead].first.data());
+                    if (place + kFetchedAhead < known.size()) {
+                        __builtin_prefetch(known[place + kFetchedAhead].first.data());
+                    }
+                }
+                const std::string& key = loaded[place].first;
+                const bool atItsPlace = place < known.size() && known[place].first == key;
                 if (!atItsPlace) {
-                    korStringDic.try_emplace(row->first, std::move(row.value()));
+                    korStringDic.try_emplace(key, std::move(table.korean.nth(place).value()));
                 }
             }
             retired->korean = std::move(table.korean);

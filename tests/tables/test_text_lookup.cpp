@@ -175,7 +175,8 @@ TEST_F(TextLookup, RowsReadAsTheirTreeWouldGiveThem) {
 
 // A large table is read in pieces at once; it must read as one reading gives it, also where a
 // text holds what looks like the end of a row, so that a piece begins inside a text, and where
-// a key comes again in a later piece.
+// a key comes again in a later piece: its first row keeps the text, and its first row with a
+// Korean text gives the Korean text, in that row's place.
 TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
     UseLanguage(eLanguageType::EN);
     // Each filler as the file writes it and as it reads.
@@ -187,15 +188,23 @@ TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
         std::string text = "[";
         std::unordered_map<std::string, std::string> expected;
         std::vector<std::string> koreanOrder;
+        std::set<std::string> koreanKeys;
         constexpr int kRows = 4000;  // a few hundred kilobytes
         for (int row = 0; row < kRows; ++row) {
-            // The last row repeats the first one's key: the first row stays.
-            const std::string key = row + 1 == kRows ? "key0" : "key" + std::to_string(row);
+            // The last row repeats the first one's key: the first row stays. The second row has
+            // no Korean text; the row before the last repeats its key with one.
+            const std::string key = row + 1 == kRows   ? "key0"
+                                    : row + 2 == kRows ? "key1"
+                                                       : "key" + std::to_string(row);
             const std::string number = std::to_string(row);
+            const std::string korean = row == 1           ? ""
+                                       : row + 2 == kRows ? "kr late"
+                                                          : "kr " + number;
             text += row == 0 ? "\n" : ",\n";
             text += R"( {"key": ")" + key + R"(", "EN": "en )" + number + " " + written +
-                    R"(", "KR": "kr )" + number + R"("})";
-            if (expected.try_emplace(key, "en " + number + " " + filler).second) {
+                    R"(", "KR": ")" + korean + R"("})";
+            expected.try_emplace(key, "en " + number + " " + filler);
+            if (!korean.empty() && koreanKeys.insert(key).second) {
                 koreanOrder.push_back(key);
             }
         }
@@ -212,6 +221,7 @@ TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
                        [](const std::string& key, const auto& row) { return key == row.first; }))
             << filler;
         EXPECT_EQ(korean.at("key0"), "kr 0");
+        EXPECT_EQ(korean.at("key1"), "kr late");
         EXPECT_EQ(ErrorCount(), 0u) << filler;
     }
 }
