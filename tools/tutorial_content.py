@@ -7,7 +7,8 @@ into the shop to buy a second rose blouse and back, the dress room's tabs with t
 its start. Two more follow on the chapter map the second contest ends on: the lucky-shop
 tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab and its free draw,
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
-start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
+start); on the map the third contest ends on, the garden's last lesson (6) leads back to the
+lobby, after which the journey opens on its own chapters. The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
 pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
 stage hint's (16); the daily missions' (28) and dispatch's (27) play on the chapter maps of the
@@ -396,8 +397,8 @@ SCRIPTED[16] = {
 # The where-to-get lesson, on the dress room of the journey's second stage once the journey is
 # open: the stage asks for a wear the player has none of, so the start opens the wear-need popup,
 # whose wear opens its where-to-get, whose first route (the shop) is followed; the shop is the
-# player's to leave. The journey is not open to a player the main road leads: its stage and the
-# wear it asks for change nothing that road sees.
+# player's to leave. The main road's journey goes on in the garden and never opens this stage:
+# its stage and the wear it asks for change nothing that road sees.
 WEAR_NEED_POPUP = 64
 WEAR_NEED_STAGE = 21102
 NEEDED_WEAR = 703          # a make-up which no new account owns; its first route is the shop
@@ -448,6 +449,23 @@ SCRIPTED[18] = {
         script("tutorial_18_hard", 3), step(1801, join=True), step(10001, [3], join=True),
         step(5), script("tutorial_18_rewards", 3, join=True), step(10001, [3], join=True),
         step(5), step(6, join=True),
+    ]}
+
+# The garden's last lesson, on the garden's map when the player comes back to it from the third
+# stage's contest: the garden's lessons are over, and the top bar's back, the lesson's last step,
+# leads to the lobby, whose journey menu opens on the journey's own chapters from then on. Ending
+# on that touch, the lesson is over (its finish sent, before the lobby's room is read) by the time
+# the lobby's entry queue, which waits while a tutorial plays, comes to run.
+GARDEN_CHAPTER = 10100
+
+SCRIPTED[JOURNEY_OPEN_TUTORIAL] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0,
+              "chapter_id": GARDEN_CHAPTER, "preceding_stage": THIRD_STAGE, "preceding": 5},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_6_garden", 3),
+        step(10001, [2]),
+        step(5), script("tutorial_6_lobby", 3, join=True), step(107, join=True),
     ]}
 
 # Tutorials 6-34 but those above: the page their first row waits for.
@@ -663,6 +681,14 @@ TEXTS = {
                             "어려운 스테이지는 더 엄격하게 평가하고 보상도 더 커요.",
                             "難しいステージは審査が厳しく、報酬も多め。",
                             "更难的关卡评判更严格,奖励也更多。", "更難的關卡評判更嚴格,獎勵也更多。"),
+    "tutorial_6_garden": ("The garden's three stages are won! Its lessons are over.",
+                          "정원의 세 스테이지를 모두 이겼어요! 정원의 안내는 여기까지예요.",
+                          "庭園の3つのステージをクリア!庭園のガイドはここまでです。",
+                          "花园的三关全部获胜!花园的教学到此结束。", "花園的三關全部獲勝!花園的教學到此結束。"),
+    "tutorial_6_lobby": ("The journey's countries are open now: back to the lobby, and on by its journey menu.",
+                         "이제 여정의 나라들이 열렸어요: 로비로 돌아가 여정 메뉴로 떠나요.",
+                         "ジャーニーの国々が開きました:ロビーに戻って、ジャーニーメニューから出発しよう。",
+                         "旅程中的国家已经开放:回到大厅,从旅程菜单出发吧。", "旅程中的國家已經開放:回到大廳,從旅程選單出發吧。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
