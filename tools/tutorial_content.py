@@ -7,8 +7,8 @@ into the shop to buy a second rose blouse and back, the dress room's tabs with t
 its start. Two more follow on the chapter map the second contest ends on: the lucky-shop
 tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab and its free draw,
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
-start); on the map the third contest ends on, the garden's last lesson (6) leads back to the
-lobby, after which the journey opens on its own chapters. The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
+start); on the map the third contest ends on, the garden's last lesson (6) shows a won stage's
+information, after which the journey opens on its own chapters. The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
 pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
 stage hint's (16); the daily missions' (28) and dispatch's (27) play on the chapter maps of the
@@ -452,10 +452,10 @@ SCRIPTED[18] = {
     ]}
 
 # The garden's last lesson, on the garden's map when the player comes back to it from the third
-# stage's contest: the garden's lessons are over, and the top bar's back, the lesson's last step,
-# leads to the lobby, whose journey menu opens on the journey's own chapters from then on. Ending
-# on that touch, the lesson is over (its finish sent, before the lobby's room is read) by the time
-# the lobby's entry queue, which waits while a tutorial plays, comes to run.
+# stage's contest: a stage won can be played again from its spot, for its crowns and rewards; the
+# lesson closes on the stage's information with the news that the journey menu now opens the
+# journey's own chapters. It ends on the map, as the lessons before it do, so the lobby the player
+# then goes back to is built with no tutorial playing and runs its entry queue.
 GARDEN_CHAPTER = 10100
 
 SCRIPTED[JOURNEY_OPEN_TUTORIAL] = {
@@ -463,9 +463,12 @@ SCRIPTED[JOURNEY_OPEN_TUTORIAL] = {
               "chapter_id": GARDEN_CHAPTER, "preceding_stage": THIRD_STAGE, "preceding": 5},
     "steps": [
         step(10001, [1]),
-        script("tutorial_6_garden", 3),
-        step(10001, [2]),
-        step(5), script("tutorial_6_lobby", 3, join=True), step(107, join=True),
+        wait(1, STAGE_INFO, join=False), script("tutorial_6_garden", 3, join=True),
+        step(105, [THIRD_STAGE], join=True),
+        step(5), script("tutorial_6_rewards", 3, join=True), step(116, [0], join=True),
+        step(10001, [2], join=True),
+        step(5), script("tutorial_6_journey", 3, join=True), step(117, join=True),
+        step(5), step(6, join=True),
     ]}
 
 # Tutorials 6-34 but those above: the page their first row waits for.
@@ -681,14 +684,18 @@ TEXTS = {
                             "어려운 스테이지는 더 엄격하게 평가하고 보상도 더 커요.",
                             "難しいステージは審査が厳しく、報酬も多め。",
                             "更难的关卡评判更严格,奖励也更多。", "更難的關卡評判更嚴格,獎勵也更多。"),
-    "tutorial_6_garden": ("The garden's three stages are won! Its lessons are over.",
-                          "정원의 세 스테이지를 모두 이겼어요! 정원의 안내는 여기까지예요.",
-                          "庭園の3つのステージをクリア!庭園のガイドはここまでです。",
-                          "花园的三关全部获胜!花园的教学到此结束。", "花園的三關全部獲勝!花園的教學到此結束。"),
-    "tutorial_6_lobby": ("The journey's countries are open now: back to the lobby, and on by its journey menu.",
-                         "이제 여정의 나라들이 열렸어요: 로비로 돌아가 여정 메뉴로 떠나요.",
-                         "ジャーニーの国々が開きました:ロビーに戻って、ジャーニーメニューから出発しよう。",
-                         "旅程中的国家已经开放:回到大厅,从旅程菜单出发吧。", "旅程中的國家已經開放:回到大廳,從旅程選單出發吧。"),
+    "tutorial_6_garden": ("The garden's three stages are won! A stage won can be played again from its spot.",
+                          "정원의 세 스테이지를 모두 이겼어요! 이긴 스테이지는 그 자리에서 다시 할 수 있어요.",
+                          "庭園の3つのステージをクリア!クリアしたステージはその場所からもう一度遊べます。",
+                          "花园的三关全部获胜!赢过的关卡可以从原处再玩一次。", "花園的三關全部獲勝!贏過的關卡可以從原處再玩一次。"),
+    "tutorial_6_rewards": ("Each play pays its rewards again, and a better look wins more crowns.",
+                           "다시 할 때마다 보상을 또 받고, 더 좋은 코디는 왕관을 더 받아요.",
+                           "遊ぶたびに報酬がもらえ、もっといいコーデならクラウンが増えます。",
+                           "每次游玩都能再次获得奖励,造型更好还能赢得更多皇冠。", "每次遊玩都能再次獲得獎勵,造型更好還能贏得更多皇冠。"),
+    "tutorial_6_journey": ("The garden's lessons are over: from the lobby, the journey menu now opens the journey's countries.",
+                           "정원의 안내는 여기까지예요: 이제 로비의 여정 메뉴에서 여정의 나라들이 열려요.",
+                           "庭園のガイドはここまで:これからはロビーのジャーニーメニューでジャーニーの国々が開きます。",
+                           "花园的教学到此结束:现在大厅的旅程菜单会打开旅程中的国家。", "花園的教學到此結束:現在大廳的旅程選單會打開旅程中的國家。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",

@@ -405,6 +405,8 @@ protected:
                                  "Spots/spot3/"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
+        // The garden's last lesson opens the third stage's information by its spot and closes it.
+        EXPECT_TRUE(tapped("UIPopupStageInfo/UIPopupNormal/button_close/")) << "the stage information's close";
         // The workshop's tutorial starts the patchwork top's job and shows it in the slot list; the
         // ambassador's highlights only.
         for (const char* part : {"UIDesign/categoryView/category2", "UIPopupJangWorkshop/UIPopupNormal/btnCraft",
@@ -576,21 +578,26 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
             ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
             blouses = DataManager::Instance().GetHaveWearCount(501);
         }
-        // The garden's last lesson speaks over the map the third contest ends on, its pointer on
-        // the top bar's back.
+        // The garden's last lesson starts on the map the third contest ends on, its pointer on
+        // that stage's spot.
         if (id == static_cast<int>(eTutorialId::GoToLobby)) {
             ASSERT_TRUE(FollowTheGuideUntil([this] { return Playing() == 6 && FreshPointer(); }));
             EXPECT_EQ(CurrentPage(), eUIPage::UIChapter);
-            EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the garden's map";
+            EXPECT_NE(support::TutorialPointerPath().find("Spots/spot3/"), std::string::npos);
         }
         ASSERT_TRUE(FollowTheGuideUntil([id] {
             return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
         }));
     }
     ASSERT_TRUE(FollowTheGuideUntil(ForcedTutorialsDone));
-    // The garden's last lesson has led from the last contest's map to the lobby, whose entry flow
-    // now runs.
-    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; })) << Tail();
+    // The garden's last lesson leaves the player on the map the last contest ends on; the top
+    // bar's back leads to the lobby, whose entry flow now runs.
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIChapter; })) << Tail();
+    EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the chapter map";
+    const std::string back = Shown("UI Root/HUD/UIHUD/backBtn_solo") ? "UI Root/HUD/UIHUD/backBtn_solo"
+                                                                     : "UI Root/HUD/UIHUD/backBtn_combo";
+    ASSERT_TRUE(player.Tap(back));
+    ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIMainLobby; }));
     EXPECT_TRUE(support::TutorialPointerPath().empty());
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the lobby";
     const int blousesBeforeLater = DataManager::Instance().GetHaveWearCount(501);
