@@ -8,7 +8,8 @@ its start. Two more follow on the chapter map the second contest ends on: the lu
 tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab and its free draw,
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
 start); on the map the third contest ends on, the garden's last lesson (6) shows a won stage's
-information, after which the journey opens on its own chapters. The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
+information, after which the journey opens on its own chapters.
+The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
 pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
 stage hint's (16); the daily missions' (28) and dispatch's (27) play on the chapter maps of the

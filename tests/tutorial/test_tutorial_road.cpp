@@ -105,7 +105,7 @@ const std::vector<StartRoute> kStartRoutes = {
       "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/UIStageSpot/icon"},
      true, 22100},
     // The friend note: the journey's map, its garden button and the garden's friend-note button
-    // (the walk's account is past the garden, so the journey opens on its own chapters).
+    // (the walk has played the garden's last lesson, so the journey opens on its own chapters).
     {"UIGirlTemple", "0",
      {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
       "UI Root/Page/UIChapter/journeyObj/buttons/labyrinthGardenBtnObj",
