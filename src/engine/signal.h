@@ -115,17 +115,24 @@ public:
     void Emit(Args... args) {
         const std::shared_ptr<Slots> keep = slots_;
         keep->DropEndedOwners();
-        const std::vector<Entry> walk = keep->entries;
-        for (const Entry& entry : walk) {
-            if (!keep->Has(entry.id)) {
+        // The list is walked in place, up to its length when the walk began: what is connected
+        // during the walk goes after that, and what is disconnected is only marked until the
+        // outermost walk ends, so the entries walked stay where they are. Each slot lives behind
+        // its own pointer, so an entry that moves when the list grows leaves its slot in place.
+        const size_t count = keep->entries.size();
+        const typename Slots::Walking walking(*keep);
+        for (size_t i = 0; i < count; ++i) {
+            const Entry& entry = keep->entries[i];
+            if (entry.dropped) {
                 continue;
             }
             if (entry.owned && !detail::OwnerAlive(entry.ownerSlot, entry.ownerGeneration)) {
                 keep->Drop(entry.id);
                 continue;
             }
+            Slot& slot = *entry.slot;
             try {
-                (*entry.slot)(args...);
+                slot(args...);
             } catch (const std::exception& e) {
                 Log::Error("Signal", name_ + " slot: " + e.what());
             } catch (...) {
@@ -138,16 +145,18 @@ public:
     size_t ConnectionCount() const {
         return static_cast<size_t>(
             std::count_if(slots_->entries.begin(), slots_->entries.end(), [](const Entry& entry) {
-                return !entry.owned || detail::OwnerAlive(entry.ownerSlot, entry.ownerGeneration);
+                return !entry.dropped &&
+                       (!entry.owned || detail::OwnerAlive(entry.ownerSlot, entry.ownerGeneration));
             }));
     }
-    void DisconnectAll() { slots_->entries.clear(); }
+    void DisconnectAll() { slots_->DropAll(); }
 
 private:
     struct Entry {
         uint64_t id = 0;
         std::shared_ptr<Slot> slot;
         bool owned = false;
+        bool dropped = false;  // disconnected during a walk, erased when the walks end
         uint32_t ownerSlot = 0;
         uint32_t ownerGeneration = 0;
     };
@@ -165,22 +174,75 @@ private:
             return lastId;
         }
         void Drop(uint64_t id) override {
-            std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+            if (walks == 0) {
+                std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+                return;
+            }
+            for (Entry& entry : entries) {
+                if (entry.id == id && !entry.dropped) {
+                    Mark(entry);
+                }
+            }
         }
         bool Has(uint64_t id) const override {
-            return id != 0 && std::any_of(entries.begin(), entries.end(),
-                                          [id](const Entry& entry) { return entry.id == id; });
+            return id != 0 && std::any_of(entries.begin(), entries.end(), [id](const Entry& entry) {
+                       return entry.id == id && !entry.dropped;
+                   });
         }
         // Connections whose owner is gone would otherwise pile up on a signal that is seldom
         // emitted while pages come and go.
         void DropEndedOwners() {
-            std::erase_if(entries, [](const Entry& entry) {
+            const auto ended = [](const Entry& entry) {
                 return entry.owned && !detail::OwnerAlive(entry.ownerSlot, entry.ownerGeneration);
-            });
+            };
+            if (walks == 0) {
+                std::erase_if(entries, ended);
+                return;
+            }
+            for (Entry& entry : entries) {
+                if (!entry.dropped && ended(entry)) {
+                    Mark(entry);
+                }
+            }
         }
+        void DropAll() {
+            if (walks == 0) {
+                entries.clear();
+                return;
+            }
+            for (Entry& entry : entries) {
+                Mark(entry);
+            }
+        }
+
+        // Held by each Emit: a slot may emit the same signal again.
+        class Walking {
+        public:
+            explicit Walking(Slots& slots) : slots_(slots) { ++slots_.walks; }
+            ~Walking() {
+                if (--slots_.walks == 0 && slots_.marked) {
+                    slots_.marked = false;
+                    std::erase_if(slots_.entries, [](const Entry& entry) { return entry.dropped; });
+                }
+            }
+            Walking(const Walking&) = delete;
+            Walking& operator=(const Walking&) = delete;
+
+        private:
+            Slots& slots_;
+        };
 
         std::vector<Entry> entries;
         uint64_t lastId = 0;
+
+    private:
+        void Mark(Entry& entry) {
+            entry.dropped = true;
+            marked = true;
+        }
+
+        int walks = 0;
+        bool marked = false;
     };
 
     std::string name_;

@@ -37,16 +37,27 @@ TEST_F(SignalTest, SlotsRunInConnectionOrderWithTheArguments) {
 }
 
 // What a slot does to the connections during the walk, and what the walk and the next one run.
+// The walk goes over the list in place: connecting enough to move the list, emitting again from a
+// slot, or disconnecting everything must neither run a slot twice nor run one that is gone.
 TEST_F(SignalTest, ChangesDuringAnEmitTakeEffectAsTheWalkReachesThem) {
     struct Case {
         const char* name;
         std::vector<std::string> firstEmit;
         std::vector<std::string> secondEmit;
+        size_t connectedAfter;
     };
     const std::vector<Case> cases{
-        {"self", {"a", "b", "c"}, {"b", "c"}},
-        {"later", {"a"}, {"a"}},
-        {"connect", {"a", "b", "c"}, {"a", "b", "c", "new"}},
+        {"self", {"a", "b", "c"}, {"b", "c"}, 2},
+        {"later", {"a"}, {"a"}, 1},
+        {"connect", {"a", "b", "c"}, {"a", "b", "c", "new"}, 4},
+        {"grow",
+         {"a", "b", "c"},
+         {"a", "b", "c", "new0", "new1", "new2", "new3", "new4", "new5", "new6", "new7"},
+         11},
+        // b, in the walk that a starts from inside the first, disconnects c: neither walk runs
+        // it, and the outer one goes on with the slots it had not reached.
+        {"nested", {"a", "a", "b", "b"}, {"a", "a", "b", "b"}, 2},
+        {"all", {"a", "b"}, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,7 +66,8 @@ TEST_F(SignalTest, ChangesDuringAnEmitTakeEffectAsTheWalkReachesThem) {
         Connection a;
         Connection b;
         Connection d;
-        Connection added;
+        std::vector<Connection> added;
+        int depth = 0;
         const std::string mode = c.name;
         a = signal.Connect([&] {
             calls.push_back("a");
@@ -64,17 +76,34 @@ TEST_F(SignalTest, ChangesDuringAnEmitTakeEffectAsTheWalkReachesThem) {
             } else if (mode == "later") {
                 b.Disconnect();
                 d.Disconnect();
-            } else if (!added.Connected()) {
-                added = signal.Connect([&] { calls.push_back("new"); });
+            } else if ((mode == "connect" || mode == "grow") && added.empty()) {
+                const int count = mode == "grow" ? 8 : 1;
+                for (int i = 0; i < count; ++i) {
+                    const std::string name = count == 1 ? "new" : "new" + std::to_string(i);
+                    added.push_back(signal.Connect([this, name] { calls.push_back(name); }));
+                }
+            } else if (mode == "nested" && depth == 0) {
+                ++depth;
+                signal.Emit();
+                --depth;
             }
         });
-        b = signal.Connect([&] { calls.push_back("b"); });
+        b = signal.Connect([&] {
+            calls.push_back("b");
+            if (mode == "nested" && depth > 0) {
+                d.Disconnect();
+            } else if (mode == "all") {
+                signal.DisconnectAll();
+            }
+        });
         d = signal.Connect([&] { calls.push_back("c"); });
         signal.Emit();
         EXPECT_EQ(calls, c.firstEmit);
         calls.clear();
         signal.Emit();
         EXPECT_EQ(calls, c.secondEmit);
+        EXPECT_EQ(signal.ConnectionCount(), c.connectedAfter);
+        EXPECT_EQ(d.Connected(), c.connectedAfter > 2 || mode == "self");
     }
 }
 
