@@ -384,6 +384,37 @@ TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {
     EXPECT_NE(Run("shot\n").find("usage: shot FILE"), std::string::npos);
 }
 
+// A shot's picture is the screen when it is asked, whatever the script does before its file
+// lands; what it says comes before anything said after it, and a file that cannot be written
+// fails the script without a "wrote" line.
+TEST_F(RunnerTest, AShotIsTheScreenWhenAskedAndSpeaksInItsTurn) {
+    const support::TempFolder shots("screenshots");
+    const std::string before = (shots / "before.png").string();
+    const std::string after = (shots / "after.png").string();
+    const std::string said = Run("shot " + before + "\ntap UI Root/UIMainLobby/btnCount\nshot " +
+                                 after + "\ntap UI Root/Nowhere\n");
+    const size_t wroteBefore = said.find("wrote " + before);
+    const size_t wroteAfter = said.find("wrote " + after);
+    const size_t missed = said.find("no live object at UI Root/Nowhere");
+    ASSERT_NE(wroteBefore, std::string::npos) << said;
+    ASSERT_NE(wroteAfter, std::string::npos) << said;
+    EXPECT_LT(wroteBefore, wroteAfter) << said;
+    EXPECT_LT(wroteAfter, missed) << said;
+    // The label reads "taps: 0" in the first and "taps: 1" in the second.
+    const engine::Image first = engine::Image::ReadPng(before);
+    const engine::Image second = engine::Image::ReadPng(after);
+    ASSERT_EQ(first.Width(), 720);
+    ASSERT_EQ(second.Width(), 720);
+    EXPECT_NE(first.Hash(), second.Hash());
+
+    out.str("");
+    std::istringstream blocked("shot /dev/null/x.png\nscreen\n");
+    EXPECT_EQ(runner.RunScript(blocked), 1);
+    EXPECT_EQ(out.str().find("wrote"), std::string::npos) << out.str();
+    EXPECT_LT(out.str().find("cannot write /dev/null/x.png\n"), out.str().find("scene: Counter"))
+        << out.str();
+}
+
 TEST_F(RunnerTest, AShotListsThePicturesThatDidNotLoadAndTheScriptThenFails) {
     const support::TempFolder shots("screenshots");
     const std::string shot = "shot " + (shots / "shot.png").string() + "\n";
