@@ -172,8 +172,10 @@ void Runner::WaitOnSockets(double until) {
 }
 
 bool Runner::WorkUnderWay() {
+    // Writes count only while the game waits for them to land: until then the frames go on (a
+    // download queues its next file rather than wait for the last one's sync).
     return engine::RequestActivity::InFlight() > 0 || engine::Workers::Busy() ||
-           engine::DiskWriter::Pending() > 0;
+           (engine::DiskWriter::Pending() > 0 && engine::DiskWriter::Awaited());
 }
 
 void Runner::WaitForWork() {

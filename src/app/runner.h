@@ -94,8 +94,9 @@ public:
     // Between two unpaced frames: no time at all when nothing is under way (WorkUnderWay), else
     // until an answer, a worker's result or a write is ready (a frame's time at most).
     static void WaitForWork();
-    // Whether an answer, a worker's result or a disk write is still to come: what the next
-    // frames depend on that comes in real time.
+    // Whether an answer, a worker's result or a disk write the game awaits
+    // (DiskWriter::Awaiting) is still to come: what the next frames depend on that comes in real
+    // time.
     static bool WorkUnderWay();
     // One frame, paced when the runner is.
     void Frame();

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/disk_writer.h"
 #include "engine/log.h"
@@ -149,6 +150,9 @@ std::filesystem::path AtomicWriteSparePath(const std::filesystem::path& path) {
     return spare;
 }
 
+// How many flushes of a batch are asked for at once.
+constexpr size_t kFlushThreads = 8;
+
 // One file of a batch between its staging and its place: the staging file is open, its bytes
 // written and their writeback started.
 struct AtomicWriteBatch::Staged {
@@ -217,15 +221,33 @@ std::vector<std::string> AtomicWriteBatch::Commit() {
     // fdatasync suffices: it flushes the data and the size and block map that reading the file
     // back needs, which is all the swap onto the file's name relies on; the times it leaves
     // behind are not worth a wait. A file is placed only once its own bytes are on the disk.
-    for (size_t i = 0; i < staged_.size(); ++i) {
-        Staged& staged = staged_[i];
-        if (::fdatasync(staged.fd) != 0) {
-            reasons[i] = ErrnoText("fdatasync");
+    // One after another, each flush waits for its own writes and its own journal commit; asked
+    // for at once, from a few threads, they wait together and the journal commits them as one.
+    std::atomic<size_t> next{0};
+    const auto flush = [this, &reasons, &next] {
+        for (size_t i = next.fetch_add(1); i < staged_.size(); i = next.fetch_add(1)) {
+            Staged& staged = staged_[i];
+            if (::fdatasync(staged.fd) != 0) {
+                reasons[i] = ErrnoText("fdatasync");
+            }
+            if (::close(staged.fd) != 0 && reasons[i].empty()) {
+                reasons[i] = ErrnoText("close");
+            }
+            staged.fd = -1;
         }
-        if (::close(staged.fd) != 0 && reasons[i].empty()) {
-            reasons[i] = ErrnoText("close");
+    };
+    std::vector<std::thread> helpers;
+    const size_t helperCount = std::min(staged_.size(), kFlushThreads) - (staged_.empty() ? 0 : 1);
+    for (size_t i = 0; i < helperCount; ++i) {
+        try {
+            helpers.emplace_back(flush);
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: the ones there are, and this one, do it all
         }
-        staged.fd = -1;
+    }
+    flush();
+    for (std::thread& helper : helpers) {
+        helper.join();
     }
     std::vector<std::filesystem::path> folders;
     for (size_t i = 0; i < staged_.size(); ++i) {

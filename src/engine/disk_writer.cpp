@@ -245,6 +245,22 @@ bool DiskWriter::Settled(const std::filesystem::path& path) {
     return !writer.perFile.contains(key);
 }
 
+namespace {
+std::atomic<int> awaiting{0};
+}  // namespace
+
+DiskWriter::Awaiting::Awaiting() {
+    awaiting.fetch_add(1);
+}
+
+DiskWriter::Awaiting::~Awaiting() {
+    awaiting.fetch_sub(1);
+}
+
+bool DiskWriter::Awaited() {
+    return awaiting.load() > 0;
+}
+
 std::size_t DiskWriter::Pending() {
     return TheWriter().pending.load();
 }

@@ -47,6 +47,18 @@ public:
     static bool Settled(const std::filesystem::path& path);
     static void Flush();
     static void Stop();
+    // Held, on the main thread, by what goes no further until the writes land (a routine's wait
+    // for Pending to reach 0, across the frames it waits): only then does a loop between frames
+    // have reason to sleep until a write lands (Awaited). Writes nobody awaits let the frames run
+    // on, so a routine queueing file after file never waits on the disk between two of them.
+    class Awaiting {
+    public:
+        Awaiting();
+        ~Awaiting();
+        Awaiting(const Awaiting&) = delete;
+        Awaiting& operator=(const Awaiting&) = delete;
+    };
+    static bool Awaited();
     // Writes queued or under way, but for those queued aside. Each write that ends wakes the I/O loop (IoLoop::Wake), so a
     // wait between frames for the writes ends as they land.
     static std::size_t Pending();

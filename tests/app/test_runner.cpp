@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
 #include "devserver/server.h"
+#include "engine/disk_writer.h"
 #include "engine/input.h"
 #include "engine/render/image.h"
 #include "engine/templates.h"
@@ -413,6 +415,26 @@ TEST_F(RunnerTest, AShotIsTheScreenWhenAskedAndSpeaksInItsTurn) {
     EXPECT_EQ(out.str().find("wrote"), std::string::npos) << out.str();
     EXPECT_LT(out.str().find("cannot write /dev/null/x.png\n"), out.str().find("scene: Counter"))
         << out.str();
+}
+
+// An unpaced runner sleeps between frames for a disk write only while the game waits for it to
+// land: a download queueing file after file goes on with its frames meanwhile.
+TEST_F(RunnerTest, AWriteHoldsTheFramesOnlyWhileTheGameAwaitsIt) {
+    const support::TempFolder folder("runner-writes");
+    std::promise<void> open;
+    engine::DiskWriter::Queue(folder / "table.bin", [gate = open.get_future().share()] {
+        gate.wait();
+        return std::string("rows");
+    });
+    ASSERT_EQ(engine::DiskWriter::Pending(), 1u);
+    EXPECT_FALSE(app::Runner::WorkUnderWay());
+    {
+        const engine::DiskWriter::Awaiting awaiting;
+        EXPECT_TRUE(app::Runner::WorkUnderWay());
+        open.set_value();
+        engine::DiskWriter::Flush();
+        EXPECT_FALSE(app::Runner::WorkUnderWay());
+    }
 }
 
 TEST_F(RunnerTest, AShotListsThePicturesThatDidNotLoadAndTheScriptThenFails) {
