@@ -404,6 +404,11 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     }
     PendingShot shot{path, said.str(), stats.missingPictures == 0 && findings.empty(),
                      std::make_shared<bool>(false)};
+    // A screen of no size has no picture to write, which says so in its own words.
+    const bool blank = image.Surface() == nullptr;
+    if (blank) {
+        engine::Log::Warning("Image", "no picture to write to " + path);
+    }
     engine::DiskWriter::QueueAside(
         path,
         [image = std::move(image), path]() {
@@ -419,8 +424,10 @@ bool Runner::Shot(const std::vector<std::string>& args) {
             }
             return bytes;
         },
-        [failed = shot.failed, path](const std::string&) {
-            engine::Log::Warning("Image", "cannot write " + path);
+        [failed = shot.failed, path, blank](const std::string&) {
+            if (!blank) {
+                engine::Log::Warning("Image", "cannot write " + path);
+            }
             *failed = true;
         });
     shots_.push_back(std::move(shot));
