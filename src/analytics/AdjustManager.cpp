@@ -112,7 +112,7 @@ void AdjustManager::TrackEventPU() {
     Track(EVENT_PU());
     Func_Debug("PU", {});
     engine::Settings::SetString(LAST_PAYMENT_DATE_KEY, today.ToString(kDateForm));
-    engine::Settings::Save();
+    engine::Settings::SaveInBackground();
 }
 
 void AdjustManager::TrackEventNewPU() {
@@ -124,7 +124,7 @@ void AdjustManager::TrackEventNewPU() {
     Track(EVENT_NPU());
     Func_Debug("NPU", {});
     engine::Settings::SetInt(key, 1);
-    engine::Settings::Save();
+    engine::Settings::SaveInBackground();
 }
 
 void AdjustManager::AJ_TrackInstallEvent() {

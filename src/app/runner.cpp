@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,7 +138,7 @@ Runner::Runner(engine::Engine& engine, std::ostream& out, bool paced)
 void Runner::StartGame() {
     GameStartup::RegisterGame();
     if (const std::string problems = ApplyPlatformSettings(); !problems.empty()) {
-        out_ << problems;
+        Out() << problems;
     }
     engine_.LoadScene(kFirstScene);
     Frame();
@@ -170,8 +172,10 @@ void Runner::WaitOnSockets(double until) {
 }
 
 bool Runner::WorkUnderWay() {
+    // Writes count only while the game waits for them to land: until then the frames go on (a
+    // download queues its next file rather than wait for the last one's sync).
     return engine::RequestActivity::InFlight() > 0 || engine::Workers::Busy() ||
-           engine::DiskWriter::Pending() > 0;
+           (engine::DiskWriter::Pending() > 0 && engine::DiskWriter::Awaited());
 }
 
 void Runner::WaitForWork() {
@@ -199,6 +203,7 @@ void Runner::Frame() {
     } else {
         engine_.Step();
     }
+    ReportShots(false);
 }
 
 void Runner::RunFor(double seconds) {
@@ -224,7 +229,7 @@ bool Runner::Tap(const std::vector<std::string>& args) {
         const std::string path = Rest(args, 1);
         engine::GameObject* target = AwaitTappable(path);
         if (target == nullptr) {
-            out_ << "no live object at " << path << "\n";
+            Out() << "no live object at " << path << "\n";
             return false;
         }
         // A live object can still miss the tap: something drawn over it, or nothing at its
@@ -250,14 +255,14 @@ bool Runner::Tap(const std::vector<std::string>& args) {
         RunFor(0.1);
         engine::Input::RemovePressListener(listener);
         if (missedFor) {
-            out_ << "tap on " << path << " at (" << point.x << ", "
+            Out() << "tap on " << path << " at (" << point.x << ", "
                  << engine::UIRoot::ScreenSize().y - point.y << ") reached " << *missedFor
                  << "\n";
             return false;
         }
         return true;
     } else {
-        out_ << "usage: tap PATH | tap X Y\n";
+        Out() << "usage: tap PATH | tap X Y\n";
         return false;
     }
     RunFor(0.1);
@@ -303,19 +308,19 @@ bool Runner::Drag(const std::vector<std::string>& args) {
             tail = 3;
             seconds = c;
         } else if (!(ToNumber(args[n - 2], a) && ToNumber(args[n - 1], b))) {
-            out_ << "usage: drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S]\n";
+            Out() << "usage: drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S]\n";
             return false;
         }
         const std::string path = Rest(args, 1, tail);
         std::optional<engine::Vec2> centre = engine::Input::ScreenPointOf(path);
         if (!centre) {
-            out_ << "no live object at " << path << "\n";
+            Out() << "no live object at " << path << "\n";
             return false;
         }
         from = *centre;
         to = from + engine::Vec2{static_cast<float>(a), static_cast<float>(b)};
     } else {
-        out_ << "usage: drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S]\n";
+        Out() << "usage: drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S]\n";
         return false;
     }
     // The finger moves a little every frame, as a real one does, so momentum has a speed to keep.
@@ -342,7 +347,7 @@ bool Runner::WaitFor(const std::vector<std::string>& args) {
     }
     const std::string target = Rest(args, 1, dropLast);
     if (target.empty()) {
-        out_ << "usage: " << args[0] << (args[0] == "waitscene" ? " NAME" : " PATH") << " [S]\n";
+        Out() << "usage: " << args[0] << (args[0] == "waitscene" ? " NAME" : " PATH") << " [S]\n";
         return false;
     }
     const bool scene = args[0] == "waitscene";
@@ -356,7 +361,7 @@ bool Runner::WaitFor(const std::vector<std::string>& args) {
         },
         seconds);
     if (!reached) {
-        out_ << (scene ? "scene " : "no live object at ") << target << " after " << seconds
+        Out() << (scene ? "scene " : "no live object at ") << target << " after " << seconds
              << " s\n";
     }
     return reached;
@@ -364,25 +369,19 @@ bool Runner::WaitFor(const std::vector<std::string>& args) {
 
 bool Runner::Shot(const std::vector<std::string>& args) {
     if (args.size() < 2) {
-        out_ << "usage: shot FILE\n";
+        Out() << "usage: shot FILE\n";
         return false;
     }
     const std::string path = Rest(args, 1);
-    // A script names its shots' folder; a fresh player folder does not hold it yet.
-    std::error_code made;
-    if (const std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
-        std::filesystem::create_directories(folder, made);
-    }
+    // The picture is this frame's; making its PNG and the file is the disk writer's work, and
+    // what the shot says waits until its file has landed (ReportShots).
     engine::RenderStats stats;
-    const engine::Image image = engine::Renderer::Screen(&stats);
-    if (!image.WritePng(path, engine::Image::PngCompression::Fast)) {
-        out_ << "cannot write " << path << "\n";
-        return false;
-    }
-    out_ << "wrote " << path << " (" << image.Width() << " x " << image.Height() << ", "
+    engine::Image image = engine::Renderer::Screen(&stats);
+    std::ostringstream said;
+    said << "wrote " << path << " (" << image.Width() << " x " << image.Height() << ", "
          << stats.widgets << " widgets)\n";
     if (stats.missingPictures > 0 || stats.missingGlyphs > 0) {
-        out_ << "  missing: " << stats.missingPictures << " pictures, " << stats.missingGlyphs
+        said << "  missing: " << stats.missingPictures << " pictures, " << stats.missingGlyphs
              << " characters without a font\n";
     }
     // Each missed picture once, with how often it was drawn.
@@ -397,13 +396,78 @@ bool Runner::Shot(const std::vector<std::string>& args) {
         }
     }
     for (const auto& [name, times] : missed) {
-        out_ << "    " << name << (times > 1 ? " x" + std::to_string(times) : "") << "\n";
+        said << "    " << name << (times > 1 ? " x" + std::to_string(times) : "") << "\n";
     }
     const std::vector<engine::ScreenFinding> findings = engine::ScreenCheck::Run(path, stats);
     for (const engine::ScreenFinding& finding : findings) {
-        out_ << "  screen: " << finding.Line() << "\n";
+        said << "  screen: " << finding.Line() << "\n";
     }
-    return stats.missingPictures == 0 && findings.empty();
+    PendingShot shot{path, said.str(), stats.missingPictures == 0 && findings.empty(),
+                     std::make_shared<bool>(false)};
+    // A screen of no size has no picture to write, which says so in its own words.
+    const bool blank = image.Surface() == nullptr;
+    if (blank) {
+        engine::Log::Warning("Image", "no picture to write to " + path);
+    }
+    engine::DiskWriter::QueueAside(
+        path,
+        [image = std::move(image), path]() {
+            // A script names its shots' folder; a fresh player folder does not hold it yet.
+            if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+                !folder.empty()) {
+                std::error_code made;
+                std::filesystem::create_directories(folder, made);
+            }
+            std::string bytes = image.EncodePng(engine::Image::PngCompression::Fast);
+            if (bytes.empty()) {
+                throw std::runtime_error("no picture to write");
+            }
+            return bytes;
+        },
+        [failed = shot.failed, path, blank](const std::string&) {
+            if (!blank) {
+                engine::Log::Warning("Image", "cannot write " + path);
+            }
+            *failed = true;
+        });
+    shots_.push_back(std::move(shot));
+    // Whether it was written is known only once it lands: the script's result waits for it.
+    return true;
+}
+
+void Runner::ReportShots(bool wait) {
+    bool said = false;
+    while (!shots_.empty()) {
+        const PendingShot& shot = shots_.front();
+        if (!engine::DiskWriter::Settled(shot.path)) {
+            if (!wait) {
+                break;
+            }
+            engine::DiskWriter::Settle(shot.path);
+        }
+        if (*shot.failed) {
+            out_ << "cannot write " << shot.path << "\n";
+            failed_ = true;
+        } else {
+            out_ << shot.said;
+            failed_ = failed_ || !shot.clean;
+        }
+        shots_.pop_front();
+        said = true;
+    }
+    if (said) {
+        out_.flush();
+    }
+}
+
+std::ostream& Runner::Out() {
+    ReportShots(true);
+    return out_;
+}
+
+bool Runner::Failed() {
+    ReportShots(true);
+    return failed_;
 }
 
 bool Runner::Execute(std::string_view line) {
@@ -416,7 +480,7 @@ bool Runner::Execute(std::string_view line) {
         return false;
     }
     if (command == "screen") {
-        out_ << Screen();
+        Out() << Screen();
     } else if (command == "tap") {
         failed_ = !Tap(words) || failed_;
     } else if (command == "drag") {
@@ -429,14 +493,14 @@ bool Runner::Execute(std::string_view line) {
     } else if (command == "wait") {
         double seconds = 0.0;
         if (words.size() != 2 || !ToNumber(words[1], seconds) || seconds < 0.0) {
-            out_ << "usage: wait SECONDS\n";
+            Out() << "usage: wait SECONDS\n";
         } else {
             RunFor(seconds);
         }
     } else if (command == "frames") {
         double count = 0.0;
         if (words.size() != 2 || !ToNumber(words[1], count) || count < 0.0) {
-            out_ << "usage: frames N\n";
+            Out() << "usage: frames N\n";
         } else {
             for (int i = 0; i < static_cast<int>(count) && !engine_.QuitRequested(); ++i) {
                 Frame();
@@ -458,23 +522,23 @@ bool Runner::Execute(std::string_view line) {
         std::string error;
         if (words.size() < 3 || words.size() > 4 ||
             (words.size() == 4 && !ToNumber(words[3], delay))) {
-            out_ << "usage: platform SERVICE succeed|cancel|fail|never [DELAY]\n";
+            Out() << "usage: platform SERVICE succeed|cancel|fail|never [DELAY]\n";
         } else if (!SetPlatformBehaviour(words[1], words[2], delay, error)) {
-            out_ << error << "\n";
+            Out() << error << "\n";
         }
     } else if (command == "notifications") {
-        out_ << DescribeNotifications();
+        Out() << DescribeNotifications();
     } else if (command == "clock") {
         if (!SetDeviceClock(Rest(words, 1))) {
-            out_ << "usage: clock YYYY-MM-DD HH:MM[:SS] (UTC)\n";
+            Out() << "usage: clock YYYY-MM-DD HH:MM[:SS] (UTC)\n";
         }
     } else if (command == "help") {
-        out_ << "commands: screen, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S], "
+        Out() << "commands: screen, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S], "
                 "back, type TEXT, enter, shot FILE, wait SECONDS, frames N, waitfor PATH [S], "
                 "waitscene NAME [S], "
                 "platform SERVICE MODE [DELAY], notifications, clock TIME, quit\n";
     } else {
-        out_ << "unknown command: " << command << " (try help)\n";
+        Out() << "unknown command: " << command << " (try help)\n";
         failed_ = true;
     }
     out_.flush();
@@ -482,19 +546,19 @@ bool Runner::Execute(std::string_view line) {
 }
 
 int Runner::RunScript(std::istream& in) {
-    failed_ = false;
+    ClearFailed();
     std::string line;
     while (std::getline(in, line)) {
         if (!Execute(line)) {
             break;
         }
     }
-    return failed_ ? 1 : 0;
+    return Failed() ? 1 : 0;
 }
 
 int Runner::RunInteractive(int fd) {
     if (::isatty(fd)) {
-        out_ << "runway: type a command (help lists them), quit to leave\n";
+        Out() << "runway: type a command (help lists them), quit to leave\n";
         out_.flush();
     }
     std::string pending;
@@ -503,6 +567,8 @@ int Runner::RunInteractive(int fd) {
     while (open && !engine_.QuitRequested()) {
         // Frames keep running while the person thinks: only take input that is already there.
         // Unpaced, game time only moves when a command asks, so wait for the person instead.
+        // A shot's lines before the wait for the person: they read what it wrote first.
+        ReportShots(!paced_);
         pollfd p{fd, POLLIN, 0};
         int timeout = paced_ ? 0 : -1;
         while (::poll(&p, 1, timeout) > 0 && (p.revents & (POLLIN | POLLHUP)) != 0) {
@@ -518,6 +584,7 @@ int Runner::RunInteractive(int fd) {
             const std::string line = pending.substr(0, nl);
             pending.erase(0, nl + 1);
             if (!Execute(line)) {
+                ReportShots(true);
                 return 0;
             }
         }
@@ -528,6 +595,7 @@ int Runner::RunInteractive(int fd) {
             Frame();
         }
     }
+    ReportShots(true);
     return 0;
 }
 

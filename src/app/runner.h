@@ -16,7 +16,9 @@
 //   shot FILE              writes the screen as it is now to FILE as a PNG picture, at the
 //                          screen's size (720 x 1280 unless the screen was set otherwise), lists
 //                          the pictures it drew that did not load and the screen check's
-//                          findings (engine/render/screen_check.h), one "  screen: " line each
+//                          findings (engine/render/screen_check.h), one "  screen: " line each;
+//                          the picture is taken at once, the file is written off the frame, and
+//                          those lines come once it has landed, before anything said after them
 //   wait SECONDS           runs frames for that long
 //   frames N               runs N frames
 //   waitfor PATH [S]       runs frames until an object at PATH is live and active (at most S
@@ -28,8 +30,10 @@
 //   clock TIME             sets the device clock (UTC, "YYYY-MM-DD HH:MM[:SS]")
 //   quit
 
+#include <deque>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,9 +75,12 @@ public:
     // screen (a picture that did not load, any finding of engine::ScreenCheck), else 0.
     int RunScript(std::istream& in);
     // Whether a command since the script began (or since ClearFailed) could not be carried out:
-    // how a player of the script line by line hears of each.
-    bool Failed() const { return failed_; }
-    void ClearFailed() { failed_ = false; }
+    // how a player of the script line by line hears of each. Waits for the shots' files to land.
+    bool Failed();
+    void ClearFailed() {
+        ReportShots(true);
+        failed_ = false;
+    }
     // Reads commands from a file descriptor while frames keep running; stops at "quit" or end of
     // input. Returns the process exit code.
     int RunInteractive(int fd);
@@ -87,8 +94,9 @@ public:
     // Between two unpaced frames: no time at all when nothing is under way (WorkUnderWay), else
     // until an answer, a worker's result or a write is ready (a frame's time at most).
     static void WaitForWork();
-    // Whether an answer, a worker's result or a disk write is still to come: what the next
-    // frames depend on that comes in real time.
+    // Whether an answer, a worker's result or a disk write the game awaits
+    // (DiskWriter::Awaiting) is still to come: what the next frames depend on that comes in real
+    // time.
     static bool WorkUnderWay();
     // One frame, paced when the runner is.
     void Frame();
@@ -110,6 +118,11 @@ private:
     engine::GameObject* AwaitTappable(const std::string& path);
     bool Drag(const std::vector<std::string>& args);
     bool Shot(const std::vector<std::string>& args);
+    // Prints, in the order taken, what each shot whose file has landed says ("wrote ...", or
+    // "cannot write ..." and the script fails); with `wait`, waits for every shot's file first.
+    void ReportShots(bool wait);
+    // Where every line goes: after what the shots taken before it say.
+    std::ostream& Out();
 
     engine::Engine& engine_;
     std::ostream& out_;
@@ -117,6 +130,14 @@ private:
     double nextFrameAt_ = 0.0;
     // A command of the script that could not be carried out, or a shot with findings.
     bool failed_ = false;
+    // A shot whose file is with the disk writer: what it says once the file has landed.
+    struct PendingShot {
+        std::string path;
+        std::string said;
+        bool clean = true;                       // no missing picture, no finding
+        std::shared_ptr<bool> failed;            // set on the writer's thread, before it lands
+    };
+    std::deque<PendingShot> shots_;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/disk_writer.h"
 #include "engine/log.h"
@@ -148,104 +150,163 @@ std::filesystem::path AtomicWriteSparePath(const std::filesystem::path& path) {
     return spare;
 }
 
-namespace {
+// How many flushes of a batch are asked for at once.
+constexpr size_t kFlushThreads = 8;
 
-// Writes all of `bytes` to the open staging file and flushes them, then closes it. fdatasync
-// suffices: it flushes the data and the size and block map that reading it back needs, which is
-// all the swap onto the file's name relies on; the times it leaves behind are not worth a wait.
-bool FillAndClose(int fd, std::string_view bytes, bool truncate, std::string* reason) {
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) {
-        *reason = ErrnoText("write");
-    } else if (truncate && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
-        // A spare longer than the new content would keep its old tail.
-        ok = false;
-        *reason = ErrnoText("ftruncate");
-    } else if (::fdatasync(fd) != 0) {
-        ok = false;
-        *reason = ErrnoText("fdatasync");
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        *reason = ErrnoText("close");
-    }
-    return ok;
-}
+// One file of a batch between its staging and its place: the staging file is open, its bytes
+// written and their writeback started.
+struct AtomicWriteBatch::Staged {
+    std::filesystem::path path;
+    std::filesystem::path staging;
+    AtomicWrite mode = AtomicWrite::Fresh;
+    int fd = -1;
+};
 
-bool WriteFresh(const std::filesystem::path& path, std::string_view bytes, std::string* reason) {
-    const std::filesystem::path staging = AtomicWriteStagingPath(path);
-    const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *reason = ErrnoText("open");
-        return false;
-    }
-    bool ok = FillAndClose(fd, bytes, false, reason);
-    if (ok && ::rename(staging.c_str(), path.c_str()) != 0) {
-        ok = false;
-        *reason = ErrnoText("rename");
-    }
-    if (!ok) {
-        ::unlink(staging.c_str());
-    }
-    return ok;
-}
+AtomicWriteBatch::AtomicWriteBatch() = default;
 
-// The spare is only ever staging: the file's name points at a whole copy at every instant, since
-// the exchange of the two names is one atomic step, so a spare a crash cut off mid-write is
-// simply overwritten by the next write.
-bool WriteKeepingSpare(const std::filesystem::path& path, std::string_view bytes,
-                       std::string* reason) {
-    const std::filesystem::path spare = AtomicWriteSparePath(path);
-    // No truncation: the spare's blocks are reused as they stand, and its tail is cut after.
-    const int fd = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *reason = ErrnoText("open");
-        return false;
-    }
-    bool ok = FillAndClose(fd, bytes, true, reason);
-    if (ok && ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
-        // No file yet to trade with (its first write), or a filesystem that cannot exchange: the
-        // spare becomes the file, and the next write makes a new spare.
-        if ((errno != ENOENT && errno != EINVAL && errno != ENOSYS) ||
-            ::rename(spare.c_str(), path.c_str()) != 0) {
-            ok = false;
-            *reason = ErrnoText("rename");
+AtomicWriteBatch::~AtomicWriteBatch() {
+    // A batch dropped before its commit: nothing of it takes a file's place.
+    for (Staged& staged : staged_) {
+        if (staged.fd >= 0) {
+            ::close(staged.fd);
+            ::unlink(staged.staging.c_str());
         }
     }
-    if (!ok) {
-        // It holds nothing anyone needs: half a new copy at most.
-        ::unlink(spare.c_str());
-    }
-    return ok;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error, AtomicWrite mode) {
-    // A write queued earlier lands first, or it would undo this one.
-    DiskWriter::Settle(path);
+bool AtomicWriteBatch::Add(const std::filesystem::path& path, std::string_view bytes,
+                           AtomicWrite mode, std::string* error) {
+    Staged staged{path, mode == AtomicWrite::KeepSpare ? AtomicWriteSparePath(path)
+                                                       : AtomicWriteStagingPath(path),
+                  mode, -1};
+    // A kept spare is opened without truncation: its blocks are reused as they stand, and its
+    // tail is cut after. The spare is only ever staging: the file's name points at a whole copy
+    // at every instant, so a spare a crash cut off mid-write is simply overwritten next time.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == AtomicWrite::Fresh ? O_TRUNC : 0);
+    staged.fd = ::open(staged.staging.c_str(), flags, 0644);
     std::string reason;
-    const bool written = mode == AtomicWrite::KeepSpare ? WriteKeepingSpare(path, bytes, &reason)
-                                                        : WriteFresh(path, bytes, &reason);
-    if (!written) {
+    if (staged.fd < 0) {
+        reason = ErrnoText("open");
+    } else if (!WriteAll(staged.fd, bytes)) {
+        reason = ErrnoText("write");
+    } else if (mode == AtomicWrite::KeepSpare &&
+               ::ftruncate(staged.fd, static_cast<off_t>(bytes.size())) != 0) {
+        // A spare longer than the new content would keep its old tail.
+        reason = ErrnoText("ftruncate");
+    }
+    if (!reason.empty()) {
+        if (staged.fd >= 0) {
+            ::close(staged.fd);
+            // It holds nothing anyone needs: half a new copy at most.
+            ::unlink(staged.staging.c_str());
+        }
         if (error) {
             *error = reason;
         }
         return false;
     }
-    // The rename lives in the folder's entry table; without this a power cut can undo it. With a
-    // kept spare it matters more: the next write overwrites the spare in place, and the spare is
-    // the old copy only once the exchange is on disk. Were the exchange still in the journal, a
-    // power cut could put the file's name back on the copy being overwritten.
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) {
-        folder = ".";
+    // The disk starts on these bytes now, while the next file's are made; the commit's flush then
+    // waits for writes already under way, and one journal commit covers the whole batch.
+    ::sync_file_range(staged.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    staged_.push_back(std::move(staged));
+    return true;
+}
+
+std::size_t AtomicWriteBatch::Size() const {
+    return staged_.size();
+}
+
+std::vector<std::string> AtomicWriteBatch::Commit() {
+    std::vector<std::string> reasons(staged_.size());
+    // fdatasync suffices: it flushes the data and the size and block map that reading the file
+    // back needs, which is all the swap onto the file's name relies on; the times it leaves
+    // behind are not worth a wait. A file is placed only once its own bytes are on the disk.
+    // One after another, each flush waits for its own writes and its own journal commit; asked
+    // for at once, from a few threads, they wait together and the journal commits them as one.
+    std::atomic<size_t> next{0};
+    const auto flush = [this, &reasons, &next] {
+        for (size_t i = next.fetch_add(1); i < staged_.size(); i = next.fetch_add(1)) {
+            Staged& staged = staged_[i];
+            if (::fdatasync(staged.fd) != 0) {
+                reasons[i] = ErrnoText("fdatasync");
+            }
+            if (::close(staged.fd) != 0 && reasons[i].empty()) {
+                reasons[i] = ErrnoText("close");
+            }
+            staged.fd = -1;
+        }
+    };
+    std::vector<std::thread> helpers;
+    const size_t helperCount = std::min(staged_.size(), kFlushThreads) - (staged_.empty() ? 0 : 1);
+    for (size_t i = 0; i < helperCount; ++i) {
+        try {
+            helpers.emplace_back(flush);
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: the ones there are, and this one, do it all
+        }
     }
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    flush();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    std::vector<std::filesystem::path> folders;
+    for (size_t i = 0; i < staged_.size(); ++i) {
+        const Staged& staged = staged_[i];
+        if (reasons[i].empty()) {
+            if (staged.mode == AtomicWrite::KeepSpare) {
+                if (::renameat2(AT_FDCWD, staged.staging.c_str(), AT_FDCWD, staged.path.c_str(),
+                                RENAME_EXCHANGE) != 0 &&
+                    // No file yet to trade with (its first write), or a filesystem that cannot
+                    // exchange: the spare becomes the file, and the next write makes a new spare.
+                    ((errno != ENOENT && errno != EINVAL && errno != ENOSYS) ||
+                     ::rename(staged.staging.c_str(), staged.path.c_str()) != 0)) {
+                    reasons[i] = ErrnoText("rename");
+                }
+            } else if (::rename(staged.staging.c_str(), staged.path.c_str()) != 0) {
+                reasons[i] = ErrnoText("rename");
+            }
+        }
+        if (!reasons[i].empty()) {
+            ::unlink(staged.staging.c_str());
+            continue;
+        }
+        std::filesystem::path folder = staged.path.parent_path();
+        if (folder.empty()) {
+            folder = ".";
+        }
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+            folders.push_back(std::move(folder));
+        }
+    }
+    // The renames live in their folders' entry tables; without this a power cut can undo them.
+    // With a kept spare it matters more: the next write overwrites the spare in place, and the
+    // spare is the old copy only once the exchange is on disk. Were the exchange still in the
+    // journal, a power cut could put the file's name back on the copy being overwritten.
+    for (const std::filesystem::path& folder : folders) {
+        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+    }
+    staged_.clear();
+    return reasons;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error, AtomicWrite mode) {
+    // A write queued earlier lands first, or it would undo this one.
+    DiskWriter::Settle(path);
+    AtomicWriteBatch batch;
+    if (!batch.Add(path, bytes, mode, error)) {
+        return false;
+    }
+    std::vector<std::string> reasons = batch.Commit();
+    if (!reasons.front().empty()) {
+        if (error) {
+            *error = std::move(reasons.front());
+        }
+        return false;
     }
     return true;
 }

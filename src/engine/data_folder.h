@@ -8,11 +8,13 @@
 //
 // All of it is safe to call from any thread; game code calls it on the main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -55,6 +57,34 @@ enum class AtomicWrite : unsigned char {
 // the file overwrites it: a reader must not keep the file open across two writes of it.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr, AtomicWrite mode = AtomicWrite::Fresh);
+
+// Several files written as WriteFileAtomically writes each, with one wait on the disk for all of
+// them rather than one each: each file's bytes go to its staging file as it is added, and the
+// commit waits until all of them are on the disk, then puts each staging file in its file's place
+// in the order added and flushes each folder once. A crash at any moment leaves every file whole,
+// old or new, and the files already placed are the first ones of the batch. A file is added to a
+// batch at most once. One thread fills and commits a batch; a batch dropped uncommitted leaves
+// every file as it was.
+class AtomicWriteBatch {
+public:
+    AtomicWriteBatch();
+    ~AtomicWriteBatch();
+    AtomicWriteBatch(const AtomicWriteBatch&) = delete;
+    AtomicWriteBatch& operator=(const AtomicWriteBatch&) = delete;
+
+    // Stages `bytes` for `path`. False when they could not be staged, with the reason in `error`
+    // (when given): the file is untouched and is not part of the commit.
+    bool Add(const std::filesystem::path& path, std::string_view bytes,
+             AtomicWrite mode = AtomicWrite::Fresh, std::string* error = nullptr);
+    // Places every file added, in the order added. For each, the reason it could not be placed
+    // (its file untouched, its staging file removed), empty when it was. The batch is then empty.
+    std::vector<std::string> Commit();
+    std::size_t Size() const;
+
+private:
+    struct Staged;
+    std::vector<Staged> staged_;
+};
 
 // The whole of a file's bytes; nothing when it cannot be opened or read to its end.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "engine/disk_writer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/data_folder.h"
 #include "engine/io_loop.h"
@@ -21,6 +23,7 @@ struct Write {
     DiskWriter::Bytes bytes;
     DiskWriter::Failed failed;
     AtomicWrite mode = AtomicWrite::Fresh;
+    bool counted = true;  // in Pending()
 };
 
 struct Writer {
@@ -29,7 +32,8 @@ struct Writer {
     std::condition_variable done;  // Settle and Flush wait here
     std::deque<Write> queue;
     std::unordered_map<std::string, std::size_t> perFile;  // queued or under way, by file
-    std::atomic<std::size_t> pending{0};
+    std::atomic<std::size_t> queued{0};   // every write queued or under way
+    std::atomic<std::size_t> pending{0};  // those of them that Pending() counts
     std::thread thread;
     std::atomic<std::thread::id> id{};
     bool stopping = false;
@@ -56,28 +60,64 @@ std::string KeyOf(const std::filesystem::path& path) {
     return path.lexically_normal().native();
 }
 
-void Perform(Write& write) {
-    std::string reason;
-    try {
-        const std::string bytes = write.bytes();
-        WriteFileAtomically(write.path, bytes, &reason, write.mode);
-    } catch (const std::exception& e) {
-        reason = std::string("the bytes could not be made: ") + e.what();
+// At most this many writes go to the disk together: enough for a download's hundreds of files
+// to take a few waits on the disk, few enough that the first of them lands soon.
+constexpr std::size_t kBatchLimit = 64;
+
+// Makes each write's bytes and stages them, then commits them together (AtomicWriteBatch): the
+// disk is waited on once for the batch. Each write that fails is reported with its own reason.
+void Perform(std::vector<Write>& batch) {
+    std::vector<std::string> reasons(batch.size());
+    std::vector<std::size_t> staged;
+    AtomicWriteBatch files;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        Write& write = batch[i];
+        try {
+            const std::string bytes = write.bytes();
+            if (files.Add(write.path, bytes, write.mode, &reasons[i])) {
+                staged.push_back(i);
+            }
+        } catch (const std::exception& e) {
+            reasons[i] = std::string("the bytes could not be made: ") + e.what();
+        }
+        // What the bytes captured is not needed past this point.
+        write.bytes = nullptr;
     }
-    if (reason.empty() || !write.failed) {
-        return;
+    const std::vector<std::string> placed = files.Commit();
+    for (std::size_t k = 0; k < staged.size(); ++k) {
+        reasons[staged[k]] = placed[k];
     }
-    try {
-        write.failed(reason);
-    } catch (const std::exception& e) {
-        Log::Error("DiskWriter", std::string("a failed write's report failed: ") + e.what());
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (reasons[i].empty() || !batch[i].failed) {
+            continue;
+        }
+        try {
+            batch[i].failed(reasons[i]);
+        } catch (const std::exception& e) {
+            Log::Error("DiskWriter", std::string("a failed write's report failed: ") + e.what());
+        }
+    }
+}
+
+// The writes at the queue's front that can go to the disk together: up to the first one of a
+// file already taken, since a later write of a file must land after the earlier one.
+void TakeBatch(Writer& writer, std::vector<Write>& batch) {
+    while (!writer.queue.empty() && batch.size() < kBatchLimit) {
+        const std::string& key = writer.queue.front().key;
+        if (std::any_of(batch.begin(), batch.end(),
+                        [&key](const Write& taken) { return taken.key == key; })) {
+            return;
+        }
+        batch.push_back(std::move(writer.queue.front()));
+        writer.queue.pop_front();
     }
 }
 
 void Run(Writer& writer) {
     writer.id.store(std::this_thread::get_id());
+    std::vector<Write> batch;
+    std::vector<std::string> keys;
     for (;;) {
-        Write write;
         {
             std::unique_lock lock(writer.mutex);
             writer.work.wait(lock, [&writer] { return writer.stopping || !writer.queue.empty(); });
@@ -85,23 +125,30 @@ void Run(Writer& writer) {
                 writer.id.store(std::thread::id{});
                 return;
             }
-            write = std::move(writer.queue.front());
-            writer.queue.pop_front();
+            TakeBatch(writer, batch);
         }
-        Perform(write);
-        const std::string key = std::move(write.key);
-        write = {};  // the bytes' captures go before the write counts as done
+        Perform(batch);
+        keys.clear();
+        std::size_t counted = 0;
+        for (Write& write : batch) {
+            keys.push_back(std::move(write.key));
+            counted += write.counted ? 1 : 0;
+        }
+        batch.clear();  // the bytes' captures go before the writes count as done
         {
             std::lock_guard lock(writer.mutex);
-            const auto it = writer.perFile.find(key);
-            if (it != writer.perFile.end() && --it->second == 0) {
-                writer.perFile.erase(it);
+            for (const std::string& key : keys) {
+                const auto it = writer.perFile.find(key);
+                if (it != writer.perFile.end() && --it->second == 0) {
+                    writer.perFile.erase(it);
+                }
             }
-            writer.pending.fetch_sub(1);
+            writer.pending.fetch_sub(counted);
+            writer.queued.fetch_sub(keys.size());
         }
         writer.done.notify_all();
         // A loop sleeping between frames until the writes are done (an unpaced runner's) hears
-        // of each one as it lands.
+        // of them as they land.
         IoLoop::Get().Wake();
     }
 }
@@ -112,15 +159,21 @@ bool OnWriterThread(const Writer& writer) {
 
 }  // namespace
 
-void DiskWriter::Queue(std::filesystem::path path, Bytes bytes, Failed failed, AtomicWrite mode) {
+namespace {
+
+void Enqueue(std::filesystem::path path, DiskWriter::Bytes bytes, DiskWriter::Failed failed,
+             AtomicWrite mode, bool counted) {
     Writer& writer = TheWriter();
     std::string key = KeyOf(path);
     {
         std::lock_guard lock(writer.mutex);
         ++writer.perFile[key];
-        writer.pending.fetch_add(1);
-        writer.queue.push_back(
-            {std::move(key), std::move(path), std::move(bytes), std::move(failed), mode});
+        writer.queued.fetch_add(1);
+        if (counted) {
+            writer.pending.fetch_add(1);
+        }
+        writer.queue.push_back({std::move(key), std::move(path), std::move(bytes),
+                                std::move(failed), mode, counted});
         // While a stop is under way its thread still drains the queue, or the stop starts a new
         // one at its end: two threads would write out of order.
         if (!writer.stopping && !writer.thread.joinable()) {
@@ -130,9 +183,19 @@ void DiskWriter::Queue(std::filesystem::path path, Bytes bytes, Failed failed, A
     writer.work.notify_one();
 }
 
+}  // namespace
+
+void DiskWriter::Queue(std::filesystem::path path, Bytes bytes, Failed failed, AtomicWrite mode) {
+    Enqueue(std::move(path), std::move(bytes), std::move(failed), mode, true);
+}
+
+void DiskWriter::QueueAside(std::filesystem::path path, Bytes bytes, Failed failed) {
+    Enqueue(std::move(path), std::move(bytes), std::move(failed), AtomicWrite::Fresh, false);
+}
+
 void DiskWriter::Settle(const std::filesystem::path& path) {
     Writer& writer = TheWriter();
-    if (writer.pending.load() == 0 || OnWriterThread(writer)) {
+    if (writer.queued.load() == 0 || OnWriterThread(writer)) {
         return;
     }
     const std::string key = KeyOf(path);
@@ -142,11 +205,11 @@ void DiskWriter::Settle(const std::filesystem::path& path) {
 
 void DiskWriter::Flush() {
     Writer& writer = TheWriter();
-    if (writer.pending.load() == 0 || OnWriterThread(writer)) {
+    if (writer.queued.load() == 0 || OnWriterThread(writer)) {
         return;
     }
     std::unique_lock lock(writer.mutex);
-    writer.done.wait(lock, [&writer] { return writer.pending.load() == 0; });
+    writer.done.wait(lock, [&writer] { return writer.queued.load() == 0; });
 }
 
 void DiskWriter::Stop() {
@@ -170,6 +233,32 @@ void DiskWriter::Stop() {
     if (!writer.queue.empty()) {
         writer.thread = std::thread(Run, std::ref(writer));
     }
+}
+
+bool DiskWriter::Settled(const std::filesystem::path& path) {
+    Writer& writer = TheWriter();
+    if (writer.queued.load() == 0) {
+        return true;
+    }
+    const std::string key = KeyOf(path);
+    std::lock_guard lock(writer.mutex);
+    return !writer.perFile.contains(key);
+}
+
+namespace {
+std::atomic<int> awaiting{0};
+}  // namespace
+
+DiskWriter::Awaiting::Awaiting() {
+    awaiting.fetch_add(1);
+}
+
+DiskWriter::Awaiting::~Awaiting() {
+    awaiting.fetch_sub(1);
+}
+
+bool DiskWriter::Awaited() {
+    return awaiting.load() > 0;
 }
 
 std::size_t DiskWriter::Pending() {

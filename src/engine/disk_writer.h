@@ -5,9 +5,9 @@
 // waits on the disk.
 //
 // Contract:
-// - `Queue` returns at once. Writes run one at a time in the order queued, whatever their files,
-//   so a later write of a file always lands after an earlier one, and a crash leaves each file
-//   whole: its old content or its new.
+// - `Queue` returns at once. Writes land in the order queued, whatever their files, so a later
+//   write of a file always lands after an earlier one, a crash leaves each file whole (its old
+//   content or its new), and the files it leaves new are the first ones queued.
 // - `bytes` runs on the writer's thread and must touch only what it captured. When the file
 //   cannot be written, `failed` runs there too, with the reason; the file is left as it was.
 // - A read of a file with a write queued or under way must see the new content: readers call
@@ -38,10 +38,28 @@ public:
     // `mode`: how WriteFileAtomically stages the file; KeepSpare for a file rewritten often.
     static void Queue(std::filesystem::path path, Bytes bytes, Failed failed = {},
                       AtomicWrite mode = AtomicWrite::Fresh);
+    // The same for a file nothing in the game waits on (a screenshot): Pending does not count it,
+    // so a loop that waits for the game's writes to land does not wait for it. Settle, Flush and
+    // Stop wait for it as for any other.
+    static void QueueAside(std::filesystem::path path, Bytes bytes, Failed failed = {});
     static void Settle(const std::filesystem::path& path);
+    // Whether the file has no write queued or under way: what Settle would return at once for.
+    static bool Settled(const std::filesystem::path& path);
     static void Flush();
     static void Stop();
-    // Writes queued or under way. Each write that ends wakes the I/O loop (IoLoop::Wake), so a
+    // Held, on the main thread, by what goes no further until the writes land (a routine's wait
+    // for Pending to reach 0, across the frames it waits): only then does a loop between frames
+    // have reason to sleep until a write lands (Awaited). Writes nobody awaits let the frames run
+    // on, so a routine queueing file after file never waits on the disk between two of them.
+    class Awaiting {
+    public:
+        Awaiting();
+        ~Awaiting();
+        Awaiting(const Awaiting&) = delete;
+        Awaiting& operator=(const Awaiting&) = delete;
+    };
+    static bool Awaited();
+    // Writes queued or under way, but for those queued aside. Each write that ends wakes the I/O loop (IoLoop::Wake), so a
     // wait between frames for the writes ends as they land.
     static std::size_t Pending();
 };

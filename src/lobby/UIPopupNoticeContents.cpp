@@ -106,7 +106,7 @@ void UIPopupNoticeContents::OnClose() {
     }
     if (const NoticeData* notice = CurrentNotice(); notice != nullptr && isDoNotShowChecked) {
         engine::Settings::SetInt("Notice" + std::to_string(notice->id), 0);
-        engine::Settings::Save();
+        engine::Settings::SaveInBackground();
     }
     ++noticeIndex;
     if (static_cast<size_t>(noticeIndex) < noticeList.size()) {

@@ -63,6 +63,6 @@ void UIPopupWebView::OnClose() {
     }
     if (hideToday) {
         engine::Settings::SetInt("Notice_WebView", 0);
-        engine::Settings::Save();
+        engine::Settings::SaveInBackground();
     }
 }

@@ -357,8 +357,11 @@ engine::Routine TableManager::DownloadTables() {
     }
     // The unpacked files go to the disk on the engine's writer: a file that could not be written
     // fails the download as it would have in its own frame.
-    while (engine::DiskWriter::Pending() > 0) {
-        co_await engine::NextFrame{};
+    {
+        const engine::DiskWriter::Awaiting awaiting;
+        while (engine::DiskWriter::Pending() > 0) {
+            co_await engine::NextFrame{};
+        }
     }
     // A failed write's report is drained at the start of the next frame.
     co_await engine::NextFrame{};
@@ -375,6 +378,7 @@ engine::Routine TableManager::DownloadTables() {
     }
     // The download ends with its files on the disk, as when they were written in its frames: a
     // version file removed after it (a language change) must not come back from the queue.
+    const engine::DiskWriter::Awaiting awaiting;
     while (engine::DiskWriter::Pending() > 0) {
         co_await engine::NextFrame{};
     }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
 #include "devserver/server.h"
+#include "engine/disk_writer.h"
 #include "engine/input.h"
 #include "engine/render/image.h"
 #include "engine/templates.h"
@@ -382,6 +384,57 @@ TEST_F(RunnerTest, ShotWritesTheScreenAsAPngAPersonCanOpen) {
     EXPECT_TRUE(std::filesystem::exists(nested));
     EXPECT_NE(Run("shot /dev/null/x.png\n").find("cannot write /dev/null/x.png"), std::string::npos);
     EXPECT_NE(Run("shot\n").find("usage: shot FILE"), std::string::npos);
+}
+
+// A shot's picture is the screen when it is asked, whatever the script does before its file
+// lands; what it says comes before anything said after it, and a file that cannot be written
+// fails the script without a "wrote" line.
+TEST_F(RunnerTest, AShotIsTheScreenWhenAskedAndSpeaksInItsTurn) {
+    const support::TempFolder shots("screenshots");
+    const std::string before = (shots / "before.png").string();
+    const std::string after = (shots / "after.png").string();
+    const std::string said = Run("shot " + before + "\ntap UI Root/UIMainLobby/btnCount\nshot " +
+                                 after + "\ntap UI Root/Nowhere\n");
+    const size_t wroteBefore = said.find("wrote " + before);
+    const size_t wroteAfter = said.find("wrote " + after);
+    const size_t missed = said.find("no live object at UI Root/Nowhere");
+    ASSERT_NE(wroteBefore, std::string::npos) << said;
+    ASSERT_NE(wroteAfter, std::string::npos) << said;
+    EXPECT_LT(wroteBefore, wroteAfter) << said;
+    EXPECT_LT(wroteAfter, missed) << said;
+    // The label reads "taps: 0" in the first and "taps: 1" in the second.
+    const engine::Image first = engine::Image::ReadPng(before);
+    const engine::Image second = engine::Image::ReadPng(after);
+    ASSERT_EQ(first.Width(), 720);
+    ASSERT_EQ(second.Width(), 720);
+    EXPECT_NE(first.Hash(), second.Hash());
+
+    out.str("");
+    std::istringstream blocked("shot /dev/null/x.png\nscreen\n");
+    EXPECT_EQ(runner.RunScript(blocked), 1);
+    EXPECT_EQ(out.str().find("wrote"), std::string::npos) << out.str();
+    EXPECT_LT(out.str().find("cannot write /dev/null/x.png\n"), out.str().find("scene: Counter"))
+        << out.str();
+}
+
+// An unpaced runner sleeps between frames for a disk write only while the game waits for it to
+// land: a download queueing file after file goes on with its frames meanwhile.
+TEST_F(RunnerTest, AWriteHoldsTheFramesOnlyWhileTheGameAwaitsIt) {
+    const support::TempFolder folder("runner-writes");
+    std::promise<void> open;
+    engine::DiskWriter::Queue(folder / "table.bin", [gate = open.get_future().share()] {
+        gate.wait();
+        return std::string("rows");
+    });
+    ASSERT_EQ(engine::DiskWriter::Pending(), 1u);
+    EXPECT_FALSE(app::Runner::WorkUnderWay());
+    {
+        const engine::DiskWriter::Awaiting awaiting;
+        EXPECT_TRUE(app::Runner::WorkUnderWay());
+        open.set_value();
+        engine::DiskWriter::Flush();
+        EXPECT_FALSE(app::Runner::WorkUnderWay());
+    }
 }
 
 TEST_F(RunnerTest, AShotListsThePicturesThatDidNotLoadAndTheScriptThenFails) {

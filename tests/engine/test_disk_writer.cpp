@@ -111,6 +111,23 @@ TEST_F(DiskWriterTest, AFailedWriteReportsItsReasonAndLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadFile(dir_ / "kept.txt"), "old");
 }
 
+// A write queued aside lands like any other, but a loop waiting for the game's writes does not
+// count it; Settled tells, without waiting, whether a file's writes have landed.
+TEST_F(DiskWriterTest, AWriteQueuedAsideIsWaitedForOnlyByItsFile) {
+    DiskWriter::QueueAside(dir_ / "shot.png", Gated("picture"));
+    EXPECT_EQ(DiskWriter::Pending(), 0u);
+    EXPECT_FALSE(DiskWriter::Settled(dir_ / "shot.png"));
+    EXPECT_TRUE(DiskWriter::Settled(dir_ / "other.png"));
+    DiskWriter::Queue(dir_ / "game.txt", Gated("state"));
+    EXPECT_EQ(DiskWriter::Pending(), 1u);
+    open_.set_value();
+    DiskWriter::Flush();
+    EXPECT_TRUE(DiskWriter::Settled(dir_ / "shot.png"));
+    EXPECT_EQ(ReadFile(dir_ / "shot.png"), "picture");
+    EXPECT_EQ(ReadFile(dir_ / "game.txt"), "state");
+    EXPECT_EQ(DiskWriter::Pending(), 0u);
+}
+
 // The settings store's load waits for its file's save still under way, and an engine going away
 // leaves nothing queued behind.
 TEST_F(DiskWriterTest, ASavedStoreReadsBackAndTheEngineFlushesOnItsWayOut) {

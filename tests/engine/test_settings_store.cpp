@@ -185,6 +185,58 @@ TEST_F(DataFolderTest, RewritesOverAKeptSpareReadBackWholeAndNew) {
     EXPECT_TRUE(ReadFile(engine::AtomicWriteSparePath(target)) == contents[5]);
 }
 
+// A batch places each file it staged, in the order added, however they are staged; one that
+// could not be staged or placed is reported alone and leaves its file as it was. A batch dropped
+// before its commit changes nothing and leaves no staging file.
+TEST_F(DataFolderTest, ABatchPlacesEveryFileItStagedAndADroppedOneNone) {
+    const fs::path fresh = dir_ / "a.bin";
+    const fs::path spare = dir_ / "b.bin";
+    const fs::path other = dir_ / "sub" / "c.bin";
+    fs::create_directory(other.parent_path());
+    ASSERT_TRUE(engine::WriteFileAtomically(fresh, "old a"));
+    ASSERT_TRUE(engine::WriteFileAtomically(spare, "old b", nullptr, engine::AtomicWrite::KeepSpare));
+    {
+        engine::AtomicWriteBatch dropped;
+        ASSERT_TRUE(dropped.Add(fresh, "never"));
+        ASSERT_TRUE(dropped.Add(spare, "never", engine::AtomicWrite::KeepSpare));
+    }
+    EXPECT_EQ(ReadFile(fresh), "old a");
+    EXPECT_EQ(ReadFile(spare), "old b");
+    EXPECT_FALSE(fs::exists(engine::AtomicWriteStagingPath(fresh)));
+
+    engine::AtomicWriteBatch batch;
+    std::string error;
+    ASSERT_TRUE(batch.Add(fresh, "new a"));
+    EXPECT_FALSE(batch.Add(dir_ / "missing" / "x.bin", "lost", engine::AtomicWrite::Fresh, &error));
+    EXPECT_NE(error.find("open"), std::string::npos) << error;
+    ASSERT_TRUE(batch.Add(spare, std::string(100000, 'b'), engine::AtomicWrite::KeepSpare));
+    ASSERT_TRUE(batch.Add(other, "new c"));
+    // Placing fails for this one only: a folder stands where its file would go.
+    const fs::path blocked = dir_ / "blocked";
+    fs::create_directory(blocked);
+    fs::create_directory(blocked / "inside");
+    ASSERT_TRUE(batch.Add(blocked, "no room"));
+    ASSERT_EQ(batch.Size(), 4u);
+    // Nothing is in place before the commit.
+    EXPECT_EQ(ReadFile(fresh), "old a");
+    const std::vector<std::string> reasons = batch.Commit();
+    ASSERT_EQ(reasons.size(), 4u);
+    EXPECT_EQ(reasons[0], "");
+    EXPECT_EQ(reasons[1], "");
+    EXPECT_EQ(reasons[2], "");
+    EXPECT_NE(reasons[3].find("rename"), std::string::npos) << reasons[3];
+    EXPECT_EQ(batch.Size(), 0u);
+    EXPECT_EQ(ReadFile(fresh), "new a");
+    EXPECT_EQ(ReadFile(spare), std::string(100000, 'b'));
+    EXPECT_EQ(ReadFile(engine::AtomicWriteSparePath(spare)), "old b");
+    EXPECT_EQ(ReadFile(other), "new c");
+    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+    for (const fs::path& file : {fresh, other, blocked}) {
+        EXPECT_FALSE(fs::exists(engine::AtomicWriteStagingPath(file))) << file;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
 TEST_F(DataFolderTest, AKeptSpareThatCannotBeWrittenLeavesTheFileAsItWas) {
     const fs::path target = dir_ / "cache.bin";
     ASSERT_TRUE(
