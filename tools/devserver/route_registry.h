@@ -319,6 +319,12 @@ public:
     const std::string& Session() const { return session_; }
     // An account by id, or null; one object per account within a request.
     Account* FindAccount(const std::string& user_id);
+    // The accounts of `user_ids`, in their order (null for an unknown one), those not met yet in
+    // this request read together with the user tables `tables` and the values `values`
+    // (Store::LoadMany).
+    std::vector<Account*> FindAccounts(const std::vector<std::string>& user_ids,
+                                       const std::vector<std::string>& tables,
+                                       const std::vector<std::string>& values);
     Account& CreateAccount(const std::string& user_id, json::object record);
 
 private:
