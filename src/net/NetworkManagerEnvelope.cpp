@@ -1,6 +1,5 @@
 // The response envelope and the common error popup.
 
-#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <charconv>
 #include <cmath>
@@ -123,13 +122,7 @@ const boost::json::value& NetworkManager::Envelope::Msg() const {
 
 std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::string& answer) {
     boost::system::error_code error;
-    // The tree is read and dropped with its answer: built in one growing block shared by its
-    // nodes (and by any copy made of them), not a heap allocation for every key and text, and
-    // freed at once rather than node by node. A copy into a value of other memory is made in
-    // that value's memory, as any copy is.
-    boost::json::value root = boost::json::parse(
-        answer, error,
-        boost::json::make_shared_resource<boost::json::monotonic_resource>(answer.size() * 2 + 256));
+    boost::json::value root = boost::json::parse(answer, error);
     if (error || !root.is_object()) {
         engine::Log::Error(kTag, "the answer is no JSON object");
         return std::nullopt;
