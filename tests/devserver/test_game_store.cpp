@@ -313,6 +313,13 @@ TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
         return Ask(client, "GET", "/v1/profile?session=" + session + "&target_user_id=" + target)
             .at("msg");
     };
+    // Whether anyone wrote the file, as another connection sees it.
+    devserver::sqlite::Database other(db.string());
+    const auto written = [&other] {
+        devserver::sqlite::Statement version = other.Query("PRAGMA data_version");
+        return version.Step() ? version.Int(0) : -1;
+    };
+    const std::int64_t before = written();
     // Cold (nothing kept), then kept: the same answers, in the order asked, each once, the
     // unknown one left out.
     for (const char* round : {"built", "kept"}) {
@@ -324,8 +331,10 @@ TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
         EXPECT_TRUE(found[2].as_object().contains("club_data")) << round << ": the master's club";
         EXPECT_EQ(found[0].at("vip_data").at("level"), 3) << round;
     }
-    // Looking at a profile stores nothing in the account looked at (an empty list of posts
-    // written there counted as a write and dropped every kept answer).
+    // Looking at profiles writes nothing: neither an empty list of posts into the accounts
+    // looked at nor, at the first look at a club, the sample clubs (either dropped every kept
+    // answer).
+    EXPECT_EQ(written(), before);
     EXPECT_TRUE(standIn.api.UserValue(id, "amb_feeds").is_null());
     EXPECT_TRUE(standIn.api.UserValue("2024030100002", "amb_feeds").is_null());
 }

@@ -457,6 +457,17 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
     return response;
 }
 
+void RouteRegistry::RunAsRequest(GameState& game, const std::function<bool(Call&)>& work) {
+    const HttpRequest request;
+    const json::object body;
+    Call call(request, body, {}, game);
+    sqlite::Transaction transaction(game.store.Db());
+    if (work(call)) {
+        call.SaveAccounts();
+        transaction.Commit();
+    }
+}
+
 std::string RouteRegistry::Listing() const {
     size_t width = 0;
     for (const Route& route : routes_) {

@@ -357,6 +357,11 @@ public:
     HttpResponse Answer(const Route& route, const HttpRequest& request,
                         std::map<std::string, std::string> params, GameState& game) const;
 
+    // Runs `work` as a request without a session, a query or a body runs: the accounts it
+    // touched saved and its writes committed when it returns true. For the stand-in's own
+    // set-up, which the routes' code makes.
+    static void RunAsRequest(GameState& game, const std::function<bool(Call&)>& work);
+
     // One line per route: method, path, session, keys, what it answers.
     std::string Listing() const;
 

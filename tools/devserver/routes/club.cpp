@@ -2141,8 +2141,12 @@ std::optional<json::object> ProfileClubIn(Clubs& clubs, Account& player) {
 
 }  // namespace
 
+void SeedSampleClubs(Call& call) {
+    Clubs clubs(call);
+}
+
 std::optional<json::object> ProfileClubOf(Call& call, Account& player) {
-    Clubs clubs(call);  // seeds the sample clubs, and their masters' memberships, on first use
+    Clubs clubs(call);  // seeds the sample clubs, and their masters' memberships, when absent
     return ProfileClubIn(clubs, player);
 }
 

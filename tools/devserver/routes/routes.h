@@ -59,6 +59,8 @@ void AddClubRoutes(RouteRegistry& routes);
 // The personal room (version 2): props, layout, visits, guestbooks and likes.
 void AddMyspaceRoutes(RouteRegistry& routes);
 void AddAmbassadorRoutes(RouteRegistry& routes);
+// The sample clubs of the seed's players, when no club was ever stored (else nothing).
+void SeedSampleClubs(Call& call);
 // What a profile answer shows of a player's club ({emblem_id, club_mascot_id, name, level}), or
 // nothing when they are in none.
 std::optional<json::object> ProfileClubOf(Call& call, Account& player);
