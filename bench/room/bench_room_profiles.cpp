@@ -15,6 +15,7 @@
 
 #include <boost/json.hpp>
 
+#include "app/GameStartup.h"
 #include "stand_in_process.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
@@ -29,6 +30,7 @@
 #include "player/DataManager.h"
 #include "ratio.h"
 #include "room/UIMyspaceGuestbook.h"
+#include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 
 namespace {
@@ -88,7 +90,10 @@ struct GuestbookWorld {
         engine::Log::SetEnabled(false);
         engine::DataFolder::Set((standIn.Folder() / "client").string());
         engine::BuildConfig::Set("server_api", "http://127.0.0.1:" + std::to_string(standIn.Port()));
+        // The page opens under the top bar the game has up by then, from the game's templates.
+        GameStartup::RegisterTemplates();
         UIRootLayers::Create();
+        UIManager::Instance().TopBar();
         DataManager::Instance().Init();
         NetworkManager::Instance().InitServer(eServer::LIVE);
         const Guest owner = SignUp(engine, standIn.Port());

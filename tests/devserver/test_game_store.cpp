@@ -1,6 +1,7 @@
 // The stand-in's database: a player continues across a restart, a failing request changes
 // nothing, a database of another schema version is refused, its statements are kept without
-// mixing their runs, and a profile kept between requests follows every write.
+// mixing their runs, a profile kept between requests follows every write, and a list of profiles
+// read together answers as each profile alone and writes nothing.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -278,6 +279,64 @@ TEST_F(GameStoreTest, AProfileKeptBetweenRequestsFollowsEveryWrite) {
               "WHERE user_id = ?",
               id);
     EXPECT_EQ(nicknames(), "Rosa/Rosa");
+}
+
+TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
+    StandIn standIn(db);
+    devtest::HttpClient client(standIn.server.Port());
+    const json::object reader = Login(client, "0000000000000", "google-reader");
+    const json::object writer = Login(client, "0000000000000", "google-writer");
+    const std::string session(reader.at("session").as_string());
+    const std::string id(writer.at("user").at("user_id").as_string());
+    // What a list reads of its targets ahead, each kind set: a table, values, a club (the
+    // sample clubs' masters), posts.
+    ASSERT_TRUE(standIn.api.SetUserTable(
+        id, "user_vip_level",
+        json::array{json::object{{"level", 3}, {"total_exp", 40}, {"current_exp", 5}, {"target_exp", 9}}}));
+    ASSERT_TRUE(standIn.api.SetUserValue(id, "entitle_list",
+                                         json::array{json::object{{"entitle_id", 7}, {"open_yn", "Y"}}}));
+    ASSERT_TRUE(standIn.api.SetUserValue(id, "amb_badges",
+                                         json::array{json::object{{"item_id", 11}, {"cnt", 2}}}));
+    const std::string master = "2024030100005";
+    const std::vector<std::string> asked = {id, "2024030100002", master, "9999999999999", id};
+    std::string ids;
+    for (const std::string& one : asked) {
+        ids += (ids.empty() ? "" : ",") + one;
+    }
+    const auto list = [&] {
+        return Ask(client, "GET", "/v1/profile/list?session=" + session + "&target_user_ids=" + ids)
+            .at("msg")
+            .at("profile_list")
+            .as_array();
+    };
+    const auto alone = [&](const std::string& target) {
+        return Ask(client, "GET", "/v1/profile?session=" + session + "&target_user_id=" + target)
+            .at("msg");
+    };
+    // Whether anyone wrote the file, as another connection sees it.
+    devserver::sqlite::Database other(db.string());
+    const auto written = [&other] {
+        devserver::sqlite::Statement version = other.Query("PRAGMA data_version");
+        return version.Step() ? version.Int(0) : -1;
+    };
+    const std::int64_t before = written();
+    // Cold (nothing kept), then kept: the same answers, in the order asked, each once, the
+    // unknown one left out.
+    for (const char* round : {"built", "kept"}) {
+        const json::array found = list();
+        ASSERT_EQ(found.size(), 3u) << round;
+        EXPECT_EQ(found[0], alone(id)) << round;
+        EXPECT_EQ(found[1], alone("2024030100002")) << round;
+        EXPECT_EQ(found[2], alone(master)) << round;
+        EXPECT_TRUE(found[2].as_object().contains("club_data")) << round << ": the master's club";
+        EXPECT_EQ(found[0].at("vip_data").at("level"), 3) << round;
+    }
+    // Looking at profiles writes nothing: neither an empty list of posts into the accounts
+    // looked at nor, at the first look at a club, the sample clubs (either dropped every kept
+    // answer).
+    EXPECT_EQ(written(), before);
+    EXPECT_TRUE(standIn.api.UserValue(id, "amb_feeds").is_null());
+    EXPECT_TRUE(standIn.api.UserValue("2024030100002", "amb_feeds").is_null());
 }
 
 }  // namespace

@@ -83,6 +83,13 @@ bool GameApi::LoadSeed(const fs::path& folder, std::string* error) {
     return impl_->worker.Run([&] {
         try {
             PlantSeed(*impl_->game, *seed);
+            // The sample clubs are there from the start, as a running server's are. Made on
+            // their first use, by whichever request first looked at a club or a profile, they
+            // wrote under it and dropped every answer the store had kept.
+            RouteRegistry::RunAsRequest(*impl_->game, [](Call& call) {
+                SeedSampleClubs(call);
+                return true;
+            });
         } catch (const sqlite::Error& failure) {
             why = "cannot seed the database from " + folder.string() + ": " + failure.what();
             return false;

@@ -328,6 +328,35 @@ Account* Call::FindAccount(const std::string& user_id) {
     return accounts_.back().get();
 }
 
+std::vector<Account*> Call::FindAccounts(const std::vector<std::string>& user_ids,
+                                         const std::vector<std::string>& tables,
+                                         const std::vector<std::string>& values) {
+    const auto met = [this](const std::string& id) -> const std::unique_ptr<Account>* {
+        for (const std::unique_ptr<Account>& account : accounts_) {
+            if (account->Id() == id) {
+                return &account;
+            }
+        }
+        return nullptr;
+    };
+    std::vector<std::string> unmet;
+    for (const std::string& id : user_ids) {
+        if (met(id) == nullptr && std::find(unmet.begin(), unmet.end(), id) == unmet.end()) {
+            unmet.push_back(id);
+        }
+    }
+    for (std::unique_ptr<Account>& loaded : game.store.LoadMany(unmet, tables, values)) {
+        accounts_.push_back(std::move(loaded));
+    }
+    std::vector<Account*> found;
+    found.reserve(user_ids.size());
+    for (const std::string& id : user_ids) {
+        const std::unique_ptr<Account>* account = met(id);
+        found.push_back(account != nullptr && !(*account)->Withdrawn() ? account->get() : nullptr);
+    }
+    return found;
+}
+
 Account& Call::CreateAccount(const std::string& user_id, json::object record) {
     accounts_.push_back(game.store.Create(user_id, std::move(record)));
     return *accounts_.back();
@@ -426,6 +455,17 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
         response.status = reply.status;
     }
     return response;
+}
+
+void RouteRegistry::RunAsRequest(GameState& game, const std::function<bool(Call&)>& work) {
+    const HttpRequest request;
+    const json::object body;
+    Call call(request, body, {}, game);
+    sqlite::Transaction transaction(game.store.Db());
+    if (work(call)) {
+        call.SaveAccounts();
+        transaction.Commit();
+    }
 }
 
 std::string RouteRegistry::Listing() const {

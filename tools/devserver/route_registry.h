@@ -319,6 +319,12 @@ public:
     const std::string& Session() const { return session_; }
     // An account by id, or null; one object per account within a request.
     Account* FindAccount(const std::string& user_id);
+    // The accounts of `user_ids`, in their order (null for an unknown one), those not met yet in
+    // this request read together with the user tables `tables` and the values `values`
+    // (Store::LoadMany).
+    std::vector<Account*> FindAccounts(const std::vector<std::string>& user_ids,
+                                       const std::vector<std::string>& tables,
+                                       const std::vector<std::string>& values);
     Account& CreateAccount(const std::string& user_id, json::object record);
 
 private:
@@ -350,6 +356,11 @@ public:
     // The answer to a request on `route`: the checks, the handler and the transaction.
     HttpResponse Answer(const Route& route, const HttpRequest& request,
                         std::map<std::string, std::string> params, GameState& game) const;
+
+    // Runs `work` as a request without a session, a query or a body runs: the accounts it
+    // touched saved and its writes committed when it returns true. For the stand-in's own
+    // set-up, which the routes' code makes.
+    static void RunAsRequest(GameState& game, const std::function<bool(Call&)>& work);
 
     // One line per route: method, path, session, keys, what it answers.
     std::string Listing() const;

@@ -111,6 +111,81 @@ std::unique_ptr<Account> Store::Load(const std::string& user_id) {
     return std::unique_ptr<Account>(new Account(*this, user_id, std::move(record.as_object())));
 }
 
+std::vector<std::unique_ptr<Account>> Store::LoadMany(const std::vector<std::string>& user_ids,
+                                                     const std::vector<std::string>& tables,
+                                                     const std::vector<std::string>& values) {
+    std::vector<std::unique_ptr<Account>> loaded;
+    if (user_ids.empty()) {
+        return loaded;
+    }
+    // The lists travel as JSON arrays, so each query keeps one text and its prepared statement.
+    const auto listOf = [](const std::vector<std::string>& names) {
+        json::array list;
+        for (const std::string& name : names) {
+            list.emplace_back(name);
+        }
+        return json::serialize(list);
+    };
+    const std::string ids = listOf(user_ids);
+    std::map<std::string, Account*, std::less<>> byId;
+    {
+        sqlite::Statement rows = db_.Query(
+            "SELECT user_id, record FROM accounts WHERE user_id IN (SELECT value FROM json_each(?))",
+            ids);
+        while (rows.Step()) {
+            std::string id = rows.Text(0);
+            json::value record = Parse(rows.Text(1));
+            if (!record.is_object()) {
+                throw sqlite::Error("the record of account " + id + " is no object");
+            }
+            loaded.push_back(
+                std::unique_ptr<Account>(new Account(*this, id, std::move(record.as_object()))));
+            byId[id] = loaded.back().get();
+        }
+    }
+    // Every name asked is loaded, empty where the account has none, as Table and Value read it.
+    for (const auto& [id, account] : byId) {
+        for (const std::string& name : tables) {
+            account->tables_.emplace(name, Account::Loaded{json::array(), json::array()});
+        }
+        for (const std::string& name : values) {
+            account->values_.emplace(name, Account::Loaded{});
+        }
+    }
+    if (!tables.empty()) {
+        sqlite::Statement rows = db_.Query(
+            "SELECT user_id, name, row FROM account_tables WHERE user_id IN (SELECT value FROM "
+            "json_each(?)) AND name IN (SELECT value FROM json_each(?)) ORDER BY user_id, name, seq",
+            ids, listOf(tables));
+        while (rows.Step()) {
+            const auto account = byId.find(rows.Text(0));
+            if (account == byId.end()) {
+                continue;
+            }
+            Account::Loaded& table = account->second->tables_.at(rows.Text(1));
+            json::value row = Parse(rows.Text(2));
+            table.original.as_array().push_back(row);
+            table.current.as_array().push_back(std::move(row));
+        }
+    }
+    if (!values.empty()) {
+        sqlite::Statement rows = db_.Query(
+            "SELECT user_id, name, value FROM account_values WHERE user_id IN (SELECT value FROM "
+            "json_each(?)) AND name IN (SELECT value FROM json_each(?))",
+            ids, listOf(values));
+        while (rows.Step()) {
+            const auto account = byId.find(rows.Text(0));
+            if (account == byId.end()) {
+                continue;
+            }
+            Account::Loaded& value = account->second->values_.at(rows.Text(1));
+            value.original = Parse(rows.Text(2));
+            value.current = value.original;
+        }
+    }
+    return loaded;
+}
+
 std::unique_ptr<Account> Store::Create(const std::string& user_id, json::object record) {
     db_.Run("INSERT INTO accounts (user_id, record) VALUES (?, ?)", user_id,
             json::serialize(record));
@@ -169,6 +244,21 @@ const json::value* Store::Kept(const std::string& key) {
     }
     const auto found = kept_.find(key);
     return found != kept_.end() ? &found->second : nullptr;
+}
+
+std::vector<const json::value*> Store::Kept(const std::vector<std::string>& keys) {
+    std::vector<const json::value*> found(keys.size(), nullptr);
+    if (const auto mark = WriteMark(); mark != keptMark_) {
+        kept_.clear();
+        keptMark_ = mark;
+        return found;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (const auto kept = kept_.find(keys[i]); kept != kept_.end()) {
+            found[i] = &kept->second;
+        }
+    }
+    return found;
 }
 
 void Store::Keep(const std::string& key, json::value value) {

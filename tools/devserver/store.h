@@ -92,6 +92,13 @@ public:
 
     // ---- accounts ----
     std::unique_ptr<Account> Load(const std::string& user_id);
+    // The accounts of `user_ids` that exist, with the user tables `tables` and the values
+    // `values` read ahead: one query for the records, one for the tables and one for the values,
+    // where loading them one by one asks once an account and again for each table and value. In
+    // no particular order.
+    std::vector<std::unique_ptr<Account>> LoadMany(const std::vector<std::string>& user_ids,
+                                                   const std::vector<std::string>& tables,
+                                                   const std::vector<std::string>& values);
     // A new account under `user_id` with `record`; written by Save.
     std::unique_ptr<Account> Create(const std::string& user_id, boost::json::object record);
     // Writes what changed (or removes a withdrawn account).
@@ -121,6 +128,9 @@ public:
     // A value built from the database alone (another player's profile as a list shows it), kept
     // until the database is next written, by this connection or another; null when none is kept.
     const boost::json::value* Kept(const std::string& key);
+    // The kept value of each key (null where none), the database's writes looked at once for
+    // them all.
+    std::vector<const boost::json::value*> Kept(const std::vector<std::string>& keys);
     // Keeps a value built from what was read since the last Kept; not kept when a write came in
     // between.
     void Keep(const std::string& key, boost::json::value value);

@@ -47,7 +47,9 @@ using Shape = std::function<std::optional<ParameterArray>(const Answer& answer)>
 // handler stores nothing from it.
 template <class T>
 std::optional<T> ReadPayload(const Answer& answer) {
-    return answer::ReadMsg<T>(answer.Root(), boost::core::type_name<T>());
+    // The name only labels an error line: worked out once a type, not at every answer.
+    static const std::string name = boost::core::type_name<T>();
+    return answer::ReadMsg<T>(answer.Root(), name);
 }
 
 // The payload as text: a text payload as it stands, any other as its JSON text, so an object

@@ -716,7 +716,11 @@ void AddPostAmbMini(RouteRegistry& routes) {
 
 json::object ProfileFeedOf(Account& player) {
     json::array cloth, objects, feeds;
-    for (const json::value& post : Posts(player)) {
+    // Read as stored: a profile looked at must not write an empty list of posts into the
+    // account, which would count as a write and drop every profile answer the store keeps.
+    const json::value& stored = player.Value("amb_feeds");
+    const json::array none;
+    for (const json::value& post : stored.is_array() ? stored.get_array() : none) {
         feeds.push_back(PostEntry(post.as_object(), player));
         cloth.push_back(PostCloth(post.as_object()));
         AppendObjects(post.as_object(), objects);

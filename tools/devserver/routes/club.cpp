@@ -2124,8 +2124,9 @@ void AddBoardPostRoute(RouteRegistry& routes) {
 
 }  // namespace
 
-std::optional<json::object> ProfileClubOf(Call& call, Account& player) {
-    Clubs clubs(call);  // seeds the sample clubs, and their masters' memberships, on first use
+namespace {
+
+std::optional<json::object> ProfileClubIn(Clubs& clubs, Account& player) {
     const json::object* membership = Membership(player);
     json::object* club = membership != nullptr ? clubs.Find(Number(*membership, "club_id")) : nullptr;
     if (club == nullptr) {
@@ -2136,6 +2137,29 @@ std::optional<json::object> ProfileClubOf(Call& call, Account& player) {
                         {"club_mascot_id", Number(data, "club_mascot_id")},
                         {"name", rows::Text(data, "name")},
                         {"level", Number(data, "level")}};
+}
+
+}  // namespace
+
+void SeedSampleClubs(Call& call) {
+    Clubs clubs(call);
+}
+
+std::optional<json::object> ProfileClubOf(Call& call, Account& player) {
+    Clubs clubs(call);  // seeds the sample clubs, and their masters' memberships, when absent
+    return ProfileClubIn(clubs, player);
+}
+
+std::vector<std::optional<json::object>> ProfileClubsOf(Call& call,
+                                                        const std::vector<Account*>& players) {
+    // The clubs are one stored value: read once for the whole list, not once a player.
+    Clubs clubs(call);
+    std::vector<std::optional<json::object>> found;
+    found.reserve(players.size());
+    for (Account* player : players) {
+        found.push_back(player != nullptr ? ProfileClubIn(clubs, *player) : std::nullopt);
+    }
+    return found;
 }
 
 void AddClubRoutes(RouteRegistry& routes) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "devserver/route_registry.h"
 
@@ -58,9 +59,14 @@ void AddClubRoutes(RouteRegistry& routes);
 // The personal room (version 2): props, layout, visits, guestbooks and likes.
 void AddMyspaceRoutes(RouteRegistry& routes);
 void AddAmbassadorRoutes(RouteRegistry& routes);
+// The sample clubs of the seed's players, when no club was ever stored (else nothing).
+void SeedSampleClubs(Call& call);
 // What a profile answer shows of a player's club ({emblem_id, club_mascot_id, name, level}), or
 // nothing when they are in none.
 std::optional<json::object> ProfileClubOf(Call& call, Account& player);
+// The same for each of `players` (nothing for a null one), the clubs read once.
+std::vector<std::optional<json::object>> ProfileClubsOf(Call& call,
+                                                        const std::vector<Account*>& players);
 // A player's ambassador posts as a profile answer carries them: {feed_cloth, feed_cloth_object,
 // feed_data}.
 json::object ProfileFeedOf(Account& player);

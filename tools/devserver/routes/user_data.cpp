@@ -110,8 +110,8 @@ json::object ProfileVip(Account& target) {
     return vip;
 }
 
-// The answer of a profile request for one target.
-json::object ProfileAnswer(Call& call, Account& target) {
+// The answer of a profile request for one target, in `club` (ProfileClubOf).
+json::object ProfileAnswer(Account& target, std::optional<json::object> club) {
     json::object profile;
     for (const char* key : {"user_id", "nickname", "level", "current_exp", "target_exp",
                             "profile_country_code", "using_entitle_id", "using_album",
@@ -125,7 +125,7 @@ json::object ProfileAnswer(Call& call, Account& target) {
         answer["user_set_data"] = std::move(*look);
     }
     answer["vip_data"] = ProfileVip(target);
-    if (std::optional<json::object> club = ProfileClubOf(call, target)) {
+    if (club) {
         answer["club_data"] = std::move(*club);
     }
     const json::value& season = target.Value("amb_user_data");
@@ -154,9 +154,57 @@ std::optional<std::string> KeptProfileText(Call& call, const std::string& id) {
     if (target == nullptr) {
         return std::nullopt;
     }
-    std::string text = json::serialize(ProfileAnswer(call, *target));
+    std::string text = json::serialize(ProfileAnswer(*target, ProfileClubOf(call, *target)));
     call.game.store.Keep(key, json::string(text));
     return text;
+}
+
+// What a profile answer reads of its target, read ahead for a list's targets.
+const std::vector<std::string> kProfileTables = {"user_vip_level", "user_set", "user_club_member"};
+const std::vector<std::string> kProfileValues = {"profile_set_pos", "amb_user_data", "entitle_list",
+                                                 "amb_badges", "amb_feeds"};
+
+// KeptProfileText for each of `ids` (nothing for an unknown one): the kept ones looked up
+// together, the others built from their accounts read together and the clubs read once.
+std::vector<std::optional<std::string>> KeptProfileTexts(Call& call,
+                                                         const std::vector<std::string>& ids) {
+    std::vector<std::string> keys;
+    keys.reserve(ids.size());
+    for (const std::string& id : ids) {
+        keys.push_back("profile/" + id);
+    }
+    std::vector<std::optional<std::string>> texts(ids.size());
+    std::vector<size_t> missing;
+    {
+        // Copied out at once: keeping a new answer may drop the kept ones.
+        const std::vector<const json::value*> kept = call.game.store.Kept(keys);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (kept[i] != nullptr && kept[i]->is_string()) {
+                texts[i] = std::string(kept[i]->get_string());
+            } else {
+                missing.push_back(i);
+            }
+        }
+    }
+    if (missing.empty()) {
+        return texts;
+    }
+    std::vector<std::string> missingIds;
+    for (size_t i : missing) {
+        missingIds.push_back(ids[i]);
+    }
+    const std::vector<Account*> targets =
+        call.FindAccounts(missingIds, kProfileTables, kProfileValues);
+    std::vector<std::optional<json::object>> clubs = ProfileClubsOf(call, targets);
+    for (size_t n = 0; n < missing.size(); ++n) {
+        if (targets[n] == nullptr) {
+            continue;
+        }
+        std::string text = json::serialize(ProfileAnswer(*targets[n], std::move(clubs[n])));
+        call.game.store.Keep(keys[missing[n]], json::string(text));
+        texts[missing[n]] = std::move(text);
+    }
+    return texts;
 }
 
 // At most this many targets in one list request: a page asks for the writers it shows.
@@ -205,8 +253,8 @@ void AddGetProfile(RouteRegistry& routes) {
                    // {"profile_list":[...]} as serializing it would write it.
                    std::string list = "{\"profile_list\":[";
                    bool first = true;
-                   for (const std::string& id : ids) {
-                       if (std::optional<std::string> answer = KeptProfileText(call, id)) {
+                   for (std::optional<std::string>& answer : KeptProfileTexts(call, ids)) {
+                       if (answer) {
                            if (!first) {
                                list += ',';
                            }
