@@ -7,7 +7,7 @@
 # Run after each link with -DTEST_EXECUTABLE, -DTEST_WORKING_DIR, -DPROPERTIES_FILE (the text of
 # further test properties, as set_tests_properties takes them, written at configure time) and
 # -DCTEST_FILE; -DLONG_SUITES, a comma-separated list of the suites that play whole roads, each
-# given the reliability entries' cost: a clean run has no timings of its own, and ctest would start
+# given a cost above the kill tests': a clean run has no timings of its own, and ctest would start
 # such a suite in its turn by number, to end the run alone minutes after every other entry.
 
 execute_process(
@@ -37,7 +37,7 @@ foreach(line IN LISTS lines)
         string(REPLACE "," ";" long_suites "${LONG_SUITES}")
         list(FIND long_suites "${suite}" long_index)
         if(NOT long_index EQUAL -1)
-            string(APPEND content " COST 1000")
+            string(APPEND content " COST 1500")
         endif()
         string(APPEND content ")\n")
     endif()
