@@ -7,14 +7,14 @@ into the shop to buy a second rose blouse and back, the dress room's tabs with t
 its start. Two more follow on the chapter map the second contest ends on: the lucky-shop
 tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab and its free draw,
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
-start). The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
+start). The workshop's tutorials (21, and 22 after it), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
 pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
 stage hint's (16); the daily missions' (28) and dispatch's (27) play on the chapter maps of the
-stages they wait for; the where-to-get lesson (7) and the hard difficulty's (18) play on the
+stages they wait for, and the closet's (29) from the map of the chapter it waits for; the where-to-get lesson (7) and the hard difficulty's (18) play on the
 journey's pages once the garden's lessons are done (the second stage asks for a wear:
 stage_wear_require.json); the other tutorials of 6 to 34 get a first row and a message step
-each, switched off (is_use false). The portrait is a flat drawing (Character/popup/).
+each, switched off (is_use false), but for the brand ambassador's third (33), which has none. The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
 Run from anywhere: python3 tools/tutorial_content.py
@@ -450,7 +450,75 @@ SCRIPTED[18] = {
         step(5), step(6, join=True),
     ]}
 
-# Tutorials 6-34 but those above: the page their first row waits for.
+# What the tutorials' supply steps give (tutorial_supply_table.json): the shop's tutorial its
+# coins; the blocks below add their own rows.
+SUPPLY = [{"id": 1, "tutorial_id": 2, "reward_type": 2, "reward_id": 0, "cnt": 100}]
+
+# The workshop's second lesson follows the first at once, in its slot list: finishing the job now
+# for sapphires, then collecting the patchwork top. A new account holds 300 sapphires and the
+# hour's job costs up to 600 to finish, so the lesson supplies the rest first.
+FINISH_SUPPLY_SAPPHIRES = 300
+SUPPLY.append({"id": 2, "tutorial_id": 22, "reward_type": 1, "reward_id": 0,
+               "cnt": FINISH_SUPPLY_SAPPHIRES})
+
+SCRIPTED[22] = {
+    "first": {"start_page": "UIDesign", "start_popup": "0", "stage_id": 0, "preceding": 21},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_22_supply", 3), 
+        # The supply's popup is the player's to confirm.
+        step(6, join=True), step(7, join=True),
+        step(5), script("tutorial_22_finish", 3, join=True), step(2109, [WORKSHOP_WEAR], join=True),
+        # The question and the sapphires' spend come up one after the other, each at its touch.
+        step(5), step(114, join=True),
+        step(5), step(115, join=True),
+        # The slot turns finished when the spend is answered.
+        step(5), step(10001, [2], join=True),
+        script("tutorial_22_collect", 3), step(2110, [WORKSHOP_WEAR], join=True),
+        # The result's animation and the made top's popup are the player's to close.
+        step(5), step(6, join=True),
+    ]}
+
+# The closet's first lesson, once the second girl's chapter is played through (its last stage of
+# the sample), on that chapter's map (the stage's records come with the map): the lesson waits for
+# what is open over the map to close, supplies a second copy of the hair piece (the closet shows
+# its hair first, where a new account has one wear owned once, and a wear is taken apart only
+# while a copy stays), leads back to the lobby and into the closet, then from the piece's cell to
+# the detail's disassembly and its count. The disassembly itself is the player's to confirm.
+CLOSET_CHAPTER = 21200
+CLOSET_CHAPTER_LAST_STAGE = 21206
+CLOSET_MENU = 2
+CLOSET_ENTRY = 1
+CLOSET = 2
+CLOSET_DETAIL = 3
+CLOSET_SELL_POPUP = 43
+CLOSET_HAIR_WEAR = 503
+CLOSET_COUNT_PLUS = 2
+SUPPLY.append({"id": 3, "tutorial_id": 29, "reward_type": 6, "reward_id": CLOSET_HAIR_WEAR, "cnt": 1})
+
+SCRIPTED[29] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 5,
+              "chapter_id": CLOSET_CHAPTER, "preceding_stage": CLOSET_CHAPTER_LAST_STAGE},
+    "steps": [
+        step(6), step(10004, join=True),
+        script("tutorial_29_spare", 1),
+        # The supply's popup is the player's to confirm.
+        step(6, join=True), step(7, join=True),
+        step(5), script("tutorial_29_closet", 1, join=True), wait(0, LOBBY), step(107, join=True),
+        step(5), step(108, [CLOSET_MENU], join=True),
+        step(5), wait(0, CLOSET), step(109, [CLOSET_ENTRY], join=True),
+        # The closet lays its cells out a moment after it opens.
+        step(5), step(10001, [1], join=True),
+        script("tutorial_29_wear", 1), wait(0, CLOSET_DETAIL), step(2901, [CLOSET_HAIR_WEAR], join=True),
+        step(5), script("tutorial_29_disassemble", 1, join=True), wait(1, CLOSET_SELL_POPUP),
+        step(2902, join=True),
+        step(5), script("tutorial_29_count", 3, join=True), step(2903, [CLOSET_COUNT_PLUS], join=True),
+        step(5), script("tutorial_29_confirm", 3, join=True), step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+# Tutorials 6-34 but those above: the page their first row waits for. The brand ambassador's third
+# (33) has no rows: nothing of its lesson is known but the page it would start on.
 LATER_PAGES = {
     6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
     9: "UIDesign", 10: "UIMainLobby", 11: "UIChapter", 12: "UIMainLobby", 13: "UIChapter",
@@ -458,7 +526,7 @@ LATER_PAGES = {
     19: "UIChapter", 20: "UIChapter", 21: "UIMainLobby", 22: "UIDesign", 23: "UIChapter",
     24: "UIMainLobby", 25: "UIEventBingo", 26: "UIChapter", 27: "UIChapter", 28: "UIChapter",
     29: "UIChapter", 30: "UIMainLobby", 31: "UIBrandAmbassador", 32: "UIDressRoom",
-    33: "UIBrandAmbassador", 34: "UIChapter",
+    34: "UIChapter",
 }
 
 TEXTS = {
@@ -663,6 +731,32 @@ TEXTS = {
                             "어려운 스테이지는 더 엄격하게 평가하고 보상도 더 커요.",
                             "難しいステージは審査が厳しく、報酬も多め。",
                             "更难的关卡评判更严格,奖励也更多。", "更難的關卡評判更嚴格,獎勵也更多。"),
+    "tutorial_22_supply": ("A job can be finished at once for sapphires. Here are some to try it.",
+                           "사파이어로 제작을 바로 끝낼 수 있어요. 써 볼 사파이어를 드릴게요.",
+                           "サファイアで製作をすぐ終わらせられます。試しに使うサファイアをどうぞ。",
+                           "可以用蓝宝石立即完成制作。送你一些试试。", "可以用藍寶石立即完成製作。送你一些試試。"),
+    "tutorial_22_finish": ("Finish the job now.", "지금 제작을 끝내요.", "今すぐ製作を終わらせよう。",
+                           "现在完成制作。", "現在完成製作。"),
+    "tutorial_22_collect": ("It is done: collect what the job made.", "완성됐어요: 만든 옷을 받아요.",
+                            "完成しました:作った服を受け取ろう。", "完成了:领取制作的服装。", "完成了:領取製作的服裝。"),
+    "tutorial_29_spare": ("Spare copies of a wear can be taken apart. Here is a second of your hair piece.",
+                          "남는 옷은 분해할 수 있어요. 헤어를 하나 더 드릴게요.",
+                          "余った服は分解できます。ヘアをもう一つどうぞ。",
+                          "多余的服装可以分解。再送你一件发型。", "多餘的服裝可以分解。再送你一件髮型。"),
+    "tutorial_29_closet": ("Your wear waits in the closet. Back to the lobby!", "옷은 옷장에 있어요. 로비로 돌아가요!",
+                           "服はクローゼットにあります。ロビーに戻ろう!", "衣服都在衣橱里。回到大厅吧!",
+                           "衣服都在衣櫥裡。回到大廳吧!"),
+    "tutorial_29_wear": ("Open the hair piece.", "헤어를 열어 봐요.", "ヘアを開いてみよう。", "打开这件发型。",
+                         "打開這件髮型。"),
+    "tutorial_29_disassemble": ("Take a copy apart here.", "여기서 하나를 분해해요.", "ここで一つ分解しよう。",
+                                "在这里分解一件。", "在這裡分解一件。"),
+    "tutorial_29_count": ("Choose how many: one copy always stays.", "몇 개를 분해할지 골라요: 하나는 항상 남아요.",
+                          "分解する数を選ぼう:一つは必ず残ります。", "选择分解的数量:总会留下一件。",
+                          "選擇分解的數量:總會留下一件。"),
+    "tutorial_29_confirm": ("Each copy gives cloth and coins. Confirm when you are ready.",
+                            "하나마다 천과 코인을 받아요. 준비되면 확인을 눌러요.",
+                            "一つごとに布とコインがもらえます。準備ができたら確認を押そう。",
+                            "每件都能换来布料和金币。准备好了就确认。", "每件都能換來布料和金幣。準備好了就確認。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
@@ -718,9 +812,8 @@ def tables():
         json.dump(rows, out, ensure_ascii=False, indent=1)
     with open(os.path.join(STATIC, "tutorial.json"), "w", encoding="utf-8") as out:
         json.dump([{"id": t, "tutorial_kind": 2} for t in range(1, 35)], out, indent=1)
-    supply = [{"id": 1, "tutorial_id": 2, "reward_type": 2, "reward_id": 0, "cnt": 100}]
     with open(os.path.join(STATIC, "tutorial_supply_table.json"), "w", encoding="utf-8") as out:
-        json.dump(supply, out, indent=1)
+        json.dump(SUPPLY, out, indent=1)
 
 
 def texts():

@@ -3,10 +3,10 @@
 // through the first stage's story and dress room, its contest, the chapter map and the second
 // stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
-// pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
+// pointer points, until the lobby, then the later tutorials (the workshop's two, the ambassador's, the
 // style arena's, fashion week's, the bingo event's, the club list's, the friend note's, the reform
 // and design crafts' and the stage hint's) on the pages a player opens for them, and the daily
-// missions' and dispatch's on the chapter maps of the stages they wait for; the journey's (the
+// missions', dispatch's and the closet's on the chapter maps of the stages they wait for; the journey's (the
 // where-to-get lesson's and the hard difficulty's) on an account that starts past the garden;
 // a skip through the overlay's own control; and a player who quits in the middle of a tutorial and
 // comes back to its start page.
@@ -104,6 +104,16 @@ const std::vector<StartRoute> kStartRoutes = {
       "UI Root/Page/UIChapter/journeyObj/buttons/difficultyBtnObj",
       "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/UIStageSpot/icon"},
      true, 22100},
+    // The second girl's chapter map once its stage is won: the first girl's chapter, its chapter
+    // list and the second chapter in it, where a look at the stage's information (closed
+    // again) is the event the start waits for.
+    {"UIChapter", "0",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/buttons/chapterListBtnObj",
+      "UI Root/Popup/UIPopupChapterList/UIPopupNormal/ScrollView/reuseGrid/ChapterListFilmSlot_0/slot1",
+      "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_2/ChapterBG/Spots/spot6/UIStageSpot/icon",
+      "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/button_close"},
+     true, 21200},
     // The friend note: the journey's map, its garden button and the garden's friend-note button
     // (the walk's account is past the garden, so the journey opens on its own chapters).
     {"UIGirlTemple", "0",
@@ -344,6 +354,11 @@ protected:
         }
         ASSERT_TRUE(player.CloseLobbyEntry());
         for (const std::string& tap : route.taps) {
+            // A popup's button takes taps once the popup has been up a moment.
+            if (tap.rfind("UI Root/Popup/", 0) == 0) {
+                ASSERT_TRUE(player.WaitFor([&tap] { return Shown(tap); })) << tap;
+                engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            }
             ASSERT_TRUE(player.Tap(tap)) << tap;
             engine.AdvanceSeconds(0.5);
             // What the tap asks for is answered before the next (the hard journey's map comes with
@@ -410,6 +425,18 @@ protected:
         for (const char* part : {"UIDesign/categoryView/category2", "UIPopupJangWorkshop/UIPopupNormal/btnCraft",
                                  "UIPopupCommonSelect/", "UIPopupJangWorkshop/UIPopupNormal/button_close",
                                  "UIDesignJang/bar/btnWorking"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+        // The workshop's second finishes the job now (its question and the sapphires' spend) and
+        // collects it.
+        for (const char* part : {"UIJangWorkshopSlot_0/body/objState1/", "UIPopupCommonSpend/",
+                                 "UIJangWorkshopSlot_0/body/objState2/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+        // The closet's leads from the second girl's chapter map by the closet's menu to the hair
+        // piece, its disassembly and the count.
+        for (const char* part : {"bottomMenuPanel2/list/submenu_1", "UICloset/", "UIClosetItemDetail/",
+                                 "UIPopupClosetItemSell/"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
         // The friend note's goes from a girl's page to her gift, one common gift counted in; the
@@ -613,7 +640,21 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/temple/present"), 1) << "the friend note's gift";
     EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 3);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
+    // The shop's coins, the sapphires of the workshop's second and the closet's spare hair piece.
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 3);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop/sapphire"), 1) << "the job finished now";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop/complete"), 1) << "the job collected";
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(621), 1) << "the patchwork top made";
+    // The closet's lesson leaves the disassembly to the player, who leaves it: the hair piece and
+    // its spare (the draws on the way may have brought one more) are as the server counts them.
+    const int hair = DataManager::Instance().GetHaveWearCount(503);
+    EXPECT_GE(hair, 2) << "the hair piece and its spare";
+    const auto wears = standIn.game.UserTable(DataManager::Instance().m_cMyInfo->user_id, "user_wear");
+    const auto held = std::find_if(wears.begin(), wears.end(), [](const boost::json::value& w) {
+        return w.at("wear_id").to_number<int>() == 503;
+    });
+    ASSERT_NE(held, wears.end());
+    EXPECT_EQ(held->at("cnt").to_number<int>(), hair);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/shop"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/dispatch"), 1) << "dispatch's trip";
 }
