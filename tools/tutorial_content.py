@@ -465,7 +465,7 @@ SCRIPTED[22] = {
     "first": {"start_page": "UIDesign", "start_popup": "0", "stage_id": 0, "preceding": 21},
     "steps": [
         step(10001, [1]),
-        script("tutorial_22_supply", 3), 
+        script("tutorial_22_supply", 3),
         # The supply's popup is the player's to confirm.
         step(6, join=True), step(7, join=True),
         step(5), script("tutorial_22_finish", 3, join=True), step(2109, [WORKSHOP_WEAR], join=True),
