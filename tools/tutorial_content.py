@@ -7,7 +7,9 @@ into the shop to buy a second rose blouse and back, the dress room's tabs with t
 its start. Two more follow on the chapter map the second contest ends on: the lucky-shop
 tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab and its free draw,
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
-start). The workshop's tutorials (21, and 22 after it), the ambassador's (31), the style arena's (11), fashion
+start); on the map the third contest ends on, the garden's last lesson (6) shows a won stage's
+information, after which the journey opens on its own chapters.
+The workshop's tutorials (21, and 22 after it), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
 pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
 stage hint's (16); the daily missions' (28) and dispatch's (27) play on the chapter maps of the
@@ -396,8 +398,8 @@ SCRIPTED[16] = {
 # The where-to-get lesson, on the dress room of the journey's second stage once the journey is
 # open: the stage asks for a wear the player has none of, so the start opens the wear-need popup,
 # whose wear opens its where-to-get, whose first route (the shop) is followed; the shop is the
-# player's to leave. The journey is not open to a player the main road leads: its stage and the
-# wear it asks for change nothing that road sees.
+# player's to leave. The main road's journey goes on in the garden and never opens this stage:
+# its stage and the wear it asks for change nothing that road sees.
 WEAR_NEED_POPUP = 64
 WEAR_NEED_STAGE = 21102
 NEEDED_WEAR = 703          # a make-up which no new account owns; its first route is the shop
@@ -514,6 +516,26 @@ SCRIPTED[29] = {
         step(2902, join=True),
         step(5), script("tutorial_29_count", 3, join=True), step(2903, [CLOSET_COUNT_PLUS], join=True),
         step(5), script("tutorial_29_confirm", 3, join=True), step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+# The garden's last lesson, on the garden's map when the player comes back to it from the third
+# stage's contest: a stage won can be played again from its spot, for its crowns and rewards; the
+# lesson closes on the stage's information with the news that the journey menu now opens the
+# journey's own chapters. It ends on the map, as the lessons before it do, so the lobby the player
+# then goes back to is built with no tutorial playing and runs its entry queue.
+GARDEN_CHAPTER = 10100
+
+SCRIPTED[JOURNEY_OPEN_TUTORIAL] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0,
+              "chapter_id": GARDEN_CHAPTER, "preceding_stage": THIRD_STAGE, "preceding": 5},
+    "steps": [
+        step(10001, [1]),
+        wait(1, STAGE_INFO, join=False), script("tutorial_6_garden", 3, join=True),
+        step(105, [THIRD_STAGE], join=True),
+        step(5), script("tutorial_6_rewards", 3, join=True), step(116, [0], join=True),
+        step(10001, [2], join=True),
+        step(5), script("tutorial_6_journey", 3, join=True), step(117, join=True),
         step(5), step(6, join=True),
     ]}
 
@@ -757,6 +779,18 @@ TEXTS = {
                             "하나마다 천과 코인을 받아요. 준비되면 확인을 눌러요.",
                             "一つごとに布とコインがもらえます。準備ができたら確認を押そう。",
                             "每件都能换来布料和金币。准备好了就确认。", "每件都能換來布料和金幣。準備好了就確認。"),
+    "tutorial_6_garden": ("The garden's three stages are won! A stage won can be played again from its spot.",
+                          "정원의 세 스테이지를 모두 이겼어요! 이긴 스테이지는 그 자리에서 다시 할 수 있어요.",
+                          "庭園の3つのステージをクリア!クリアしたステージはその場所からもう一度遊べます。",
+                          "花园的三关全部获胜!赢过的关卡可以从原处再玩一次。", "花園的三關全部獲勝!贏過的關卡可以從原處再玩一次。"),
+    "tutorial_6_rewards": ("Each play pays its rewards again, and a better look wins more crowns.",
+                           "다시 할 때마다 보상을 또 받고, 더 좋은 코디는 왕관을 더 받아요.",
+                           "遊ぶたびに報酬がもらえ、もっといいコーデならクラウンが増えます。",
+                           "每次游玩都能再次获得奖励,造型更好还能赢得更多皇冠。", "每次遊玩都能再次獲得獎勵,造型更好還能贏得更多皇冠。"),
+    "tutorial_6_journey": ("The garden's lessons are over: from the lobby, the journey menu now opens the journey's countries.",
+                           "정원의 안내는 여기까지예요: 이제 로비의 여정 메뉴에서 여정의 나라들이 열려요.",
+                           "庭園のガイドはここまで:これからはロビーのジャーニーメニューでジャーニーの国々が開きます。",
+                           "花园的教学到此结束:现在大厅的旅程菜单会打开旅程中的国家。", "花園的教學到此結束:現在大廳的旅程選單會打開旅程中的國家。"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",

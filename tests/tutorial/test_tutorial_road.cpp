@@ -115,7 +115,7 @@ const std::vector<StartRoute> kStartRoutes = {
       "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/button_close"},
      true, 21200},
     // The friend note: the journey's map, its garden button and the garden's friend-note button
-    // (the walk's account is past the garden, so the journey opens on its own chapters).
+    // (the walk has played the garden's last lesson, so the journey opens on its own chapters).
     {"UIGirlTemple", "0",
      {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
       "UI Root/Page/UIChapter/journeyObj/buttons/labyrinthGardenBtnObj",
@@ -144,8 +144,8 @@ const StartRoute* RouteTo(const TableManager::TutorialClientData2& first) {
 }
 
 // The journey's tutorials start on its own pages, which open once the garden's lessons are done
-// (tutorial 6, which is not in use: see the walk below); they are walked on an account that starts
-// there, well into the journey's first chapter. A route is the taps from a quiet lobby, found by
+// (the last of them, tutorial 6, is walked on the fresh install); they are walked on an account
+// that starts there, well into the journey's first chapter. A route is the taps from a quiet lobby, found by
 // its first row's page, stage and chapter.
 const std::string kJourneyMap = "UI Root/Page/UIChapter/journeyObj/ScrollPanel/";
 const std::string kStageStart = "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/btnStart";
@@ -420,6 +420,8 @@ protected:
                                  "Spots/spot3/"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
+        // The garden's last lesson opens the third stage's information by its spot and closes it.
+        EXPECT_TRUE(tapped("UIPopupStageInfo/UIPopupNormal/button_close/")) << "the stage information's close";
         // The workshop's tutorial starts the patchwork top's job and shows it in the slot list; the
         // ambassador's highlights only.
         for (const char* part : {"UIDesign/categoryView/category2", "UIPopupJangWorkshop/UIPopupNormal/btnCraft",
@@ -475,14 +477,18 @@ protected:
     }
 };
 
-// The first rows of the sample tables' tutorials, read from the file before any client loads it.
-std::vector<boost::json::object> FirstRows() {
+// The rows of the sample tables' tutorials, read from the file before any client loads it.
+boost::json::array TutorialRows() {
     std::ifstream file(kContent / "Tables" / "client" / "client_data" / "tutorial_new.json");
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const boost::json::value rows = boost::json::parse(text);
+    return boost::json::parse(text).as_array();
+}
+
+// The first rows of the sample tables' tutorials.
+std::vector<boost::json::object> FirstRows() {
     std::vector<boost::json::object> firsts;
     std::set<std::int64_t> seen;
-    for (const boost::json::value& row : rows.as_array()) {
+    for (const boost::json::value& row : TutorialRows()) {
         if (seen.insert(row.at("tutorial_id").to_number<std::int64_t>()).second) {
             firsts.push_back(row.as_object());
         }
@@ -491,12 +497,22 @@ std::vector<boost::json::object> FirstRows() {
 }
 
 // The stages the tutorials in use wait for: the walk's new account starts with them won, so that
-// each such tutorial starts on its page.
+// each such tutorial starts on its page. A stage a tutorial's pointer leads into (the chapter
+// map's stage spot) is won on the way, by that tutorial: the garden's last lesson waits for the
+// stage the journey's third plays.
 std::vector<std::int64_t> StagesTheTutorialsWaitFor() {
+    constexpr std::int64_t kStageSpot = 105;
+    std::set<std::int64_t> played;
+    for (const boost::json::value& row : TutorialRows()) {
+        if (row.at("action").to_number<std::int64_t>() == kStageSpot) {
+            const boost::json::value params = boost::json::parse(row.at("param_arr").as_string());
+            played.insert(std::stoll(std::string(params.as_array().at(0).as_string())));
+        }
+    }
     std::vector<std::int64_t> stages;
     for (const boost::json::object& first : FirstRows()) {
         const std::int64_t stage = first.at("preceding_stage").to_number<std::int64_t>();
-        if (stage != 0 && first.at("is_use").as_bool() &&
+        if (stage != 0 && first.at("is_use").as_bool() && !played.contains(stage) &&
             std::find(stages.begin(), stages.end(), stage) == stages.end()) {
             stages.push_back(stage);
         }
@@ -589,15 +605,20 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
             ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == 2; }));
             blouses = DataManager::Instance().GetHaveWearCount(501);
         }
+        // The garden's last lesson starts on the map the third contest ends on, its pointer on
+        // that stage's spot.
+        if (id == static_cast<int>(eTutorialId::GoToLobby)) {
+            ASSERT_TRUE(FollowTheGuideUntil([this] { return Playing() == 6 && FreshPointer(); }));
+            EXPECT_EQ(CurrentPage(), eUIPage::UIChapter);
+            EXPECT_NE(support::TutorialPointerPath().find("Spots/spot3/"), std::string::npos);
+        }
         ASSERT_TRUE(FollowTheGuideUntil([id] {
             return Playing() != id && TutorialManager2::Instance().IsCompleted(id);
         }));
     }
     ASSERT_TRUE(FollowTheGuideUntil(ForcedTutorialsDone));
-    // The last contest ends on the chapter map (a level reached on the way is confirmed); the top
-    // bar's back leads to the lobby, whose
-    // entry flow now runs.
-    ASSERT_TRUE(FollowTheGuideUntil([] { return CurrentPage() == eUIPage::UIChapter; }));
+    // The garden's last lesson leaves the player on the map the last contest ends on; the top
+    // bar's back leads to the lobby, whose entry flow now runs.
     ASSERT_TRUE(player.WaitFor([] { return CurrentPage() == eUIPage::UIChapter; })) << Tail();
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << "the chapter map";
     const std::string back = Shown("UI Root/HUD/UIHUD/backBtn_solo") ? "UI Root/HUD/UIHUD/backBtn_solo"
