@@ -13,7 +13,7 @@ The workshop's tutorials (21, and 22 after it), the ambassador's (31), the style
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
 pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
 stage hint's (16); the daily missions' (28) and dispatch's (27) play on the chapter maps of the
-stages they wait for, and the closet's (29) from the map of the chapter it waits for; the where-to-get lesson (7) and the hard difficulty's (18) play on the
+stages they wait for, and the closet's (29) and the secret lab's (34) from the maps of the chapters they wait for; the where-to-get lesson (7) and the hard difficulty's (18) play on the
 journey's pages once the garden's lessons are done (the second stage asks for a wear:
 stage_wear_require.json); the other tutorials of 6 to 34 get a first row and a message step
 each, switched off (is_use false), but for the brand ambassador's third (33), which has none. The portrait is a flat drawing (Character/popup/).
@@ -539,6 +539,55 @@ SCRIPTED[JOURNEY_OPEN_TUTORIAL] = {
         step(5), step(6, join=True),
     ]}
 
+# The secret lab's lesson, once the third girl's chapter (the first of China) is played to its
+# fourth stage, on that chapter's map (the stage's records come with the map): back to the lobby,
+# by the closet menu's secret lab entry (bottom_menu.json) into the design hub's secret lab, then
+# the potion it makes and the three currencies that pay for it, the study tab, and the first
+# study's wear and its materials. The lab is the player's to leave.
+SECRET_LAB_CHAPTER = 51100
+SECRET_LAB_CHAPTER_STAGE = 51104
+SECRET_LAB_MENU = 2
+SECRET_LAB_ENTRY = 3
+SECRET_LAB_CONTENT = 18       # the secret lab (eContentsType)
+SECRET_LAB_STUDY_TAB = 1
+SECRET_LAB_MENU_ROW = {"id": 29, "contents_type": SECRET_LAB_CONTENT, "category": SECRET_LAB_MENU,
+                       "category_sub": SECRET_LAB_ENTRY, "icon_image": "icon_menu_designcraft",
+                       "menu_language_id": "menu_secretlab", "menu_lock": False}
+
+SCRIPTED[34] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 5,
+              "chapter_id": SECRET_LAB_CHAPTER, "preceding_stage": SECRET_LAB_CHAPTER_STAGE},
+    "steps": [
+        step(6), step(10004, join=True),
+        script("tutorial_34_lab", 1), wait(0, LOBBY), step(107, join=True),
+        step(5), step(108, [SECRET_LAB_MENU], join=True),
+        step(5), wait(0, DESIGN), step(109, [SECRET_LAB_ENTRY], join=True),
+        # The lab lays its slots out a moment after it opens.
+        step(5), step(10001, [1], join=True),
+        script("tutorial_34_potion", 3), step(3402, join=True), step(10001, [2], join=True),
+        step(5), script("tutorial_34_goods", 3, join=True), step(3401, [0], join=True),
+        step(3401, [1], join=True), step(3401, [2], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_34_study", 3, join=True), step(3403, [SECRET_LAB_STUDY_TAB], join=True),
+        # The study list is filled a moment after the tab is touched.
+        step(5), step(10001, [1], join=True),
+        script("tutorial_34_wear", 3), step(3405, [0], join=True), step(10001, [2], join=True),
+        step(5), script("tutorial_34_materials", 3, join=True), step(3404, [0], join=True),
+        step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+
+def secret_lab_menu():
+    """The closet menu's secret lab entry, after the dress room's."""
+    path = os.path.join(CLIENT, "bottom_menu.json")
+    with open(path, encoding="utf-8") as source:
+        rows = [r for r in json.load(source) if r["id"] != SECRET_LAB_MENU_ROW["id"]]
+    rows.append(SECRET_LAB_MENU_ROW)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(rows, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
 # Tutorials 6-34 but those above: the page their first row waits for. The brand ambassador's third
 # (33) has no rows: nothing of its lesson is known but the page it would start on.
 LATER_PAGES = {
@@ -791,6 +840,23 @@ TEXTS = {
                            "정원의 안내는 여기까지예요: 이제 로비의 여정 메뉴에서 여정의 나라들이 열려요.",
                            "庭園のガイドはここまで:これからはロビーのジャーニーメニューでジャーニーの国々が開きます。",
                            "花园的教学到此结束:现在大厅的旅程菜单会打开旅程中的国家。", "花園的教學到此結束:現在大廳的旅程選單會打開旅程中的國家。"),
+    "tutorial_34_lab": ("The journey has brought you far: a secret lab is open to you now. Back to the lobby!",
+                        "여정 덕분에 비밀 연구소가 열렸어요. 로비로 돌아가요!",
+                        "ジャーニーのおかげで秘密のラボが開きました。ロビーに戻ろう!",
+                        "旅程让秘密实验室向你开放了。回到大厅吧!", "旅程讓秘密實驗室向你開放了。回到大廳吧!"),
+    "tutorial_34_potion": ("The lab brews love potions.", "연구소에서는 사랑의 묘약을 만들어요.",
+                           "ラボでは恋の秘薬を作ります。", "实验室可以调制爱情药水。", "實驗室可以調製愛情藥水。"),
+    "tutorial_34_goods": ("Honor coins, princess coins and upcycle coins each pay for potions, with some coins.",
+                          "명예 코인, 프린세스 코인, 업사이클 코인으로 묘약을 만들 수 있어요. 코인도 조금 들어요.",
+                          "名誉コイン、プリンセスコイン、アップサイクルコインで秘薬が作れます。コインも少し必要です。",
+                          "荣誉币、公主币和升级币都能换药水,还需要一些金币。", "榮譽幣、公主幣和升級幣都能換藥水,還需要一些金幣。"),
+    "tutorial_34_study": ("Potions go into studies: open the study tab.", "묘약은 연구에 써요: 연구 탭을 열어요.",
+                          "秘薬は研究に使います:研究タブを開こう。", "药水用于研究:打开研究标签。", "藥水用於研究:打開研究標籤。"),
+    "tutorial_34_wear": ("Each study makes this wear.", "연구마다 이 옷을 만들어요.", "研究ごとにこの服が作れます。",
+                         "每项研究都能做出这件服装。", "每項研究都能做出這件服裝。"),
+    "tutorial_34_materials": ("And these are what it takes.", "그리고 이것이 필요한 재료예요.", "そしてこれが必要な素材です。",
+                              "这些是所需的材料。", "這些是所需的材料。"),
+    "menu_secretlab": ("Secret lab", "비밀 연구소", "秘密のラボ", "秘密实验室", "秘密實驗室"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
@@ -880,3 +946,4 @@ if __name__ == "__main__":
     tables()
     texts()
     stage_wear_requirements()
+    secret_lab_menu()

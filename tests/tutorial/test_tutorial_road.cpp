@@ -6,7 +6,7 @@
 // pointer points, until the lobby, then the later tutorials (the workshop's two, the ambassador's, the
 // style arena's, fashion week's, the bingo event's, the club list's, the friend note's, the reform
 // and design crafts' and the stage hint's) on the pages a player opens for them, and the daily
-// missions', dispatch's and the closet's on the chapter maps of the stages they wait for; the journey's (the
+// missions', dispatch's, the closet's and the secret lab's on the chapter maps of the stages they wait for; the journey's (the
 // where-to-get lesson's and the hard difficulty's) on an account that starts past the garden;
 // a skip through the overlay's own control; and a player who quits in the middle of a tutorial and
 // comes back to its start page.
@@ -27,6 +27,7 @@
 #include "devserver/faults.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
+#include "engine/widgets/label.h"
 #include "lobby/UIMainLobby.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
@@ -64,6 +65,34 @@ bool LobbyBuiltOrAway() {
     const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
     const auto* lobby = current ? dynamic_cast<UIMainLobby*>(current->pageInstance.Get()) : nullptr;
     return lobby == nullptr || lobby->IsBuilt();
+}
+
+// The shown labels whose text still holds a format's place ("{0}"), with their paths: none, when
+// every text a page fills is filled.
+void CollectUnfilled(const engine::GameObject& object, std::vector<std::string>& out) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (const auto* label = object.GetComponent<engine::Label>()) {
+        const std::string& text = label->Text();
+        for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+            if (at + 2 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}') {
+                out.push_back(object.Path() + ": " + text);
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectUnfilled(*object.Child(i), out);
+    }
+}
+
+std::vector<std::string> UnfilledTexts() {
+    std::vector<std::string> out;
+    if (const engine::GameObject* root = engine::GameObject::Find("UI Root")) {
+        CollectUnfilled(*root, out);
+    }
+    return out;
 }
 
 // The later tutorials start on a page a player opens: the taps that open each such start page
@@ -114,6 +143,16 @@ const std::vector<StartRoute> kStartRoutes = {
       "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_2/ChapterBG/Spots/spot6/UIStageSpot/icon",
       "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/button_close"},
      true, 21200},
+    // The third girl's chapter map once its fourth stage is won: the first girl's chapter, its
+    // chapter list and the third chapter in it, where a look at the stage's information (closed
+    // again) is the event the start waits for.
+    {"UIChapter", "0",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/buttons/chapterListBtnObj",
+      "UI Root/Popup/UIPopupChapterList/UIPopupNormal/ScrollView/reuseGrid/ChapterListFilmSlot_0/slot2",
+      "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_China_1/ChapterBG/Spots/spot4/UIStageSpot/icon",
+      "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/button_close"},
+     true, 51100},
     // The friend note: the journey's map, its garden button and the garden's friend-note button
     // (the walk has played the garden's last lesson, so the journey opens on its own chapters).
     {"UIGirlTemple", "0",
@@ -375,6 +414,7 @@ protected:
     engine.RunFrames(3);
     ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == TutorialManager2::NONE_TUTORIAL; }));
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route.page;
+    EXPECT_EQ(UnfilledTexts(), std::vector<std::string>{}) << route.page;
     // What the tutorial leaves open is the player's to close, back to the lobby. On the way back
     // the start page of a later tutorial may come again (the design's craft popup, brought back
     // from the page's history after a where-to-get route): that one is followed where it starts.
@@ -455,6 +495,11 @@ protected:
         }
         // The daily missions' leads from the first girl's chapter map to the side menu's entry.
         EXPECT_TRUE(tapped("sidemenuGrid/icon_dailymission")) << "the side menu's daily missions";
+        // The secret lab's leads from the third girl's chapter map by the closet menu's lab entry
+        // to the lab's study tab.
+        for (const char* part : {"bottomMenuPanel2/list/submenu_3", "UIDesign/objSecretLab/tabSecretLabStudy/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
         // Dispatch's, from the hard stage's information through the three dispatch popups.
         for (const char* part : {"UIPopupStageInfo/UIPopupNormal/objDispatchBtn", "UIPopupDispatchItemSelect/",
                                  "UIPopupDispatchSelectDetail/", "UIPopupDispatchInfo/"}) {
