@@ -9,14 +9,14 @@ tutorial (back to the lobby, the shop menu's vending entry, the tutorial's tab a
 back to the lobby), then the journey's third (the journey menu, the third stage, its look and its
 start); on the map the third contest ends on, the garden's last lesson (6) shows a won stage's
 information, after which the journey opens on its own chapters.
-The workshop's tutorial (21), the ambassador's (31), the style arena's (11), fashion
+The workshop's tutorials (21, and 22 after it), the ambassador's (31), the style arena's (11), fashion
 week's (13), the bingo event's (25), the club list's (26) and the profile's (12) play on their
 pages, and so do the friend note's (20), the reform craft's (8), the design craft's (14) and the
 stage hint's (16); the daily missions' (28) and dispatch's (27) play on the chapter maps of the
-stages they wait for; the where-to-get lesson (7) and the hard difficulty's (18) play on the
+stages they wait for, and the closet's (29) and the secret lab's (34) from the maps of the chapters they wait for; the where-to-get lesson (7) and the hard difficulty's (18) play on the
 journey's pages once the garden's lessons are done (the second stage asks for a wear:
 stage_wear_require.json); the other tutorials of 6 to 34 get a first row and a message step
-each, switched off (is_use false). The portrait is a flat drawing (Character/popup/).
+each, switched off (is_use false), but for the brand ambassador's third (33), which has none. The portrait is a flat drawing (Character/popup/).
 Existing rows are replaced; texts already present are kept as they are.
 
 Run from anywhere: python3 tools/tutorial_content.py
@@ -452,6 +452,73 @@ SCRIPTED[18] = {
         step(5), step(6, join=True),
     ]}
 
+# What the tutorials' supply steps give (tutorial_supply_table.json): the shop's tutorial its
+# coins; the blocks below add their own rows.
+SUPPLY = [{"id": 1, "tutorial_id": 2, "reward_type": 2, "reward_id": 0, "cnt": 100}]
+
+# The workshop's second lesson follows the first at once, in its slot list: finishing the job now
+# for sapphires, then collecting the patchwork top. A new account holds 300 sapphires and the
+# hour's job costs up to 600 to finish, so the lesson supplies the rest first.
+FINISH_SUPPLY_SAPPHIRES = 300
+SUPPLY.append({"id": 2, "tutorial_id": 22, "reward_type": 1, "reward_id": 0,
+               "cnt": FINISH_SUPPLY_SAPPHIRES})
+
+SCRIPTED[22] = {
+    "first": {"start_page": "UIDesign", "start_popup": "0", "stage_id": 0, "preceding": 21},
+    "steps": [
+        step(10001, [1]),
+        script("tutorial_22_supply", 3),
+        # The supply's popup is the player's to confirm.
+        step(6, join=True), step(7, join=True),
+        step(5), script("tutorial_22_finish", 3, join=True), step(2109, [WORKSHOP_WEAR], join=True),
+        # The question and the sapphires' spend come up one after the other, each at its touch.
+        step(5), step(114, join=True),
+        step(5), step(115, join=True),
+        # The slot turns finished when the spend is answered.
+        step(5), step(10001, [2], join=True),
+        script("tutorial_22_collect", 3), step(2110, [WORKSHOP_WEAR], join=True),
+        # The result's animation and the made top's popup are the player's to close.
+        step(5), step(6, join=True),
+    ]}
+
+# The closet's first lesson, once the second girl's chapter is played through (its last stage of
+# the sample), on that chapter's map (the stage's records come with the map): the lesson waits for
+# what is open over the map to close, supplies a second copy of the hair piece (the closet shows
+# its hair first, where a new account has one wear owned once, and a wear is taken apart only
+# while a copy stays), leads back to the lobby and into the closet, then from the piece's cell to
+# the detail's disassembly and its count. The disassembly itself is the player's to confirm.
+CLOSET_CHAPTER = 21200
+CLOSET_CHAPTER_LAST_STAGE = 21206
+CLOSET_MENU = 2
+CLOSET_ENTRY = 1
+CLOSET = 2
+CLOSET_DETAIL = 3
+CLOSET_SELL_POPUP = 43
+CLOSET_HAIR_WEAR = 503
+CLOSET_COUNT_PLUS = 2
+SUPPLY.append({"id": 3, "tutorial_id": 29, "reward_type": 6, "reward_id": CLOSET_HAIR_WEAR, "cnt": 1})
+
+SCRIPTED[29] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 5,
+              "chapter_id": CLOSET_CHAPTER, "preceding_stage": CLOSET_CHAPTER_LAST_STAGE},
+    "steps": [
+        step(6), step(10004, join=True),
+        script("tutorial_29_spare", 1),
+        # The supply's popup is the player's to confirm.
+        step(6, join=True), step(7, join=True),
+        step(5), script("tutorial_29_closet", 1, join=True), wait(0, LOBBY), step(107, join=True),
+        step(5), step(108, [CLOSET_MENU], join=True),
+        step(5), wait(0, CLOSET), step(109, [CLOSET_ENTRY], join=True),
+        # The closet lays its cells out a moment after it opens.
+        step(5), step(10001, [1], join=True),
+        script("tutorial_29_wear", 1), wait(0, CLOSET_DETAIL), step(2901, [CLOSET_HAIR_WEAR], join=True),
+        step(5), script("tutorial_29_disassemble", 1, join=True), wait(1, CLOSET_SELL_POPUP),
+        step(2902, join=True),
+        step(5), script("tutorial_29_count", 3, join=True), step(2903, [CLOSET_COUNT_PLUS], join=True),
+        step(5), script("tutorial_29_confirm", 3, join=True), step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
 # The garden's last lesson, on the garden's map when the player comes back to it from the third
 # stage's contest: a stage won can be played again from its spot, for its crowns and rewards; the
 # lesson closes on the stage's information with the news that the journey menu now opens the
@@ -472,7 +539,57 @@ SCRIPTED[JOURNEY_OPEN_TUTORIAL] = {
         step(5), step(6, join=True),
     ]}
 
-# Tutorials 6-34 but those above: the page their first row waits for.
+# The secret lab's lesson, once the third girl's chapter (the first of China) is played to its
+# fourth stage, on that chapter's map (the stage's records come with the map): back to the lobby,
+# by the closet menu's secret lab entry (bottom_menu.json) into the design hub's secret lab, then
+# the potion it makes and the three currencies that pay for it, the study tab, and the first
+# study's wear and its materials. The lab is the player's to leave.
+SECRET_LAB_CHAPTER = 51100
+SECRET_LAB_CHAPTER_STAGE = 51104
+SECRET_LAB_MENU = 2
+SECRET_LAB_ENTRY = 3
+SECRET_LAB_CONTENT = 18       # the secret lab (eContentsType)
+SECRET_LAB_STUDY_TAB = 1
+SECRET_LAB_MENU_ROW = {"id": 29, "contents_type": SECRET_LAB_CONTENT, "category": SECRET_LAB_MENU,
+                       "category_sub": SECRET_LAB_ENTRY, "icon_image": "icon_menu_designcraft",
+                       "menu_language_id": "menu_secretlab", "menu_lock": False}
+
+SCRIPTED[34] = {
+    "first": {"start_page": "UIChapter", "start_popup": "0", "stage_id": 0, "preceding": 5,
+              "chapter_id": SECRET_LAB_CHAPTER, "preceding_stage": SECRET_LAB_CHAPTER_STAGE},
+    "steps": [
+        step(6), step(10004, join=True),
+        script("tutorial_34_lab", 1), wait(0, LOBBY), step(107, join=True),
+        step(5), step(108, [SECRET_LAB_MENU], join=True),
+        step(5), wait(0, DESIGN), step(109, [SECRET_LAB_ENTRY], join=True),
+        # The lab lays its slots out a moment after it opens.
+        step(5), step(10001, [1], join=True),
+        script("tutorial_34_potion", 3), step(3402, join=True), step(10001, [2], join=True),
+        step(5), script("tutorial_34_goods", 3, join=True), step(3401, [0], join=True),
+        step(3401, [1], join=True), step(3401, [2], join=True), step(10001, [3], join=True),
+        step(5), script("tutorial_34_study", 3, join=True), step(3403, [SECRET_LAB_STUDY_TAB], join=True),
+        # The study list is filled a moment after the tab is touched.
+        step(5), step(10001, [1], join=True),
+        script("tutorial_34_wear", 3), step(3405, [0], join=True), step(10001, [2], join=True),
+        step(5), script("tutorial_34_materials", 3, join=True), step(3404, [0], join=True),
+        step(10001, [3], join=True),
+        step(5), step(6, join=True),
+    ]}
+
+
+def secret_lab_menu():
+    """The closet menu's secret lab entry, after the dress room's."""
+    path = os.path.join(CLIENT, "bottom_menu.json")
+    with open(path, encoding="utf-8") as source:
+        rows = [r for r in json.load(source) if r["id"] != SECRET_LAB_MENU_ROW["id"]]
+    rows.append(SECRET_LAB_MENU_ROW)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(rows, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
+# Tutorials 6-34 but those above: the page their first row waits for. The brand ambassador's third
+# (33) has no rows: nothing of its lesson is known but the page it would start on.
 LATER_PAGES = {
     6: "UIChapter", 7: "UIDressRoom", 8: "UIChapter",
     9: "UIDesign", 10: "UIMainLobby", 11: "UIChapter", 12: "UIMainLobby", 13: "UIChapter",
@@ -480,7 +597,7 @@ LATER_PAGES = {
     19: "UIChapter", 20: "UIChapter", 21: "UIMainLobby", 22: "UIDesign", 23: "UIChapter",
     24: "UIMainLobby", 25: "UIEventBingo", 26: "UIChapter", 27: "UIChapter", 28: "UIChapter",
     29: "UIChapter", 30: "UIMainLobby", 31: "UIBrandAmbassador", 32: "UIDressRoom",
-    33: "UIBrandAmbassador", 34: "UIChapter",
+    34: "UIChapter",
 }
 
 TEXTS = {
@@ -685,6 +802,32 @@ TEXTS = {
                             "어려운 스테이지는 더 엄격하게 평가하고 보상도 더 커요.",
                             "難しいステージは審査が厳しく、報酬も多め。",
                             "更难的关卡评判更严格,奖励也更多。", "更難的關卡評判更嚴格,獎勵也更多。"),
+    "tutorial_22_supply": ("A job can be finished at once for sapphires. Here are some to try it.",
+                           "사파이어로 제작을 바로 끝낼 수 있어요. 써 볼 사파이어를 드릴게요.",
+                           "サファイアで製作をすぐ終わらせられます。試しに使うサファイアをどうぞ。",
+                           "可以用蓝宝石立即完成制作。送你一些试试。", "可以用藍寶石立即完成製作。送你一些試試。"),
+    "tutorial_22_finish": ("Finish the job now.", "지금 제작을 끝내요.", "今すぐ製作を終わらせよう。",
+                           "现在完成制作。", "現在完成製作。"),
+    "tutorial_22_collect": ("It is done: collect what the job made.", "완성됐어요: 만든 옷을 받아요.",
+                            "完成しました:作った服を受け取ろう。", "完成了:领取制作的服装。", "完成了:領取製作的服裝。"),
+    "tutorial_29_spare": ("Spare copies of a wear can be taken apart. Here is a second of your hair piece.",
+                          "남는 옷은 분해할 수 있어요. 헤어를 하나 더 드릴게요.",
+                          "余った服は分解できます。ヘアをもう一つどうぞ。",
+                          "多余的服装可以分解。再送你一件发型。", "多餘的服裝可以分解。再送你一件髮型。"),
+    "tutorial_29_closet": ("Your wear waits in the closet. Back to the lobby!", "옷은 옷장에 있어요. 로비로 돌아가요!",
+                           "服はクローゼットにあります。ロビーに戻ろう!", "衣服都在衣橱里。回到大厅吧!",
+                           "衣服都在衣櫥裡。回到大廳吧!"),
+    "tutorial_29_wear": ("Open the hair piece.", "헤어를 열어 봐요.", "ヘアを開いてみよう。", "打开这件发型。",
+                         "打開這件髮型。"),
+    "tutorial_29_disassemble": ("Take a copy apart here.", "여기서 하나를 분해해요.", "ここで一つ分解しよう。",
+                                "在这里分解一件。", "在這裡分解一件。"),
+    "tutorial_29_count": ("Choose how many: one copy always stays.", "몇 개를 분해할지 골라요: 하나는 항상 남아요.",
+                          "分解する数を選ぼう:一つは必ず残ります。", "选择分解的数量:总会留下一件。",
+                          "選擇分解的數量:總會留下一件。"),
+    "tutorial_29_confirm": ("Each copy gives cloth and coins. Confirm when you are ready.",
+                            "하나마다 천과 코인을 받아요. 준비되면 확인을 눌러요.",
+                            "一つごとに布とコインがもらえます。準備ができたら確認を押そう。",
+                            "每件都能换来布料和金币。准备好了就确认。", "每件都能換來布料和金幣。準備好了就確認。"),
     "tutorial_6_garden": ("The garden's three stages are won! A stage won can be played again from its spot.",
                           "정원의 세 스테이지를 모두 이겼어요! 이긴 스테이지는 그 자리에서 다시 할 수 있어요.",
                           "庭園の3つのステージをクリア!クリアしたステージはその場所からもう一度遊べます。",
@@ -697,6 +840,23 @@ TEXTS = {
                            "정원의 안내는 여기까지예요: 이제 로비의 여정 메뉴에서 여정의 나라들이 열려요.",
                            "庭園のガイドはここまで:これからはロビーのジャーニーメニューでジャーニーの国々が開きます。",
                            "花园的教学到此结束:现在大厅的旅程菜单会打开旅程中的国家。", "花園的教學到此結束:現在大廳的旅程選單會打開旅程中的國家。"),
+    "tutorial_34_lab": ("The journey has brought you far: a secret lab is open to you now. Back to the lobby!",
+                        "여정 덕분에 비밀 연구소가 열렸어요. 로비로 돌아가요!",
+                        "ジャーニーのおかげで秘密のラボが開きました。ロビーに戻ろう!",
+                        "旅程让秘密实验室向你开放了。回到大厅吧!", "旅程讓秘密實驗室向你開放了。回到大廳吧!"),
+    "tutorial_34_potion": ("The lab brews love potions.", "연구소에서는 사랑의 묘약을 만들어요.",
+                           "ラボでは恋の秘薬を作ります。", "实验室可以调制爱情药水。", "實驗室可以調製愛情藥水。"),
+    "tutorial_34_goods": ("Honor coins, princess coins and upcycle coins each pay for potions, with some coins.",
+                          "명예 코인, 프린세스 코인, 업사이클 코인으로 묘약을 만들 수 있어요. 코인도 조금 들어요.",
+                          "名誉コイン、プリンセスコイン、アップサイクルコインで秘薬が作れます。コインも少し必要です。",
+                          "荣誉币、公主币和升级币都能换药水,还需要一些金币。", "榮譽幣、公主幣和升級幣都能換藥水,還需要一些金幣。"),
+    "tutorial_34_study": ("Potions go into studies: open the study tab.", "묘약은 연구에 써요: 연구 탭을 열어요.",
+                          "秘薬は研究に使います:研究タブを開こう。", "药水用于研究:打开研究标签。", "藥水用於研究:打開研究標籤。"),
+    "tutorial_34_wear": ("Each study makes this wear.", "연구마다 이 옷을 만들어요.", "研究ごとにこの服が作れます。",
+                         "每项研究都能做出这件服装。", "每項研究都能做出這件服裝。"),
+    "tutorial_34_materials": ("And these are what it takes.", "그리고 이것이 필요한 재료예요.", "そしてこれが必要な素材です。",
+                              "这些是所需的材料。", "這些是所需的材料。"),
+    "menu_secretlab": ("Secret lab", "비밀 연구소", "秘密のラボ", "秘密实验室", "秘密實驗室"),
     "tutorial_later": ("A new lesson waits here.", "새로운 안내가 기다려요.", "新しいガイドがあります。",
                        "这里有新的教学。", "這裡有新的教學。"),
     "tutorial_progress_retry": ("Your tutorial progress could not be loaded. Try again?",
@@ -752,9 +912,8 @@ def tables():
         json.dump(rows, out, ensure_ascii=False, indent=1)
     with open(os.path.join(STATIC, "tutorial.json"), "w", encoding="utf-8") as out:
         json.dump([{"id": t, "tutorial_kind": 2} for t in range(1, 35)], out, indent=1)
-    supply = [{"id": 1, "tutorial_id": 2, "reward_type": 2, "reward_id": 0, "cnt": 100}]
     with open(os.path.join(STATIC, "tutorial_supply_table.json"), "w", encoding="utf-8") as out:
-        json.dump(supply, out, indent=1)
+        json.dump(SUPPLY, out, indent=1)
 
 
 def texts():
@@ -787,3 +946,4 @@ if __name__ == "__main__":
     tables()
     texts()
     stage_wear_requirements()
+    secret_lab_menu()

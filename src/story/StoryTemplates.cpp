@@ -1026,6 +1026,8 @@ std::vector<UITemplateRow> Rows() {
          Zigzag(6), {}},
         {"JourneyMap_Labyrinth_1", Color{0.7f, 0.86f, 0.7f, 1.0f}, Color{0.85f, 0.75f, 0.45f, 1.0f},
          Zigzag(3), {}},
+        {"JourneyMap_China_1", Color{0.96f, 0.88f, 0.76f, 1.0f}, Color{0.85f, 0.3f, 0.3f, 1.0f},
+         Zigzag(4), {}},
     };
     for (const MapShape& shape : maps) {
         rows.push_back(UITemplateRow{"JourneyMap/" + shape.name,
@@ -1034,9 +1036,13 @@ std::vector<UITemplateRow> Rows() {
     rows.push_back(UITemplateRow{"JourneyMap/JourneyMap_Korea_Common", [](GameObject* parent) {
         return BuildCommonBackground(parent, "JourneyMap_Korea_Common", Color{0.99f, 0.9f, 0.93f, 1.0f});
     }});
+    rows.push_back(UITemplateRow{"JourneyMap/JourneyMap_China_Common", [](GameObject* parent) {
+        return BuildCommonBackground(parent, "JourneyMap_China_Common", Color{0.98f, 0.93f, 0.85f, 1.0f});
+    }});
     for (const auto& [name, colour] :
          {std::pair{"Fx_StageActive", Color{1.0f, 0.9f, 0.4f, 0.8f}},
-          std::pair{"Fx_Korea_Grass", Color{0.5f, 0.8f, 0.45f, 0.9f}}}) {
+          std::pair{"Fx_Korea_Grass", Color{0.5f, 0.8f, 0.45f, 0.9f}},
+          std::pair{"Fx_JourneyMap_China_waterStream", Color{0.45f, 0.7f, 0.95f, 0.9f}}}) {
         const std::string effect = name;
         const Color tint = colour;
         rows.push_back(UITemplateRow{"Fx/" + effect, [effect, tint](GameObject* parent) {

@@ -150,6 +150,8 @@ const std::vector<Grant>& Grants() {
                                      {"dispatch_end_time", "2020-01-01 00:00:00"},
                                      {"earn_wear_id", 30208}}}));
          }},
+        {"a tutorial's sapphires", "POST", "/v1/tutorial/supply", R"({"tutorial_id":22})", {}},
+        {"a tutorial's wear", "POST", "/v1/tutorial/supply", R"({"tutorial_id":29})", {}},
         {"the fashion week's event wear",
          "POST",
          "/v1/fashion_week/event/craft",
@@ -233,6 +235,39 @@ INSTANTIATE_TEST_SUITE_P(EveryGrant, GrantRoutes, ::testing::ValuesIn(Grants()),
                              }
                              return name;
                          });
+
+// A tutorial's supply gives its rows of the supply table once: the closet's lesson a second copy
+// of the hair piece, answered as the wear's row with its new total (the client shows the total
+// less what it holds), the workshop's second its sapphires; a second ask gives nothing.
+TEST_F(FreshAccount, ATutorialsSupplyGivesItsTableRowsOnce) {
+    const auto owned = [this](std::int64_t wearId) {
+        for (const json::value& wear : api.UserTable(userId, "user_wear")) {
+            if (wear.at("wear_id").as_int64() == wearId) {
+                return wear.at("cnt").as_int64();
+            }
+        }
+        return std::int64_t{0};
+    };
+    const std::int64_t hair = owned(503);
+    const json::object wear = Send("POST", "/v1/tutorial/supply", R"({"tutorial_id":29})");
+    ASSERT_EQ(wear.at("code"), 0) << json::serialize(wear);
+    const json::array& given = wear.at("msg").at("wear_reward").as_array();
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].at("wear_id"), 503);
+    EXPECT_EQ(given[0].at("cnt").as_int64(), hair + 1);
+    EXPECT_EQ(owned(503), hair + 1);
+    EXPECT_FALSE(wear.at("msg").as_object().contains("coin"));
+
+    const json::object sapphires = Send("POST", "/v1/tutorial/supply", R"({"tutorial_id":22})");
+    ASSERT_EQ(sapphires.at("code"), 0) << json::serialize(sapphires);
+    EXPECT_EQ(sapphires.at("msg").at("sapphire"), 300);
+    EXPECT_EQ(api.User(userId)->at("free_sapphire").as_int64(), kFree + 300);
+
+    const json::object again = Send("POST", "/v1/tutorial/supply", R"({"tutorial_id":29})");
+    ASSERT_EQ(again.at("code"), 0);
+    EXPECT_EQ(again.at("msg"), 0);
+    EXPECT_EQ(owned(503), hair + 1);
+}
 
 // The client keys its owned wears by their ids: wears new to the player, granted by different
 // routes, never share one.

@@ -297,6 +297,7 @@ TEST_F(ContentsWalkTest, EveryMenuContentOfTheSampleEndsWhereItsHandlerSends) {
         {Menu::LuckyShop, {OpensPage(eUIPage::UIGachaShop)}},
         {Menu::Club, {OpensPage(eUIPage::UIClubList)}},
         {Menu::DesignCraft, {OpensPage(eUIPage::UIDesign)}},
+        {Menu::SecretLab, {OpensPage(eUIPage::UIDesign)}},
         {Menu::Closet, {OpensPage(eUIPage::UICloset)}},
         {Menu::Interior, {OpensPage(eUIPage::UIMyspaceInterior)}},
         {Menu::PropInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},

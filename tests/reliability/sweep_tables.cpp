@@ -358,43 +358,49 @@ const std::vector<RoadRequest> kTutorialsRoad = {
     {"GET", "/v1/daily_mission", 0, "lobby", kTut},
     {"GET", "/v1/welcome_mission", 1, "lobby", kTut},
     // The workshop's tutorial from the dress room's atelier: the patchwork top's job started, then
-    // the lobby's missions on the way back.
+    // (after the second's rows below) the lobby's missions on the way back.
     {"POST", "/v1/workshop", 0, "workshop tutorial", kTut},
+    // The workshop's second tutorial follows in the slot list: its sapphires supplied, the job
+    // finished now and collected, its finish reported.
+    {"POST", "/v1/tutorial/supply", 1, "workshop tutorial", kTut},
+    {"POST", "/v1/workshop/sapphire", 0, "workshop tutorial", kTut},
+    {"POST", "/v1/workshop/complete", 0, "workshop tutorial", kTut},
+    {"POST", "/v1/tutorial", 2, "workshop tutorial", kTut},
     {"GET", "/v1/achievement", 1, "workshop tutorial", kTut},
     {"GET", "/v1/daily_mission", 1, "workshop tutorial", kTut},
     // The ambassador's tutorial on the brand ambassador page: the page's season, the tutorial's
     // start and finish reported, then the lobby's missions.
     {"GET", "/v1/amb", 1, "ambassador tutorial", kTut},
-    {"POST", "/v1/tutorial", 2, "ambassador tutorial", kTut},
     {"POST", "/v1/tutorial", 3, "ambassador tutorial", kTut},
+    {"POST", "/v1/tutorial", 4, "ambassador tutorial", kTut},
     {"GET", "/v1/achievement", 2, "ambassador tutorial", kTut},
     {"GET", "/v1/daily_mission", 2, "ambassador tutorial", kTut},
     // The style arena's, fashion week's and the bingo event's tutorials, each on its page from
     // the lobby: the page's season or board, the tutorial's finish reported (the two shops the
     // first two lead to read what the lobby holds), then the lobby's missions.
     {"GET", "/v1/fashion_academy", 0, "style arena tutorial", kTut},
-    {"POST", "/v1/tutorial", 4, "style arena tutorial", kTut},
+    {"POST", "/v1/tutorial", 5, "style arena tutorial", kTut},
     {"GET", "/v1/achievement", 3, "style arena tutorial", kTut},
     {"GET", "/v1/daily_mission", 3, "style arena tutorial", kTut},
     {"GET", "/v1/fashion_week", 0, "fashion week tutorial", kTut},
-    {"POST", "/v1/tutorial", 5, "fashion week tutorial", kTut},
+    {"POST", "/v1/tutorial", 6, "fashion week tutorial", kTut},
     {"GET", "/v1/achievement", 4, "fashion week tutorial", kTut},
     {"GET", "/v1/daily_mission", 4, "fashion week tutorial", kTut},
     {"GET", "/v1/event/bingo", 0, "bingo tutorial", kTut},
-    {"POST", "/v1/tutorial", 6, "bingo tutorial", kTut},
+    {"POST", "/v1/tutorial", 7, "bingo tutorial", kTut},
     {"GET", "/v1/achievement", 5, "bingo tutorial", kTut},
     {"GET", "/v1/daily_mission", 5, "bingo tutorial", kTut},
     // The club list's: the membership checked and the list, the finish reported on the club's
     // making page, then the lobby's missions.
     {"GET", "/v1/data", 2, "club tutorial", kTut},
     {"GET", "/v1/club/search", 0, "club tutorial", kTut},
-    {"POST", "/v1/tutorial", 7, "club tutorial", kTut},
+    {"POST", "/v1/tutorial", 8, "club tutorial", kTut},
     {"GET", "/v1/achievement", 6, "club tutorial", kTut},
     {"GET", "/v1/daily_mission", 6, "club tutorial", kTut},
     // The profile's, over the lobby: the player's profile, the tutorial's start and finish.
     {"GET", "/v1/profile", 1, "profile tutorial", kTut},
-    {"POST", "/v1/tutorial", 8, "profile tutorial", kTut},
     {"POST", "/v1/tutorial", 9, "profile tutorial", kTut},
+    {"POST", "/v1/tutorial", 10, "profile tutorial", kTut},
 };
 
 // The road scripts' requests that neither road above sends, each on the script that first sends

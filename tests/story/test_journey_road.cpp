@@ -104,12 +104,13 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     EXPECT_GT(drawnAt(journey + "buttons/chapterListBtnObj"), ground);
     ASSERT_TRUE(player.Tap(journey + "buttons/chapterListBtnObj"));
     ASSERT_TRUE(player.WaitFor([] { return ListShows(21100); }));
-    // Each chapter of the normal journey once, by its number.
+    // Each chapter of the normal journey once, by its number in its country: Korea's two, then
+    // China's first.
     std::vector<std::string> names;
     for (const UIChapterStageSlot* entry : ListEntries()) {
         names.push_back(entry->slotNameLabel->Text());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Chapter 1", "Chapter 2"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Chapter 1", "Chapter 2", "Chapter 1"}));
     engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
     ASSERT_TRUE(player.Tap("UI Root/Popup/UIPopupChapterList/UIPopupNormal/button_close"));
 

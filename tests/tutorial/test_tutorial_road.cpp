@@ -3,10 +3,10 @@
 // through the first stage's story and dress room, its contest, the chapter map and the second
 // stage, then the second tutorial into the shop for a blouse and back, the third tutorial, the
 // lucky-shop tutorial's draw and the journey's third stage, each step played by tapping where the
-// pointer points, until the lobby, then the later tutorials (the workshop's, the ambassador's, the
+// pointer points, until the lobby, then the later tutorials (the workshop's two, the ambassador's, the
 // style arena's, fashion week's, the bingo event's, the club list's, the friend note's, the reform
 // and design crafts' and the stage hint's) on the pages a player opens for them, and the daily
-// missions' and dispatch's on the chapter maps of the stages they wait for; the journey's (the
+// missions', dispatch's, the closet's and the secret lab's on the chapter maps of the stages they wait for; the journey's (the
 // where-to-get lesson's and the hard difficulty's) on an account that starts past the garden;
 // a skip through the overlay's own control; and a player who quits in the middle of a tutorial and
 // comes back to its start page.
@@ -27,6 +27,7 @@
 #include "devserver/faults.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
+#include "engine/widgets/label.h"
 #include "lobby/UIMainLobby.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
@@ -64,6 +65,34 @@ bool LobbyBuiltOrAway() {
     const auto current = UIManager::Instance().GetCurrentUIBaseInfo();
     const auto* lobby = current ? dynamic_cast<UIMainLobby*>(current->pageInstance.Get()) : nullptr;
     return lobby == nullptr || lobby->IsBuilt();
+}
+
+// The shown labels whose text still holds a format's place ("{0}"), with their paths: none, when
+// every text a page fills is filled.
+void CollectUnfilled(const engine::GameObject& object, std::vector<std::string>& out) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    if (const auto* label = object.GetComponent<engine::Label>()) {
+        const std::string& text = label->Text();
+        for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+            if (at + 2 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9' && text[at + 2] == '}') {
+                out.push_back(object.Path() + ": " + text);
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectUnfilled(*object.Child(i), out);
+    }
+}
+
+std::vector<std::string> UnfilledTexts() {
+    std::vector<std::string> out;
+    if (const engine::GameObject* root = engine::GameObject::Find("UI Root")) {
+        CollectUnfilled(*root, out);
+    }
+    return out;
 }
 
 // The later tutorials start on a page a player opens: the taps that open each such start page
@@ -104,6 +133,26 @@ const std::vector<StartRoute> kStartRoutes = {
       "UI Root/Page/UIChapter/journeyObj/buttons/difficultyBtnObj",
       "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_1/ChapterBG/Spots/spot1/UIStageSpot/icon"},
      true, 22100},
+    // The second girl's chapter map once its stage is won: the first girl's chapter, its chapter
+    // list and the second chapter in it, where a look at the stage's information (closed
+    // again) is the event the start waits for.
+    {"UIChapter", "0",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/buttons/chapterListBtnObj",
+      "UI Root/Popup/UIPopupChapterList/UIPopupNormal/ScrollView/reuseGrid/ChapterListFilmSlot_0/slot1",
+      "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_Korea_2/ChapterBG/Spots/spot6/UIStageSpot/icon",
+      "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/button_close"},
+     true, 21200},
+    // The third girl's chapter map once its fourth stage is won: the first girl's chapter, its
+    // chapter list and the third chapter in it, where a look at the stage's information (closed
+    // again) is the event the start waits for.
+    {"UIChapter", "0",
+     {kMenu + "bottomMenu1", kMenu + "bottomMenuPanel1/list/submenu_1",
+      "UI Root/Page/UIChapter/journeyObj/buttons/chapterListBtnObj",
+      "UI Root/Popup/UIPopupChapterList/UIPopupNormal/ScrollView/reuseGrid/ChapterListFilmSlot_0/slot2",
+      "UI Root/Page/UIChapter/journeyObj/ScrollPanel/JourneyMap_China_1/ChapterBG/Spots/spot4/UIStageSpot/icon",
+      "UI Root/Popup/UIPopupStageInfo/UIPopupNormal/button_close"},
+     true, 51100},
     // The friend note: the journey's map, its garden button and the garden's friend-note button
     // (the walk has played the garden's last lesson, so the journey opens on its own chapters).
     {"UIGirlTemple", "0",
@@ -344,6 +393,11 @@ protected:
         }
         ASSERT_TRUE(player.CloseLobbyEntry());
         for (const std::string& tap : route.taps) {
+            // A popup's button takes taps once the popup has been up a moment.
+            if (tap.rfind("UI Root/Popup/", 0) == 0) {
+                ASSERT_TRUE(player.WaitFor([&tap] { return Shown(tap); })) << tap;
+                engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
+            }
             ASSERT_TRUE(player.Tap(tap)) << tap;
             engine.AdvanceSeconds(0.5);
             // What the tap asks for is answered before the next (the hard journey's map comes with
@@ -360,6 +414,7 @@ protected:
     engine.RunFrames(3);
     ASSERT_TRUE(FollowTheGuideUntil([] { return Playing() == TutorialManager2::NONE_TUTORIAL; }));
     EXPECT_EQ(MissingPictures(), std::vector<std::string>{}) << route.page;
+    EXPECT_EQ(UnfilledTexts(), std::vector<std::string>{}) << route.page;
     // What the tutorial leaves open is the player's to close, back to the lobby. On the way back
     // the start page of a later tutorial may come again (the design's craft popup, brought back
     // from the page's history after a where-to-get route): that one is followed where it starts.
@@ -414,6 +469,18 @@ protected:
                                  "UIDesignJang/bar/btnWorking"}) {
             EXPECT_TRUE(tapped(part)) << part;
         }
+        // The workshop's second finishes the job now (its question and the sapphires' spend) and
+        // collects it.
+        for (const char* part : {"UIJangWorkshopSlot_0/body/objState1/", "UIPopupCommonSpend/",
+                                 "UIJangWorkshopSlot_0/body/objState2/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
+        // The closet's leads from the second girl's chapter map by the closet's menu to the hair
+        // piece, its disassembly and the count.
+        for (const char* part : {"bottomMenuPanel2/list/submenu_1", "UICloset/", "UIClosetItemDetail/",
+                                 "UIPopupClosetItemSell/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
         // The friend note's goes from a girl's page to her gift, one common gift counted in; the
         // reform craft's points at the coat's blouse and at its where-to-get's first route; the
         // design craft's turns the coat's card over and makes it.
@@ -428,6 +495,11 @@ protected:
         }
         // The daily missions' leads from the first girl's chapter map to the side menu's entry.
         EXPECT_TRUE(tapped("sidemenuGrid/icon_dailymission")) << "the side menu's daily missions";
+        // The secret lab's leads from the third girl's chapter map by the closet menu's lab entry
+        // to the lab's study tab.
+        for (const char* part : {"bottomMenuPanel2/list/submenu_3", "UIDesign/objSecretLab/tabSecretLabStudy/"}) {
+            EXPECT_TRUE(tapped(part)) << part;
+        }
         // Dispatch's, from the hard stage's information through the three dispatch popups.
         for (const char* part : {"UIPopupStageInfo/UIPopupNormal/objDispatchBtn", "UIPopupDispatchItemSelect/",
                                  "UIPopupDispatchSelectDetail/", "UIPopupDispatchInfo/"}) {
@@ -634,7 +706,21 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/temple/present"), 1) << "the friend note's gift";
     EXPECT_GE(std::count(sent.begin(), sent.end(), "POST /v1/stage"), 3);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/lucky_shop"), 1) << "the tutorial's draw";
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 1);
+    // The shop's coins, the sapphires of the workshop's second and the closet's spare hair piece.
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/tutorial/supply"), 3);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop/sapphire"), 1) << "the job finished now";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/workshop/complete"), 1) << "the job collected";
+    EXPECT_EQ(DataManager::Instance().GetHaveWearCount(621), 1) << "the patchwork top made";
+    // The closet's lesson leaves the disassembly to the player, who leaves it: the hair piece and
+    // its spare (the draws on the way may have brought one more) are as the server counts them.
+    const int hair = DataManager::Instance().GetHaveWearCount(503);
+    EXPECT_GE(hair, 2) << "the hair piece and its spare";
+    const auto wears = standIn.game.UserTable(DataManager::Instance().m_cMyInfo->user_id, "user_wear");
+    const auto held = std::find_if(wears.begin(), wears.end(), [](const boost::json::value& w) {
+        return w.at("wear_id").to_number<int>() == 503;
+    });
+    ASSERT_NE(held, wears.end());
+    EXPECT_EQ(held->at("cnt").to_number<int>(), hair);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/shop"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "POST /v1/dispatch"), 1) << "dispatch's trip";
 }

@@ -254,6 +254,10 @@ struct ServerSettings {
     json::array eventCraftRows;
     json::array eventSetRewardRows;
     json::array workshopSettingRows;
+    // ---- the tutorials ----
+    // What each tutorial's supply gives (tutorial_supply_table.json: tutorial_id, reward_type 1
+    // sapphires, 2 coins, 6 a wear, 11 an item, reward_id, cnt).
+    json::array tutorialSupplyRows;
     // ---- skill cards ----
     // The compositions' rows (skill_card_formula.json: grade, require_cnt, cost), which price a
     // composition of that many cards of that grade as the client prices it.

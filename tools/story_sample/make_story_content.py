@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the story's sample content: the chapter and stage tables of the first Korean chapters
-and the labyrinth garden, their map entries, the front story of the first stages with its
+"""Writes the story's sample content: the chapter and stage tables of the first Korean chapters,
+the first Chinese chapter and the labyrinth garden, their map entries, the front story of the first stages with its
 characters and choices, play counts, the texts those rows name, the story backgrounds and the
 judge's star marks of the contest's end and the Korean flag (flat generated pictures). Run from the repository root; it rewrites its own tables and adds only the texts the language table lacks."""
 
@@ -56,6 +56,8 @@ CHAPTERS = [
     chapter(21200, 20000, 2, 1, 1, 6, 0, 0),
     chapter(22100, 20000, 1, 1, 2, 6, 0, 0),
     chapter(10100, 10000, 1, 2, 1, 3, 0, 0),
+    # The third girl's chapter, the first of China: the secret lab's lesson waits for its fourth stage.
+    chapter(51100, 50000, 1, 1, 1, 4, 0, 0),
 ]
 
 STAGES = []
@@ -66,6 +68,8 @@ STAGES.append(stage(21151, 21100, 1, stype=2, parent=2))
 STAGES.append(stage(21152, 21100, 2, stype=2, parent=0))
 for n in range(1, 4):
     STAGES.append(stage(10130 + n, 10100, n, open_type=4))
+for n in range(1, 5):
+    STAGES.append(stage(51100 + n, 51100, n))
 
 MAPS = [
     {"id": 21100, "country_id": 20000, "country_chapter_num": 1, "chapter_bgm": "bgm_korea_bgm_01",
@@ -76,6 +80,8 @@ MAPS = [
      "prefab": "JourneyMap_Korea_1"},
     {"id": 10100, "country_id": 10000, "country_chapter_num": 1,
      "chapter_bgm": "bgm_labyrinth_garden_bgm_01", "prefab": "JourneyMap_Labyrinth_1"},
+    {"id": 51100, "country_id": 50000, "country_chapter_num": 1, "chapter_bgm": "bgm_china_bgm_01",
+     "prefab": "JourneyMap_China_1"},
 ]
 
 NPCS = [
@@ -131,6 +137,11 @@ TEXTS = {
     "chapter_name_21200": "Han River Nights",
     "chapter_name_22100": "Seoul Debut",
     "chapter_name_10100": "Labyrinth Garden",
+    "chapter_name_51100": "Shanghai Lights",
+    "stage_name_51101": "Bund Stroll",
+    "stage_name_51102": "Tea House",
+    "stage_name_51103": "Silk Market",
+    "stage_name_51104": "Harbour Gala",
     "contentname_UIChapter": "Chapter",
     "country_name_20000": "Korea",
     "country_name_30000": "Thailand",

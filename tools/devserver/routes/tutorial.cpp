@@ -1,5 +1,6 @@
 // The tutorials' progress, per player in "user_tutorial" (tutorial_id, complete_yn, supply_yn).
-// A tutorial's reward is 100 coins, supplied once. The client sends the finish of only some
+// A tutorial's supply is its rows of the sample's supply table (sapphires, coins, wears and items),
+// given once. The client sends the finish of only some
 // tutorials; the finish of a forced one (1-3) also completes the forced ones before it, which the
 // player cannot have skipped to reach it.
 
@@ -27,6 +28,58 @@ json::object& TutorialRow(Account& player, std::int64_t id) {
         row = &tutorials.back().as_object();
     }
     return *row;
+}
+
+// Gives the tutorial's rows of the supply table, in table order, and says what was given as the
+// client's supply step reads it: the wears and items as their owned rows after the gift.
+json::object Supply(Account& player, const json::array& table, std::int64_t tutorial) {
+    constexpr std::int64_t kSapphire = 1;
+    constexpr std::int64_t kCoin = 2;
+    constexpr std::int64_t kWear = 6;
+    constexpr std::int64_t kItem = 11;
+    std::int64_t coins = 0;
+    std::int64_t sapphires = 0;
+    json::array wears;
+    json::array items;
+    for (const json::value& entry : table) {
+        const json::object* supply = entry.if_object();
+        if (supply == nullptr || Number(*supply, "tutorial_id") != tutorial) {
+            continue;
+        }
+        const std::int64_t count = Number(*supply, "cnt");
+        switch (Number(*supply, "reward_type")) {
+        case kSapphire:
+            purse::Add(player, "free_sapphire", count);
+            sapphires += count;
+            break;
+        case kCoin:
+            purse::Add(player, "coin", count);
+            coins += count;
+            break;
+        case kWear:
+            wears.push_back(purse::AddWear(player, Number(*supply, "reward_id"), count));
+            break;
+        case kItem:
+            items.push_back(purse::AddItem(player, Number(*supply, "reward_id"), count));
+            break;
+        default:
+            break;
+        }
+    }
+    json::object given;
+    if (coins != 0) {
+        given["coin"] = coins;
+    }
+    if (sapphires != 0) {
+        given["sapphire"] = sapphires;
+    }
+    if (!wears.empty()) {
+        given["wear_reward"] = std::move(wears);
+    }
+    if (!items.empty()) {
+        given["item_reward"] = std::move(items);
+    }
+    return given;
 }
 
 }  // namespace
@@ -93,17 +146,19 @@ void AddTutorialRoutes(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/tutorial/supply",
                 .body = {{"tutorial_id", Json::Int}},
-                .about = "{coin}: the tutorial's reward (100 coins, coin the amount) the first "
-                         "time; 0 once supplied"},
+                .about = "{coin, sapphire, wear_reward, item_reward}: the tutorial's supply rows "
+                         "given the first time (coin and sapphire the amounts given, the wears' "
+                         "and items' rows as they are now), only the keys of what it gives; 0 "
+                         "once supplied"},
                [](Call& call) {
                    Account& player = call.Player();
-                   json::object& row = TutorialRow(player, call.Int("tutorial_id"));
+                   const std::int64_t id = call.Int("tutorial_id");
+                   json::object& row = TutorialRow(player, id);
                    if (Text(row, "supply_yn") == "Y") {
                        return Ok(0);
                    }
                    row["supply_yn"] = "Y";
-                   purse::Add(player, "coin", 100);
-                   return Ok(json::object{{"coin", 100}});
+                   return Ok(Supply(player, call.game.settings.tutorialSupplyRows, id));
                });
 }
 
