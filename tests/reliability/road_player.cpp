@@ -1800,10 +1800,21 @@ bool PlayClubRaid(RoadPlayer& player) {
         !player.Tap(grid + "DressRoomWearSlot_0/btnSlot")) {
         return false;
     }
+    // An answer the page cannot play back gives the try up at once: a toast says so and the page
+    // is back at the day, with no verdict and no notice to wait for.
+    const auto backAtTheDay = [] {
+        const auto* page = UIManager::Instance().GetCurrentPageInstance<UIClubRaid>();
+        return page != nullptr && page->pageData.state == UIClubRaid::State::ready &&
+               !NetworkManager::Instance().HasPendingRequest();
+    };
     player.Wait(0.5);
     if (!player.Tap(dressed) ||
-        !player.RunUntil([&] { return Shown(verdict) || NoticeShown(); }, 60000ms)) {
+        !player.RunUntil([&] { return Shown(verdict) || NoticeShown() || backAtTheDay(); }, 60000ms)) {
         return false;
+    }
+    if (backAtTheDay() && !Shown(verdict) && !NoticeShown()) {
+        player.Note("the try was given up without its playback");
+        return RoadPlayer::RaidTried();
     }
     if (NoticeShown()) {
         // A try whose end was refused stays played back on the page, not ended: a person
