@@ -1546,10 +1546,19 @@ bool PlayEventSets(RoadPlayer& player) {
         }
         player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
         player.Tap(reward);
+        player.RunUntil([&] { return !Shown(reward) && !NetworkManager::Instance().HasPendingRequest(); },
+                        5000ms);
         player.Wait(0.5);
     }
-    player.PressBack();
-    if (!player.RunUntil(LobbyIdle, 15000ms)) {
+    // A back the page is not yet taking is lost, as a player's would be: they press it again.
+    bool back = false;
+    for (int press = 0; press < 5 && !back; ++press) {
+        if (CurrentPage() != eUIPage::UIMainLobby) {
+            player.PressBack();
+        }
+        back = player.RunUntil([] { return LobbyIdle() || NoticeShown(); }, 3000ms) && !NoticeShown();
+    }
+    if (!back) {
         return false;
     }
     // The list is dragged back to its top, where the legs after find their rows.
