@@ -920,11 +920,15 @@ std::set<std::string>& ArenaRankedBy() {
 // The "more" dial's entry `sub`, from the lobby, until `page` is shown with nothing in flight.
 bool EnterFromDial(RoadPlayer& player, const std::string& sub, const std::string& page) {
     const std::string menu = road::kLobbyMenu;
-    if (!player.Tap(menu + "bottomMenu5")) {
-        return false;
+    const std::string entry = menu + "bottomMenuPanel5/dial/" + sub;
+    // A dial a popup opened from was left open under it: its button would close it again.
+    if (!Shown(entry)) {
+        if (!player.Tap(menu + "bottomMenu5")) {
+            return false;
+        }
+        player.Wait(0.5);
     }
-    player.Wait(0.5);
-    return player.Tap(menu + "bottomMenuPanel5/dial/" + sub) &&
+    return player.Tap(entry) &&
            player.RunUntil(
                [&] { return Shown(page) && !NetworkManager::Instance().HasPendingRequest(); },
                15000ms);
