@@ -920,11 +920,15 @@ std::set<std::string>& ArenaRankedBy() {
 // The "more" dial's entry `sub`, from the lobby, until `page` is shown with nothing in flight.
 bool EnterFromDial(RoadPlayer& player, const std::string& sub, const std::string& page) {
     const std::string menu = road::kLobbyMenu;
-    if (!player.Tap(menu + "bottomMenu5")) {
-        return false;
+    const std::string entry = menu + "bottomMenuPanel5/dial/" + sub;
+    // A dial a popup opened from was left open under it: its button would close it again.
+    if (!Shown(entry)) {
+        if (!player.Tap(menu + "bottomMenu5")) {
+            return false;
+        }
+        player.Wait(0.5);
     }
-    player.Wait(0.5);
-    return player.Tap(menu + "bottomMenuPanel5/dial/" + sub) &&
+    return player.Tap(entry) &&
            player.RunUntil(
                [&] { return Shown(page) && !NetworkManager::Instance().HasPendingRequest(); },
                15000ms);
@@ -1546,10 +1550,19 @@ bool PlayEventSets(RoadPlayer& player) {
         }
         player.Wait(UIPopup::kCloseButtonGuardSeconds + 0.1);
         player.Tap(reward);
+        player.RunUntil([&] { return !Shown(reward) && !NetworkManager::Instance().HasPendingRequest(); },
+                        5000ms);
         player.Wait(0.5);
     }
-    player.PressBack();
-    if (!player.RunUntil(LobbyIdle, 15000ms)) {
+    // A back the page is not yet taking is lost, as a player's would be: they press it again.
+    bool back = false;
+    for (int press = 0; press < 5 && !back; ++press) {
+        if (CurrentPage() != eUIPage::UIMainLobby) {
+            player.PressBack();
+        }
+        back = player.RunUntil([] { return LobbyIdle() || NoticeShown(); }, 3000ms) && !NoticeShown();
+    }
+    if (!back) {
         return false;
     }
     // The list is dragged back to its top, where the legs after find their rows.
@@ -1800,10 +1813,21 @@ bool PlayClubRaid(RoadPlayer& player) {
         !player.Tap(grid + "DressRoomWearSlot_0/btnSlot")) {
         return false;
     }
+    // An answer the page cannot play back gives the try up at once: a toast says so and the page
+    // is back at the day, with no verdict and no notice to wait for.
+    const auto backAtTheDay = [] {
+        const auto* page = UIManager::Instance().GetCurrentPageInstance<UIClubRaid>();
+        return page != nullptr && page->pageData.state == UIClubRaid::State::ready &&
+               !NetworkManager::Instance().HasPendingRequest();
+    };
     player.Wait(0.5);
     if (!player.Tap(dressed) ||
-        !player.RunUntil([&] { return Shown(verdict) || NoticeShown(); }, 60000ms)) {
+        !player.RunUntil([&] { return Shown(verdict) || NoticeShown() || backAtTheDay(); }, 60000ms)) {
         return false;
+    }
+    if (backAtTheDay() && !Shown(verdict) && !NoticeShown()) {
+        player.Note("the try was given up without its playback");
+        return RoadPlayer::RaidTried();
     }
     if (NoticeShown()) {
         // A try whose end was refused stays played back on the page, not ended: a person
