@@ -353,9 +353,9 @@ TEST_F(MissionRequests, TutorialReportsAndSuppliesHaveTheirShapes) {
     network().RequestFinishTutorial(7, [] {});
     network().RequestFinishAllTutorial([] {});
     Results supplied;
-    network().RequestSupplyTutorial(7, supplied.Catch());
+    network().RequestSupplyTutorial(2, supplied.Catch());
     Results again;
-    network().RequestSupplyTutorial(7, again.Catch());
+    network().RequestSupplyTutorial(2, again.Catch());
     ASSERT_TRUE(Settle());
     const auto sent = Received("/v1/tutorial");
     ASSERT_EQ(sent.size(), 2u);
