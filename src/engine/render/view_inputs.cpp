@@ -90,14 +90,8 @@ void ViewInputs::PutWidget(const Widget& widget, const RenderTexture& target) {
         Put(label->Bold());
         Put(label->Markup());
         PutText(label->FontName());
-        if (!label->FontName().empty()) {
-            std::shared_ptr<const FontAsset> font = assets_cached::Font(label->FontName());
-            if (font == nullptr) {
-                live_ = true;
-                return;
-            }
-            Put(font.get());
-            held_.push_back(std::move(font));
+        if (!label->FontName().empty() && !PutAsset(assets_cached::Font(label->FontName()))) {
+            return;
         }
         if (const auto* effect = owner.GetComponent<TextEffect>()) {
             Put(uint8_t{1});
@@ -114,14 +108,8 @@ void ViewInputs::PutWidget(const Widget& widget, const RenderTexture& target) {
         Put(sprite->FillAmount());
         Put(sprite->GetFillDirection());
         Put(sprite->InvertFill());
-        if (!sprite->AtlasName().empty()) {
-            std::shared_ptr<const AtlasAsset> atlas = assets_cached::Atlas(sprite->AtlasName());
-            if (atlas == nullptr) {
-                live_ = true;
-                return;
-            }
-            Put(atlas.get());
-            held_.push_back(std::move(atlas));
+        if (!sprite->AtlasName().empty() && !PutAsset(assets_cached::Atlas(sprite->AtlasName()))) {
+            return;
         }
     } else if (const auto* texture = ComponentCast<Texture>(&widget)) {
         Put(Kind::Texture);

@@ -57,6 +57,18 @@ private:
     }
     void PutText(std::string_view text);
     void PutWidget(const Widget& widget, const RenderTexture& target);
+    // A loaded asset the painter reads, by its address, held so that no other asset takes that
+    // address while the record stands. One that cannot be loaded makes the view live: false.
+    template <class Asset>
+    bool PutAsset(std::shared_ptr<const Asset> asset) {
+        if (asset == nullptr) {
+            live_ = true;
+            return false;
+        }
+        Put(asset.get());
+        held_.push_back(std::move(asset));
+        return true;
+    }
 
     std::string bytes_;
     std::vector<std::shared_ptr<const void>> held_;
