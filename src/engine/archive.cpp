@@ -1,15 +1,18 @@
 #include "engine/archive.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/winzip_aes.h"
 
 namespace engine {
 
@@ -99,6 +102,113 @@ bool CheckNames(const std::filesystem::path& zipPath,
         }
     }
     return true;
+}
+
+// Entries up to this size are opened whole in memory (ReadAesEntry); larger ones stream through
+// libzip.
+constexpr zip_uint64_t kWholeEntryBytes = 64u << 20;
+
+std::size_t AesKeyBytes(zip_uint16_t method) {
+    switch (method) {
+        case ZIP_EM_AES_128:
+            return 16;
+        case ZIP_EM_AES_192:
+            return 24;
+        case ZIP_EM_AES_256:
+            return 32;
+        default:
+            return 0;
+    }
+}
+
+// Raw deflate into exactly `size` bytes: false unless the stream ends there and uses every byte.
+bool InflateWhole(std::string_view packed, zip_uint64_t size, std::string& out) {
+    if (packed.size() > UINT_MAX || size > UINT_MAX) {
+        return false;
+    }
+    out.assign(static_cast<std::size_t>(size), '\0');
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.avail_in == 0 && stream.avail_out == 0;
+    inflateEnd(&stream);
+    return whole;
+}
+
+// An AES-encrypted entry read whole, its key derived here rather than by libzip (whose
+// derivation sets up and copies digest contexts for every one of its thousand rounds): the
+// stored bytes as they are in the archive, decrypted, inflated and checked. Empty whenever
+// anything is not as it should be (a wrong password, damage, a method not handled here, an
+// entry too large to hold): libzip then opens the entry itself, so it fails, or reads, exactly as
+// it always did.
+std::optional<std::string> ReadAesEntry(zip_t* zip, zip_uint64_t index,
+                                        const std::string& password) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    constexpr zip_uint64_t kNeeded =
+        ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    if (password.empty() || zip_stat_index(zip, index, 0, &stat) < 0 ||
+        (stat.valid & kNeeded) != kNeeded) {
+        zip_error_clear(zip);
+        return std::nullopt;
+    }
+    const std::size_t keyBytes = AesKeyBytes(stat.encryption_method);
+    if (keyBytes == 0 || (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE) ||
+        stat.size > kWholeEntryBytes || stat.comp_size > kWholeEntryBytes) {
+        return std::nullopt;
+    }
+    zip_file_t* file = zip_fopen_index(zip, index, ZIP_FL_ENCRYPTED);
+    if (file == nullptr) {
+        zip_error_clear(zip);
+        return std::nullopt;
+    }
+    // Exactly the stored size, and no read past it: for a stored (uncompressed) entry libzip
+    // checks the end of the raw bytes against the plain size, which they exceed by the salt,
+    // the check and the code.
+    std::string stored(static_cast<std::size_t>(stat.comp_size), '\0');
+    std::size_t got = 0;
+    while (got < stored.size()) {
+        const zip_int64_t count = zip_fread(file, stored.data() + got, stored.size() - got);
+        if (count <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(count);
+    }
+    if (zip_fclose(file) != 0 || got != stored.size()) {
+        zip_error_clear(zip);
+        return std::nullopt;
+    }
+    std::optional<std::string> plain = winzip_aes::Decrypt(stored, password, keyBytes);
+    if (!plain) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    if (stat.comp_method == ZIP_CM_STORE) {
+        if (plain->size() != stat.size) {
+            return std::nullopt;
+        }
+        bytes = std::move(*plain);
+    } else if (!InflateWhole(*plain, stat.size, bytes)) {
+        return std::nullopt;
+    }
+    if ((stat.valid & ZIP_STAT_CRC) != 0) {
+        uLong crc = crc32(0L, Z_NULL, 0);
+        for (std::size_t at = 0; at < bytes.size(); at += 1u << 30) {
+            const std::size_t part = std::min<std::size_t>(bytes.size() - at, 1u << 30);
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at),
+                        static_cast<uInt>(part));
+        }
+        if (crc != stat.crc) {
+            return std::nullopt;
+        }
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -200,6 +310,7 @@ ZipEntryReader::~ZipEntryReader() = default;
 
 std::int64_t ZipEntryReader::Fail(std::string message) {
     file_.reset();
+    whole_.reset();
     state_ = State::Failed;
     error_ = archive_->path + ": entry \"" + info_.name + "\": " + message;
     Log::Warning(kTag, error_);
@@ -219,6 +330,17 @@ std::int64_t ZipEntryReader::Read(std::span<char> buffer) {
     }
     if (buffer.empty()) {
         return Fail("read into an empty buffer");
+    }
+    if (whole_) {
+        const std::size_t count = std::min(buffer.size(), whole_->size() - delivered_);
+        if (count > 0) {
+            std::copy_n(whole_->data() + delivered_, count, buffer.data());
+            delivered_ += count;
+            return static_cast<std::int64_t>(count);
+        }
+        whole_.reset();
+        state_ = State::Finished;
+        return 0;
     }
     auto* file = static_cast<zip_file_t*>(file_.get());
     const zip_int64_t count = zip_fread(file, buffer.data(), buffer.size());
@@ -245,6 +367,7 @@ std::int64_t ZipEntryReader::Read(std::span<char> buffer) {
 
 void ZipEntryReader::Close() {
     file_.reset();
+    whole_.reset();
     if (state_ == State::Reading) {
         state_ = State::Closed;
     }
@@ -321,6 +444,14 @@ std::unique_ptr<ZipEntryReader> ZipReader::OpenEntry(std::uint64_t index,
         Fail(error, archive_->path + ": no entry " + std::to_string(index) + " (the archive has " +
                         std::to_string(entries_.size()) + ")");
         return nullptr;
+    }
+    if (entries_[index].encrypted) {
+        if (std::optional<std::string> bytes = ReadAesEntry(archive_->zip, index, archive_->password)) {
+            auto reader = std::unique_ptr<ZipEntryReader>(
+                new ZipEntryReader(archive_, nullptr, entries_[index]));
+            reader->whole_ = std::move(bytes);
+            return reader;
+        }
     }
     zip_file_t* file = zip_fopen_index(archive_->zip, index, 0);
     if (file == nullptr) {

@@ -90,6 +90,9 @@ private:
     std::shared_ptr<detail::ZipArchiveHandle> archive_;
     std::unique_ptr<void, FileCloser> file_;
     ZipEntryInfo info_;
+    // An entry opened whole (an encrypted one, decrypted and checked at its opening): read from
+    // here, not through libzip.
+    std::optional<std::string> whole_;
     std::uint64_t delivered_ = 0;
     State state_ = State::Reading;
     std::string error_;
@@ -116,7 +119,9 @@ public:
     std::optional<std::string> ReadEntry(std::uint64_t index, std::string* error = nullptr) const;
 
     // Opens the entry at `index` for chunked reading. Empty on failure (bad index, wrong password,
-    // unsupported or damaged entry).
+    // unsupported or damaged entry). An encrypted entry (up to 64 MiB) is decrypted, inflated and
+    // checked whole here, and its reads copy out what is held; one that does not open so is read
+    // through libzip as it comes, with libzip's own checks and errors.
     std::unique_ptr<ZipEntryReader> OpenEntry(std::uint64_t index,
                                               std::string* error = nullptr) const;
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -272,6 +273,35 @@ TEST_F(ZipTest, ChunkedReadEqualsWholeRead) {
             EXPECT_EQ(chunks->Read(buffer), 0);  // the end stays the end
             EXPECT_EQ(joined, *whole);
         }
+    }
+}
+
+// An encrypted entry is decrypted and checked whole when it is opened, stored (the empty and
+// two-byte tables) or deflated: its reads need nothing more from the archive's file, which a
+// reader streaming through libzip would still read from.
+TEST_F(ZipTest, EncryptedEntryIsHeldWholeOnceOpened) {
+    const fs::path path = Path("held.zip");
+    Entries entries = SampleEntries();
+    entries.emplace_back("tiny.json", "[]");
+    ASSERT_TRUE(engine::ZipWriter::Write(path, entries, kPassword));
+    auto reader = engine::ZipReader::Open(path, kPassword);
+    ASSERT_NE(reader, nullptr);
+    std::vector<std::unique_ptr<engine::ZipEntryReader>> opened;
+    for (const auto& entry : reader->Entries()) {
+        opened.push_back(reader->OpenEntry(entry.index));
+        ASSERT_NE(opened.back(), nullptr) << entry.name;
+    }
+    fs::resize_file(path, 0);
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        SCOPED_TRACE(entries[i].first);
+        std::string joined;
+        std::array<char, 4096> buffer;
+        std::int64_t count;
+        while ((count = opened[i]->Read(buffer)) > 0) {
+            joined.append(buffer.data(), static_cast<std::size_t>(count));
+        }
+        EXPECT_EQ(count, 0) << opened[i]->Error();
+        EXPECT_TRUE(joined == entries[i].second) << joined.size() << " bytes read";
     }
 }
 
