@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/data_folder.h"
 #include "engine/io_loop.h"
 #include "engine/log.h"
+#include "engine/workers.h"
 
 namespace engine {
 namespace {
@@ -73,6 +75,11 @@ void Perform(std::vector<Write>& batch) {
     for (std::size_t i = 0; i < batch.size(); ++i) {
         Write& write = batch[i];
         try {
+            // A write nobody waits for has its bytes made by workers nobody waits for either.
+            std::optional<Workers::Aside> aside;
+            if (!write.counted) {
+                aside.emplace();
+            }
             const std::string bytes = write.bytes();
             if (files.Add(write.path, bytes, write.mode, &reasons[i])) {
                 staged.push_back(i);

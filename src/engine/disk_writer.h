@@ -39,8 +39,9 @@ public:
     static void Queue(std::filesystem::path path, Bytes bytes, Failed failed = {},
                       AtomicWrite mode = AtomicWrite::Fresh);
     // The same for a file nothing in the game waits on (a screenshot): Pending does not count it,
-    // so a loop that waits for the game's writes to land does not wait for it. Settle, Flush and
-    // Stop wait for it as for any other.
+    // so a loop that waits for the game's writes to land does not wait for it, and the workers'
+    // jobs its bytes queue are aside (Workers::Aside). Settle, Flush and Stop wait for it as for
+    // any other.
     static void QueueAside(std::filesystem::path path, Bytes bytes, Failed failed = {});
     static void Settle(const std::filesystem::path& path);
     // Whether the file has no write queued or under way: what Settle would return at once for.

@@ -15,12 +15,20 @@
 namespace engine {
 namespace {
 
+struct Job {
+    std::function<void()> work;
+    bool aside = false;
+};
+
 struct Pool {
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::function<void()>> jobs;
+    std::deque<Job> jobs;
     std::vector<std::thread> threads;
     std::size_t running = 0;
+    // Of the jobs queued and of those running, how many are aside (Workers::Aside).
+    std::size_t queuedAside = 0;
+    std::size_t runningAside = 0;
     bool stopping = false;
 
     // A process may end with an engine still alive: its workers are joined, not abandoned.
@@ -42,9 +50,11 @@ Pool& ThePool() {
     return pool;
 }
 
+thread_local bool t_aside = false;
+
 void Work(Pool& pool) {
     while (true) {
-        std::function<void()> job;
+        Job job;
         {
             std::unique_lock lock(pool.mutex);
             pool.wake.wait(lock, [&pool] { return pool.stopping || !pool.jobs.empty(); });
@@ -54,18 +64,27 @@ void Work(Pool& pool) {
             job = std::move(pool.jobs.front());
             pool.jobs.pop_front();
             ++pool.running;
+            if (job.aside) {
+                --pool.queuedAside;
+                ++pool.runningAside;
+            }
         }
+        t_aside = job.aside;
         try {
-            job();
+            job.work();
         } catch (const std::exception& e) {
             Log::Error("Engine", std::string("background job failed: ") + e.what());
         } catch (...) {
             Log::Error("Engine", "background job failed with an unknown exception");
         }
-        job = nullptr;  // its captures go before it counts as done
+        job.work = nullptr;  // its captures go before it counts as done
+        t_aside = false;
         {
             std::lock_guard lock(pool.mutex);
             --pool.running;
+            if (job.aside) {
+                --pool.runningAside;
+            }
         }
         // A frame waiting for the workers ends its wait: a job that posts nothing (one freeing
         // memory) still changes what Busy() says.
@@ -87,18 +106,24 @@ thread_local Workers::Batch* t_batch = nullptr;
 // Queues `jobs` in their order and wakes as many workers as there are jobs. False when the pool
 // is stopping: the engine is going away, and what the jobs would post could not be delivered.
 bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = false) {
+    const bool aside = t_aside;
     {
         std::lock_guard lock(pool.mutex);
         if (pool.stopping) {
             return false;
         }
         if (ahead) {
-            pool.jobs.insert(pool.jobs.begin(), std::make_move_iterator(jobs.begin()),
-                             std::make_move_iterator(jobs.end()));
+            // In their order, ahead of every job waiting.
+            for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+                pool.jobs.push_front({std::move(*job), aside});
+            }
         } else {
             for (std::function<void()>& job : jobs) {
-                pool.jobs.push_back(std::move(job));
+                pool.jobs.push_back({std::move(job), aside});
             }
+        }
+        if (aside) {
+            pool.queuedAside += jobs.size();
         }
         if (pool.threads.empty()) {
             for (std::size_t i = 0; i < Workers::ThreadCount(); ++i) {
@@ -169,18 +194,27 @@ bool Workers::Awaited() {
 bool Workers::Busy() {
     Pool& pool = ThePool();
     std::lock_guard lock(pool.mutex);
-    return pool.running > 0 || !pool.jobs.empty();
+    return pool.running > pool.runningAside || pool.jobs.size() > pool.queuedAside;
+}
+
+Workers::Aside::Aside() : outer_(t_aside) {
+    t_aside = true;
+}
+
+Workers::Aside::~Aside() {
+    t_aside = outer_;
 }
 
 void Workers::Stop() {
     Pool& pool = ThePool();
     std::vector<std::thread> threads;
-    std::deque<std::function<void()>> dropped;
+    std::deque<Job> dropped;
     {
         std::lock_guard lock(pool.mutex);
         pool.stopping = true;
         threads.swap(pool.threads);
         dropped.swap(pool.jobs);
+        pool.queuedAside = 0;
     }
     pool.wake.notify_all();
     for (std::thread& thread : threads) {

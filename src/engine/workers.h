@@ -32,8 +32,24 @@ public:
     static void Run(std::function<void()> job);
     static void RunNext(std::function<void()> job);
     static void Stop();
-    // Jobs queued or running (a batch still open does not count until it closes).
+    // Jobs queued or running (a batch still open does not count until it closes), but for those
+    // queued aside.
     static bool Busy();
+
+    // While one is held on a thread, the jobs that thread queues are work nothing in the game
+    // waits for (the bands of a shot's picture deflated for its file, on the disk writer's
+    // thread): Busy does not count them, so a loop between frames does not hold its frames back
+    // for them. They run as any other job, in their turn; the jobs they queue are aside too.
+    class Aside {
+    public:
+        Aside();
+        ~Aside();
+        Aside(const Aside&) = delete;
+        Aside& operator=(const Aside&) = delete;
+
+    private:
+        bool outer_;
+    };
 
     // Held, on the main thread, by what can go no further until a worker posts (a routine's wait
     // for a worker's result, across the frames it waits): a loop between frames that finds one

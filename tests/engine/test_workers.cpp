@@ -103,4 +103,54 @@ TEST_F(Workers, ABatchsJobsWaitForItsEnd) {
     EXPECT_EQ(started->load(), kJobs);
 }
 
+// Jobs queued aside, and the jobs they queue in turn, run but leave Busy false; a job queued
+// beside them, or after the scope, counts as before.
+TEST_F(Workers, JobsQueuedAsideAreNotCountedBusy) {
+    if (engine::Workers::ThreadCount() < 3) {
+        GTEST_SKIP() << "the two aside jobs and the counted one need a worker each";
+    }
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    auto ran = std::make_shared<std::atomic<int>>(0);
+    ASSERT_FALSE(engine::Workers::Busy());
+    {
+        const engine::Workers::Aside aside;
+        engine::Workers::Run([released, ran] {
+            engine::Workers::RunNext([released, ran] {
+                released.wait();
+                ++*ran;
+            });
+            released.wait();
+            ++*ran;
+        });
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // Until the first job has queued the second, then while both wait.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(engine::Workers::Busy());
+
+    std::promise<void> releaseCounted;
+    std::shared_future<void> countedReleased = releaseCounted.get_future().share();
+    engine::Workers::Run([countedReleased, ran] {
+        countedReleased.wait();
+        ++*ran;
+    });
+    EXPECT_TRUE(engine::Workers::Busy());
+    releaseCounted.set_value();
+    while (ran->load() < 1 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    while (engine::Workers::Busy() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(engine::Workers::Busy());
+    EXPECT_EQ(ran->load(), 1);  // the aside jobs are still waiting
+
+    release.set_value();
+    while (ran->load() < 3 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ran->load(), 3);
+}
+
 }  // namespace
