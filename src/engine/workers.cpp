@@ -194,7 +194,8 @@ bool Workers::Awaited() {
 bool Workers::Busy() {
     Pool& pool = ThePool();
     std::lock_guard lock(pool.mutex);
-    return pool.running > pool.runningAside || pool.jobs.size() > pool.queuedAside;
+    return pool.running > pool.runningAside || pool.jobs.size() > pool.queuedAside ||
+           (Awaited() && (pool.runningAside > 0 || pool.queuedAside > 0));
 }
 
 Workers::Aside::Aside() : outer_(t_aside) {

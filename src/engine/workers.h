@@ -32,14 +32,16 @@ public:
     static void Run(std::function<void()> job);
     static void RunNext(std::function<void()> job);
     static void Stop();
-    // Jobs queued or running (a batch still open does not count until it closes), but for those
-    // queued aside.
+    // Jobs queued or running (a batch still open does not count until it closes); those queued
+    // aside only while an Awaiting is held.
     static bool Busy();
 
-    // While one is held on a thread, the jobs that thread queues are work nothing in the game
-    // waits for (the bands of a shot's picture deflated for its file, on the disk writer's
-    // thread): Busy does not count them, so a loop between frames does not hold its frames back
-    // for them. They run as any other job, in their turn; the jobs they queue are aside too.
+    // While one is held on a thread, the jobs that thread queues are work the game goes on
+    // without, or waits for only when it says so by holding an Awaiting: the bands of a shot's
+    // picture deflated for its file (on the disk writer's thread), an archive's entries read
+    // ahead of the unpacking, which waits only once it has caught up with them. Busy counts them
+    // only while an Awaiting is held, so a loop between frames does not hold its frames back for
+    // them otherwise. They run as any other job, in their turn; the jobs they queue are aside too.
     class Aside {
     public:
         Aside();

@@ -545,9 +545,12 @@ private:
     std::vector<std::unique_ptr<engine::ZipReader>> readers_;
 };
 
-// The next entries up to the read-ahead window, handed to the workers in one batch.
+// The next entries up to the read-ahead window, handed to the workers in one batch. Aside: the
+// frames go on while the workers read ahead, and wait for them only while the unpacking waits
+// for its entry.
 void QueueReadAhead(const std::shared_ptr<ArchiveReadAhead>& ahead, std::size_t& queued,
                     std::size_t next) {
+    const engine::Workers::Aside aside;
     const engine::Workers::Batch batch;
     for (; queued < ahead->entries.size() && queued <= next + kEntriesReadAhead; ++queued) {
         ArchiveReadAhead::Queue(ahead, queued);
@@ -635,6 +638,8 @@ engine::Routine TableManager::SaveZipFileData(std::string filePath) {
                 ahead->Read(entry);
                 break;
             }
+            // Until its worker is done, a frame finds nothing new here: the frame loop may sleep.
+            const engine::Workers::Awaiting awaiting;
             co_await engine::NextFrame{};
         }
         engine::LogCapture::Replay(entry.lines);

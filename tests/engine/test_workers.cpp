@@ -103,8 +103,8 @@ TEST_F(Workers, ABatchsJobsWaitForItsEnd) {
     EXPECT_EQ(started->load(), kJobs);
 }
 
-// Jobs queued aside, and the jobs they queue in turn, run but leave Busy false; a job queued
-// beside them, or after the scope, counts as before.
+// Jobs queued aside, and the jobs they queue in turn, run but leave Busy false unless an
+// Awaiting is held; a job queued beside them, or after the scope, counts as before.
 TEST_F(Workers, JobsQueuedAsideAreNotCountedBusy) {
     if (engine::Workers::ThreadCount() < 3) {
         GTEST_SKIP() << "the two aside jobs and the counted one need a worker each";
@@ -125,8 +125,14 @@ TEST_F(Workers, JobsQueuedAsideAreNotCountedBusy) {
         });
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    // Until the first job has queued the second, then while both wait.
+    // Until the first job has queued the second, then while both wait; counted while the game
+    // says it waits for them.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(engine::Workers::Busy());
+    {
+        const engine::Workers::Awaiting awaiting;
+        EXPECT_TRUE(engine::Workers::Busy());
+    }
     EXPECT_FALSE(engine::Workers::Busy());
 
     std::promise<void> releaseCounted;
