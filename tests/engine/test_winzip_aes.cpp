@@ -141,4 +141,53 @@ TEST(WinZipAes, DecryptsWhatTheWriterStoredAndRefusesWhatWasChanged) {
     EXPECT_FALSE(Decrypt("short", kPassword, 32).has_value());
 }
 
+// The two shorter keys, which the game's archives do not use but the format allows: their salts
+// are shorter too.
+TEST(WinZipAes, DecryptsEveryKeyStrength) {
+    constexpr const char* kPassword = "k3yt4bl3s9";
+    const std::string text(300, 'x');  // long enough to be deflated
+    struct Strength {
+        zip_uint16_t method;
+        std::size_t keyBytes;
+    };
+    support::TempFolder dir{"winzip-aes-strengths"};
+    for (const Strength strength : {Strength{ZIP_EM_AES_128, 16}, Strength{ZIP_EM_AES_192, 24},
+                                    Strength{ZIP_EM_AES_256, 32}}) {
+        SCOPED_TRACE(strength.keyBytes);
+        const fs::path path = dir / ("s" + std::to_string(strength.keyBytes) + ".zip");
+        int code = 0;
+        zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        ASSERT_NE(zip, nullptr);
+        zip_source_t* source = zip_source_buffer(zip, text.data(), text.size(), 0);
+        const zip_int64_t index = zip_file_add(zip, "t.json", source, 0);
+        ASSERT_GE(index, 0);
+        ASSERT_EQ(zip_file_set_encryption(zip, static_cast<zip_uint64_t>(index), strength.method,
+                                          kPassword),
+                  0);
+        ASSERT_EQ(zip_close(zip), 0);
+
+        auto reader = engine::ZipReader::Open(path, kPassword);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->ReadEntry(0), text);
+
+        zip = zip_open(path.c_str(), ZIP_RDONLY, &code);
+        ASSERT_NE(zip, nullptr);
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat_index(zip, 0, 0, &stat), 0);
+        zip_file_t* file = zip_fopen_index(zip, 0, ZIP_FL_ENCRYPTED);
+        ASSERT_NE(file, nullptr);
+        std::string stored(stat.comp_size, '\0');
+        ASSERT_EQ(zip_fread(file, stored.data(), stored.size()),
+                  static_cast<zip_int64_t>(stored.size()));
+        zip_fclose(file);
+        zip_discard(zip);
+        EXPECT_TRUE(Decrypt(stored, kPassword, strength.keyBytes).has_value());
+        for (const std::size_t other : {std::size_t{16}, std::size_t{24}, std::size_t{32}}) {
+            if (other != strength.keyBytes) {
+                EXPECT_FALSE(Decrypt(stored, kPassword, other).has_value()) << other;
+            }
+        }
+    }
+}
+
 }  // namespace
