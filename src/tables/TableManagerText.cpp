@@ -463,19 +463,18 @@ constexpr std::size_t kBytesPerPiece = 64 * 1024;
 // which one thread does, only began then; with several, it follows the parse.
 constexpr std::size_t kPiecesPerThread = 3;
 
-// The Korean texts of a large text table's pieces, filed in the pieces' order, each piece as
-// soon as it and every piece before it are read: by whichever worker finished the piece that made
-// it possible, so that no thread waits to file, the filing follows the parse, and what is left to
-// file once the last piece is read is that piece alone. Filing straight from the rows as read
-// touches the text in order, which costs less than joining maps the pieces' threads filed apart.
-class KoreanFiling {
+// What a large text table's pieces make, filed in the pieces' order, each piece as soon as it and
+// every piece before it are read: by whichever thread finished the piece that made it possible,
+// so that no thread waits to file, the filing follows the parse, and what is left to file once
+// the last piece is read is that piece alone. One such filing joins the pieces' texts, another
+// files their Korean texts: filing straight from the rows as read touches the text in order,
+// which costs less than joining maps the pieces' threads filed apart.
+class PieceFiling {
 public:
-    // With `kept`, the rows are kept there instead of filed.
-    KoreanFiling(KoreanTexts& korean, KoreanRows* kept) : korean_(korean), kept_(kept) {}
-
-    // Files what can be filed now; with `wait`, also waits for a thread filing already, so that
-    // every piece read is filed when it returns.
-    void Advance(std::vector<TextPiece>& pieces, bool wait) {
+    // Files what can be filed now, each piece by `file(piece, index)`; with `wait`, also waits
+    // for a thread filing already, so that every piece read is filed when it returns.
+    template <class File>
+    void Advance(std::vector<TextPiece>& pieces, bool wait, const File& file) {
         while (true) {
             std::unique_lock lock(mutex_, std::defer_lock);
             if (wait) {
@@ -485,22 +484,12 @@ public:
             }
             std::size_t next = next_.load(std::memory_order_relaxed);
             while (next < pieces.size() && pieces[next].finished.load(std::memory_order_acquire)) {
-                const TextPiece& piece = pieces[next];
+                TextPiece& piece = pieces[next];
                 if (!piece.whole) {
                     next = pieces.size() + 1;  // nothing more is filed: the table is read again
                     break;
                 }
-                if (kept_ != nullptr) {
-                    if (next == 0) {
-                        kept_->rows.reserve(piece.ExpectedRows());
-                    }
-                    KeepKoreanRows(piece.read, *kept_);
-                } else {
-                    if (next == 0) {
-                        korean_.reserve(piece.ExpectedRows());
-                    }
-                    FileKoreanRows(piece.read, korean_);
-                }
+                file(piece, next);
                 ++next;
             }
             next_.store(next, std::memory_order_release);
@@ -519,19 +508,17 @@ public:
     }
 
 private:
-    KoreanTexts& korean_;
-    KoreanRows* kept_;
     std::mutex mutex_;
     std::atomic<std::size_t> next_{0};
 };
 
-// ReadTextRows over a large array, its pieces read on the workers and filed as they are done, in
-// their order: the texts by this thread, the Korean texts beside it (KoreanFiling). There are
-// several pieces a worker, so that the filing, which one thread must do, follows the parse
-// rather than starting when it ends. The rows and their order come out as one reading gives
-// them: a piece is read as an array of its rows, and since the first piece starts where the text
-// does, each piece read whole to its end proves the cut after it a true one, between two rows of
-// the top array. A text cut inside a text, or damaged, is read again as one.
+// ReadTextRows over a large array, its pieces read on the workers and this thread and filed as
+// they are done, in their order, texts and Korean texts side by side (PieceFiling). There are
+// several pieces a worker, so that the filing, which one thread at a time must do, follows the
+// parse rather than starting when it ends. The rows and their order come out as one reading
+// gives them: a piece is read as an array of its rows, and since the first piece starts where the
+// text does, each piece read whole to its end proves the cut after it a true one, between two
+// rows of the top array. A text cut inside a text, or damaged, is read again as one.
 bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::string& code,
                           Texts& texts, KoreanTexts& korean, KoreanRows* kept, int& keyless,
                           std::size_t& elements) {
@@ -542,24 +529,55 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
         return ReadTextRows(text, utf8, code, texts, korean, keyless, elements);
     }
     struct Reading {
-        Reading(std::size_t count, KoreanTexts& korean, KoreanRows* kept)
-            : pieces(count), korean(korean, kept) {}
+        Reading(std::size_t count, Texts& texts, KoreanTexts& korean, KoreanRows* kept)
+            : pieces(count), texts(texts), korean(korean), kept(kept) {}
         std::vector<TextPiece> pieces;
-        KoreanFiling korean;
+        Texts& texts;
+        KoreanTexts& korean;
+        KoreanRows* kept;
+        PieceFiling textFiling;
+        PieceFiling koreanFiling;
 
-        // On a worker, which then files the Korean texts it can; the thread that files the texts
-        // leaves them to the workers.
-        void ReadAndFile(TextPiece& piece, const std::string& code, bool fileKorean) {
+        // The texts: the first piece's as they are, each other's moved over whole, a key filed
+        // already keeping its first row.
+        void FileTexts(TextPiece& piece, std::size_t index) {
+            if (index == 0) {
+                texts = std::move(piece.filed);
+            } else {
+                texts.merge(piece.filed);
+            }
+        }
+        void FileKorean(const TextPiece& piece, std::size_t index) {
+            if (kept != nullptr) {
+                if (index == 0) {
+                    kept->rows.reserve(piece.ExpectedRows());
+                }
+                KeepKoreanRows(piece.read, *kept);
+            } else {
+                if (index == 0) {
+                    korean.reserve(piece.ExpectedRows());
+                }
+                FileKoreanRows(piece.read, korean);
+            }
+        }
+        void Advance(bool wait) {
+            textFiling.Advance(pieces, wait,
+                               [this](TextPiece& piece, std::size_t i) { FileTexts(piece, i); });
+            koreanFiling.Advance(
+                pieces, wait, [this](TextPiece& piece, std::size_t i) { FileKorean(piece, i); });
+        }
+        bool Whole() const { return textFiling.Whole(pieces) && koreanFiling.Whole(pieces); }
+
+        // On whichever thread reads the piece, which then files what it can.
+        void ReadAndFile(TextPiece& piece, const std::string& code) {
             piece.Read(code);
             piece.finished.store(true, std::memory_order_release);
-            if (fileKorean) {
-                korean.Advance(pieces, false);
-            }
+            Advance(false);
         }
     };
     // Shared with the pieces' jobs, which may start after this thread read them itself and
-    // returned; the Korean texts are only filed before this thread's last Advance returns.
-    auto reading = std::make_shared<Reading>(starts.size() + 1, korean, kept);
+    // returned; the texts are only filed before this thread's last Advance returns.
+    auto reading = std::make_shared<Reading>(starts.size() + 1, texts, korean, kept);
     std::vector<TextPiece>& pieces = reading->pieces;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         TextPiece& piece = pieces[i];
@@ -577,45 +595,26 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
     for (std::size_t i = pieces.size(); i-- > 0;) {
         engine::Workers::RunNext([reading, i, code] {
             TextPiece& piece = reading->pieces[i];
-            piece.share.DoOnWorker([&] { reading->ReadAndFile(piece, code, true); });
+            piece.share.DoOnWorker([&] { reading->ReadAndFile(piece, code); });
         });
     }
-    // This thread files the texts in order as the pieces are done; while the next one is still
-    // being read elsewhere, it reads one that no worker has taken up rather than wait.
+    // This thread reads every piece no worker has taken up, then waits for the others; the
+    // filing goes on beside it, on whichever thread finishes a piece.
+    for (TextPiece& piece : pieces) {
+        piece.share.TryDo([&] { reading->ReadAndFile(piece, code); });
+    }
     keyless = 0;
     elements = 0;
     bool whole = true;
-    std::size_t untried = 0;  // the pieces before it are taken, by a worker or by this thread
-    for (std::size_t next = 0; next < pieces.size();) {
-        TextPiece& piece = pieces[next];
-        if (!piece.finished.load(std::memory_order_acquire)) {
-            untried = std::max(untried, next);
-            while (untried < pieces.size() && !pieces[untried].share.TryDo([&] {
-                reading->ReadAndFile(pieces[untried], code, false);
-            })) {
-                ++untried;
-            }
-            if (untried < pieces.size()) {
-                continue;  // read one; the next may be done meanwhile
-            }
-            // Every piece is waited for, whole or not: each views the text.
-            piece.share.DoOrAwait([&] { reading->ReadAndFile(piece, code, false); });
-        }
+    for (TextPiece& piece : pieces) {
+        // Every piece is waited for, whole or not: each views the text.
+        piece.share.DoOrAwait([&] { reading->ReadAndFile(piece, code); });
         keyless += piece.keyless;
         elements += piece.elements;
         whole = whole && piece.whole;
-        if (whole) {
-            if (next == 0) {
-                texts = std::move(piece.filed);
-            } else {
-                // Moves the piece's rows over whole; a key filed already keeps its first row.
-                texts.merge(piece.filed);
-            }
-        }
-        ++next;
     }
-    reading->korean.Advance(pieces, true);
-    if (!whole || !reading->korean.Whole(pieces)) {
+    reading->Advance(true);
+    if (!whole || !reading->Whole()) {
         texts.clear();
         korean.clear();
         if (kept != nullptr) {
