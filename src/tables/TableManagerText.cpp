@@ -563,8 +563,8 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
         void Advance(bool wait) {
             textFiling.Advance(pieces, wait,
                                [this](TextPiece& piece, std::size_t i) { FileTexts(piece, i); });
-            koreanFiling.Advance(
-                pieces, wait, [this](TextPiece& piece, std::size_t i) { FileKorean(piece, i); });
+            koreanFiling.Advance(pieces, wait,
+                                 [this](TextPiece& piece, std::size_t i) { FileKorean(piece, i); });
         }
         bool Whole() const { return textFiling.Whole(pieces) && koreanFiling.Whole(pieces); }
 
