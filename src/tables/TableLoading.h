@@ -4,9 +4,12 @@
 // containers (TableManager.h says how the pass runs). Only the sources that load tables include
 // it: the rest of the game reads the containers, and is spared the JSON reader's templates.
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -17,12 +20,55 @@
 #include "engine/log_capture.h"
 #include "tables/TableManager.h"
 
+namespace table_loading {
+
+// Where a large table's top array may be cut into `pieces` runs of whole rows, near equal shares
+// apart: the offsets the pieces after the first start at, each just after a comma between a row's
+// closing brace and the next row's opening one. A comma found so may lie inside a text; reading
+// the pieces in their order shows it, as a piece that starts where a row does and reads whole as
+// an array of its rows ends where a row does. Fewer, or none, where no such comma is found.
+std::vector<std::size_t> ArrayPieceStarts(std::string_view text, std::size_t pieces);
+
+// How many pieces the rows of an array text of `bytes` are read in on the workers; 1 for a text
+// read whole.
+std::size_t RowPiecesFor(std::size_t bytes);
+
+// Reads each piece of `text` cut at `starts` as a text of its own, "[" + its rows + "]", by
+// `read(piece, pieceText)`, on the workers and this thread at once, each piece's lines kept
+// apart. True when every piece read: their lines are then written in the pieces' order, as one
+// read of the whole would have written them; false, with nothing written, when one did not.
+using PieceReader = std::function<bool(std::size_t piece, std::string_view pieceText)>;
+bool ReadPieces(std::string_view text, const std::vector<std::size_t>& starts,
+                const PieceReader& read);
+
+// Held by a worker while it reads a table of the pass that is large on disk: the read then shares
+// its rows among the workers (TableManager::ReadTableRows).
+class LargeRead {
+public:
+    LargeRead();
+    ~LargeRead();
+    LargeRead(const LargeRead&) = delete;
+    LargeRead& operator=(const LargeRead&) = delete;
+    // Whether one is held on this thread.
+    static bool Held();
+
+private:
+    bool outer_;
+};
+
+}  // namespace table_loading
+
 // What a worker makes of a registered file ahead of its loader in the loading pass: the rows or
 // the filled container the loader will take, and the lines reading it logged, which the loader
 // writes when it takes them, so the log reads as if it had read the file itself.
 struct TableManager::PreparedTable {
     std::string fileName;
     std::string languageCode;  // the text table's column, taken on the main thread
+    bool large = false;        // started ahead of the others for its size on disk
+    // Whether the analytics held Korean texts when the pass began, taken on the main thread.
+    bool koreanKnown = false;
+    // What a table keeps beside its rows for its loader (the text table: its Korean texts as read).
+    std::shared_ptr<void> aside;
     std::vector<engine::LogCapture::Line> lines;
     const std::type_info* rowType = nullptr;  // of *rows; null when nothing was made
     std::shared_ptr<void> rows;
@@ -42,6 +88,34 @@ std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
     std::string& text = TableTextBuffer();
     if (!ReadLocalTableText(fileName, text)) {
         return {};
+    }
+    // A large array's rows are read in pieces side by side, each piece on its thread's own
+    // parser: one worker reading the whole of it was the last to finish the pass. A piece is read
+    // as the whole array would be, so the rows joined in order are the whole read's rows; a text
+    // a piece does not take is read whole after all, which says what is wrong with it.
+    if (const std::size_t wanted =
+            table_loading::LargeRead::Held() ? table_loading::RowPiecesFor(text.size()) : 1;
+        wanted > 1 && text.front() == '[' && text.back() == ']') {
+        const std::vector<std::size_t> starts = table_loading::ArrayPieceStarts(text, wanted);
+        std::vector<std::vector<T>> pieces(starts.size() + 1);
+        if (!starts.empty() &&
+            table_loading::ReadPieces(
+                text, starts, [&pieces](std::size_t piece, std::string_view pieceText) {
+                    const boost::json::value* json = WorkerParser().Parse(pieceText);
+                    return json != nullptr && ReadGameRecord(*json, pieces[piece]);
+                })) {
+            std::size_t count = 0;
+            for (const std::vector<T>& piece : pieces) {
+                count += piece.size();
+            }
+            std::vector<T> rows = std::move(pieces.front());
+            rows.reserve(count);
+            for (std::size_t piece = 1; piece < pieces.size(); ++piece) {
+                rows.insert(rows.end(), std::make_move_iterator(pieces[piece].begin()),
+                            std::make_move_iterator(pieces[piece].end()));
+            }
+            return rows;
+        }
     }
     if (JsonHelper::IsArrayJsonText(text)) {
         std::optional<std::vector<T>> rows = JsonHelper::FromJson<T>(text, &parser);

@@ -6,7 +6,10 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/settings_store.h"
 #include "engine/workers.h"
 #include "tables/DT_Constants.h"
+#include "tables/KoreanTextSink.h"
 #include "tables/TableLoading.h"
 #include "tables/TableManager.h"
 
@@ -40,6 +44,10 @@ constexpr std::chrono::milliseconds kUnstartedAfter{250};
 // drown the log and says nothing more.
 constexpr std::size_t kLoggedTextBytes = 512;
 
+// A large table's rows are read in pieces of about this many bytes, a few a worker at most.
+constexpr std::size_t kRowPieceBytes = 64 * 1024;
+constexpr std::size_t kRowPiecesPerThread = 2;
+
 std::string LoggedText(const std::string& text) {
     if (text.size() <= kLoggedTextBytes) {
         return text;
@@ -50,12 +58,16 @@ std::string LoggedText(const std::string& text) {
 }  // namespace
 
 // `table` belongs to whichever thread claims the slot first, a worker or the main thread; a
-// worker's stays its own until its post sets `ready` on the main thread.
+// worker's stays its own until it sets `done`, which the main thread then reads.
 struct TableManager::PrefetchSlot {
     PreparedTable table;
     Preparer prepare = nullptr;
     std::atomic<bool> claimed{false};
-    bool ready = false;  // main thread only
+    std::atomic<bool> done{false};  // `table` is filled; set by the thread that filled it
+    // Set by the main thread when the pass can go no further until this one is done: only then
+    // does the worker that finishes it post, to end the frame loop's wait. A file finished while
+    // the pass files others posts nothing, and no frame runs only to find it.
+    std::atomic<bool> awaited{false};
     std::chrono::steady_clock::time_point queued = std::chrono::steady_clock::now();
 
     // Long enough unclaimed that no worker is likely to come to it soon.
@@ -63,12 +75,18 @@ struct TableManager::PrefetchSlot {
 
     // On a worker: reads the file unless another thread claimed it first, and has its result
     // taken in on the main thread.
-    static void PrepareOnWorker(const std::shared_ptr<PrefetchSlot>& slot) {
+    static void PrepareOnWorker(const std::shared_ptr<PrefetchSlot>& slot, bool large = false) {
         if (slot->claimed.exchange(true)) {
             return;
         }
+        slot->table.large = large;
         slot->Prepare();
-        engine::Dispatcher::Post([slot] { slot->ready = true; });
+        // Paired with the main thread's store of `awaited` and load of `done` (both in the same
+        // single order): either it sees this one done, or this worker sees it awaited.
+        slot->done.store(true);
+        if (slot->awaited.load()) {
+            engine::Dispatcher::Post([] {});  // nothing to run: the frame takes the file up
+        }
     }
 
     // On a worker: has the largest of `slots` read first, the largest ahead of the others; each
@@ -86,7 +104,7 @@ struct TableManager::PrefetchSlot {
         std::ranges::sort(large, {}, &decltype(large)::value_type::first);
         // Each goes ahead of every job waiting, so the largest, queued last, is started first.
         for (auto& [bytes, slot] : large) {
-            engine::Workers::RunNext([slot = std::move(slot)] { PrepareOnWorker(slot); });
+            engine::Workers::RunNext([slot = std::move(slot)] { PrepareOnWorker(slot, true); });
         }
     }
 
@@ -95,10 +113,15 @@ struct TableManager::PrefetchSlot {
         {
             engine::LogCapture capture;
             try {
+                std::optional<table_loading::LargeRead> large;
+                if (table.large) {
+                    large.emplace();
+                }
                 prepare(table);
             } catch (...) {
                 // The loader reads the file itself and meets the failure where it always did.
                 table.rows.reset();
+                table.aside.reset();
                 table.rowType = nullptr;
             }
             table.lines = capture.Take();
@@ -108,6 +131,123 @@ struct TableManager::PrefetchSlot {
         }
     }
 };
+
+namespace table_loading {
+
+std::vector<std::size_t> ArrayPieceStarts(std::string_view text, std::size_t pieces) {
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 1; i < pieces; ++i) {
+        std::size_t at = std::max(text.size() * i / pieces, starts.empty() ? 1 : starts.back());
+        while ((at = text.find(',', at)) != std::string_view::npos) {
+            std::size_t before = at;
+            while (before > 0 && blank(text[before - 1])) {
+                --before;
+            }
+            std::size_t after = at + 1;
+            while (after < text.size() && blank(text[after])) {
+                ++after;
+            }
+            if (before > 0 && text[before - 1] == '}' && after < text.size() &&
+                text[after] == '{') {
+                break;
+            }
+            ++at;
+        }
+        if (at == std::string_view::npos) {
+            break;
+        }
+        starts.push_back(at + 1);
+    }
+    return starts;
+}
+
+std::size_t RowPiecesFor(std::size_t bytes) {
+    return std::min(kRowPiecesPerThread * engine::Workers::ThreadCount(),
+                    bytes / kRowPieceBytes + 1);
+}
+
+bool ReadPieces(std::string_view text, const std::vector<std::size_t>& starts,
+                const PieceReader& read) {
+    struct Piece {
+        engine::WorkerShare share;
+        std::vector<engine::LogCapture::Line> lines;
+        bool whole = false;
+    };
+    // Shared with the pieces' jobs, which may start after this thread read their pieces itself
+    // and returned: they then find them taken and touch nothing else.
+    auto pieces = std::make_shared<std::vector<Piece>>(starts.size() + 1);
+    const auto readPiece = [&](std::size_t i) {
+        Piece& piece = (*pieces)[i];
+        const std::size_t begin = i == 0 ? 0 : starts[i - 1];
+        // A piece ends before the comma its successor starts after.
+        const std::size_t end = i < starts.size() ? starts[i] - 1 : text.size();
+        // The thread's own buffer, kept between pieces; the whole text is in another.
+        thread_local std::string pieceText;
+        pieceText.clear();
+        if (i > 0) {
+            pieceText.push_back('[');
+        }
+        pieceText.append(text.substr(begin, end - begin));
+        if (i < starts.size()) {
+            pieceText.push_back(']');
+        }
+        engine::LogCapture capture;
+        try {
+            piece.whole = read(i, pieceText);
+        } catch (...) {
+            piece.whole = false;  // the whole read meets the failure where it always did
+        }
+        piece.lines = capture.Take();
+    };
+    // Behind the files queued already, not ahead of them as the text table's shares are: every
+    // other file waits for the text table, and none for this one's rows. This thread reads from
+    // the last piece back while the workers come to the first ones as they run out of files.
+    {
+        const engine::Workers::Batch batch;
+        for (std::size_t i = 0; i < pieces->size(); ++i) {
+            engine::Workers::Run([pieces, i, readPiece = &readPiece] {
+                (*pieces)[i].share.DoOnWorker([&] { (*readPiece)(i); });
+            });
+        }
+    }
+    for (std::size_t i = pieces->size(); i-- > 0;) {
+        (*pieces)[i].share.TryDo([&] { readPiece(i); });
+    }
+    bool whole = true;
+    for (std::size_t i = 0; i < pieces->size(); ++i) {
+        // Every piece is waited for, whole or not: each views the text.
+        (*pieces)[i].share.DoOrAwait([&] { readPiece(i); });
+        whole = whole && (*pieces)[i].whole;
+    }
+    if (!whole) {
+        return false;
+    }
+    for (const Piece& piece : *pieces) {
+        engine::LogCapture::Replay(piece.lines);
+    }
+    return true;
+}
+
+namespace {
+
+thread_local bool t_largeRead = false;
+
+}  // namespace
+
+LargeRead::LargeRead() : outer_(t_largeRead) {
+    t_largeRead = true;
+}
+
+LargeRead::~LargeRead() {
+    t_largeRead = outer_;
+}
+
+bool LargeRead::Held() {
+    return t_largeRead;
+}
+
+}  // namespace table_loading
 
 engine::Routine TableManager::LoadTables() {
     // The pass's files, in its order. A copy: the registry may be rebuilt while the pass is under
@@ -154,11 +294,15 @@ engine::Routine TableManager::LoadTables() {
         // A file no worker has started by its second frame, and for a while, is read here after
         // all, as it would be without workers: a machine with no core to spare loads at the pace
         // it always did. The while matters where frames come faster than a worker wakes.
-        for (int waited = 0; slots[next] != nullptr && !slots[next]->ready; ++waited) {
+        for (int waited = 0; slots[next] != nullptr && !slots[next]->done.load(); ++waited) {
             if (waited > 0 && slots[next]->Unstarted() && !slots[next]->claimed.exchange(true)) {
                 slots[next]->Prepare();
-                slots[next]->ready = true;
+                slots[next]->done.store(true);
                 break;
+            }
+            slots[next]->awaited.store(true);
+            if (slots[next]->done.load()) {
+                break;  // done before the worker could see it awaited
             }
             // Until the worker's post, a frame finds nothing new here: the frame loop may sleep.
             const engine::Workers::Awaiting awaiting;
@@ -189,13 +333,14 @@ std::shared_ptr<TableManager::PrefetchSlot> TableManager::Prefetch(
     auto slot = std::make_shared<PrefetchSlot>();
     slot->table.fileName = fileName;
     slot->table.languageCode = CurrentLanguageCode();
+    slot->table.koreanKnown = !KoreanTextSink::Target().empty();
     slot->prepare = row->read.prepare;
     engine::Workers::Run([slot] { PrefetchSlot::PrepareOnWorker(slot); });
     return slot;
 }
 
 TableManager::PreparedTable* TableManager::PreparedFor(const std::string& fileName) {
-    if (prepared_ == nullptr || !prepared_->ready) {
+    if (prepared_ == nullptr || !prepared_->done.load(std::memory_order_acquire)) {
         return nullptr;
     }
     PreparedTable& table = prepared_->table;

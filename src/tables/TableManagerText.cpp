@@ -417,6 +417,24 @@ void FileKoreanRows(const std::vector<TextRow>& rows, KoreanTexts& korean) {
     }
 }
 
+// The Korean texts of a table read while the analytics already hold Korean texts, in file order:
+// a reload meets its texts at their own places in what is held, so the frame that takes them in
+// copies only the few it does not hold, and the workers build no map of them. Each views the
+// table's text or a piece's store, both kept with them.
+struct KoreanRows {
+    std::string text;
+    std::vector<std::deque<std::string>> stores;
+    std::vector<std::pair<std::string_view, std::string_view>> rows;  // key, Korean text
+};
+
+void KeepKoreanRows(const std::vector<TextRow>& rows, KoreanRows& kept) {
+    for (const TextRow& row : rows) {
+        if (!row.korean.empty()) {
+            kept.rows.emplace_back(row.key, row.korean);
+        }
+    }
+}
+
 // A text table that is an array, read row by row as it is parsed. False, with nothing filed,
 // when the text is not well-formed JSON; the caller reads it through the tree then, which says
 // why.
@@ -445,49 +463,18 @@ constexpr std::size_t kBytesPerPiece = 64 * 1024;
 // which one thread does, only began then; with several, it follows the parse.
 constexpr std::size_t kPiecesPerThread = 3;
 
-// Where the text may be cut into pieces: just after the commas that follow a row's closing brace
-// and precede the next row's opening one, near equal shares apart. A comma found so may lie
-// inside a text; reading the pieces in their order shows it (see ReadTextRowsInPieces).
-std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t pieces) {
-    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 1; i < pieces; ++i) {
-        std::size_t at = std::max(text.size() * i / pieces, starts.empty() ? 1 : starts.back());
-        while ((at = text.find(',', at)) != std::string_view::npos) {
-            std::size_t before = at;
-            while (before > 0 && blank(text[before - 1])) {
-                --before;
-            }
-            std::size_t after = at + 1;
-            while (after < text.size() && blank(text[after])) {
-                ++after;
-            }
-            if (before > 0 && text[before - 1] == '}' && after < text.size() &&
-                text[after] == '{') {
-                break;
-            }
-            ++at;
-        }
-        if (at == std::string_view::npos) {
-            break;
-        }
-        starts.push_back(at + 1);
-    }
-    return starts;
-}
-
-// The Korean texts of a large text table's pieces, filed in the pieces' order, each piece as
-// soon as it and every piece before it are read: by whichever worker finished the piece that made
-// it possible, so that no thread waits to file, the filing follows the parse, and what is left to
-// file once the last piece is read is that piece alone. Filing straight from the rows as read
-// touches the text in order, which costs less than joining maps the pieces' threads filed apart.
-class KoreanFiling {
+// What a large text table's pieces make, filed in the pieces' order, each piece as soon as it and
+// every piece before it are read: by whichever thread finished the piece that made it possible,
+// so that no thread waits to file, the filing follows the parse, and what is left to file once
+// the last piece is read is that piece alone. One such filing joins the pieces' texts, another
+// files their Korean texts: filing straight from the rows as read touches the text in order,
+// which costs less than joining maps the pieces' threads filed apart.
+class PieceFiling {
 public:
-    explicit KoreanFiling(KoreanTexts& korean) : korean_(korean) {}
-
-    // Files what can be filed now; with `wait`, also waits for a thread filing already, so that
-    // every piece read is filed when it returns.
-    void Advance(std::vector<TextPiece>& pieces, bool wait) {
+    // Files what can be filed now, each piece by `file(piece, index)`; with `wait`, also waits
+    // for a thread filing already, so that every piece read is filed when it returns.
+    template <class File>
+    void Advance(std::vector<TextPiece>& pieces, bool wait, const File& file) {
         while (true) {
             std::unique_lock lock(mutex_, std::defer_lock);
             if (wait) {
@@ -497,15 +484,12 @@ public:
             }
             std::size_t next = next_.load(std::memory_order_relaxed);
             while (next < pieces.size() && pieces[next].finished.load(std::memory_order_acquire)) {
-                const TextPiece& piece = pieces[next];
+                TextPiece& piece = pieces[next];
                 if (!piece.whole) {
                     next = pieces.size() + 1;  // nothing more is filed: the table is read again
                     break;
                 }
-                if (next == 0) {
-                    korean_.reserve(piece.ExpectedRows());
-                }
-                FileKoreanRows(piece.read, korean_);
+                file(piece, next);
                 ++next;
             }
             next_.store(next, std::memory_order_release);
@@ -524,44 +508,76 @@ public:
     }
 
 private:
-    KoreanTexts& korean_;
     std::mutex mutex_;
     std::atomic<std::size_t> next_{0};
 };
 
-// ReadTextRows over a large array, its pieces read on the workers and filed as they are done, in
-// their order: the texts by this thread, the Korean texts beside it (KoreanFiling). There are
-// several pieces a worker, so that the filing, which one thread must do, follows the parse
-// rather than starting when it ends. The rows and their order come out as one reading gives
-// them: a piece is read as an array of its rows, and since the first piece starts where the text
-// does, each piece read whole to its end proves the cut after it a true one, between two rows of
-// the top array. A text cut inside a text, or damaged, is read again as one.
+// ReadTextRows over a large array, its pieces read on the workers and this thread and filed as
+// they are done, in their order, texts and Korean texts side by side (PieceFiling). There are
+// several pieces a worker, so that the filing, which one thread at a time must do, follows the
+// parse rather than starting when it ends. The rows and their order come out as one reading
+// gives them: a piece is read as an array of its rows, and since the first piece starts where the
+// text does, each piece read whole to its end proves the cut after it a true one, between two
+// rows of the top array. A text cut inside a text, or damaged, is read again as one.
 bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::string& code,
-                          Texts& texts, KoreanTexts& korean, int& keyless, std::size_t& elements) {
+                          Texts& texts, KoreanTexts& korean, KoreanRows* kept, int& keyless,
+                          std::size_t& elements) {
     const std::size_t wanted = std::min(kPiecesPerThread * engine::Workers::ThreadCount(),
                                         text.size() / kBytesPerPiece + 1);
-    const std::vector<std::size_t> starts = PieceStarts(text, wanted);
+    const std::vector<std::size_t> starts = table_loading::ArrayPieceStarts(text, wanted);
     if (starts.empty()) {
         return ReadTextRows(text, utf8, code, texts, korean, keyless, elements);
     }
     struct Reading {
-        Reading(std::size_t count, KoreanTexts& korean) : pieces(count), korean(korean) {}
+        Reading(std::size_t count, Texts& texts, KoreanTexts& korean, KoreanRows* kept)
+            : pieces(count), texts(texts), korean(korean), kept(kept) {}
         std::vector<TextPiece> pieces;
-        KoreanFiling korean;
+        Texts& texts;
+        KoreanTexts& korean;
+        KoreanRows* kept;
+        PieceFiling textFiling;
+        PieceFiling koreanFiling;
 
-        // On a worker, which then files the Korean texts it can; the thread that files the texts
-        // leaves them to the workers.
-        void ReadAndFile(TextPiece& piece, const std::string& code, bool fileKorean) {
+        // The texts: the first piece's as they are, each other's moved over whole, a key filed
+        // already keeping its first row.
+        void FileTexts(TextPiece& piece, std::size_t index) {
+            if (index == 0) {
+                texts = std::move(piece.filed);
+            } else {
+                texts.merge(piece.filed);
+            }
+        }
+        void FileKorean(const TextPiece& piece, std::size_t index) {
+            if (kept != nullptr) {
+                if (index == 0) {
+                    kept->rows.reserve(piece.ExpectedRows());
+                }
+                KeepKoreanRows(piece.read, *kept);
+            } else {
+                if (index == 0) {
+                    korean.reserve(piece.ExpectedRows());
+                }
+                FileKoreanRows(piece.read, korean);
+            }
+        }
+        void Advance(bool wait) {
+            textFiling.Advance(pieces, wait,
+                               [this](TextPiece& piece, std::size_t i) { FileTexts(piece, i); });
+            koreanFiling.Advance(pieces, wait,
+                                 [this](TextPiece& piece, std::size_t i) { FileKorean(piece, i); });
+        }
+        bool Whole() const { return textFiling.Whole(pieces) && koreanFiling.Whole(pieces); }
+
+        // On whichever thread reads the piece, which then files what it can.
+        void ReadAndFile(TextPiece& piece, const std::string& code) {
             piece.Read(code);
             piece.finished.store(true, std::memory_order_release);
-            if (fileKorean) {
-                korean.Advance(pieces, false);
-            }
+            Advance(false);
         }
     };
     // Shared with the pieces' jobs, which may start after this thread read them itself and
-    // returned; the Korean texts are only filed before this thread's last Advance returns.
-    auto reading = std::make_shared<Reading>(starts.size() + 1, korean);
+    // returned; the texts are only filed before this thread's last Advance returns.
+    auto reading = std::make_shared<Reading>(starts.size() + 1, texts, korean, kept);
     std::vector<TextPiece>& pieces = reading->pieces;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         TextPiece& piece = pieces[i];
@@ -579,48 +595,38 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
     for (std::size_t i = pieces.size(); i-- > 0;) {
         engine::Workers::RunNext([reading, i, code] {
             TextPiece& piece = reading->pieces[i];
-            piece.share.DoOnWorker([&] { reading->ReadAndFile(piece, code, true); });
+            piece.share.DoOnWorker([&] { reading->ReadAndFile(piece, code); });
         });
     }
-    // This thread files the texts in order as the pieces are done; while the next one is still
-    // being read elsewhere, it reads one that no worker has taken up rather than wait.
+    // This thread reads every piece no worker has taken up, then waits for the others; the
+    // filing goes on beside it, on whichever thread finishes a piece.
+    for (TextPiece& piece : pieces) {
+        piece.share.TryDo([&] { reading->ReadAndFile(piece, code); });
+    }
     keyless = 0;
     elements = 0;
     bool whole = true;
-    std::size_t untried = 0;  // the pieces before it are taken, by a worker or by this thread
-    for (std::size_t next = 0; next < pieces.size();) {
-        TextPiece& piece = pieces[next];
-        if (!piece.finished.load(std::memory_order_acquire)) {
-            untried = std::max(untried, next);
-            while (untried < pieces.size() && !pieces[untried].share.TryDo([&] {
-                reading->ReadAndFile(pieces[untried], code, false);
-            })) {
-                ++untried;
-            }
-            if (untried < pieces.size()) {
-                continue;  // read one; the next may be done meanwhile
-            }
-            // Every piece is waited for, whole or not: each views the text.
-            piece.share.DoOrAwait([&] { reading->ReadAndFile(piece, code, false); });
-        }
+    for (TextPiece& piece : pieces) {
+        // Every piece is waited for, whole or not: each views the text.
+        piece.share.DoOrAwait([&] { reading->ReadAndFile(piece, code); });
         keyless += piece.keyless;
         elements += piece.elements;
         whole = whole && piece.whole;
-        if (whole) {
-            if (next == 0) {
-                texts = std::move(piece.filed);
-            } else {
-                // Moves the piece's rows over whole; a key filed already keeps its first row.
-                texts.merge(piece.filed);
-            }
-        }
-        ++next;
     }
-    reading->korean.Advance(pieces, true);
-    if (!whole || !reading->korean.Whole(pieces)) {
+    reading->Advance(true);
+    if (!whole || !reading->Whole()) {
         texts.clear();
         korean.clear();
+        if (kept != nullptr) {
+            kept->rows.clear();
+        }
         return ReadTextRows(text, utf8, code, texts, korean, keyless, elements);
+    }
+    if (kept != nullptr) {
+        // What the rows view beyond the text: the pieces' jobs touch only their shares now.
+        for (TextPiece& piece : pieces) {
+            kept->stores.push_back(std::move(piece.store));
+        }
     }
     return true;
 }
@@ -659,11 +665,13 @@ std::string TableManager::CurrentLanguageCode() {
     return LanguageCode(CurrentLanguage());
 }
 
-TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& fileName,
-                                                            const std::string& code,
-                                                            engine::JsonParser& parser) {
-    LanguageTable table;
-    std::string& text = TableTextBuffer();
+namespace {
+
+// ReadLanguageTable into `table`, the text read into `text`; with `kept`, the Korean texts of the
+// rows read in pieces are kept there rather than filed.
+template <class Table>
+void ReadLanguageInto(Table& table, std::string& text, const std::string& fileName,
+                      const std::string& code, engine::JsonParser& parser, KoreanRows* kept) {
     // Its bytes are checked as its rows are parsed, on several workers for a large table,
     // rather than in a pass of their own first; a text the parse refuses is mended and read
     // again, and then reads as it would have mended from the start.
@@ -673,7 +681,7 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
     JsonHelper::DropTrailingWhiteSpace(text);
     if (text.empty()) {
         engine::Log::Error(kTag, fileName + " file is not exist or empty.");
-        return table;
+        return;
     }
     table.read = true;
     // A row without a key adds nothing.
@@ -703,10 +711,13 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
     int keyless = 0;
     std::size_t elements = 0;
     bool rowsRead = isArray && ReadTextRowsInPieces(text, Utf8Check::Check, code, table.texts,
-                                                    table.korean, keyless, elements);
+                                                    table.korean, kept, keyless, elements);
     if (!rowsRead && Utils::MendUtf8(text) && isArray) {
         rowsRead = ReadTextRowsInPieces(text, Utf8Check::Mended, code, table.texts, table.korean,
-                                        keyless, elements);
+                                        kept, keyless, elements);
+    }
+    if (kept != nullptr && !kept->rows.empty()) {
+        kept->text = std::move(text);  // the rows view it
     }
     if (rowsRead) {
         if (elements == 0) {
@@ -715,7 +726,7 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
         for (int row = 0; row < keyless; ++row) {
             engine::Log::Warning(kTag, fileName + " has a row without a key");
         }
-        return table;
+        return;
     }
     const boost::json::value* json = isArray || isObject ? parser.Parse(text) : nullptr;
     if (json == nullptr || (isArray && !json->is_array()) || (isObject && !json->is_object())) {
@@ -735,12 +746,28 @@ TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& f
     } else {
         addRow(json->get_object(), true);
     }
+}
+
+}  // namespace
+
+TableManager::LanguageTable TableManager::ReadLanguageTable(const std::string& fileName,
+                                                            const std::string& code,
+                                                            engine::JsonParser& parser) {
+    LanguageTable table;
+    ReadLanguageInto(table, TableTextBuffer(), fileName, code, parser, nullptr);
     return table;
 }
 
 void TableManager::PrepareLanguageData(PreparedTable& table) {
-    table.rows = std::make_shared<LanguageTable>(
-        ReadLanguageTable(table.fileName, table.languageCode, WorkerParser()));
+    auto read = std::make_shared<LanguageTable>();
+    std::shared_ptr<KoreanRows> kept;
+    if (table.koreanKnown) {
+        kept = std::make_shared<KoreanRows>();
+    }
+    ReadLanguageInto(*read, TableTextBuffer(), table.fileName, table.languageCode, WorkerParser(),
+                     kept.get());
+    table.rows = std::move(read);
+    table.aside = std::move(kept);
     table.rowType = &typeid(LanguageTable);
 }
 
@@ -751,15 +778,39 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
     retired->texts.swap(languageDataDic);
     NameSearchIndex::Of(*this).Forget();
     LanguageTable table;
+    std::shared_ptr<void> aside;
+    if (const PreparedTable* read = PreparedFor(_fileName)) {
+        aside = read->aside;
+    }
     if (void* prepared = TakePrepared(_fileName, typeid(LanguageTable))) {
         table = std::move(*static_cast<LanguageTable*>(prepared));
     } else {
+        aside.reset();
         table = ReadLanguageTable(_fileName, CurrentLanguageCode(), *tableParser_);
     }
     if (table.read) {
         languageDataDic = std::move(table.texts);
         auto& korStringDic = KoreanTextSink::Target();
-        if (korStringDic.empty()) {
+        const auto* kept = static_cast<const KoreanRows*>(aside.get());
+        if (kept != nullptr && !kept->rows.empty()) {
+            // The same walk over the rows as read, which view the text: a row whose key is the
+            // one at the next place of what is held is a text known, and copies nothing; any
+            // other row is filed, or found known, by its key. A repeated key or a new text leaves
+            // the place where it was, so the rows after it still meet theirs.
+            const auto& known = korStringDic.values_container();
+            constexpr std::size_t kFetchedAhead = 6;
+            std::size_t place = 0;
+            for (const auto& [key, korean] : kept->rows) {
+                if (place + kFetchedAhead < known.size()) {
+                    __builtin_prefetch(known[place + kFetchedAhead].first.data());
+                }
+                if (place < known.size() && known[place].first == key) {
+                    ++place;
+                } else {
+                    korStringDic.try_emplace(std::string(key), korean);
+                }
+            }
+        } else if (korStringDic.empty()) {
             korStringDic = std::move(table.korean);
         } else {
             // A text already known keeps its first Korean text. A reload of the same table meets
@@ -791,6 +842,9 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
     }
     if (prepared_ != nullptr) {
         retired_.push_back(std::move(retired));  // the pass frees it when it is done
+        if (aside != nullptr) {
+            retired_.push_back(std::move(aside));
+        }
     } else {
         engine::Workers::Run([retired = std::move(retired)] {});
     }

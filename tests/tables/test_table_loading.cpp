@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,8 +114,6 @@ TEST_F(Loading, APassWaitingForAWorkersFileLetsTheFrameLoopSleepUntilItsPost) {
     }
     Tables().AddUsedClientTable();
     engine::RoutineHandle pass = Tables().StartRoutine(Tables().LoadTables());
-    // The first file is ready at the earliest in the frame after its worker's post.
-    EXPECT_TRUE(engine::Workers::Awaited());
     constexpr std::chrono::seconds kLongest{5};
     int sleeps = 0;
     int ranOut = 0;
@@ -176,6 +175,58 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"BrokenArray", R"([{"id": 1},])", 0, "?? : {\"Items\":[{\"id\": 1},]}"},
         FileCase{"NotJson", "id=1", 0, "is not a record of"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A large table a worker reads in pieces gives the rows of one read and its lines in their
+// order; a cut that falls inside a text is read whole after all, with no line of the piece's
+// failure. Each text is read both ways and the results compared.
+TEST_F(Loading, ALargeTableReadInPiecesReadsAsOneRead) {
+    struct Case {
+        const char* name;
+        const char* extra;  // added to every row
+    };
+    for (const Case c : {Case{"rows", ""}, Case{"cut inside a text", R"(, "note": "x},{y")"}}) {
+        std::string text = "[";
+        for (int id = 1; id <= 4000; ++id) {
+            // A value that does not read logs its line: a few of them, spread over the pieces.
+            const std::string wear = id % 700 == 0 ? "\"w" + std::to_string(id) + "\"" : "504";
+            text += (id > 1 ? ",\n" : "") + std::string(R"({"id": )") + std::to_string(id) +
+                    R"(, "wear_id": )" + wear + c.extra + R"(, "design_wear_id": 611})";
+        }
+        text += "]";
+        ASSERT_GT(table_loading::RowPiecesFor(text.size()), 2u) << c.name;
+        ASSERT_FALSE(table_loading::ArrayPieceStarts(text, 3).empty()) << c.name;
+        WriteTable("cloth_reform.json", text);
+
+        const auto read = [this](bool large) {
+            lines.clear();
+            std::optional<table_loading::LargeRead> held;
+            if (large) {
+                held.emplace();
+            }
+            std::vector<std::pair<int, int>> rows;
+            for (const auto& row :
+                 Tables().LoadLocalTableFile<TableManager::ClothReformData>("cloth_reform.json")) {
+                rows.emplace_back(row.id, row.wear_id);
+            }
+            std::vector<std::string> logged;
+            for (const LogLine& line : lines) {
+                logged.push_back(line.text);
+            }
+            return std::make_pair(rows, logged);
+        };
+        const auto whole = read(false);
+        ASSERT_EQ(whole.first.size(), 4000u) << c.name;
+        EXPECT_EQ(std::count_if(whole.second.begin(), whole.second.end(),
+                                [](const std::string& line) {
+                                    return line.find("IntConvert Fail") != std::string::npos;
+                                }),
+                  5)
+            << c.name;
+        const auto pieces = read(true);
+        EXPECT_EQ(pieces.first, whole.first) << c.name;
+        EXPECT_EQ(pieces.second, whole.second) << c.name;
+    }
+}
 
 TEST_F(Loading, UnreadableArrayNamesTheRecordType) {
     WriteTable("cloth_reform.json", "[{\"id\": 1} {\"id\": 2}]");

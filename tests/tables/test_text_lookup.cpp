@@ -267,6 +267,56 @@ TEST_F(TextLookup, ReloadKeepsKnownKoreanTextsAndAddsNewOnes) {
     EXPECT_TRUE(Logged("[TableManager] [FBLog] KR language dic loaded size : 4"));
 }
 
+// The same in the loading pass, where the workers read a large table in pieces and keep its
+// Korean texts as read for the frame to walk: the known texts keep theirs whatever the reload
+// says, a repeated key keeps its first, and the new keys follow in the order the table first
+// gives them, escaped texts included.
+TEST_F(TextLookup, ReloadInThePassKeepsKnownKoreanTextsAndAddsNewOnes) {
+    UseLanguage(eLanguageType::EN);
+    FirebaseLogManager::Instance().korStringDic.clear();
+    Tables().AddUsedClientTable();
+    constexpr int kRows = 3000;
+    const auto table = [](bool reload) {
+        std::string text = "[";
+        for (int row = 0; row < kRows; ++row) {
+            const std::string number = std::to_string(row);
+            text += row == 0 ? "\n" : ",\n";
+            if (reload && row % 500 == 250) {
+                // A new key among known ones, and a known key again with another text.
+                text += R"({"key": "new)" + number + R"(", "EN": "n", "KR": "새\n)" + number +
+                        R"("}, {"key": "k0", "EN": "again", "KR": "다시"},)";
+            }
+            text += R"({"key": "k)" + number + R"(", "EN": "e", "KR": ")" +
+                    (reload ? "바뀐 " : "") + number + R"("})";
+        }
+        if (reload) {
+            text += R"(, {"key": "last", "EN": "l", "KR": "끝"})";
+        }
+        return text + "\n]";
+    };
+    WriteTable("language_data.json", table(false));
+    RunToEnd(Tables().LoadTables());
+    WriteTable("language_data.json", table(true));
+    RunToEnd(Tables().LoadTables());
+
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int row = 0; row < kRows; ++row) {
+        expected.emplace_back("k" + std::to_string(row), std::to_string(row));
+    }
+    for (int row = 250; row < kRows; row += 500) {
+        expected.emplace_back("new" + std::to_string(row), "새\n" + std::to_string(row));
+    }
+    expected.emplace_back("last", "끝");
+    const auto& korean = FirebaseLogManager::Instance().korStringDic;
+    ASSERT_EQ(korean.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), korean.begin(), korean.end(),
+                           [](const auto& want, const auto& row) {
+                               return want.first == row.first && want.second == row.second;
+                           }));
+    EXPECT_EQ(Tables().languageDataDic.at("k0"), "e");
+    EXPECT_EQ(Tables().languageDataDic.at("new250"), "n");
+}
+
 TEST_F(TextLookup, WhiteSpaceAfterTheArrayIsAllowed) {
     UseLanguage(eLanguageType::EN);
     LoadLanguageTable("[{\"key\": \"a\", \"EN\": \"A\"}]\r\n  ");
