@@ -458,8 +458,6 @@ namespace {
 using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
-constexpr size_t kChunkSize = 64 * 1024;
-
 // Where a connection leads; only a connection to the same place, checked the same way, is reused.
 struct ConnectionKey {
     std::string host;
@@ -744,7 +742,7 @@ private:
             Fail("sending the request to " + Where() + " failed: " + ec.message());
             return;
         }
-        parser_.emplace();
+        parser_.emplace(*this);
         parser_->body_limit(boost::none);
         parser_->header_limit(64 * 1024);
         // A HEAD answer announces a body it never sends.
@@ -857,7 +855,6 @@ private:
     // read, which parses what is buffered before it reads.
     bool ReadBuffered() {
         while (buffer_.size() > 0 && !parser_->is_done()) {
-            SetBodyBuffer();
             beast::error_code ec;
             const size_t used = parser_->put(buffer_.data(), ec);
             buffer_.consume(used);
@@ -883,11 +880,8 @@ private:
             Fail(ReadError(ec));
             return false;
         }
-        const auto& head = parser_->get();
-        status_ = static_cast<int>(head.result_int());
-        statusText_ = std::string(head.reason());
-        for (const auto& field : head.base()) {
-            headers_.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        if (statusText_.empty()) {
+            statusText_ = std::string(http::obsolete_reason(static_cast<http::status>(status_)));
         }
         if (message_.method() != http::verb::head) {
             if (const auto length = parser_->content_length()) {
@@ -904,22 +898,7 @@ private:
         return true;
     }
 
-    void SetBodyBuffer() {
-        auto& body = parser_->get().body();
-        if (chunk_ == nullptr) {
-            // Made when the body is first read, after the request has gone, and no larger than
-            // an announced body: a small answer needs no 64 KB.
-            const auto length = parser_->content_length();
-            chunkSize_ = length ? std::clamp<size_t>(*length, 1, kChunkSize) : kChunkSize;
-            // Read into before it is read from: no need to clear it first.
-            chunk_ = std::make_unique_for_overwrite<char[]>(chunkSize_);
-        }
-        body.data = chunk_.get();
-        body.size = chunkSize_;
-    }
-
     void ReadBody() {
-        SetBodyBuffer();
         // Some, not all: progress moves with every packet rather than every full buffer.
         http::async_read_some(*stream_, buffer_, *parser_,
                               [self = Self()](beast::error_code ec, size_t) { self->OnBody(ec); });
@@ -936,15 +915,9 @@ private:
 
     // True when there is more of the body to read.
     bool BodyRead(beast::error_code ec) {
-        if (ec == http::error::need_buffer) {
-            ec = {};
-        }
         if (ec) {
+            // A body the operation could not take has ended it already, and its end stands.
             Fail(ReadError(ec));
-            return false;
-        }
-        const size_t got = chunkSize_ - parser_->get().body().size;
-        if (got > 0 && !Consume(chunk_.get(), got)) {
             return false;
         }
         if (parser_->is_done()) {
@@ -1017,6 +990,69 @@ private:
         return "reading the answer from " + Where() + " failed: " + ec.message();
     }
 
+    // The answer's head goes straight into the operation's own fields, and its body from the
+    // read buffer to where it is kept, without a message of Beast's in between: its fields were
+    // a node made per header and copied out again, and its body a buffer the bytes passed
+    // through on their way. What Beast's message would have stored is stored: the values
+    // trimmed of spaces and tabs, and a missing reason the status code's own words.
+    class AnswerParser final : public http::basic_parser<false> {
+    public:
+        explicit AnswerParser(HttpOperation& operation) : operation_(operation) {}
+
+    private:
+        void on_request_impl(http::verb, beast::string_view, beast::string_view, int,
+                             beast::error_code&) override {}
+
+        void on_response_impl(int code, beast::string_view reason, int,
+                              beast::error_code&) override {
+            operation_.status_ = code;
+            operation_.statusText_.assign(reason.data(), reason.size());
+        }
+
+        void on_field_impl(http::field, beast::string_view name, beast::string_view value,
+                           beast::error_code&) override {
+            const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+            while (!value.empty() && blank(value.front())) {
+                value.remove_prefix(1);
+            }
+            while (!value.empty() && blank(value.back())) {
+                value.remove_suffix(1);
+            }
+            operation_.headers_.emplace_back(std::string(name.data(), name.size()),
+                                             std::string(value.data(), value.size()));
+        }
+
+        void on_header_impl(beast::error_code&) override {}
+
+        void on_body_init_impl(const boost::optional<std::uint64_t>&,
+                               beast::error_code&) override {}
+
+        std::size_t on_body_impl(beast::string_view body, beast::error_code& ec) override {
+            return Take(body, ec);
+        }
+
+        void on_chunk_header_impl(std::uint64_t, beast::string_view,
+                                  beast::error_code&) override {}
+
+        std::size_t on_chunk_body_impl(std::uint64_t, beast::string_view body,
+                                       beast::error_code& ec) override {
+            return Take(body, ec);
+        }
+
+        void on_finish_impl(beast::error_code&) override {}
+
+        std::size_t Take(beast::string_view body, beast::error_code& ec) {
+            if (!operation_.Consume(body.data(), body.size())) {
+                // The operation has ended with its own error; the parse stops here.
+                ec = asio::error::operation_aborted;
+                return 0;
+            }
+            return body.size();
+        }
+
+        HttpOperation& operation_;
+    };
+
     // Only where it goes: the message holds the rest, and an operation small enough for the
     // allocator's per-thread cache is made and freed with every request at a fraction of the cost.
     std::string host_;
@@ -1030,9 +1066,7 @@ private:
     std::unique_ptr<Stream> stream_;  // handed to the pool when the answer is complete
     beast::flat_buffer buffer_;
     // One per answer read; a request sent again starts a new one.
-    std::optional<http::response_parser<http::buffer_body>> parser_;
-    std::unique_ptr<char[]> chunk_;
-    size_t chunkSize_ = 0;
+    std::optional<AnswerParser> parser_;
 };
 
 }  // namespace
