@@ -477,16 +477,19 @@ public:
         return *pool;
     }
 
-    void Put(ConnectionKey key, std::unique_ptr<Stream> stream) {
+    // The connection's read buffer, empty, goes with it: the room it grew to serves the next
+    // answer on the same connection.
+    void Put(ConnectionKey key, std::unique_ptr<Stream> stream, beast::flat_buffer buffer) {
         if (idle_.size() >= kMostIdle) {
             idle_.pop_front();
         }
-        idle_.push_back({std::move(key), std::move(stream), std::chrono::steady_clock::now()});
+        idle_.push_back({std::move(key), std::move(stream), std::move(buffer),
+                         std::chrono::steady_clock::now()});
     }
 
     // The most recently used open connection to `key`, or nothing. Connections found closed on
     // the way are dropped.
-    std::unique_ptr<Stream> Take(const ConnectionKey& key) {
+    std::unique_ptr<Stream> Take(const ConnectionKey& key, beast::flat_buffer& buffer) {
         const auto now = std::chrono::steady_clock::now();
         for (auto it = idle_.end(); it != idle_.begin();) {
             --it;
@@ -494,11 +497,13 @@ public:
                 continue;
             }
             std::unique_ptr<Stream> stream = std::move(it->stream);
+            beast::flat_buffer room = std::move(it->buffer);
             const auto idle = now - it->since;
             it = idle_.erase(it);
             tcp::socket& socket = beast::get_lowest_layer(*stream).socket();
             if (idle < kLongestIdle && socket.is_open() &&
                 (idle < kUnprobedIdle || QuietAndOpen(socket))) {
+                buffer = std::move(room);
                 return stream;
             }
         }
@@ -509,6 +514,7 @@ private:
     struct Idle {
         ConnectionKey key;
         std::unique_ptr<Stream> stream;
+        beast::flat_buffer buffer;
         std::chrono::steady_clock::time_point since;
     };
 
@@ -547,7 +553,7 @@ public:
 
     void Start() override {
         if (keepAlive_) {
-            stream_ = ConnectionPool<Stream>::Get().Take(Key());
+            stream_ = ConnectionPool<Stream>::Get().Take(Key(), buffer_);
         }
         StartTimers(stream_ == nullptr);
         if (stream_ != nullptr) {
@@ -974,7 +980,7 @@ private:
         }
         // Kept only when both sides want it and nothing beyond this answer came in with it.
         if (keepAlive_ && parser_->keep_alive() && buffer_.size() == 0) {
-            ConnectionPool<Stream>::Get().Put(Key(), std::move(stream_));
+            ConnectionPool<Stream>::Get().Put(Key(), std::move(stream_), std::move(buffer_));
         }
         End(WebRequest::State::Finished, "");
     }
@@ -995,6 +1001,8 @@ private:
     // a node made per header and copied out again, and its body a buffer the bytes passed
     // through on their way. What Beast's message would have stored is stored: the values
     // trimmed of spaces and tabs, and a missing reason the status code's own words.
+    static constexpr size_t kUsualFields = 8;
+
     class AnswerParser final : public http::basic_parser<false> {
     public:
         explicit AnswerParser(HttpOperation& operation) : operation_(operation) {}
@@ -1007,6 +1015,8 @@ private:
                               beast::error_code&) override {
             operation_.status_ = code;
             operation_.statusText_.assign(reason.data(), reason.size());
+            // Room for an ordinary answer's fields at once, rather than grown field by field.
+            operation_.headers_.reserve(kUsualFields);
         }
 
         void on_field_impl(http::field, beast::string_view name, beast::string_view value,
@@ -1075,7 +1085,11 @@ private:
 // WebRequest
 
 std::shared_ptr<WebRequest> WebRequest::Create(Method method, std::string url) {
-    return std::shared_ptr<WebRequest>(new WebRequest(method, std::move(url)));
+    // Made with its count in one piece: the constructor is private, so through a local class.
+    struct Made final : WebRequest {
+        Made(Method how, std::string where) : WebRequest(how, std::move(where)) {}
+    };
+    return std::make_shared<Made>(method, std::move(url));
 }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
@@ -1194,7 +1208,11 @@ void WebRequest::Send() {
     http::request<http::string_body> message{ToVerb(method_), url->Target(), 11};
     message.set(http::field::host, url->HostHeader());
     message.set(http::field::user_agent, "Runway");
-    message.keep_alive(keepAlive_.value_or(g_defaultKeepAlive));
+    // HTTP/1.1 keeps a connection unless told otherwise, and no Connection field is set yet:
+    // asking Beast to keep it alive would parse and rebuild a field that is not there.
+    if (!keepAlive_.value_or(g_defaultKeepAlive)) {
+        message.keep_alive(false);
+    }
     for (const auto& [name, value] : headers_) {
         message.set(name, value);
     }
