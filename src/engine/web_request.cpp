@@ -538,18 +538,29 @@ private:
     std::deque<Idle> idle_;
 };
 
+// A request as it goes out: its bytes, or for a chunked body the message Beast's serializer
+// writes in chunks.
+struct Outgoing {
+    http::verb method = http::verb::get;
+    bool keepAlive = true;
+    std::string text;
+    std::optional<http::request<http::string_body>> chunked;
+};
+
 template <class Stream>
 class HttpOperation final : public WebRequest::Operation, public detail::AwaitedRead {
 public:
-    HttpOperation(WebRequest& request, Url url, http::request<http::string_body> message,
+    HttpOperation(WebRequest& request, Url url, Outgoing outgoing,
                   std::filesystem::path downloadFile, bool verifyPeer)
         : Operation(request),
           host_(std::move(url.host)),
           port_(url.port),
-          message_(std::move(message)),
+          method_(outgoing.method),
+          text_(std::move(outgoing.text)),
+          chunked_(std::move(outgoing.chunked)),
           downloadFile_(std::move(downloadFile)),
           verifyPeer_(verifyPeer),
-          keepAlive_(message_.keep_alive()) {}
+          keepAlive_(outgoing.keepAlive) {}
 
     void Start() override {
         if (keepAlive_) {
@@ -691,21 +702,26 @@ private:
                 return;
             }
         }
-        http::async_write(*stream_, message_,
-                          [self = Self()](beast::error_code ec, size_t) { self->OnWritten(ec); });
+        const auto written = [self = Self()](beast::error_code ec, size_t) {
+            self->OnWritten(ec);
+        };
+        if (chunked_) {
+            http::async_write(*stream_, *chunked_, written);
+        } else {
+            asio::async_write(*stream_, asio::buffer(text_), written);
+        }
     }
 
     // A request is small, and a kept connection's send buffer has room for it: sent straight
     // from here it goes out one turn of the loop sooner, and the frame waiting for the answer
-    // neither wakes for the write's end nor asks the kernel for it. The bytes are the
-    // serializer's, so the request on the wire is the same. Whatever the socket does not take
-    // at once goes the asynchronous way; false when nothing was sent and the asynchronous write
-    // should send it all.
+    // neither wakes for the write's end nor asks the kernel for it. Whatever the socket does not
+    // take at once goes the asynchronous way; false when nothing was sent and the asynchronous
+    // write should send it all.
     bool WriteAtOnce() {
-        if (message_.chunked()) {
+        if (chunked_) {
             return false;
         }
-        const std::string text = detail::RequestText(message_);
+        const std::string& text = text_;
         beast::error_code ec;
         tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
         // Set once per connection: asking again would cost a system call every request.
@@ -727,13 +743,9 @@ private:
             OnWritten({});
             return true;
         }
-        // The rest of it, kept alive by the handler until written.
-        auto rest = std::make_shared<std::string>(text.substr(sent));
-        asio::async_write(socket, asio::buffer(*rest),
-                          [self = Self(), rest](beast::error_code ec, size_t) {
-                              rest->clear();
-                              self->OnWritten(ec);
-                          });
+        // The rest of it, kept by the operation the handler holds until written.
+        asio::async_write(socket, asio::buffer(text.data() + sent, text.size() - sent),
+                          [self = Self()](beast::error_code ec, size_t) { self->OnWritten(ec); });
         return true;
     }
 
@@ -752,7 +764,7 @@ private:
         parser_->body_limit(boost::none);
         parser_->header_limit(64 * 1024);
         // A HEAD answer announces a body it never sends.
-        parser_->skip(message_.method() == http::verb::head);
+        parser_->skip(method_ == http::verb::head);
         if constexpr (std::is_same_v<Stream, PlainStream>) {
             // Just sent: the answer is a round trip away, and the loop's wait hears of it.
             if (buffer_.size() > 0 || !detail::AwaitRead(Self())) {
@@ -889,7 +901,7 @@ private:
         if (statusText_.empty()) {
             statusText_ = std::string(http::obsolete_reason(static_cast<http::status>(status_)));
         }
-        if (message_.method() != http::verb::head) {
+        if (method_ != http::verb::head) {
             if (const auto length = parser_->content_length()) {
                 SetTotal(*length);
             }
@@ -1063,11 +1075,13 @@ private:
         HttpOperation& operation_;
     };
 
-    // Only where it goes: the message holds the rest, and an operation small enough for the
+    // Only where it goes: the request's bytes hold the rest, and an operation small enough for the
     // allocator's per-thread cache is made and freed with every request at a fraction of the cost.
     std::string host_;
     uint16_t port_;
-    http::request<http::string_body> message_;
+    http::verb method_;
+    std::string text_;  // the request's bytes, unless it is sent in chunks
+    std::optional<http::request<http::string_body>> chunked_;
     std::filesystem::path downloadFile_;
     bool verifyPeer_;
     bool keepAlive_;
@@ -1205,28 +1219,56 @@ void WebRequest::Send() {
         return;
     }
 
-    http::request<http::string_body> message{ToVerb(method_), url->Target(), 11};
-    message.set(http::field::host, url->HostHeader());
-    message.set(http::field::user_agent, "Runway");
-    // HTTP/1.1 keeps a connection unless told otherwise, and no Connection field is set yet:
-    // asking Beast to keep it alive would parse and rebuild a field that is not there.
-    if (!keepAlive_.value_or(g_defaultKeepAlive)) {
-        message.keep_alive(false);
+    const bool keepAlive = keepAlive_.value_or(g_defaultKeepAlive);
+    const bool announceLength =
+        !requestBody_.empty() || method_ == Method::Post || method_ == Method::Put;
+    const std::string target = url->Target();
+    const std::string host = url->HostHeader();
+    Outgoing outgoing;
+    outgoing.method = ToVerb(method_);
+    // The bytes are made straight from the parts, as Beast's message would carry them: the
+    // message's fields were a node each, and its serializer's text a second copy of them.
+    if (std::optional<std::string> text = detail::RequestText(
+            {.method = MethodName(method_),
+             .target = target,
+             .host = host,
+             .keepAlive = keepAlive,
+             .fields = headers_,
+             .body = requestBody_,
+             .announceLength = announceLength})) {
+        outgoing.keepAlive = keepAlive;
+        outgoing.text = std::move(*text);
+    } else {
+        // A caller's own Connection, Content-Length or Transfer-Encoding: Beast's rules for them.
+        http::request<http::string_body> message{outgoing.method, target, 11};
+        message.set(http::field::host, host);
+        message.set(http::field::user_agent, "Runway");
+        if (!keepAlive) {
+            message.keep_alive(false);
+        }
+        for (const auto& [name, value] : headers_) {
+            message.set(name, value);
+        }
+        message.body() = std::move(requestBody_);
+        if (announceLength) {
+            message.prepare_payload();
+        }
+        outgoing.keepAlive = message.keep_alive();
+        if (message.chunked()) {
+            outgoing.chunked = std::move(message);
+        } else {
+            outgoing.text = detail::RequestText(message);
+        }
     }
-    for (const auto& [name, value] : headers_) {
-        message.set(name, value);
-    }
-    message.body() = std::move(requestBody_);
-    if (!message.body().empty() || method_ == Method::Post || method_ == Method::Put) {
-        message.prepare_payload();
-    }
+    // The bytes hold the body now.
+    std::string().swap(requestBody_);
 
     if (url->Secure()) {
         operation_ = std::make_shared<HttpOperation<TlsStream>>(
-            *this, std::move(*url), std::move(message), downloadFile_, verifyPeer_);
+            *this, std::move(*url), std::move(outgoing), downloadFile_, verifyPeer_);
     } else {
         operation_ = std::make_shared<HttpOperation<PlainStream>>(
-            *this, std::move(*url), std::move(message), downloadFile_, verifyPeer_);
+            *this, std::move(*url), std::move(outgoing), downloadFile_, verifyPeer_);
     }
     operation_->Start();
 }
