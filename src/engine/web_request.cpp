@@ -108,9 +108,15 @@ std::optional<Url> Url::Parse(std::string_view text) {
     if (schemeEnd == std::string_view::npos) {
         return std::nullopt;
     }
-    url.scheme = Ascii::Lower(text.substr(0, schemeEnd));
-    if (url.scheme != "http" && url.scheme != "https" && url.scheme != "ws" &&
-        url.scheme != "wss") {
+    // Compared in any case and kept lower-cased, without a lower-cased copy made to compare.
+    const std::string_view schemeText = text.substr(0, schemeEnd);
+    for (const std::string_view known : {"http", "https", "ws", "wss"}) {
+        if (Ascii::EqualsNoCase(schemeText, known)) {
+            url.scheme.assign(known);
+            break;
+        }
+    }
+    if (url.scheme.empty()) {
         return std::nullopt;
     }
     std::string_view rest = text.substr(schemeEnd + 3);
@@ -131,7 +137,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
         if (close == std::string_view::npos) {
             return std::nullopt;
         }
-        url.host = std::string(authority.substr(1, close - 1));
+        url.host.assign(authority.substr(1, close - 1));
         std::string_view after = authority.substr(close + 1);
         if (!after.empty()) {
             if (after.front() != ':') {
@@ -144,7 +150,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
         }
     } else {
         const size_t colon = authority.find(':');
-        url.host = std::string(authority.substr(0, colon));
+        url.host.assign(authority.substr(0, colon));
         if (colon != std::string_view::npos) {
             portText = authority.substr(colon + 1);
             if (portText.empty()) {
@@ -155,7 +161,9 @@ std::optional<Url> Url::Parse(std::string_view text) {
     if (url.host.empty()) {
         return std::nullopt;
     }
-    url.host = Ascii::Lower(url.host);
+    for (char& c : url.host) {
+        c = Ascii::ToLower(c);
+    }
 
     url.port = DefaultPort(url.scheme);
     if (!portText.empty()) {
@@ -171,9 +179,11 @@ std::optional<Url> Url::Parse(std::string_view text) {
 
     const size_t question = tail.find('?');
     std::string_view path = tail.substr(0, question);
-    url.path = path.empty() ? "/" : std::string(path);
+    if (!path.empty()) {
+        url.path.assign(path);
+    }
     if (question != std::string_view::npos) {
-        url.query = std::string(tail.substr(question + 1));
+        url.query.assign(tail.substr(question + 1));
     }
     return url;
 }
@@ -183,10 +193,24 @@ std::string Url::Target() const {
 }
 
 std::string Url::HostHeader() const {
-    std::string out = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+    const bool bracketed = host.find(':') != std::string::npos;  // an IPv6 literal
+    char portText[8];
+    size_t portSize = 0;
     if (port != DefaultPort(scheme)) {
-        out += ":" + std::to_string(port);
+        portText[0] = ':';
+        portSize = static_cast<size_t>(
+            std::to_chars(portText + 1, portText + sizeof portText, port).ptr - portText);
     }
+    std::string out;
+    out.reserve(host.size() + (bracketed ? 2 : 0) + portSize);
+    if (bracketed) {
+        out += '[';
+    }
+    out += host;
+    if (bracketed) {
+        out += ']';
+    }
+    out.append(portText, portSize);
     return out;
 }
 
