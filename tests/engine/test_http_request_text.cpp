@@ -74,9 +74,7 @@ Request AsMessage(http::verb verb, const engine::detail::RequestParts& parts) {
     Request request{verb, std::string(parts.target), 11};
     request.set(http::field::host, std::string(parts.host));
     request.set(http::field::user_agent, "Runway");
-    if (!parts.keepAlive) {
-        request.keep_alive(false);
-    }
+    request.keep_alive(parts.keepAlive);
     for (const auto& [name, value] : parts.fields) {
         request.set(name, value);
     }
