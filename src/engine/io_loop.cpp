@@ -37,10 +37,28 @@ struct IoLoop::Impl {
     std::vector<std::shared_ptr<detail::AwaitedRead>> awaited;
     int turning = 0;
 
+    // An emptied list whose room the next walk of the awaited reads takes, so that a read
+    // awaited after each request does not make the list's room again every time.
+    std::vector<std::shared_ptr<detail::AwaitedRead>> spareAwaited;
+
+    // The awaited reads, taken out for a walk; `awaited` starts again empty, in the spare room.
+    std::vector<std::shared_ptr<detail::AwaitedRead>> TakeAwaited() {
+        std::vector<std::shared_ptr<detail::AwaitedRead>> taken;
+        taken.swap(awaited);
+        awaited.swap(spareAwaited);
+        return taken;
+    }
+
+    void KeepRoom(std::vector<std::shared_ptr<detail::AwaitedRead>>& walked) {
+        walked.clear();
+        if (spareAwaited.capacity() < walked.capacity()) {
+            spareAwaited.swap(walked);
+        }
+    }
+
     // Tries every awaited socket once; keeps those still waiting.
     void TryAwaited() {
-        std::vector<std::shared_ptr<detail::AwaitedRead>> trying;
-        trying.swap(awaited);
+        std::vector<std::shared_ptr<detail::AwaitedRead>> trying = TakeAwaited();
         for (auto& read : trying) {
             bool over = true;
             Turn([&read, &over] {
@@ -51,18 +69,19 @@ struct IoLoop::Impl {
                 awaited.push_back(std::move(read));
             }
         }
+        KeepRoom(trying);
     }
 
     // Before a poll: what is awaited goes to asio, whose poll then sees it.
     void HandAwaitedToAsio() {
-        std::vector<std::shared_ptr<detail::AwaitedRead>> handing;
-        handing.swap(awaited);
+        std::vector<std::shared_ptr<detail::AwaitedRead>> handing = TakeAwaited();
         for (auto& read : handing) {
             Turn([&read] {
                 read->ReadThroughAsio();
                 return size_t{0};
             });
         }
+        KeepRoom(handing);
     }
 
     // Few at a time (the requests in flight): a vector searched whole beats a tree.

@@ -108,9 +108,15 @@ std::optional<Url> Url::Parse(std::string_view text) {
     if (schemeEnd == std::string_view::npos) {
         return std::nullopt;
     }
-    url.scheme = Ascii::Lower(text.substr(0, schemeEnd));
-    if (url.scheme != "http" && url.scheme != "https" && url.scheme != "ws" &&
-        url.scheme != "wss") {
+    // Compared in any case and kept lower-cased, without a lower-cased copy made to compare.
+    const std::string_view schemeText = text.substr(0, schemeEnd);
+    for (const std::string_view known : {"http", "https", "ws", "wss"}) {
+        if (Ascii::EqualsNoCase(schemeText, known)) {
+            url.scheme.assign(known);
+            break;
+        }
+    }
+    if (url.scheme.empty()) {
         return std::nullopt;
     }
     std::string_view rest = text.substr(schemeEnd + 3);
@@ -131,7 +137,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
         if (close == std::string_view::npos) {
             return std::nullopt;
         }
-        url.host = std::string(authority.substr(1, close - 1));
+        url.host.assign(authority.substr(1, close - 1));
         std::string_view after = authority.substr(close + 1);
         if (!after.empty()) {
             if (after.front() != ':') {
@@ -144,7 +150,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
         }
     } else {
         const size_t colon = authority.find(':');
-        url.host = std::string(authority.substr(0, colon));
+        url.host.assign(authority.substr(0, colon));
         if (colon != std::string_view::npos) {
             portText = authority.substr(colon + 1);
             if (portText.empty()) {
@@ -155,7 +161,9 @@ std::optional<Url> Url::Parse(std::string_view text) {
     if (url.host.empty()) {
         return std::nullopt;
     }
-    url.host = Ascii::Lower(url.host);
+    for (char& c : url.host) {
+        c = Ascii::ToLower(c);
+    }
 
     url.port = DefaultPort(url.scheme);
     if (!portText.empty()) {
@@ -171,9 +179,11 @@ std::optional<Url> Url::Parse(std::string_view text) {
 
     const size_t question = tail.find('?');
     std::string_view path = tail.substr(0, question);
-    url.path = path.empty() ? "/" : std::string(path);
+    if (!path.empty()) {
+        url.path.assign(path);
+    }
     if (question != std::string_view::npos) {
-        url.query = std::string(tail.substr(question + 1));
+        url.query.assign(tail.substr(question + 1));
     }
     return url;
 }
@@ -183,10 +193,24 @@ std::string Url::Target() const {
 }
 
 std::string Url::HostHeader() const {
-    std::string out = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+    const bool bracketed = host.find(':') != std::string::npos;  // an IPv6 literal
+    char portText[8];
+    size_t portSize = 0;
     if (port != DefaultPort(scheme)) {
-        out += ":" + std::to_string(port);
+        portText[0] = ':';
+        portSize = static_cast<size_t>(
+            std::to_chars(portText + 1, portText + sizeof portText, port).ptr - portText);
     }
+    std::string out;
+    out.reserve(host.size() + (bracketed ? 2 : 0) + portSize);
+    if (bracketed) {
+        out += '[';
+    }
+    out += host;
+    if (bracketed) {
+        out += ']';
+    }
+    out.append(portText, portSize);
     return out;
 }
 
@@ -458,8 +482,6 @@ namespace {
 using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
-constexpr size_t kChunkSize = 64 * 1024;
-
 // Where a connection leads; only a connection to the same place, checked the same way, is reused.
 struct ConnectionKey {
     std::string host;
@@ -479,16 +501,19 @@ public:
         return *pool;
     }
 
-    void Put(ConnectionKey key, std::unique_ptr<Stream> stream) {
+    // The connection's read buffer, empty, goes with it: the room it grew to serves the next
+    // answer on the same connection.
+    void Put(ConnectionKey key, std::unique_ptr<Stream> stream, beast::flat_buffer buffer) {
         if (idle_.size() >= kMostIdle) {
             idle_.pop_front();
         }
-        idle_.push_back({std::move(key), std::move(stream), std::chrono::steady_clock::now()});
+        idle_.push_back({std::move(key), std::move(stream), std::move(buffer),
+                         std::chrono::steady_clock::now()});
     }
 
     // The most recently used open connection to `key`, or nothing. Connections found closed on
     // the way are dropped.
-    std::unique_ptr<Stream> Take(const ConnectionKey& key) {
+    std::unique_ptr<Stream> Take(const ConnectionKey& key, beast::flat_buffer& buffer) {
         const auto now = std::chrono::steady_clock::now();
         for (auto it = idle_.end(); it != idle_.begin();) {
             --it;
@@ -496,11 +521,13 @@ public:
                 continue;
             }
             std::unique_ptr<Stream> stream = std::move(it->stream);
+            beast::flat_buffer room = std::move(it->buffer);
             const auto idle = now - it->since;
             it = idle_.erase(it);
             tcp::socket& socket = beast::get_lowest_layer(*stream).socket();
             if (idle < kLongestIdle && socket.is_open() &&
                 (idle < kUnprobedIdle || QuietAndOpen(socket))) {
+                buffer = std::move(room);
                 return stream;
             }
         }
@@ -511,6 +538,7 @@ private:
     struct Idle {
         ConnectionKey key;
         std::unique_ptr<Stream> stream;
+        beast::flat_buffer buffer;
         std::chrono::steady_clock::time_point since;
     };
 
@@ -534,22 +562,33 @@ private:
     std::deque<Idle> idle_;
 };
 
+// A request as it goes out: its bytes, or for a chunked body the message Beast's serializer
+// writes in chunks.
+struct Outgoing {
+    http::verb method = http::verb::get;
+    bool keepAlive = true;
+    std::string text;
+    std::optional<http::request<http::string_body>> chunked;
+};
+
 template <class Stream>
 class HttpOperation final : public WebRequest::Operation, public detail::AwaitedRead {
 public:
-    HttpOperation(WebRequest& request, Url url, http::request<http::string_body> message,
+    HttpOperation(WebRequest& request, Url url, Outgoing outgoing,
                   std::filesystem::path downloadFile, bool verifyPeer)
         : Operation(request),
           host_(std::move(url.host)),
           port_(url.port),
-          message_(std::move(message)),
+          method_(outgoing.method),
+          text_(std::move(outgoing.text)),
+          chunked_(std::move(outgoing.chunked)),
           downloadFile_(std::move(downloadFile)),
           verifyPeer_(verifyPeer),
-          keepAlive_(message_.keep_alive()) {}
+          keepAlive_(outgoing.keepAlive) {}
 
     void Start() override {
         if (keepAlive_) {
-            stream_ = ConnectionPool<Stream>::Get().Take(Key());
+            stream_ = ConnectionPool<Stream>::Get().Take(Key(), buffer_);
         }
         StartTimers(stream_ == nullptr);
         if (stream_ != nullptr) {
@@ -687,21 +726,26 @@ private:
                 return;
             }
         }
-        http::async_write(*stream_, message_,
-                          [self = Self()](beast::error_code ec, size_t) { self->OnWritten(ec); });
+        const auto written = [self = Self()](beast::error_code ec, size_t) {
+            self->OnWritten(ec);
+        };
+        if (chunked_) {
+            http::async_write(*stream_, *chunked_, written);
+        } else {
+            asio::async_write(*stream_, asio::buffer(text_), written);
+        }
     }
 
     // A request is small, and a kept connection's send buffer has room for it: sent straight
     // from here it goes out one turn of the loop sooner, and the frame waiting for the answer
-    // neither wakes for the write's end nor asks the kernel for it. The bytes are the
-    // serializer's, so the request on the wire is the same. Whatever the socket does not take
-    // at once goes the asynchronous way; false when nothing was sent and the asynchronous write
-    // should send it all.
+    // neither wakes for the write's end nor asks the kernel for it. Whatever the socket does not
+    // take at once goes the asynchronous way; false when nothing was sent and the asynchronous
+    // write should send it all.
     bool WriteAtOnce() {
-        if (message_.chunked()) {
+        if (chunked_) {
             return false;
         }
-        const std::string text = detail::RequestText(message_);
+        const std::string& text = text_;
         beast::error_code ec;
         tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
         // Set once per connection: asking again would cost a system call every request.
@@ -723,13 +767,9 @@ private:
             OnWritten({});
             return true;
         }
-        // The rest of it, kept alive by the handler until written.
-        auto rest = std::make_shared<std::string>(text.substr(sent));
-        asio::async_write(socket, asio::buffer(*rest),
-                          [self = Self(), rest](beast::error_code ec, size_t) {
-                              rest->clear();
-                              self->OnWritten(ec);
-                          });
+        // The rest of it, kept by the operation the handler holds until written.
+        asio::async_write(socket, asio::buffer(text.data() + sent, text.size() - sent),
+                          [self = Self()](beast::error_code ec, size_t) { self->OnWritten(ec); });
         return true;
     }
 
@@ -744,11 +784,11 @@ private:
             Fail("sending the request to " + Where() + " failed: " + ec.message());
             return;
         }
-        parser_.emplace();
+        parser_.emplace(*this);
         parser_->body_limit(boost::none);
         parser_->header_limit(64 * 1024);
         // A HEAD answer announces a body it never sends.
-        parser_->skip(message_.method() == http::verb::head);
+        parser_->skip(method_ == http::verb::head);
         if constexpr (std::is_same_v<Stream, PlainStream>) {
             // Just sent: the answer is a round trip away, and the loop's wait hears of it.
             if (buffer_.size() > 0 || !detail::AwaitRead(Self())) {
@@ -857,7 +897,6 @@ private:
     // read, which parses what is buffered before it reads.
     bool ReadBuffered() {
         while (buffer_.size() > 0 && !parser_->is_done()) {
-            SetBodyBuffer();
             beast::error_code ec;
             const size_t used = parser_->put(buffer_.data(), ec);
             buffer_.consume(used);
@@ -883,13 +922,10 @@ private:
             Fail(ReadError(ec));
             return false;
         }
-        const auto& head = parser_->get();
-        status_ = static_cast<int>(head.result_int());
-        statusText_ = std::string(head.reason());
-        for (const auto& field : head.base()) {
-            headers_.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        if (statusText_.empty()) {
+            statusText_ = std::string(http::obsolete_reason(static_cast<http::status>(status_)));
         }
-        if (message_.method() != http::verb::head) {
+        if (method_ != http::verb::head) {
             if (const auto length = parser_->content_length()) {
                 SetTotal(*length);
             }
@@ -904,22 +940,7 @@ private:
         return true;
     }
 
-    void SetBodyBuffer() {
-        auto& body = parser_->get().body();
-        if (chunk_ == nullptr) {
-            // Made when the body is first read, after the request has gone, and no larger than
-            // an announced body: a small answer needs no 64 KB.
-            const auto length = parser_->content_length();
-            chunkSize_ = length ? std::clamp<size_t>(*length, 1, kChunkSize) : kChunkSize;
-            // Read into before it is read from: no need to clear it first.
-            chunk_ = std::make_unique_for_overwrite<char[]>(chunkSize_);
-        }
-        body.data = chunk_.get();
-        body.size = chunkSize_;
-    }
-
     void ReadBody() {
-        SetBodyBuffer();
         // Some, not all: progress moves with every packet rather than every full buffer.
         http::async_read_some(*stream_, buffer_, *parser_,
                               [self = Self()](beast::error_code ec, size_t) { self->OnBody(ec); });
@@ -936,15 +957,9 @@ private:
 
     // True when there is more of the body to read.
     bool BodyRead(beast::error_code ec) {
-        if (ec == http::error::need_buffer) {
-            ec = {};
-        }
         if (ec) {
+            // A body the operation could not take has ended it already, and its end stands.
             Fail(ReadError(ec));
-            return false;
-        }
-        const size_t got = chunkSize_ - parser_->get().body().size;
-        if (got > 0 && !Consume(chunk_.get(), got)) {
             return false;
         }
         if (parser_->is_done()) {
@@ -1001,7 +1016,7 @@ private:
         }
         // Kept only when both sides want it and nothing beyond this answer came in with it.
         if (keepAlive_ && parser_->keep_alive() && buffer_.size() == 0) {
-            ConnectionPool<Stream>::Get().Put(Key(), std::move(stream_));
+            ConnectionPool<Stream>::Get().Put(Key(), std::move(stream_), std::move(buffer_));
         }
         End(WebRequest::State::Finished, "");
     }
@@ -1017,11 +1032,80 @@ private:
         return "reading the answer from " + Where() + " failed: " + ec.message();
     }
 
-    // Only where it goes: the message holds the rest, and an operation small enough for the
+    // The answer's head goes straight into the operation's own fields, and its body from the
+    // read buffer to where it is kept, without a message of Beast's in between: its fields were
+    // a node made per header and copied out again, and its body a buffer the bytes passed
+    // through on their way. What Beast's message would have stored is stored: the values
+    // trimmed of spaces and tabs, and a missing reason the status code's own words.
+    static constexpr size_t kUsualFields = 8;
+
+    class AnswerParser final : public http::basic_parser<false> {
+    public:
+        explicit AnswerParser(HttpOperation& operation) : operation_(operation) {}
+
+    private:
+        void on_request_impl(http::verb, beast::string_view, beast::string_view, int,
+                             beast::error_code&) override {}
+
+        void on_response_impl(int code, beast::string_view reason, int,
+                              beast::error_code&) override {
+            operation_.status_ = code;
+            operation_.statusText_.assign(reason.data(), reason.size());
+            // Room for an ordinary answer's fields at once, rather than grown field by field.
+            operation_.headers_.reserve(kUsualFields);
+        }
+
+        void on_field_impl(http::field, beast::string_view name, beast::string_view value,
+                           beast::error_code&) override {
+            const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+            while (!value.empty() && blank(value.front())) {
+                value.remove_prefix(1);
+            }
+            while (!value.empty() && blank(value.back())) {
+                value.remove_suffix(1);
+            }
+            operation_.headers_.emplace_back(std::string(name.data(), name.size()),
+                                             std::string(value.data(), value.size()));
+        }
+
+        void on_header_impl(beast::error_code&) override {}
+
+        void on_body_init_impl(const boost::optional<std::uint64_t>&,
+                               beast::error_code&) override {}
+
+        std::size_t on_body_impl(beast::string_view body, beast::error_code& ec) override {
+            return Take(body, ec);
+        }
+
+        void on_chunk_header_impl(std::uint64_t, beast::string_view,
+                                  beast::error_code&) override {}
+
+        std::size_t on_chunk_body_impl(std::uint64_t, beast::string_view body,
+                                       beast::error_code& ec) override {
+            return Take(body, ec);
+        }
+
+        void on_finish_impl(beast::error_code&) override {}
+
+        std::size_t Take(beast::string_view body, beast::error_code& ec) {
+            if (!operation_.Consume(body.data(), body.size())) {
+                // The operation has ended with its own error; the parse stops here.
+                ec = asio::error::operation_aborted;
+                return 0;
+            }
+            return body.size();
+        }
+
+        HttpOperation& operation_;
+    };
+
+    // Only where it goes: the request's bytes hold the rest, and an operation small enough for the
     // allocator's per-thread cache is made and freed with every request at a fraction of the cost.
     std::string host_;
     uint16_t port_;
-    http::request<http::string_body> message_;
+    http::verb method_;
+    std::string text_;  // the request's bytes, unless it is sent in chunks
+    std::optional<http::request<http::string_body>> chunked_;
     std::filesystem::path downloadFile_;
     bool verifyPeer_;
     bool keepAlive_;
@@ -1030,9 +1114,7 @@ private:
     std::unique_ptr<Stream> stream_;  // handed to the pool when the answer is complete
     beast::flat_buffer buffer_;
     // One per answer read; a request sent again starts a new one.
-    std::optional<http::response_parser<http::buffer_body>> parser_;
-    std::unique_ptr<char[]> chunk_;
-    size_t chunkSize_ = 0;
+    std::optional<AnswerParser> parser_;
 };
 
 }  // namespace
@@ -1041,7 +1123,11 @@ private:
 // WebRequest
 
 std::shared_ptr<WebRequest> WebRequest::Create(Method method, std::string url) {
-    return std::shared_ptr<WebRequest>(new WebRequest(method, std::move(url)));
+    // Made with its count in one piece: the constructor is private, so through a local class.
+    struct Made final : WebRequest {
+        Made(Method how, std::string where) : WebRequest(how, std::move(where)) {}
+    };
+    return std::make_shared<Made>(method, std::move(url));
 }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
@@ -1157,24 +1243,56 @@ void WebRequest::Send() {
         return;
     }
 
-    http::request<http::string_body> message{ToVerb(method_), url->Target(), 11};
-    message.set(http::field::host, url->HostHeader());
-    message.set(http::field::user_agent, "Runway");
-    message.keep_alive(keepAlive_.value_or(g_defaultKeepAlive));
-    for (const auto& [name, value] : headers_) {
-        message.set(name, value);
+    const bool keepAlive = keepAlive_.value_or(g_defaultKeepAlive);
+    const bool announceLength =
+        !requestBody_.empty() || method_ == Method::Post || method_ == Method::Put;
+    const std::string target = url->Target();
+    const std::string host = url->HostHeader();
+    Outgoing outgoing;
+    outgoing.method = ToVerb(method_);
+    // The bytes are made straight from the parts, as Beast's message would carry them: the
+    // message's fields were a node each, and its serializer's text a second copy of them.
+    if (std::optional<std::string> text = detail::RequestText(
+            {.method = MethodName(method_),
+             .target = target,
+             .host = host,
+             .keepAlive = keepAlive,
+             .fields = headers_,
+             .body = requestBody_,
+             .announceLength = announceLength})) {
+        outgoing.keepAlive = keepAlive;
+        outgoing.text = std::move(*text);
+    } else {
+        // A caller's own Connection, Content-Length or Transfer-Encoding: Beast's rules for them.
+        http::request<http::string_body> message{outgoing.method, target, 11};
+        message.set(http::field::host, host);
+        message.set(http::field::user_agent, "Runway");
+        if (!keepAlive) {
+            message.keep_alive(false);
+        }
+        for (const auto& [name, value] : headers_) {
+            message.set(name, value);
+        }
+        message.body() = std::move(requestBody_);
+        if (announceLength) {
+            message.prepare_payload();
+        }
+        outgoing.keepAlive = message.keep_alive();
+        if (message.chunked()) {
+            outgoing.chunked = std::move(message);
+        } else {
+            outgoing.text = detail::RequestText(message);
+        }
     }
-    message.body() = std::move(requestBody_);
-    if (!message.body().empty() || method_ == Method::Post || method_ == Method::Put) {
-        message.prepare_payload();
-    }
+    // The bytes hold the body now.
+    std::string().swap(requestBody_);
 
     if (url->Secure()) {
         operation_ = std::make_shared<HttpOperation<TlsStream>>(
-            *this, std::move(*url), std::move(message), downloadFile_, verifyPeer_);
+            *this, std::move(*url), std::move(outgoing), downloadFile_, verifyPeer_);
     } else {
         operation_ = std::make_shared<HttpOperation<PlainStream>>(
-            *this, std::move(*url), std::move(message), downloadFile_, verifyPeer_);
+            *this, std::move(*url), std::move(outgoing), downloadFile_, verifyPeer_);
     }
     operation_->Start();
 }

@@ -1,6 +1,6 @@
 // The response envelope and the common error popup.
 
-#include <boost/json/parse.hpp>
+#include <boost/json/parser.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -121,8 +121,13 @@ const boost::json::value& NetworkManager::Envelope::Msg() const {
 }
 
 std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::string& answer) {
+    // One parser for every answer: making one costs a small answer a good share of its parse,
+    // and a kept one keeps the room its stacks grew to. Each parse starts afresh from reset().
+    thread_local boost::json::parser parser;
     boost::system::error_code error;
-    boost::json::value root = boost::json::parse(answer, error);
+    parser.reset();
+    parser.write(answer, error);
+    boost::json::value root = error ? boost::json::value() : parser.release();
     if (error || !root.is_object()) {
         engine::Log::Error(kTag, "the answer is no JSON object");
         return std::nullopt;

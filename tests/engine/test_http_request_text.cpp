@@ -2,7 +2,9 @@
 
 #include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/http/serializer.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/http_request_text.h"
 
@@ -62,6 +64,70 @@ TEST(HttpRequestTextTest, MatchesTheSerializerByteForByte) {
     for (const Request& request : cases) {
         SCOPED_TRACE(std::string(request.method_string()) + " " + std::string(request.target()));
         EXPECT_EQ(engine::detail::RequestText(request), Serialized(request));
+    }
+}
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// The message a web request made of these parts before its bytes were made straight from them.
+Request AsMessage(http::verb verb, const engine::detail::RequestParts& parts) {
+    Request request{verb, std::string(parts.target), 11};
+    request.set(http::field::host, std::string(parts.host));
+    request.set(http::field::user_agent, "Runway");
+    request.keep_alive(parts.keepAlive);
+    for (const auto& [name, value] : parts.fields) {
+        request.set(name, value);
+    }
+    request.body() = std::string(parts.body);
+    if (parts.announceLength) {
+        request.prepare_payload();
+    }
+    return request;
+}
+
+TEST(HttpRequestTextTest, PartsMakeTheBytesTheirMessageWould) {
+    struct Case {
+        http::verb verb;
+        bool keepAlive;
+        Fields fields;
+        std::string body;
+        bool announceLength;
+    };
+    const std::vector<Case> cases = {
+        {http::verb::get, true, {{"Cache-Control", "no-cache"}}, "null", true},
+        {http::verb::get, true, {}, "", false},
+        {http::verb::post, true, {{"Content-Type", "application/json; charset=UTF-8"}}, "{}", true},
+        {http::verb::post, false, {}, "", true},  // an empty body announced as 0, and a close
+        {http::verb::put, true, {{"X-Empty", ""}}, "", true},
+        {http::verb::delete_, true, {}, std::string(70000, 'x'), true},
+        {http::verb::head, false, {{"Range", "bytes=0-"}}, "", false},
+        // A caller's own Host and User-Agent take the place of ours, at the end, in their case;
+        // values lose the spaces and tabs around them.
+        {http::verb::get, true, {{"user-agent", " Tester\t"}, {"X-A", "1"}, {"HOST", "a.b"}}, "",
+         false},
+    };
+    for (const Case& c : cases) {
+        const engine::detail::RequestParts parts{.method = http::to_string(c.verb),
+                                                 .target = "/v1/status?session=a%20b",
+                                                 .host = "127.0.0.1:8080",
+                                                 .keepAlive = c.keepAlive,
+                                                 .fields = c.fields,
+                                                 .body = c.body,
+                                                 .announceLength = c.announceLength};
+        SCOPED_TRACE(std::string(http::to_string(c.verb)) + " with " +
+                     std::to_string(c.fields.size()) + " fields");
+        const std::optional<std::string> text = engine::detail::RequestText(parts);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, Serialized(AsMessage(c.verb, parts)));
+    }
+}
+
+TEST(HttpRequestTextTest, FieldsWithBeastsOwnRulesAreLeftToTheMessage) {
+    for (const char* name : {"connection", "Content-Length", "TRANSFER-ENCODING"}) {
+        const Fields fields = {{"X-A", "1"}, {name, "x"}};
+        const engine::detail::RequestParts parts{
+            .method = "GET", .target = "/", .host = "h", .fields = fields};
+        EXPECT_FALSE(engine::detail::RequestText(parts)) << name;
     }
 }
 

@@ -613,6 +613,34 @@ TEST_F(WebRequestTest, ProgressMovesWhileTheAnswerStreamsIn) {
     EXPECT_EQ(ReadFile(file), body);
 }
 
+TEST_F(WebRequestTest, AnswerHeadReadsAsTheServerMeantIt) {
+    // A status line without its reason, values padded with spaces and tabs, a name in its own
+    // case and a field given twice: the head reads as its message would have stored it.
+    RawServer raw([](tcp::socket socket) -> asio::awaitable<void> {
+        std::string request;
+        co_await asio::async_read_until(socket, asio::dynamic_buffer(request), "\r\n\r\n",
+                                        asio::use_awaitable);
+        const std::string answer =
+            "HTTP/1.1 201 \r\nX-Padded: \t spaced out \t\r\nx-twice: a\r\nX-TWICE:b \r\n"
+            "Content-Length: 5\r\nConnection: close\r\n\r\nnoted";
+        co_await asio::async_write(socket, asio::buffer(answer), asio::use_awaitable);
+    });
+    auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(raw.Port()) + "/note");
+    ASSERT_EQ(SendAndWait(request), 1);
+    ASSERT_EQ(request->GetState(), State::Finished) << request->ErrorText();
+    EXPECT_EQ(request->Status(), 201);
+    EXPECT_EQ(request->StatusText(), "Created");
+    EXPECT_EQ(request->Body(), "noted");
+    EXPECT_EQ(request->ResponseHeader("x-padded"), "spaced out");
+    EXPECT_EQ(request->ResponseHeader("X-Twice"), "a, b");
+    const WebRequest::Headers expected = {{"X-Padded", "spaced out"},
+                                          {"x-twice", "a"},
+                                          {"X-TWICE", "b"},
+                                          {"Content-Length", "5"},
+                                          {"Connection", "close"}};
+    EXPECT_EQ(request->ResponseHeaders(), expected);
+}
+
 TEST_F(WebRequestTest, FailedDownloadLeavesNoFileAndKeepsTheOldOne) {
     // Promises 1000 bytes, sends 10, hangs up.
     RawServer truncating([](tcp::socket socket) -> asio::awaitable<void> {
