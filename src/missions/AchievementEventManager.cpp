@@ -13,8 +13,16 @@
 #include "player/answers/MissionAnswers.h"
 #include "ui/UIManager.h"
 
-void AchievementEventManager::AddNotiData(MissionData data) {
+void AchievementEventManager::AddNotiData(const MissionData& data) {
     // A tutorial owns the screen; its own steps say what was achieved.
+    if (TutorialGate::Get().IsTutorialPlaying()) {
+        return;
+    }
+    notifyQue.push_back(data);
+    UIManager::Instance().SetMissionNoticePopup();
+}
+
+void AchievementEventManager::AddNotiData(MissionData&& data) {
     if (TutorialGate::Get().IsTutorialPlaying()) {
         return;
     }
