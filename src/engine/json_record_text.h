@@ -12,8 +12,8 @@
 // is no JSON, and on what only the tree shows as the tree reader sees it:
 // - a key given twice in one object (the tree keeps the last, which the text does not know yet
 //   when the first arrives);
-// - an object or array where a scalar, a JSON value or a map belongs, and a list's element that
-//   is of another kind than the list's rows, or any element of a list of bools;
+// - an object or array where a scalar belongs, anything given to a JSON value or a map field,
+//   any element of a list of bools, and a row that is no object under skipRowsOfOtherKind;
 // - an optional record or list under a set with FieldConverters::reads, and a record whose bases
 //   read through sets of their own, or whose fields share a name, or that has more than 64;
 // - a line written by a converter (a malformed number, say): the lines are dropped, so the tree
