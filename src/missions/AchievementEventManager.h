@@ -19,8 +19,10 @@ public:
     // (UIManager::SetMissionNoticePopup, UIPopupMissionNotice::ClosePopup).
     std::deque<MissionData> notifyQue;
 
-    // Queues one notice and asks for the banner; nothing while a tutorial plays.
-    void AddNotiData(MissionData data);
+    // Queues one notice and asks for the banner; nothing while a tutorial plays. A notice given
+    // by reference is copied straight into the queue, and only when it is queued.
+    void AddNotiData(const MissionData& data);
+    void AddNotiData(MissionData&& data);
     // The mission state of a whole answer (its text) into the player data: the welcome missions,
     // the guide missions and, from "mission_data", the achievements ("achv_data"), the daily
     // missions ("daily_mission"), the daily goal rewards ("goal_reward") and the season pass

@@ -2,10 +2,13 @@
 // guide missions, sequential attendance, the stamp-tour rank and the recharge rewards collected.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,24 +36,16 @@ constexpr const char* kTag = "DataManager";
 // from: an answer that raises a notice walks the table to compare, and sorts only after a change.
 class NextSteps {
 public:
-    explicit NextSteps(const TableManager& tables) : rows_(SortedRows(tables)) {}
+    explicit NextSteps(const TableManager& tables) : chains_(Chains::Of(tables)) {}
     // The first row in table order of that chain and step, and of `specific` unless it is 0.
     std::optional<int> Find(int category, int subCategory, int step, int specific) const {
-        const Key key{category, subCategory, step};
-        // A lower bound whose halving takes no branch: the comparisons of a table's chains
-        // follow no pattern a branch could learn, and a notice is raised for every one.
-        const Row* first = rows_.data();
-        std::size_t count = rows_.size();
-        while (count > 1) {
-            const std::size_t half = count / 2;
-            first = first[half - 1].key < key ? first + half : first;
-            count -= half;
+        const auto first = chains_.firsts.find(Key{category, subCategory, step});
+        if (first == chains_.firsts.end()) {
+            return std::nullopt;
         }
-        if (count == 1 && first->key < key) {
-            ++first;
-        }
-        for (auto row = rows_.begin() + (first - rows_.data());
-             row != rows_.end() && row->key == key; ++row) {
+        const Key& key = first->first;
+        for (auto row = chains_.sorted.begin() + first->second;
+             row != chains_.sorted.end() && row->key == key; ++row) {
             if (specific == 0 || row->specific == specific) {
                 return row->id;
             }
@@ -60,41 +55,61 @@ public:
 
 private:
     using Key = std::tuple<int, int, int>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const auto [category, subCategory, step] = key;
+            std::uint64_t mixed = static_cast<std::uint32_t>(category);
+            mixed = mixed * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(subCategory);
+            mixed = mixed * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(step);
+            return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+        }
+    };
     struct Row {
         Key key;
         int id = 0;
         int specific = 0;
         bool operator==(const Row&) const = default;
     };
+    // The rows sorted by chain and step, and where each chain's step begins among them: a
+    // notice is raised for every achievement turning done, and each looks its next step up.
+    struct Chains {
+        std::vector<Row> inTableOrder;
+        std::vector<Row> sorted;
+        std::unordered_map<Key, std::size_t, KeyHash> firsts;
 
-    // Main thread only, as every answer is read there.
-    static const std::vector<Row>& SortedRows(const TableManager& tables) {
-        static std::vector<Row> inTableOrder;
-        static std::vector<Row> sorted;
-        const auto& table = tables.achievementDataDic;
-        bool same = inTableOrder.size() == table.size();
-        std::size_t at = 0;
-        for (auto it = table.begin(); same && it != table.end(); ++it, ++at) {
-            const auto& [id, row] = *it;
-            same = inTableOrder[at] ==
-                   Row{Key{row.category, row.sub_category, row.step}, id, row.specific_id};
+        // Main thread only, as every answer is read there.
+        static const Chains& Of(const TableManager& tables) {
+            static Chains chains;
+            const auto& table = tables.achievementDataDic;
+            bool same = chains.inTableOrder.size() == table.size();
+            std::size_t at = 0;
+            for (auto it = table.begin(); same && it != table.end(); ++it, ++at) {
+                const auto& [id, row] = *it;
+                same = chains.inTableOrder[at] ==
+                       Row{Key{row.category, row.sub_category, row.step}, id, row.specific_id};
+            }
+            if (same) {
+                return chains;
+            }
+            chains.inTableOrder.clear();
+            chains.inTableOrder.reserve(table.size());
+            for (const auto& [id, row] : table) {
+                chains.inTableOrder.push_back(
+                    {Key{row.category, row.sub_category, row.step}, id, row.specific_id});
+            }
+            chains.sorted = chains.inTableOrder;
+            // Stable: within a chain and step the table's order decides which row comes first.
+            std::stable_sort(chains.sorted.begin(), chains.sorted.end(),
+                             [](const Row& a, const Row& b) { return a.key < b.key; });
+            chains.firsts.clear();
+            for (std::size_t i = 0; i < chains.sorted.size(); ++i) {
+                chains.firsts.try_emplace(chains.sorted[i].key, i);
+            }
+            return chains;
         }
-        if (same) {
-            return sorted;
-        }
-        inTableOrder.clear();
-        inTableOrder.reserve(table.size());
-        for (const auto& [id, row] : table) {
-            inTableOrder.push_back({Key{row.category, row.sub_category, row.step}, id, row.specific_id});
-        }
-        sorted = inTableOrder;
-        // Stable: within a chain and step the table's order decides which row comes first.
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const Row& a, const Row& b) { return a.key < b.key; });
-        return sorted;
-    }
+    };
 
-    const std::vector<Row>& rows_;
+    const Chains& chains_;
 };
 
 // A notice's count, done of needed: "(n/n)".
@@ -143,7 +158,7 @@ void MergeAchievements(DataManager& data, const std::vector<AchievementServerDat
     // Built for the first notice of the answer only: most answers raise none.
     std::optional<NextSteps> steps;
     for (const AchievementServerData& record : list) {
-        const auto found = held.find(record.achievement_id);
+        auto found = held.find(record.achievement_id);
         const bool turnsDone = found != held.end()
                                    ? found->second.achieved_yn == "N" && record.achieved_yn == "Y"
                                    : record.achieved_yn == "Y";
@@ -155,7 +170,12 @@ void MergeAchievements(DataManager& data, const std::vector<AchievementServerDat
                 AchievementNotice(*steps, record.achievement_id, record.category,
                                   record.sub_category, record.step, record.accumulated_cnt));
         }
-        held[record.achievement_id] = record;
+        if (turnsDone || found == held.end()) {
+            // Looked up again: the notice's banner may have read or grown the store meanwhile.
+            held[record.achievement_id] = record;
+        } else {
+            found.value() = record;
+        }
     }
 }
 

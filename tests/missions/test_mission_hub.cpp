@@ -139,6 +139,52 @@ TEST_F(MissionHub, TheAnswersGapsAndUnknownIdsLeaveTheStoresSound) {
     EXPECT_EQ(CountLogged("mission_data is null"), before + 2);
 }
 
+// The answer's text read as its tree reads: a repeated key keeps its last value, and a number
+// that does not read writes its line once, whichever way the text was read.
+TEST_F(MissionHub, AnAnswersTextReadsAsItsTree) {
+    const auto answer = [](const std::string& record) {
+        return R"({"code":0,"msg":{"mission_data":{"achv_data":[)" + record +
+               R"(],"daily_mission":[],"goal_reward":[]}}})";
+    };
+    struct Case {
+        const char* name;
+        std::string record;
+        const char* stored;  // achieved_yn
+        int count;           // accumulated_cnt
+        size_t notices;
+        size_t failLines;
+    };
+    const std::vector<Case> cases{
+        {"numbers as text", R"({"achievement_id":"11","achieved_yn":"Y","accumulated_cnt":"10"})",
+         "Y", 10, 1, 0},
+        {"a repeated key keeps the last",
+         R"({"achievement_id":11,"achieved_yn":"Y","accumulated_cnt":"12a","achieved_yn":"N",)"
+         R"("accumulated_cnt":7})",
+         "N", 7, 0, 0},
+        {"a number that does not read", R"({"achievement_id":11,"achieved_yn":"Y","accumulated_cnt":"12a"})",
+         "Y", 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data().achievementServerDataDic.clear();
+        AchievementServerData held;
+        held.achievement_id = 11;
+        held.achieved_yn = "N";
+        Data().achievementServerDataDic[11] = held;
+        Hub().notifyQue.clear();
+        const size_t failsBefore = CountLogged("IntConvert Fail > _str  = 12a");
+        Hub().MissionUpdate(answer(c.record));
+        EXPECT_EQ(Hub().notifyQue.size() + BannerCount(), c.notices);
+        EXPECT_EQ(Data().achievementServerDataDic.at(11).achieved_yn, c.stored);
+        EXPECT_EQ(Data().achievementServerDataDic.at(11).accumulated_cnt, c.count);
+        EXPECT_EQ(CountLogged("IntConvert Fail > _str  = 12a") - failsBefore, c.failLines);
+        if (UIPopupMissionNotice* banner = Banner()) {
+            engine::Destroy(banner->Owner());
+            engine.RunFrames(1);
+        }
+    }
+}
+
 TEST_F(MissionHub, TheBannerShowsQueuedNoticesInOrderEachForThreeSeconds) {
     Data().serverDailyMissionData.missionDic[3] = ServerDailyMissionData{0, 3, "N", "N"};
     Hub().MissionUpdate(Answer(State(json::array{Achievement(11, "Y"), Achievement(12, "Y", 2)},

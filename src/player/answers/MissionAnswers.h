@@ -182,6 +182,12 @@ struct RecvMissionUpdateEnvelope {
     RecvMissionUpdate msg;
 };
 BOOST_DESCRIBE_STRUCT(RecvMissionUpdateEnvelope, (), (msg))
+// The same envelope read from its text (engine::ReadRecordText): a "msg" left out, or null,
+// stays empty, which is all the hub tells apart.
+struct RecvMissionUpdateText {
+    std::optional<RecvMissionUpdate> msg;
+};
+BOOST_DESCRIBE_STRUCT(RecvMissionUpdateText, (), (msg))
 
 template <>
 void DataManager::Apply(const RecvWelcomeMissionState& answer);

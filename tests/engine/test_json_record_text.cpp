@@ -1,0 +1,171 @@
+// Records read straight from JSON text: each text either reads into exactly what the tree reader
+// makes of its tree, or is refused, writing nothing, so that its caller reads the tree instead.
+
+#include <boost/json/parse.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json_record.h"
+#include "engine/json_record_text.h"
+#include "engine/log.h"
+#include "engine/log_capture.h"
+
+namespace recordtexttest {
+
+struct Step {
+    std::int32_t id = 0;
+    std::string done = "N";
+    bool operator==(const Step&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Step, (), (id, done))
+
+struct Base {
+    std::int64_t serial = 0;
+    bool operator==(const Base&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Base, (), (serial))
+
+struct Quest : Base {
+    std::int32_t count = 3;
+    std::uint8_t grade = 0;
+    double ratio = 0;
+    bool open = false;
+    std::string name = "unnamed";
+    std::optional<std::int32_t> limit;
+    std::optional<Step> next;
+    std::vector<Step> steps;
+    std::vector<std::int32_t> tags;
+    std::optional<std::vector<Step>> extra;
+    Step first;
+    std::map<std::string, std::int32_t> counts;
+    bool operator==(const Quest&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Quest, (Base),
+                      (count, grade, ratio, open, name, limit, next, steps, tags, extra, first,
+                       counts))
+
+struct Envelope {
+    std::optional<Quest> msg;
+    bool operator==(const Envelope&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Envelope, (), (msg))
+
+// Reads a number's text as the number and logs any other text, as the game's tolerant set does.
+std::int32_t TextInt(const boost::json::value& json, std::int32_t current) {
+    if (const std::int64_t* value = json.if_int64()) {
+        return static_cast<std::int32_t>(*value);
+    }
+    if (const boost::json::string* text = json.if_string()) {
+        try {
+            return std::stoi(std::string(*text));
+        } catch (const std::exception&) {
+            engine::Log::Error("Test", "not a number: " + std::string(*text));
+        }
+    }
+    return current;
+}
+
+engine::FieldConverters TextIntConverters() {
+    engine::FieldConverters converters;
+    converters.readInt32 = &TextInt;
+    return converters;
+}
+
+template <class T>
+std::optional<T> FromTree(std::string_view text, const engine::FieldConverters& converters) {
+    boost::system::error_code error;
+    const boost::json::value tree = boost::json::parse(text, error);
+    T record{};
+    if (error || !engine::ReadRecord(tree, record, converters)) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+TEST(JsonRecordTextTest, ReadsWhatTheTreeReaderReads) {
+    const std::vector<std::string> texts{
+        // every field, in another order than declared, with keys it does not know
+        R"({"code":0,"msg":{"steps":[{"id":1,"done":"Y"},{"done":"Y","id":2}],"serial":9,
+            "count":12,"grade":200,"ratio":0.25,"open":true,"name":"spring","limit":4,
+            "next":{"id":3},"tags":[5,6,7],"extra":[{"id":8}],"first":{"id":4,"x":[1,{"y":2}]},
+            "unknown":{"deep":[[1,2],{"a":null}]}}})",
+        // escapes in keys and strings, given to the handler in parts
+        R"({"msg":{"na\u006de":"tab\there \"quoted\" \u00e9t\u00e9","steps":[{"d\u006fne":"\u0059"}]}})",
+        // null empties an optional and goes to a plain field's converter
+        R"({"msg":{"limit":null,"next":null,"extra":null,"count":null,"name":null}})",
+        // a scalar where a record or list belongs, an object where a list belongs: kept as is
+        R"({"msg":{"first":7,"steps":{"id":1},"tags":"none","next":5,"extra":{"a":1}}})",
+        // a list's row of another kind reads as a default row
+        R"({"msg":{"steps":[3,{"id":1},[2],null]}})",
+        // numbers out of a field's range, and numbers as text, through the converter
+        R"({"msg":{"grade":300,"count":"41","limit":"17","serial":18446744073709551615}})",
+        // empty containers; "msg" left out or null
+        R"({"msg":{"steps":[],"tags":[],"first":{}}})",
+        R"({"code":1})",
+        R"({"msg":null})",
+        "  {\"msg\" : { \"count\" : -5 } }  ",
+    };
+    const engine::FieldConverters converters = TextIntConverters();
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<Envelope> tree = FromTree<Envelope>(text, converters);
+        ASSERT_TRUE(tree.has_value());
+        Envelope direct;
+        ASSERT_TRUE(engine::ReadRecordText(text, direct, converters));
+        EXPECT_EQ(direct, *tree);
+    }
+
+    // A list at the top, read over what it held.
+    std::vector<Step> steps{Step{9, "Y"}};
+    ASSERT_TRUE(engine::ReadRecordText(R"([{"id":1},{"id":2,"done":"Y"}])", steps, converters));
+    EXPECT_EQ(steps, (std::vector<Step>{Step{1, "N"}, Step{2, "Y"}}));
+}
+
+TEST(JsonRecordTextTest, RefusesWhatOnlyTheTreeReadsAsItMeans) {
+    engine::FieldConverters rowsOnly = TextIntConverters();
+    rowsOnly.skipRowsOfOtherKind = true;
+    engine::FieldConverters withReads = TextIntConverters();
+    withReads.reads = [](const boost::json::value&, engine::FieldConverters::Kind) { return true; };
+    struct Case {
+        const char* name;
+        std::string text;
+        const engine::FieldConverters* converters = nullptr;
+    };
+    const std::vector<Case> cases{
+        {"not JSON", R"({"msg":{"count":1})"},
+        {"text after the value", R"({"msg":{}} {})"},
+        {"a scalar at the top", R"(5)"},
+        {"an array at the top of a record", R"([{"msg":{}}])"},
+        {"a key given twice", R"({"msg":{"count":1,"name":"a","count":2}})"},
+        {"a row's key given twice", R"({"msg":{"steps":[{"id":1},{"id":2,"id":3}]}})"},
+        {"an object where a number belongs", R"({"msg":{"count":{"a":1}}})"},
+        {"an array where text belongs", R"({"msg":{"name":["a"]}})"},
+        {"a map", R"({"msg":{"counts":{"a":1}}})"},
+        {"a number that does not read", R"({"msg":{"count":"many"}})"},
+        {"a row of another kind left out", R"({"msg":{"steps":[1,{"id":2}]}})", &rowsOnly},
+        {"an optional record under a reading test", R"({"msg":{"next":{"id":1}}})", &withReads},
+    };
+    const engine::FieldConverters converters = TextIntConverters();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture outer;
+        Envelope direct;
+        EXPECT_FALSE(engine::ReadRecordText(c.text, direct,
+                                            c.converters != nullptr ? *c.converters : converters));
+        // Nothing is written: the tree reader's reading writes what there is to write.
+        EXPECT_TRUE(outer.Take().empty());
+    }
+
+    // A key given twice where the reader does not look is no matter.
+    Envelope twice;
+    EXPECT_TRUE(engine::ReadRecordText(R"({"msg":{"x":1,"x":2,"count":2}})", twice, converters));
+    ASSERT_TRUE(twice.msg.has_value());
+    EXPECT_EQ(twice.msg->count, 2);
+}
+
+}  // namespace recordtexttest
