@@ -120,9 +120,10 @@ const boost::json::value& NetworkManager::Envelope::Msg() const {
     return msg != nullptr ? *msg : kNull;
 }
 
-std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::string& answer) {
+std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(
+    const std::string& answer, boost::json::storage_ptr storage) {
     boost::system::error_code error;
-    boost::json::value root = boost::json::parse(answer, error);
+    boost::json::value root = boost::json::parse(answer, error, std::move(storage));
     if (error || !root.is_object()) {
         engine::Log::Error(kTag, "the answer is no JSON object");
         return std::nullopt;

@@ -94,6 +94,13 @@ public:
         onUnreadable_ = std::move(action);
         return *this;
     }
+    // The shape and the error action read the answer into records, which copy what they keep,
+    // and keep no part of its tree: the tree is made in one block of memory, dropped whole with
+    // it, rather than value by value. For long answers (a list of profiles) only.
+    Reply& RecordsOnly() {
+        recordsOnly_ = true;
+        return *this;
+    }
 
     // The handler: false when the answer is unreadable.
     bool operator()(const std::string& sent, const std::string& answer,
@@ -104,6 +111,7 @@ private:
     Mission mission_ = Mission::None;
     bool popup_ = true;
     bool unread_ = false;
+    bool recordsOnly_ = false;
     ErrorAction onError_;
     ErrorStep errorStep_ = ErrorStep::AfterPopup;
     std::set<int> accepted_;
