@@ -191,10 +191,8 @@ public:
 
     // ---- envelope and errors ----
     // The envelope of an answer, or nothing when it is no JSON object or its "code" is neither
-    // an integer nor the text of one the int can hold (a code out of range or not finite). The
-    // tree is made in `storage` (the default memory when none is given).
-    static std::optional<Envelope> ReadEnvelope(const std::string& answer,
-                                                boost::json::storage_ptr storage = {});
+    // an integer nor the text of one the int can hold (a code out of range or not finite).
+    static std::optional<Envelope> ReadEnvelope(const std::string& answer);
     // Shows the error for a code. Reset codes (400, 401, 500, 25006) drop the callback of the
     // request in flight and the send queue, and their confirm resets the game. In the login scene
     // the scene's own notice shows "server_error_<code>\n(<code>)" with a support button (for

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "net/IServerErrorNotice.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
@@ -120,8 +121,12 @@ const boost::json::value& NetworkManager::Envelope::Msg() const {
     return msg != nullptr ? *msg : kNull;
 }
 
-std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(
-    const std::string& answer, boost::json::storage_ptr storage) {
+std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::string& answer) {
+    return requests::ReadEnvelopeIn(answer, {});
+}
+
+std::optional<NetworkManager::Envelope> requests::ReadEnvelopeIn(const std::string& answer,
+                                                                 boost::json::storage_ptr storage) {
     boost::system::error_code error;
     boost::json::value root = boost::json::parse(answer, error, std::move(storage));
     if (error || !root.is_object()) {

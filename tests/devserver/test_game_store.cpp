@@ -363,7 +363,7 @@ TEST_F(GameStoreTest, AnAccountLoadedToBeReadIsWrittenOnlyOnceMadeWritable) {
         store.LoadMany({kMina}, {"user_vip_level"}, {"amb_badges"}, true);
     ASSERT_EQ(read.size(), 1u);
     EXPECT_TRUE(read[0]->ReadOnly());
-    EXPECT_EQ(read[0]->Value("amb_badges"), json::array({1}));
+    EXPECT_EQ(read[0]->Value("amb_badges"), (json::array{1}));
     change(*read[0], "Read");
     store.Save(*read[0]);
     EXPECT_EQ(stored(), before) << "a read-only account is never written";
@@ -377,8 +377,8 @@ TEST_F(GameStoreTest, AnAccountLoadedToBeReadIsWrittenOnlyOnceMadeWritable) {
     store.Save(*read[0]);
     const json::object after = stored();
     EXPECT_EQ(after.at("record").at("nickname"), "Written");
-    EXPECT_EQ(after.at("vip"), json::array({json::object{{"level", 2}}}));
-    EXPECT_EQ(after.at("badges"), json::array({1, 2}));
+    EXPECT_EQ(after.at("vip"), (json::array{json::object{{"level", 2}}}));
+    EXPECT_EQ(after.at("badges"), (json::array{1, 2}));
 }
 
 }  // namespace

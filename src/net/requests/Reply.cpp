@@ -38,7 +38,7 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
         arena.emplace(2 * answer.size() + 1024);
         storage = boost::json::storage_ptr(&*arena);
     }
-    const std::optional<Envelope> envelope = NetworkManager::ReadEnvelope(answer, storage);
+    const std::optional<Envelope> envelope = ReadEnvelopeIn(answer, storage);
     if (!envelope) {
         if (onUnreadable_) {
             onUnreadable_(callBack);

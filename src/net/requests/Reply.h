@@ -28,6 +28,7 @@
 // Reply::Unread() reads nothing at all: for requests whose answer nobody waits for.
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -118,6 +119,10 @@ private:
     std::function<void()> first_;
     std::function<void(const ParamCallBack&)> onUnreadable_;
 };
+
+// NetworkManager::ReadEnvelope with the tree made in `storage`.
+std::optional<NetworkManager::Envelope> ReadEnvelopeIn(const std::string& answer,
+                                                       boost::json::storage_ptr storage);
 
 // ---- error actions ----
 
