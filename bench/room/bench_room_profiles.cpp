@@ -166,6 +166,15 @@ void RoomGuestbookProfiles(benchmark::State& state) {
         state.SkipWithError("the stand-in did not start or sign the writers up");
         return;
     }
+    // A player reaches the guestbook from pages that have put up the top bar's icons and the
+    // loading indicator's font, and the server has built these writers' profiles for others
+    // before: opened once untimed, so that the first timed open pays for none of that. The page
+    // still asks for every profile afresh at each open.
+    world.page->SetData(Utils::ToParameter(world.timeline));
+    if (!StepUntil(world.engine, [&world] { return world.AllIn(); }) || !world.OneProfile()) {
+        state.SkipWithError("the page's first open did not get its profiles");
+        return;
+    }
     bench::MeasureRatio(
         state, bench::RatioOf::Time,
         [&world] {

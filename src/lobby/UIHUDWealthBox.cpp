@@ -1,5 +1,7 @@
 #include "lobby/UIHUDWealthBox.h"
 
+#include <array>
+
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
@@ -25,6 +27,41 @@ void UIHUDWealthBox::SetWealth(eWealthType type) {
         return;
     }
     Owner()->SetActive(true);
+    // Every page that opens sets the top bar's boxes again, mostly to the currencies they show
+    // already: the look of a currency (its icons, slots, font, plus button) is built when it
+    // changes, and only the amounts are drawn afresh each time.
+    if (type != wealthType || !lookComplete) {
+        ShowLook(type);
+    }
+    ShowAmounts();
+}
+
+// The panel's slots of a box's currency, by index; none past the end.
+namespace {
+
+struct PanelSlots {
+    std::array<eWealthType, 3> types{};
+    size_t count = 0;
+};
+
+PanelSlots PanelOf(eWealthType type) {
+    switch (type) {
+        case eWealthType::inapp_sapphire:
+        case eWealthType::free_sapphire:
+            return {{eWealthType::free_sapphire}, 1};
+        case eWealthType::coin:
+        case eWealthType::princess_coin:
+        case eWealthType::upcycle_coin:
+        case eWealthType::honor_coin:
+            return {{eWealthType::princess_coin, eWealthType::honor_coin, eWealthType::upcycle_coin}, 3};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void UIHUDWealthBox::ShowLook(eWealthType type) {
     for (const auto& slot : subWealthObjArr) {
         if (slot) {
             slot->SetActive(false);
@@ -42,7 +79,6 @@ void UIHUDWealthBox::SetWealth(eWealthType type) {
             static_cast<const std::string*>(nullptr));
     }
     wealthType = type;
-    SetLabel(maxCountLabel, {});
     const bool heart = type == eWealthType::heart;
     if (timeLabel) {
         timeLabel->SetEnabled(heart);
@@ -50,33 +86,48 @@ void UIHUDWealthBox::SetWealth(eWealthType type) {
     if (countLabel) {
         countLabel->SetFontSize(heart ? heartFontSize : otherFontSize);
     }
-    if (wealthIconTexture) {
-        wealthIconTexture->SetImage(
-            ResourceManager::Instance().GetWealthIcon(type, eIconSize::small));
-    }
+    // An icon that is not to be had yet (its package still to come) is asked for again next time.
+    lookComplete = true;
+    const auto showIcon = [this](const engine::Ref<engine::Texture>& icon, eWealthType of) {
+        if (icon) {
+            ResourceManager::TexturePtr texture =
+                ResourceManager::Instance().GetWealthIcon(of, eIconSize::small);
+            lookComplete = lookComplete && texture != nullptr;
+            icon->SetImage(std::move(texture));
+        }
+    };
+    showIcon(wealthIconTexture, type);
     if (type == eWealthType::total_sapphire) {
+        return;
+    }
+    const PanelSlots panel = PanelOf(type);
+    for (size_t n = 0; n < panel.count; ++n) {
+        const size_t index = n + 1;
+        if (index < subWealthObjArr.size() && subWealthObjArr[index]) {
+            subWealthObjArr[index]->SetActive(true);
+        }
+        if (index < subWealthIconArr.size()) {
+            showIcon(subWealthIconArr[index], panel.types[n]);
+        }
+    }
+}
+
+void UIHUDWealthBox::ShowAmounts() {
+    SetLabel(maxCountLabel, {});
+    if (wealthType == eWealthType::total_sapphire) {
         SetLabel(countLabel, {});
         return;
     }
-    switch (type) {
-        case eWealthType::inapp_sapphire:
-        case eWealthType::free_sapphire:
-            ShowSlot(1, eWealthType::free_sapphire);
-            break;
-        case eWealthType::coin:
-        case eWealthType::princess_coin:
-        case eWealthType::upcycle_coin:
-        case eWealthType::honor_coin:
-            ShowSlot(1, eWealthType::princess_coin);
-            ShowSlot(2, eWealthType::honor_coin);
-            ShowSlot(3, eWealthType::upcycle_coin);
-            break;
-        default:
-            break;
+    const PanelSlots panel = PanelOf(wealthType);
+    for (size_t n = 0; n < panel.count; ++n) {
+        if (const size_t index = n + 1; index < subWealthCntLabelArr.size()) {
+            SetLabel(subWealthCntLabelArr[index],
+                     TextFormat::Format("{0:N0}", {DataManager::Instance().GetWealth(panel.types[n])}));
+        }
     }
     SetLabel(countLabel,
-             TextFormat::Format("{0:N0}", {DataManager::Instance().GetWealth(type)}));
-    if (heart) {
+             TextFormat::Format("{0:N0}", {DataManager::Instance().GetWealth(wealthType)}));
+    if (wealthType == eWealthType::heart) {
         SetLabel(maxCountLabel,
                  TextFormat::Format("/{0}", {GameManager::Instance().maxHeartCount}));
         UpdateHeartRemainTime();
@@ -100,20 +151,6 @@ void UIHUDWealthBox::UpdateHeartRemainTime() {
     }
     timeLabel->Owner()->SetActive(true);
     timeLabel->SetText(Utils::ConvertRemainTimeToString(info.heart_remain_time));
-}
-
-void UIHUDWealthBox::ShowSlot(size_t index, eWealthType type) {
-    if (index < subWealthObjArr.size() && subWealthObjArr[index]) {
-        subWealthObjArr[index]->SetActive(true);
-    }
-    if (index < subWealthIconArr.size() && subWealthIconArr[index]) {
-        subWealthIconArr[index]->SetImage(
-            ResourceManager::Instance().GetWealthIcon(type, eIconSize::small));
-    }
-    if (index < subWealthCntLabelArr.size()) {
-        SetLabel(subWealthCntLabelArr[index],
-                 TextFormat::Format("{0:N0}", {DataManager::Instance().GetWealth(type)}));
-    }
 }
 
 bool UIHUDWealthBox::IsSubWealthShown() const {

@@ -64,8 +64,13 @@ public:
 
 private:
     engine::Routine CoShowTimer();
-    void ShowSlot(size_t index, eWealthType type);
+    // The currency's icons, panel slots, font and plus button.
+    void ShowLook(eWealthType type);
+    // The amounts of the currency shown and of its panel.
+    void ShowAmounts();
 
     eWealthType wealthType = eWealthType::none;
+    // Whether the look of `wealthType` is up with every icon it has.
+    bool lookComplete = false;
     engine::RoutineHandle showTimer;
 };

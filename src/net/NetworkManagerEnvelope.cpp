@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "net/IServerErrorNotice.h"
 #include "net/NetworkManager.h"
+#include "net/requests/Reply.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
@@ -121,11 +122,17 @@ const boost::json::value& NetworkManager::Envelope::Msg() const {
 }
 
 std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::string& answer) {
+    return requests::ReadEnvelopeIn(answer, {});
+}
+
+std::optional<NetworkManager::Envelope> requests::ReadEnvelopeIn(const std::string& answer,
+                                                                 boost::json::storage_ptr storage) {
     // One parser for every answer: making one costs a small answer a good share of its parse,
-    // and a kept one keeps the room its stacks grew to. Each parse starts afresh from reset().
+    // and a kept one keeps the room its stacks grew to. Each parse starts afresh from reset(),
+    // its value kept in the storage the caller gives.
     thread_local boost::json::parser parser;
     boost::system::error_code error;
-    parser.reset();
+    parser.reset(std::move(storage));
     parser.write(answer, error);
     boost::json::value root = error ? boost::json::value() : parser.release();
     if (error || !root.is_object()) {

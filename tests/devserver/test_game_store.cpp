@@ -1,7 +1,8 @@
 // The stand-in's database: a player continues across a restart, a failing request changes
 // nothing, a database of another schema version is refused, its statements are kept without
 // mixing their runs, a profile kept between requests follows every write, and a list of profiles
-// read together answers as each profile alone and writes nothing.
+// read together answers as each profile alone and writes nothing; an account loaded to be read is
+// never written, until it is handed out to be written.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -337,6 +338,47 @@ TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
     EXPECT_EQ(written(), before);
     EXPECT_TRUE(standIn.api.UserValue(id, "amb_feeds").is_null());
     EXPECT_TRUE(standIn.api.UserValue("2024030100002", "amb_feeds").is_null());
+}
+
+TEST_F(GameStoreTest, AnAccountLoadedToBeReadIsWrittenOnlyOnceMadeWritable) {
+    devserver::Store store(db.string());
+    store.Save(*store.Create(kMina, json::object{{"nickname", "Mina"}}));
+    ASSERT_EQ(store.Db().Run("INSERT INTO account_values (user_id, name, value) VALUES (?, ?, ?)",
+                             kMina, "amb_badges", "[1]"),
+              1);
+    const auto stored = [&store] {
+        std::unique_ptr<devserver::Account> account = store.Load(kMina);
+        return json::object{{"record", account->Record()},
+                            {"vip", account->Table("user_vip_level")},
+                            {"badges", account->Value("amb_badges")}};
+    };
+    const json::object before = stored();
+    const auto change = [](devserver::Account& account, const char* nickname) {
+        account.Record()["nickname"] = nickname;
+        account.Table("user_vip_level").push_back(json::object{{"level", 2}});
+        account.Value("amb_badges").as_array().push_back(2);
+    };
+
+    std::vector<std::unique_ptr<devserver::Account>> read =
+        store.LoadMany({kMina}, {"user_vip_level"}, {"amb_badges"}, true);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(read[0]->ReadOnly());
+    EXPECT_EQ(read[0]->Value("amb_badges"), (json::array{1}));
+    change(*read[0], "Read");
+    store.Save(*read[0]);
+    EXPECT_EQ(stored(), before) << "a read-only account is never written";
+
+    // Made writable, what it holds then is what Save compares with: only later changes go in.
+    read = store.LoadMany({kMina}, {"user_vip_level"}, {"amb_badges"}, true);
+    read[0]->MakeWritable();
+    store.Save(*read[0]);
+    EXPECT_EQ(stored(), before);
+    change(*read[0], "Written");
+    store.Save(*read[0]);
+    const json::object after = stored();
+    EXPECT_EQ(after.at("record").at("nickname"), "Written");
+    EXPECT_EQ(after.at("vip"), (json::array{json::object{{"level", 2}}}));
+    EXPECT_EQ(after.at("badges"), (json::array{1, 2}));
 }
 
 }  // namespace

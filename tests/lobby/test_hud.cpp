@@ -391,6 +391,51 @@ TEST_F(HudTest, ATapOnACoinBoxShowsTheSpecialCoinsUntilTappedAgainOrThreeSeconds
     EXPECT_FALSE(sapphires->IsSubWealthShown());
 }
 
+// Pages set the boxes again at every open, mostly to what they show already.
+TEST_F(HudTest, ABoxSetAgainRedrawsItsAmountsAndAnotherCurrencyBringsItsOwnLook) {
+    Info().coin = 10;
+    Info().princess_coin = 1;
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    UIHUDWealthBox* box = hud->thirdWealth.Get();
+    const auto icon = [box] { return box->wealthIconTexture->Image(); };
+    const auto slotIcon = [box](size_t index) { return box->subWealthIconArr[index]->Image(); };
+    const auto coinIcon = icon();
+    ASSERT_NE(coinIcon, nullptr);
+    const auto princessIcon = slotIcon(1);
+    ASSERT_NE(princessIcon, nullptr);
+
+    Info().coin = 20;
+    Info().princess_coin = 2;
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    EXPECT_EQ(Text("topGoods/thirdWealth/countLabel"), "20");
+    EXPECT_EQ(box->subWealthCntLabelArr[1]->Text(), "2");
+    EXPECT_EQ(icon(), coinIcon);
+
+    Info().free_sapphire = 3;
+    hud->SetWealthBox(3, eWealthType::free_sapphire);
+    EXPECT_NE(icon(), coinIcon);
+    EXPECT_NE(slotIcon(1), princessIcon);
+    EXPECT_TRUE(box->subWealthObjArr[1]->ActiveSelf());
+    EXPECT_FALSE(box->subWealthObjArr[2]->ActiveSelf());
+    EXPECT_FALSE(box->subWealthObjArr[3]->ActiveSelf());
+    EXPECT_EQ(box->subWealthCntLabelArr[1]->Text(), "3");
+
+    hud->SetWealthBox(3, eWealthType::heart);
+    EXPECT_EQ(box->countLabel->FontSize(), UIHUDWealthBox::heartFontSize);
+    EXPECT_TRUE(box->timeLabel->Enabled());
+    EXPECT_FALSE(box->subWealthObjArr[1]->ActiveSelf());
+
+    hud->SetWealthBox(3, eWealthType::coin);
+    EXPECT_EQ(icon(), coinIcon);
+    EXPECT_EQ(slotIcon(1), princessIcon);
+    EXPECT_EQ(box->countLabel->FontSize(), UIHUDWealthBox::otherFontSize);
+    EXPECT_FALSE(box->timeLabel->Enabled());
+    for (size_t index : {1u, 2u, 3u}) {
+        EXPECT_TRUE(box->subWealthObjArr[index]->ActiveSelf()) << index;
+    }
+    EXPECT_EQ(Text("topGoods/thirdWealth/maxCountLabel"), "");
+}
+
 TEST_F(HudTest, TheHeartBoxAndPagesWithTheirOwnPricesOpenNoPanel) {
     hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
     ASSERT_TRUE(Tap("HUD/UIHUD/topGoods/firstWealth"));

@@ -139,6 +139,15 @@ TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInCh
     ASSERT_EQ(profiles.size(), 2u) << "an unknown account is left out";
     EXPECT_EQ(profiles[0].user_profile_data.nickname, "Mina");
     EXPECT_EQ(profiles[1].user_profile_data.user_id, nettest::kTester);
+    // The answer's tree is dropped with the handler: what the profiles keep of it as JSON lives
+    // in memory of their own.
+    for (const RecvGetProfile& profile : profiles) {
+        for (const boost::json::value* kept :
+             {&profile.amb_feed_data.feed_cloth, &profile.amb_feed_data.feed_cloth_object,
+              &profile.amb_feed_data.feed_data}) {
+            EXPECT_EQ(kept->storage().get(), boost::json::storage_ptr().get());
+        }
+    }
 
     // Past a hundred ids, several requests and still one answer, holding every profile found.
     std::vector<std::string> many{kMina};

@@ -317,7 +317,12 @@ Account& Call::Player() {
 Account* Call::FindAccount(const std::string& user_id) {
     for (const std::unique_ptr<Account>& account : accounts_) {
         if (account->Id() == user_id) {
-            return account->Withdrawn() ? nullptr : account.get();
+            if (account->Withdrawn()) {
+                return nullptr;
+            }
+            // Asked for by id, the account may be written: as it stands now, it is saved.
+            account->MakeWritable();
+            return account.get();
         }
     }
     std::unique_ptr<Account> loaded = game.store.Load(user_id);
@@ -331,6 +336,24 @@ Account* Call::FindAccount(const std::string& user_id) {
 std::vector<Account*> Call::FindAccounts(const std::vector<std::string>& user_ids,
                                          const std::vector<std::string>& tables,
                                          const std::vector<std::string>& values) {
+    std::vector<Account*> found = LoadAccounts(user_ids, tables, values, false);
+    for (Account* account : found) {
+        if (account != nullptr) {
+            account->MakeWritable();
+        }
+    }
+    return found;
+}
+
+std::vector<Account*> Call::ReadAccounts(const std::vector<std::string>& user_ids,
+                                         const std::vector<std::string>& tables,
+                                         const std::vector<std::string>& values) {
+    return LoadAccounts(user_ids, tables, values, true);
+}
+
+std::vector<Account*> Call::LoadAccounts(const std::vector<std::string>& user_ids,
+                                         const std::vector<std::string>& tables,
+                                         const std::vector<std::string>& values, bool readOnly) {
     const auto met = [this](const std::string& id) -> const std::unique_ptr<Account>* {
         for (const std::unique_ptr<Account>& account : accounts_) {
             if (account->Id() == id) {
@@ -345,7 +368,7 @@ std::vector<Account*> Call::FindAccounts(const std::vector<std::string>& user_id
             unmet.push_back(id);
         }
     }
-    for (std::unique_ptr<Account>& loaded : game.store.LoadMany(unmet, tables, values)) {
+    for (std::unique_ptr<Account>& loaded : game.store.LoadMany(unmet, tables, values, readOnly)) {
         accounts_.push_back(std::move(loaded));
     }
     std::vector<Account*> found;

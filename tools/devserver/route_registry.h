@@ -329,11 +329,19 @@ public:
     std::vector<Account*> FindAccounts(const std::vector<std::string>& user_ids,
                                        const std::vector<std::string>& tables,
                                        const std::vector<std::string>& values);
+    // The same for accounts the request only reads (other players' profiles): those not met yet
+    // are loaded read-only and not saved with the request. FindAccount hands one out writable.
+    std::vector<Account*> ReadAccounts(const std::vector<std::string>& user_ids,
+                                       const std::vector<std::string>& tables,
+                                       const std::vector<std::string>& values);
     Account& CreateAccount(const std::string& user_id, json::object record);
 
 private:
     friend class RouteRegistry;
     void SaveAccounts();
+    std::vector<Account*> LoadAccounts(const std::vector<std::string>& user_ids,
+                                       const std::vector<std::string>& tables,
+                                       const std::vector<std::string>& values, bool readOnly);
 
     std::map<std::string, std::string> params_;
     std::string session_;

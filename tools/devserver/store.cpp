@@ -53,7 +53,10 @@ json::array& Account::Table(std::string_view name) {
     auto found = tables_.find(name);
     if (found == tables_.end()) {
         json::value rows = store_.ReadTable(id_, name);
-        found = tables_.emplace(std::string(name), Loaded{rows, rows}).first;
+        found = tables_
+                    .emplace(std::string(name),
+                             readOnly_ ? Loaded{json::value(), std::move(rows)} : Loaded{rows, rows})
+                    .first;
     }
     return found->second.current.as_array();
 }
@@ -62,9 +65,27 @@ json::value& Account::Value(std::string_view name) {
     auto found = values_.find(name);
     if (found == values_.end()) {
         json::value value = store_.ReadValue(id_, name);
-        found = values_.emplace(std::string(name), Loaded{value, value}).first;
+        found = values_
+                    .emplace(std::string(name),
+                             readOnly_ ? Loaded{json::value(), std::move(value)}
+                                       : Loaded{value, value})
+                    .first;
     }
     return found->second.current;
+}
+
+void Account::MakeWritable() {
+    if (!readOnly_) {
+        return;
+    }
+    readOnly_ = false;
+    original_record_ = record_;
+    for (auto& [name, table] : tables_) {
+        table.original = table.current;
+    }
+    for (auto& [name, value] : values_) {
+        value.original = value.current;
+    }
 }
 
 std::string Account::TextValue(std::string_view name) {
@@ -113,7 +134,8 @@ std::unique_ptr<Account> Store::Load(const std::string& user_id) {
 
 std::vector<std::unique_ptr<Account>> Store::LoadMany(const std::vector<std::string>& user_ids,
                                                      const std::vector<std::string>& tables,
-                                                     const std::vector<std::string>& values) {
+                                                     const std::vector<std::string>& values,
+                                                     bool readOnly) {
     std::vector<std::unique_ptr<Account>> loaded;
     if (user_ids.empty()) {
         return loaded;
@@ -138,8 +160,8 @@ std::vector<std::unique_ptr<Account>> Store::LoadMany(const std::vector<std::str
             if (!record.is_object()) {
                 throw sqlite::Error("the record of account " + id + " is no object");
             }
-            loaded.push_back(
-                std::unique_ptr<Account>(new Account(*this, id, std::move(record.as_object()))));
+            loaded.push_back(std::unique_ptr<Account>(
+                new Account(*this, id, std::move(record.as_object()), readOnly)));
             byId[id] = loaded.back().get();
         }
     }
@@ -164,7 +186,9 @@ std::vector<std::unique_ptr<Account>> Store::LoadMany(const std::vector<std::str
             }
             Account::Loaded& table = account->second->tables_.at(rows.Text(1));
             json::value row = Parse(rows.Text(2));
-            table.original.as_array().push_back(row);
+            if (!readOnly) {
+                table.original.as_array().push_back(row);
+            }
             table.current.as_array().push_back(std::move(row));
         }
     }
@@ -179,8 +203,10 @@ std::vector<std::unique_ptr<Account>> Store::LoadMany(const std::vector<std::str
                 continue;
             }
             Account::Loaded& value = account->second->values_.at(rows.Text(1));
-            value.original = Parse(rows.Text(2));
-            value.current = value.original;
+            value.current = Parse(rows.Text(2));
+            if (!readOnly) {
+                value.original = value.current;
+            }
         }
     }
     return loaded;
@@ -196,6 +222,9 @@ void Store::Save(Account& account) {
     const std::string& id = account.id_;
     if (account.withdrawn_) {
         db_.Run("DELETE FROM accounts WHERE user_id = ?", id);
+        return;
+    }
+    if (account.readOnly_) {
         return;
     }
     if (account.record_ != account.original_record_) {

@@ -60,6 +60,12 @@ public:
     void Withdraw() { withdrawn_ = true; }
     bool Withdrawn() const { return withdrawn_; }
 
+    // Loaded only to be read (Store::LoadMany's `readOnly`): Save writes nothing of it, so it
+    // keeps no copy of what it was loaded as to compare with.
+    bool ReadOnly() const { return readOnly_; }
+    // From here on what it holds now counts as what was loaded, and Save writes what changes.
+    void MakeWritable();
+
 private:
     friend class Store;
     struct Loaded {
@@ -67,8 +73,12 @@ private:
         boost::json::value current;
     };
 
-    Account(Store& store, std::string id, boost::json::object record)
-        : store_(store), id_(std::move(id)), record_(record), original_record_(std::move(record)) {}
+    Account(Store& store, std::string id, boost::json::object record, bool readOnly = false)
+        : store_(store),
+          id_(std::move(id)),
+          record_(std::move(record)),
+          original_record_(readOnly ? boost::json::object() : record_),
+          readOnly_(readOnly) {}
 
     Store& store_;
     std::string id_;
@@ -77,6 +87,7 @@ private:
     std::map<std::string, Loaded, std::less<>> tables_;
     std::map<std::string, Loaded, std::less<>> values_;
     bool withdrawn_ = false;
+    bool readOnly_ = false;
 };
 
 class Store {
@@ -95,13 +106,15 @@ public:
     // The accounts of `user_ids` that exist, with the user tables `tables` and the values
     // `values` read ahead: one query for the records, one for the tables and one for the values,
     // where loading them one by one asks once an account and again for each table and value. In
-    // no particular order.
+    // no particular order. With `readOnly` the accounts are loaded to be read only (a list of
+    // other players' profiles): Save writes nothing of them.
     std::vector<std::unique_ptr<Account>> LoadMany(const std::vector<std::string>& user_ids,
                                                    const std::vector<std::string>& tables,
-                                                   const std::vector<std::string>& values);
+                                                   const std::vector<std::string>& values,
+                                                   bool readOnly = false);
     // A new account under `user_id` with `record`; written by Save.
     std::unique_ptr<Account> Create(const std::string& user_id, boost::json::object record);
-    // Writes what changed (or removes a withdrawn account).
+    // Writes what changed (or removes a withdrawn account); nothing for a read-only one.
     void Save(Account& account);
     bool Exists(const std::string& user_id);
     std::vector<std::string> UserIds();  // in order

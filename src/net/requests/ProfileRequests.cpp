@@ -133,6 +133,7 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
                     return Utils::ToParameter(true);
                 }
                 // Moved out of the answer read, not copied.
+                gather->found.reserve(gather->found.size() + read->profile_list.size());
                 for (RecvGetProfile& profile : read->profile_list) {
                     // Only the player's own profile lists the titles the player owns.
                     if (profile.user_profile_data.user_id == mine) {
@@ -142,7 +143,8 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
                 }
                 return Utils::ToParameter(true);
             }).OnError([gather](const Answer&, const ParamCallBack&) { gather->Fail(); })
-              .OnUnreadable([gather](const ParamCallBack&) { gather->Fail(); }),
+              .OnUnreadable([gather](const ParamCallBack&) { gather->Fail(); })
+              .RecordsOnly(),
             [gather](const ParameterArray&) {
                 if (--gather->left == 0 && !gather->failed && gather->callback) {
                     gather->callback(Utils::ToParameter(std::move(gather->found)));

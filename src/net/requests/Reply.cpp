@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <boost/json/monotonic_resource.hpp>
+
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
 
@@ -28,7 +30,15 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
     if (unread_) {
         return true;
     }
-    const std::optional<Envelope> envelope = NetworkManager::ReadEnvelope(answer);
+    // Declared before the envelope, whose tree it holds, so that it outlives it.
+    std::optional<boost::json::monotonic_resource> arena;
+    boost::json::storage_ptr storage;
+    if (recordsOnly_) {
+        // About what the tree of a text of this length takes, so one block mostly holds it.
+        arena.emplace(2 * answer.size() + 1024);
+        storage = boost::json::storage_ptr(&*arena);
+    }
+    const std::optional<Envelope> envelope = ReadEnvelopeIn(answer, storage);
     if (!envelope) {
         if (onUnreadable_) {
             onUnreadable_(callBack);

@@ -28,6 +28,7 @@
 // Reply::Unread() reads nothing at all: for requests whose answer nobody waits for.
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,6 +95,13 @@ public:
         onUnreadable_ = std::move(action);
         return *this;
     }
+    // The shape and the error action read the answer into records, which copy what they keep,
+    // and keep no part of its tree: the tree is made in one block of memory, dropped whole with
+    // it, rather than value by value. For long answers (a list of profiles) only.
+    Reply& RecordsOnly() {
+        recordsOnly_ = true;
+        return *this;
+    }
 
     // The handler: false when the answer is unreadable.
     bool operator()(const std::string& sent, const std::string& answer,
@@ -104,12 +112,17 @@ private:
     Mission mission_ = Mission::None;
     bool popup_ = true;
     bool unread_ = false;
+    bool recordsOnly_ = false;
     ErrorAction onError_;
     ErrorStep errorStep_ = ErrorStep::AfterPopup;
     std::set<int> accepted_;
     std::function<void()> first_;
     std::function<void(const ParamCallBack&)> onUnreadable_;
 };
+
+// NetworkManager::ReadEnvelope with the tree made in `storage`.
+std::optional<NetworkManager::Envelope> ReadEnvelopeIn(const std::string& answer,
+                                                       boost::json::storage_ptr storage);
 
 // ---- error actions ----
 

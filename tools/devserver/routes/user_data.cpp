@@ -194,7 +194,7 @@ std::vector<std::optional<std::string>> KeptProfileTexts(Call& call,
         missingIds.push_back(ids[i]);
     }
     const std::vector<Account*> targets =
-        call.FindAccounts(missingIds, kProfileTables, kProfileValues);
+        call.ReadAccounts(missingIds, kProfileTables, kProfileValues);
     std::vector<std::optional<json::object>> clubs = ProfileClubsOf(call, targets);
     for (size_t n = 0; n < missing.size(); ++n) {
         if (targets[n] == nullptr) {
