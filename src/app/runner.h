@@ -130,12 +130,16 @@ private:
     double nextFrameAt_ = 0.0;
     // A command of the script that could not be carried out, or a shot with findings.
     bool failed_ = false;
+    // What a shot says, made on the writer's thread with its picture, before its file lands.
+    struct ShotReport {
+        std::string said;
+        bool clean = true;    // no missing picture, no finding
+        bool failed = false;  // the file could not be written
+    };
     // A shot whose file is with the disk writer: what it says once the file has landed.
     struct PendingShot {
         std::string path;
-        std::string said;
-        bool clean = true;                       // no missing picture, no finding
-        std::shared_ptr<bool> failed;            // set on the writer's thread, before it lands
+        std::shared_ptr<ShotReport> report;
     };
     std::deque<PendingShot> shots_;
 };
