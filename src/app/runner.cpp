@@ -421,7 +421,12 @@ bool Runner::Shot(const std::vector<std::string>& args) {
         [draw = std::make_shared<engine::DeferredDraw>(std::move(draw)),
          findings = std::move(findings), report = shot.report, path]() mutable {
             engine::RenderStats stats;
-            const engine::Image image = std::move(*draw).Draw(&stats);
+            engine::Image image;
+            {
+                engine::LogCapture capture;
+                image = std::move(*draw).Draw(&stats);
+                report->logged = capture.Take();
+            }
             std::tie(report->said, report->clean) =
                 DescribeShot(path, image, stats, std::move(findings));
             // A script names its shots' folder; a fresh player folder does not hold it yet.
@@ -457,6 +462,7 @@ void Runner::ReportShots(bool wait) {
             }
             engine::DiskWriter::Settle(shot.path);
         }
+        engine::LogCapture::Replay(shot.report->logged);
         if (shot.report->failed) {
             out_ << "cannot write " << shot.path << "\n";
             failed_ = true;

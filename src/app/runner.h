@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log_capture.h"
 
 namespace app {
 
@@ -132,6 +133,9 @@ private:
     bool failed_ = false;
     // What a shot says, made on the writer's thread with its picture, before its file lands.
     struct ShotReport {
+        // What the drawing wrote to the log (a picture that did not decode), for the main
+        // thread to write when the shot is reported.
+        std::vector<engine::LogCapture::Line> logged;
         std::string said;
         bool clean = true;    // no missing picture, no finding
         bool failed = false;  // the file could not be written

@@ -11,6 +11,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/log_capture.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/image_scale.h"
@@ -757,6 +758,48 @@ TEST_F(RenderTest, ARecordedScreenDrawsLaterElsewhereAsTheScreenWasWhenRecorded)
         EXPECT_EQ(later.brokenWords[i].path, direct.brokenWords[i].path);
         EXPECT_EQ(later.brokenWords[i].where, direct.brokenWords[i].where);
     }
+}
+
+// A picture first shown by a recorded screen is decoded where the screen is drawn, not while it
+// is recorded; one that does not decode says so on the drawing thread, once.
+TEST_F(RenderTest, ARecordedScreenLeavesAPicturesFirstDecodingToWhereItIsDrawn) {
+    WriteAtlas();
+    engine::Sprite* framed = MakeSprite("framed", {-100, 0}, {160, 90});
+    framed->SetType(engine::Sprite::Type::Sliced);
+    std::string png = Quad().EncodePng();
+    png[png.find("IDAT") + 4 + 8] ^= 0x5A;  // inside the deflate stream
+    WriteFile("Textures/broken.png", png);
+    GameObject* brokenObject = GameObject::Create("broken", RootObject());
+    brokenObject->GetTransform().localPosition = {150, 0};
+    auto* broken = brokenObject->AddComponent<engine::Texture>();
+    broken->SetSize({64, 64});
+    broken->SetTextureName("Textures/broken");
+
+    engine::DeferredDraw draw = Renderer::RecordScreen();
+    const auto atlas = engine::Assets::LoadAtlas("UI/Atlas/Common");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_FALSE(atlas->Texture()->PixelsLoaded()) << "recording decodes nothing";
+    RenderStats later;
+    Image drawn;
+    std::vector<engine::LogCapture::Line> logged;
+    std::thread elsewhere([&] {
+        engine::LogCapture capture;
+        drawn = std::move(draw).Draw(&later);
+        logged = capture.Take();
+    });
+    elsewhere.join();
+    EXPECT_TRUE(atlas->Texture()->PixelsLoaded());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].message.rfind("texture Textures/broken does not decode", 0), 0u)
+        << logged[0].message;
+
+    RenderStats direct;
+    EXPECT_EQ(drawn.Hash(), Renderer::Screen(&direct).Hash());
+    EXPECT_FALSE(Logged("does not decode")) << "decoded once, on the drawing thread";
+    EXPECT_EQ(later.missingPictures, 1);
+    EXPECT_EQ(later.missingPictureNames, direct.missingPictureNames);
+    EXPECT_EQ(later.missingPicturePaths, direct.missingPicturePaths);
+    EXPECT_EQ(later.widgets, direct.widgets);
 }
 
 // Laid-out texts are kept between renders: a label changed after it was drawn must draw as a

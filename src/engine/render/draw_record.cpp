@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/assets.h"
+#include "engine/assets_cached.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -193,8 +194,17 @@ void Recorder::RecordSprite(const Sprite& sprite, DrawItem& item) {
     if (!sprite.AtlasName().empty()) {
         look.atlas = Assets::LoadAtlas(sprite.AtlasName());
         look.entry = look.atlas ? look.atlas->Find(sprite.SpriteName()) : nullptr;
-        look.picture = look.entry ? look.atlas->Texture()->Surface() : nullptr;
+        if (look.entry != nullptr) {
+            const std::shared_ptr<const TextureAsset>& texture = look.atlas->Texture();
+            if (record_.detached && !assets_cached::PixelsDecoded(*texture)) {
+                look.undecoded = texture;
+            } else {
+                look.picture = texture->Surface();
+            }
+        }
     }
+    // What may not draw, so that the stats can name it: a picture missing, a part outside it, or
+    // a picture whose decoding is still to come.
     if (look.named && (look.picture == nullptr || !Inside(look.picture.get(), *look.entry))) {
         look.missingName =
             "sprite " + sprite.SpriteName() + " of " +
@@ -214,6 +224,13 @@ void Recorder::RecordTexture(const Texture& texture, DrawItem& item) {
         asset = Assets::LoadTexture(texture.TextureName());
     }
     look.name = asset ? asset->Name() : texture.TextureName();
+    if (asset != nullptr && record_.detached && !assets_cached::PixelsDecoded(*asset)) {
+        if (look.hasContent) {
+            item.path = texture.Owner()->Path();  // should it not decode
+        }
+        look.undecoded = std::move(asset);
+        return;
+    }
     look.picture = asset ? asset->Surface() : nullptr;
     if (look.picture == nullptr) {
         if (record_.detached && look.hasContent) {

@@ -10,7 +10,10 @@
 // A detached record is one drawn later than it is made: the tree may have changed or gone by
 // then, so it also keeps the object paths the stats name, and a copy of the pixels of any render
 // target it shows (a camera may draw into the target meanwhile). A record drawn at once reads
-// those from the tree instead, which still stands as it was.
+// those from the tree instead, which still stands as it was. A picture a detached record shows
+// whose pixels were never decoded is decoded by whoever draws the record: a picture's first use
+// costs the recording thread nothing (a failure's warning is written on the drawing thread, which
+// keeps it for the main thread with a LogCapture).
 // Not for use outside src/engine/render/.
 
 #include <memory>
@@ -27,6 +30,7 @@ namespace engine {
 
 class AtlasAsset;
 class GameObject;
+class TextureAsset;
 class Widget;
 struct AtlasSprite;
 
@@ -66,6 +70,8 @@ struct SpriteLook {
     std::shared_ptr<const AtlasAsset> atlas;
     const AtlasSprite* entry = nullptr;  // in `atlas`
     std::shared_ptr<cairo_surface_t> picture;
+    // A detached record's picture whose pixels were not decoded yet, for the drawing to decode.
+    std::shared_ptr<const TextureAsset> undecoded;
 };
 
 struct TextureLook {
@@ -73,6 +79,7 @@ struct TextureLook {
     bool hasContent = false;
     std::string name;  // the asset's, or the texture's when it did not load
     std::shared_ptr<cairo_surface_t> picture;
+    std::shared_ptr<const TextureAsset> undecoded;  // as a sprite's
 };
 
 struct DrawItem {

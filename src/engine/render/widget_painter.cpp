@@ -275,9 +275,11 @@ void WidgetPainter::PaintSprite(const DrawItem& item) {
         return;
     }
     const AtlasSprite* entry = sprite.entry;
-    cairo_surface_t* region = sprite.picture ? Region(sprite.picture, entry->x, entry->y,
-                                                      entry->width, entry->height, item.color)
-                                             : nullptr;
+    const std::shared_ptr<cairo_surface_t> picture =
+        sprite.undecoded ? sprite.undecoded->Surface() : sprite.picture;
+    cairo_surface_t* region =
+        picture ? Region(picture, entry->x, entry->y, entry->width, entry->height, item.color)
+                : nullptr;
     if (region == nullptr) {
         if (sprite.named) {
             ++stats_.missingPictures;
@@ -290,7 +292,7 @@ void WidgetPainter::PaintSprite(const DrawItem& item) {
     const bool hasBorder = entry->borderLeft > 0 || entry->borderTop > 0 ||
                            entry->borderRight > 0 || entry->borderBottom > 0;
     if (sprite.type == Sprite::Type::Sliced && hasBorder) {
-        DrawSlices(sprite.picture, *entry, item.color, box, scale, item.alpha);
+        DrawSlices(picture, *entry, item.color, box, scale, item.alpha);
     } else if (sprite.type == Sprite::Type::Tiled) {
         DrawTiles(region, box, scale, item.alpha);
     } else {
@@ -374,7 +376,8 @@ void WidgetPainter::DrawTiles(cairo_surface_t* source, const DeviceRect& box, co
 void WidgetPainter::PaintTexture(const DrawItem& item) {
     const TextureLook& texture = item.texture;
     const DeviceRect& box = item.box;
-    const std::shared_ptr<cairo_surface_t>& picture = texture.picture;
+    const std::shared_ptr<cairo_surface_t> picture =
+        texture.undecoded ? texture.undecoded->Surface() : texture.picture;
     if (picture == nullptr) {
         if (texture.hasContent) {
             ++stats_.missingPictures;
