@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,38 @@ bool Tappable(engine::GameObject& target) {
         }
     }
     return false;
+}
+
+// What a shot says of its picture, and whether the screen was clean: nothing missing, no finding.
+std::pair<std::string, bool> DescribeShot(const std::string& path, const engine::Image& image,
+                                          const engine::RenderStats& stats,
+                                          std::vector<engine::ScreenFinding> findings) {
+    std::ostringstream said;
+    said << "wrote " << path << " (" << image.Width() << " x " << image.Height() << ", "
+         << stats.widgets << " widgets)\n";
+    if (stats.missingPictures > 0 || stats.missingGlyphs > 0) {
+        said << "  missing: " << stats.missingPictures << " pictures, " << stats.missingGlyphs
+             << " characters without a font\n";
+    }
+    // Each missed picture once, with how often it was drawn.
+    std::vector<std::pair<std::string, int>> missed;
+    for (const std::string& name : stats.missingPictureNames) {
+        auto it = std::find_if(missed.begin(), missed.end(),
+                               [&name](const auto& seen) { return seen.first == name; });
+        if (it == missed.end()) {
+            missed.emplace_back(name, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    for (const auto& [name, times] : missed) {
+        said << "    " << name << (times > 1 ? " x" + std::to_string(times) : "") << "\n";
+    }
+    engine::ScreenCheck::AddDrawn(path, stats, findings);
+    for (const engine::ScreenFinding& finding : findings) {
+        said << "  screen: " << finding.Line() << "\n";
+    }
+    return {said.str(), stats.missingPictures == 0 && findings.empty()};
 }
 
 }  // namespace
@@ -373,45 +406,29 @@ bool Runner::Shot(const std::vector<std::string>& args) {
         return false;
     }
     const std::string path = Rest(args, 1);
-    // The picture is this frame's; making its PNG and the file is the disk writer's work, and
-    // what the shot says waits until its file has landed (ReportShots).
-    engine::RenderStats stats;
-    engine::Image image = engine::Renderer::Screen(&stats);
-    std::ostringstream said;
-    said << "wrote " << path << " (" << image.Width() << " x " << image.Height() << ", "
-         << stats.widgets << " widgets)\n";
-    if (stats.missingPictures > 0 || stats.missingGlyphs > 0) {
-        said << "  missing: " << stats.missingPictures << " pictures, " << stats.missingGlyphs
-             << " characters without a font\n";
-    }
-    // Each missed picture once, with how often it was drawn.
-    std::vector<std::pair<std::string, int>> missed;
-    for (const std::string& name : stats.missingPictureNames) {
-        auto it = std::find_if(missed.begin(), missed.end(),
-                               [&name](const auto& seen) { return seen.first == name; });
-        if (it == missed.end()) {
-            missed.emplace_back(name, 1);
-        } else {
-            ++it->second;
-        }
-    }
-    for (const auto& [name, times] : missed) {
-        said << "    " << name << (times > 1 ? " x" + std::to_string(times) : "") << "\n";
-    }
-    const std::vector<engine::ScreenFinding> findings = engine::ScreenCheck::Run(path, stats);
-    for (const engine::ScreenFinding& finding : findings) {
-        said << "  screen: " << finding.Line() << "\n";
-    }
-    PendingShot shot{path, said.str(), stats.missingPictures == 0 && findings.empty(),
-                     std::make_shared<bool>(false)};
+    // The picture is this frame's, recorded now; drawing it, making its PNG and the file are the
+    // disk writer's work, and what the shot says waits until its file has landed (ReportShots).
+    engine::DeferredDraw draw = engine::Renderer::RecordScreen();
+    std::vector<engine::ScreenFinding> findings = engine::ScreenCheck::OfTree(path);
+    PendingShot shot{path, std::make_shared<ShotReport>()};
     // A screen of no size has no picture to write, which says so in its own words.
-    const bool blank = image.Surface() == nullptr;
+    const bool blank = draw.Blank();
     if (blank) {
         engine::Log::Warning("Image", "no picture to write to " + path);
     }
     engine::DiskWriter::QueueAside(
         path,
-        [image = std::move(image), path]() {
+        [draw = std::make_shared<engine::DeferredDraw>(std::move(draw)),
+         findings = std::move(findings), report = shot.report, path]() mutable {
+            engine::RenderStats stats;
+            engine::Image image;
+            {
+                engine::LogCapture capture;
+                image = std::move(*draw).Draw(&stats);
+                report->logged = capture.Take();
+            }
+            std::tie(report->said, report->clean) =
+                DescribeShot(path, image, stats, std::move(findings));
             // A script names its shots' folder; a fresh player folder does not hold it yet.
             if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
                 !folder.empty()) {
@@ -424,11 +441,11 @@ bool Runner::Shot(const std::vector<std::string>& args) {
             }
             return bytes;
         },
-        [failed = shot.failed, path, blank](const std::string&) {
+        [report = shot.report, path, blank](const std::string&) {
             if (!blank) {
                 engine::Log::Warning("Image", "cannot write " + path);
             }
-            *failed = true;
+            report->failed = true;
         });
     shots_.push_back(std::move(shot));
     // Whether it was written is known only once it lands: the script's result waits for it.
@@ -445,12 +462,13 @@ void Runner::ReportShots(bool wait) {
             }
             engine::DiskWriter::Settle(shot.path);
         }
-        if (*shot.failed) {
+        engine::LogCapture::Replay(shot.report->logged);
+        if (shot.report->failed) {
             out_ << "cannot write " << shot.path << "\n";
             failed_ = true;
         } else {
-            out_ << shot.said;
-            failed_ = failed_ || !shot.clean;
+            out_ << shot.report->said;
+            failed_ = failed_ || !shot.report->clean;
         }
         shots_.pop_front();
         said = true;

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log_capture.h"
 
 namespace app {
 
@@ -130,12 +131,19 @@ private:
     double nextFrameAt_ = 0.0;
     // A command of the script that could not be carried out, or a shot with findings.
     bool failed_ = false;
+    // What a shot says, made on the writer's thread with its picture, before its file lands.
+    struct ShotReport {
+        // What the drawing wrote to the log (a picture that did not decode), for the main
+        // thread to write when the shot is reported.
+        std::vector<engine::LogCapture::Line> logged;
+        std::string said;
+        bool clean = true;    // no missing picture, no finding
+        bool failed = false;  // the file could not be written
+    };
     // A shot whose file is with the disk writer: what it says once the file has landed.
     struct PendingShot {
         std::string path;
-        std::string said;
-        bool clean = true;                       // no missing picture, no finding
-        std::shared_ptr<bool> failed;            // set on the writer's thread, before it lands
+        std::shared_ptr<ShotReport> report;
     };
     std::deque<PendingShot> shots_;
 };

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -337,7 +338,20 @@ TextureAsset::TextureAsset(std::string name, std::shared_ptr<cairo_surface_t> su
     }
 }
 
+// Pixels decode on first use, on the main thread or on the thread that draws a recorded screen
+// (renderer.h): one lock over every texture's decoding, so a picture is decoded once, and its
+// warning written once, whichever thread comes first.
+namespace {
+
+std::mutex& DecodeLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
+
 std::shared_ptr<cairo_surface_t> TextureAsset::Surface() const {
+    std::lock_guard lock(DecodeLock());
     if (surface_ || decodeFailed_ || path_.empty()) {
         return surface_;
     }
@@ -563,6 +577,11 @@ std::shared_ptr<const TextureAsset> assets_cached::Texture(std::string_view name
 
 std::shared_ptr<const AtlasAsset> assets_cached::Atlas(std::string_view name) {
     return Peek(State().atlases, name);
+}
+
+bool assets_cached::PixelsDecoded(const TextureAsset& texture) {
+    std::lock_guard lock(DecodeLock());
+    return texture.PixelsLoaded();
 }
 
 std::shared_ptr<const FontAsset> assets_cached::Font(std::string_view name) {

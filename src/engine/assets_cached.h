@@ -14,4 +14,8 @@ std::shared_ptr<const TextureAsset> Texture(std::string_view name);
 std::shared_ptr<const AtlasAsset> Atlas(std::string_view name);
 std::shared_ptr<const FontAsset> Font(std::string_view name);
 
+// Whether the texture's pixels are decoded, so that its Surface() decodes nothing. Any thread may
+// ask: it reads under the lock that decoding takes (a recorded screen decodes where it is drawn).
+bool PixelsDecoded(const TextureAsset& texture);
+
 }  // namespace engine::assets_cached

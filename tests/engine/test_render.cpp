@@ -5,11 +5,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/log_capture.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/image_scale.h"
@@ -678,6 +680,126 @@ TEST_F(RenderTest, TheSameTreeGivesTheSamePicture) {
     ASSERT_EQ(half.Width(), 360);
     EXPECT_TRUE(Near(half.At(180, 270), {41, 122, 184, 255}));  // 0.2, 0.6, 0.9 at 0.8
     EXPECT_TRUE(Near(half.At(180, 240), kBlack));
+}
+
+// A screen recorded now and drawn later on another thread draws what the screen showed when it
+// was recorded, with the same stats, however the tree, the asset cache and a render target shown
+// on it change meanwhile, and while the main thread draws too.
+TEST_F(RenderTest, ARecordedScreenDrawsLaterElsewhereAsTheScreenWasWhenRecorded) {
+    WriteAtlas();
+    GameObject* window = GameObject::Create("window", RootObject());
+    auto* panel = window->AddComponent<engine::Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0, 0}, {600, 900});
+    panel->SetClipSoftness({30, 20});
+    ColourBox(window, "backdrop", {0, 0}, {700, 1000}, {0.3f, 0.1f, 0.6f, 0.9f});
+    Label* title = MakeLabel(window, "런웨이 Runway <c=ff8800>shows</c>", {0, 380}, {560, 60});
+    title->Owner()->AddComponent<engine::TextEffect>()->SetStyle(
+        engine::TextEffect::Style::Outline);
+    Label* cut = MakeLabel(window, "Supercalifragilistic", {-200, 250}, {120, 200}, 40);
+    cut->SetOverflow(Label::Overflow::Clamp);
+    engine::Sprite* framed = MakeSprite("framed", {-150, 100}, {160, 90});
+    framed->SetType(engine::Sprite::Type::Sliced);
+    framed->SetColor({1.0f, 0.8f, 0.8f, 1.0f});
+    engine::Sprite* lost = MakeSprite("no-such-sprite", {150, 100}, {60, 60});
+    engine::Sprite* dial = MakeSprite("red", {0, -50}, {120, 120});
+    dial->SetType(engine::Sprite::Type::Filled);
+    dial->SetFillDirection(engine::Sprite::FillDirection::Radial360);
+    dial->SetFillAmount(0.6f);
+    dial->Owner()->GetTransform().localScale = {-1.0f, 1.0f};
+    auto target = std::make_shared<engine::RenderTexture>("preview", 64, 32);
+    target->Clear({0.0f, 0.8f, 0.2f, 1.0f});
+    GameObject* previewObject = GameObject::Create("preview", RootObject());
+    previewObject->GetTransform().localPosition = {0, -300};
+    engine::Turn::On(*previewObject)->SetEuler(0.0f, 20.0f);
+    auto* preview = previewObject->AddComponent<engine::Texture>();
+    preview->SetSize({256, 128});
+    preview->SetImage(target->AsTexture());
+
+    RenderStats direct;
+    const Image expected = Renderer::Screen(&direct);
+    ASSERT_GT(direct.labels, 1);
+    ASSERT_FALSE(direct.brokenWords.empty()) << "the fixture breaks a word";
+    ASSERT_EQ(direct.missingPictures, 1);
+    ASSERT_GT(direct.turnedPictures, 0);
+
+    engine::DeferredDraw draw = Renderer::RecordScreen();
+    ASSERT_FALSE(draw.Blank());
+    EXPECT_EQ(draw.Width(), expected.Width());
+    // Everything it drew from changes, or goes, before it is drawn.
+    title->SetText("Another title");
+    cut->SetFontSize(20);
+    framed->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
+    engine::Destroy(lost->Owner());
+    panel->SetClipSoftness({0, 0});
+    target->Clear({1.0f, 0.0f, 0.0f, 1.0f});
+    engine::Assets::SetContentRoot(contentRoot);  // empties the cache
+    engine.RunFrames(1);
+
+    RenderStats later;
+    Image drawn;
+    std::thread elsewhere([&] { drawn = std::move(draw).Draw(&later); });
+    // The main thread draws its own screens meanwhile, text and all.
+    uint64_t now = 0;
+    for (int i = 0; i < 3; ++i) {
+        now = Renderer::Screen().Hash();
+    }
+    elsewhere.join();
+    EXPECT_NE(now, expected.Hash()) << "the screen did change";
+    EXPECT_EQ(drawn.Hash(), expected.Hash());
+    EXPECT_EQ(later.widgets, direct.widgets);
+    EXPECT_EQ(later.labels, direct.labels);
+    EXPECT_EQ(later.missingGlyphs, direct.missingGlyphs);
+    EXPECT_EQ(later.turnedPictures, direct.turnedPictures);
+    EXPECT_EQ(later.missingPictureNames, direct.missingPictureNames);
+    EXPECT_EQ(later.missingPicturePaths, direct.missingPicturePaths);
+    ASSERT_EQ(later.brokenWords.size(), direct.brokenWords.size());
+    for (size_t i = 0; i < direct.brokenWords.size(); ++i) {
+        EXPECT_EQ(later.brokenWords[i].path, direct.brokenWords[i].path);
+        EXPECT_EQ(later.brokenWords[i].where, direct.brokenWords[i].where);
+    }
+}
+
+// A picture first shown by a recorded screen is decoded where the screen is drawn, not while it
+// is recorded; one that does not decode says so on the drawing thread, once.
+TEST_F(RenderTest, ARecordedScreenLeavesAPicturesFirstDecodingToWhereItIsDrawn) {
+    WriteAtlas();
+    engine::Sprite* framed = MakeSprite("framed", {-100, 0}, {160, 90});
+    framed->SetType(engine::Sprite::Type::Sliced);
+    std::string png = Quad().EncodePng();
+    png[png.find("IDAT") + 4 + 8] ^= 0x5A;  // inside the deflate stream
+    WriteFile("Textures/broken.png", png);
+    GameObject* brokenObject = GameObject::Create("broken", RootObject());
+    brokenObject->GetTransform().localPosition = {150, 0};
+    auto* broken = brokenObject->AddComponent<engine::Texture>();
+    broken->SetSize({64, 64});
+    broken->SetTextureName("Textures/broken");
+
+    engine::DeferredDraw draw = Renderer::RecordScreen();
+    const auto atlas = engine::Assets::LoadAtlas("UI/Atlas/Common");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_FALSE(atlas->Texture()->PixelsLoaded()) << "recording decodes nothing";
+    RenderStats later;
+    Image drawn;
+    std::vector<engine::LogCapture::Line> logged;
+    std::thread elsewhere([&] {
+        engine::LogCapture capture;
+        drawn = std::move(draw).Draw(&later);
+        logged = capture.Take();
+    });
+    elsewhere.join();
+    EXPECT_TRUE(atlas->Texture()->PixelsLoaded());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].message.rfind("texture Textures/broken does not decode", 0), 0u)
+        << logged[0].message;
+
+    RenderStats direct;
+    EXPECT_EQ(drawn.Hash(), Renderer::Screen(&direct).Hash());
+    EXPECT_FALSE(Logged("does not decode")) << "decoded once, on the drawing thread";
+    EXPECT_EQ(later.missingPictures, 1);
+    EXPECT_EQ(later.missingPictureNames, direct.missingPictureNames);
+    EXPECT_EQ(later.missingPicturePaths, direct.missingPicturePaths);
+    EXPECT_EQ(later.widgets, direct.widgets);
 }
 
 // Laid-out texts are kept between renders: a label changed after it was drawn must draw as a

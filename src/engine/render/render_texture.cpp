@@ -34,6 +34,10 @@ uint64_t RenderTexture::RevisionOf(const TextureAsset& texture) {
     return it != Live().end() ? it->second->Revision() : 0;
 }
 
+bool RenderTexture::IsLive(const TextureAsset& texture) {
+    return Live().contains(&texture);
+}
+
 void RenderTexture::Clear(Color color) {
     auto channel = [](float v) {
         return static_cast<uint8_t>(v <= 0.0f ? 0 : v >= 1.0f ? 255 : v * 255.0f + 0.5f);

@@ -51,6 +51,9 @@ public:
     // The same for the live texture of a target that still exists; 0 for any other texture,
     // whose pixels never change.
     static uint64_t RevisionOf(const TextureAsset& texture);
+    // Whether the texture is the live texture of a target that still exists, whose pixels the
+    // next render into it changes.
+    static bool IsLive(const TextureAsset& texture);
 
 private:
     std::string name_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/widget_painter.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
@@ -42,6 +43,30 @@ Image DrawNew(const std::vector<Widget*>& order, Rect area, int width, int heigh
     return image;
 }
 
+bool Drawable(cairo_surface_t* target) {
+    return target != nullptr && cairo_surface_status(target) == CAIRO_STATUS_SUCCESS &&
+           cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
+// The record drawn into a surface of its size, which is first filled with its background.
+void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out) {
+    cairo_t* cr = cairo_create(target);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    const Color& background = record.background;
+    cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (record.area.width > 0.0f && record.area.height > 0.0f) {
+        WidgetPainter painter(cr, record.language, out);
+        for (const DrawItem& item : record.items) {
+            painter.Paint(item);
+        }
+        painter.Finish();
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+}
+
 Rect Union(const Rect& a, const Rect& b) {
     const float x0 = std::min(a.x, b.x);
     const float y0 = std::min(a.y, b.y);
@@ -57,27 +82,42 @@ void Renderer::DrawInto(cairo_surface_t* target, const std::vector<Widget*>& ord
     RenderStats local;
     RenderStats& out = stats != nullptr ? *stats : local;
     out = {};
-    if (target == nullptr || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+    if (!Drawable(target)) {
         Log::Warning(kTag, "nothing to draw into");
         return;
     }
-    const int width = cairo_image_surface_get_width(target);
-    const int height = cairo_image_surface_get_height(target);
-    cairo_t* cr = cairo_create(target);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, background.r, background.g, background.b, background.a);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    if (area.width > 0.0f && area.height > 0.0f) {
-        WidgetPainter painter(cr, area, width, height, g_language, out);
-        for (const Widget* widget : order) {
-            painter.Paint(*widget);
-        }
-        painter.Finish();
+    const std::shared_ptr<const DrawRecord> record =
+        DrawRecord::Take(order, area, cairo_image_surface_get_width(target),
+                         cairo_image_surface_get_height(target), background, false);
+    DrawRecordInto(target, *record, out);
+}
+
+DeferredDraw::DeferredDraw() = default;
+DeferredDraw::~DeferredDraw() = default;
+DeferredDraw::DeferredDraw(DeferredDraw&&) noexcept = default;
+DeferredDraw& DeferredDraw::operator=(DeferredDraw&&) noexcept = default;
+
+Image DeferredDraw::Draw(RenderStats* stats) && {
+    RenderStats local;
+    RenderStats& out = stats != nullptr ? *stats : local;
+    out = {};
+    Image picture = std::move(picture_);
+    if (!picture.Empty() && record_ != nullptr) {
+        DrawRecordInto(picture.Surface().get(), *record_, out);
     }
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
+    record_.reset();
+    return picture;
+}
+
+DeferredDraw Renderer::RecordScreen() {
+    const Rect area = ScreenArea();
+    DeferredDraw draw;
+    draw.picture_ = Image(PixelsOf(area.width), PixelsOf(area.height));
+    if (!draw.picture_.Empty()) {
+        draw.record_ = DrawRecord::Take(WidgetTree::DrawOrder(), area, draw.picture_.Width(),
+                                        draw.picture_.Height(), kScreenBackground, true);
+    }
+    return draw;
 }
 
 Image Renderer::Screen(RenderStats* stats) {

@@ -36,8 +36,15 @@
 // Same tree, same picture: drawing is deterministic, fonts unhinted and unscaled by the screen's
 // resolution. Calls run on the main thread and return at once; a large batch of turned pictures
 // is drawn in bands of rows on the workers meanwhile, which changes no pixel.
+//
+// A render is two steps: recording, on the main thread, what each widget to be drawn shows (its
+// place, look and pictures, the pictures held), and drawing that record with Cairo and Pango.
+// The calls below do both at once. A screen can also be recorded now and drawn later, on another
+// thread, while the game goes on (RecordScreen): the picture and stats are those the screen had
+// when it was recorded.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +54,7 @@
 
 namespace engine {
 
+class DrawRecord;
 class UIRoot;
 class Widget;
 
@@ -73,11 +81,35 @@ struct RenderStats {
     std::vector<BrokenWord> brokenWords;
 };
 
+// A screen recorded to be drawn later (Renderer::RecordScreen). Movable, not copyable; `Draw`
+// runs once, on any thread, and touches nothing but what the record holds.
+class DeferredDraw {
+public:
+    DeferredDraw();
+    ~DeferredDraw();
+    DeferredDraw(DeferredDraw&&) noexcept;
+    DeferredDraw& operator=(DeferredDraw&&) noexcept;
+
+    // The picture's size: 0 × 0 when no picture of the screen's size could be made.
+    int Width() const { return picture_.Width(); }
+    int Height() const { return picture_.Height(); }
+    bool Blank() const { return picture_.Empty(); }
+    // The picture and stats Renderer::Screen would have given when the screen was recorded.
+    Image Draw(RenderStats* stats = nullptr) &&;
+
+private:
+    friend class Renderer;
+    Image picture_;
+    std::shared_ptr<const DrawRecord> record_;
+};
+
 class Renderer {
 public:
     // The screen: every scene root through its UI root's culling mask, at UIRoot::ScreenSize(),
     // over opaque black. What the runner's `shot` writes.
     static Image Screen(RenderStats* stats = nullptr);
+    // The screen as Screen would draw it now, recorded to be drawn later (DeferredDraw::Draw).
+    static DeferredDraw RecordScreen();
     // One UI root's tree as its screen shows it, scaled into a picture of that size, over opaque
     // black.
     static Image Root(UIRoot& root, int width, int height, RenderStats* stats = nullptr);

@@ -409,6 +409,12 @@ std::vector<ScreenFinding> ScreenCheck::Run(const std::string& picture) {
 }
 
 std::vector<ScreenFinding> ScreenCheck::Run(const std::string& picture, const RenderStats& stats) {
+    std::vector<ScreenFinding> findings = OfTree(picture);
+    AddDrawn(picture, stats, findings);
+    return findings;
+}
+
+std::vector<ScreenFinding> ScreenCheck::OfTree(const std::string& picture) {
     Screen screen;
     screen.picture = picture;
     const Vec2 size = UIRoot::ScreenSize();
@@ -426,18 +432,21 @@ std::vector<ScreenFinding> ScreenCheck::Run(const std::string& picture, const Re
         CheckPictureSet(screen, *widget);
         CheckBlank(screen, *widget, drawn);
     }
+    return std::move(screen.findings);
+}
+
+void ScreenCheck::AddDrawn(const std::string& picture, const RenderStats& stats,
+                           std::vector<ScreenFinding>& findings) {
     for (size_t i = 0; i < stats.missingPictureNames.size(); ++i) {
         const std::string path =
             i < stats.missingPicturePaths.size() ? stats.missingPicturePaths[i] : std::string();
-        screen.findings.push_back({picture, path, std::string(kNoPicture),
-                                   stats.missingPictureNames[i] + " did not load"});
+        findings.push_back({picture, path, std::string(kNoPicture),
+                            stats.missingPictureNames[i] + " did not load"});
     }
     for (const RenderStats::BrokenWord& broken : stats.brokenWords) {
-        screen.findings.push_back(
-            {picture, broken.path, std::string(kBrokenWord), "a line breaks at \"" +
-                                                                 broken.where + "\""});
+        findings.push_back({picture, broken.path, std::string(kBrokenWord),
+                            "a line breaks at \"" + broken.where + "\""});
     }
-    return screen.findings;
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@
 //   broken word        text that the wrapping broke inside a word ("Traini / ng").
 // Only what is shown counts: present, visible, and with its final alpha above nothing.
 //
-// Main thread only, as all drawing is; it reads the tree and never changes it.
+// Main thread only, as all drawing is; it reads the tree and never changes it (but AddDrawn, which
+// reads only the stats it is given).
 
 #include <string>
 #include <string_view>
@@ -63,6 +64,11 @@ public:
     // The same with the stats of a render of this very screen (Renderer::Screen), so a caller
     // that has just drawn it does not draw it again.
     static std::vector<ScreenFinding> Run(const std::string& picture, const RenderStats& stats);
+    // The two halves of that: what the tree shows, found now (main thread), and then what the
+    // render of it found, added after (any thread, from the stats alone).
+    static std::vector<ScreenFinding> OfTree(const std::string& picture);
+    static void AddDrawn(const std::string& picture, const RenderStats& stats,
+                         std::vector<ScreenFinding>& findings);
 };
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +53,10 @@ Font FontOf(const Label& label) {
         font.weight = std::max(font.weight, kBoldWeight);
     }
     return font;
+}
+
+Font FontOf(const LabelLook& label) {
+    return {label.family, label.weight, label.italic};
 }
 
 // Kana only occur in Japanese and Hangul only in Korean, so such text is shaped as that language
@@ -167,12 +173,20 @@ std::string MarkSoftWraps(const std::string& original, const std::string& proces
     return out;
 }
 
+}  // namespace
+
 // Shaping a text with its fonts is most of what a label costs to draw, and a page draws the same
 // labels render after render. A layout is kept under everything it was made from, so a label
 // whose text, font, size or width changed simply finds no layout and is laid out again; one no
-// render has used for a while is let go. All layouts come from one lasting context: Pango lays a
-// kept layout out again by itself should that context's target settings ever change.
-class LayoutCache {
+// render has used for a while is let go. A set's layouts come from one lasting context: Pango
+// lays a kept layout out again by itself should that context's target settings ever change.
+//
+// Pango's font maps and contexts are not safe to share between threads at once, so each set has
+// a font map of its own, and a render borrows a whole set: renders on two threads at once (a
+// shot drawn off the main thread while a camera draws on it) each take their own, and a set is
+// only ever used by one thread at a time. A thread takes back the set it used last, whose
+// layouts are its labels'.
+class TextLayouts {
 public:
     struct Key {
         std::string text;
@@ -194,10 +208,33 @@ public:
         std::uint64_t usedIn = 0;  // the render that last drew it
     };
 
-    // Lives as long as the process: the layouts hold fonts that fontconfig may not outlive.
-    static LayoutCache& Get() {
-        static LayoutCache* cache = new LayoutCache();
-        return *cache;
+    // Sets live as long as the process: the layouts hold fonts that fontconfig may not outlive.
+    static TextLayouts* Borrow() {
+        Pool& pool = ThePool();
+        const std::thread::id me = std::this_thread::get_id();
+        {
+            std::lock_guard lock(pool.mutex);
+            if (!pool.idle.empty()) {
+                auto mine = std::find_if(pool.idle.begin(), pool.idle.end(),
+                                         [me](const TextLayouts* set) { return set->user_ == me; });
+                if (mine == pool.idle.end()) {
+                    mine = pool.idle.end() - 1;
+                }
+                TextLayouts* set = *mine;
+                pool.idle.erase(mine);
+                set->user_ = me;
+                return set;
+            }
+        }
+        auto* set = new TextLayouts();
+        set->user_ = me;
+        return set;
+    }
+
+    static void Return(TextLayouts* set) {
+        Pool& pool = ThePool();
+        std::lock_guard lock(pool.mutex);
+        pool.idle.push_back(set);
     }
 
     PangoContext* Context() const { return context_; }
@@ -249,8 +286,18 @@ private:
         }
     };
 
-    LayoutCache() {
-        context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    struct Pool {
+        std::mutex mutex;
+        std::vector<TextLayouts*> idle;
+    };
+    static Pool& ThePool() {
+        static Pool* pool = new Pool();
+        return *pool;
+    }
+
+    TextLayouts() {
+        fontMap_ = pango_cairo_font_map_new();
+        context_ = pango_font_map_create_context(fontMap_);
         // No hinting and unrounded positions: a text looks the same at every size and position,
         // which captures at other scales and the tests' pixel checks rely on.
         cairo_font_options_t* options = cairo_font_options_create();
@@ -262,10 +309,14 @@ private:
         pango_context_set_round_glyph_positions(context_, FALSE);
     }
 
+    PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
     std::uint64_t render_ = 0;
     std::unordered_map<Key, Entry, Hash> entries_;
+    std::thread::id user_;
 };
+
+namespace {
 
 struct Lines {
     LayoutPtr layout;
@@ -275,35 +326,34 @@ struct Lines {
 
 class LineSetter {
 public:
-    LineSetter(PangoContext* context, const Label& label, const DeviceRect& box, double unitY,
-               const std::string& language, double alpha)
-        : context_(context),
+    LineSetter(TextLayouts& layouts, PangoContext* context, const LabelLook& label,
+               const DeviceRect& box, double unitY, const std::string& language, double alpha)
+        : layouts_(layouts),
+          context_(context),
           label_(label),
           box_(box),
           unitY_(unitY),
-          spacing_(label.SpacingY() * unitY),
+          spacing_(label.spacingY * unitY),
           font_(FontOf(label)),
-          language_(LanguageOf(label.ProcessedText(), language)) {
-        const auto overflow = label.GetOverflow();
+          language_(LanguageOf(label.processed, language)) {
+        const auto overflow = label.overflow;
         wraps_ = overflow != Label::Overflow::ResizeFreely && box.width > 0.0;
-        justified_ = wraps_ && label.GetAlignment() == Label::Alignment::Justified;
-        if (label.ReadsMarkup()) {
-            ParsedMarkup parsed = ParseMarkup(label.Text());
-            text_ = justified_ ? MarkSoftWraps(parsed.visible, label.ProcessedText())
-                               : label.ProcessedText();
+        justified_ = wraps_ && label.alignment == Label::Alignment::Justified;
+        if (label.readsMarkup) {
+            ParsedMarkup parsed = ParseMarkup(label.text);
+            text_ = justified_ ? MarkSoftWraps(parsed.visible, label.processed) : label.processed;
             spans_ = MapSpans(parsed.spans, parsed.visible, text_);
-            markup_ = label.Text();
+            markup_ = label.text;
             markupAlpha_ = alpha;
         } else {
-            text_ = justified_ ? MarkSoftWraps(label.Text(), label.ProcessedText())
-                               : label.ProcessedText();
+            text_ = justified_ ? MarkSoftWraps(label.text, label.processed) : label.processed;
         }
     }
 
     Lines Set(int fontSize) const {
         Lines lines;
         lines.fontPx = fontSize * unitY_;
-        LayoutCache::Key key{text_,
+        TextLayouts::Key key{text_,
                              markup_,
                              markupAlpha_,
                              language_,
@@ -314,7 +364,7 @@ public:
                              justified_,
                              lines.fontPx,
                              wraps_ ? box_.width : 0.0};
-        if (const LayoutCache::Entry* kept = LayoutCache::Get().Find(key)) {
+        if (const TextLayouts::Entry* kept = layouts_.Find(key)) {
             g_object_ref(kept->layout.get());
             lines.layout.reset(kept->layout.get());
             lines.count = kept->lines;
@@ -348,7 +398,7 @@ public:
         }
         lines.count = pango_layout_get_line_count(layout);
         g_object_ref(layout);
-        LayoutCache::Get().Keep(std::move(key), LayoutPtr(layout), lines.count);
+        layouts_.Keep(std::move(key), LayoutPtr(layout), lines.count);
         return lines;
     }
 
@@ -359,11 +409,11 @@ public:
     // The lines of a laid-out text that may be drawn, as the overflow says.
     int Allowed(const Lines& lines) const {
         int allowed = lines.count;
-        if (label_.MaxLineCount() > 0 && label_.GetOverflow() != Label::Overflow::ResizeFreely &&
-            label_.GetOverflow() != Label::Overflow::ResizeHeight) {
-            allowed = std::min(allowed, label_.MaxLineCount());
+        if (label_.maxLineCount > 0 && label_.overflow != Label::Overflow::ResizeFreely &&
+            label_.overflow != Label::Overflow::ResizeHeight) {
+            allowed = std::min(allowed, label_.maxLineCount);
         }
-        if (label_.GetOverflow() == Label::Overflow::Clamp && box_.height > 0.0) {
+        if (label_.overflow == Label::Overflow::Clamp && box_.height > 0.0) {
             const int fit = static_cast<int>(
                 std::floor((box_.height + spacing_ + kFitSlack) / (lines.fontPx + spacing_)));
             allowed = std::min(allowed, std::max(0, fit));
@@ -373,12 +423,12 @@ public:
 
     // The label shrank by its estimate; real glyphs may still need a smaller size.
     Lines Fit() const {
-        int size = std::max(1, label_.FinalFontSize());
+        int size = std::max(1, label_.finalFontSize);
         Lines lines = Set(size);
-        if (label_.GetOverflow() != Label::Overflow::Shrink || box_.height <= 0.0) {
+        if (label_.overflow != Label::Overflow::Shrink || box_.height <= 0.0) {
             return lines;
         }
-        const int maxLines = label_.MaxLineCount();
+        const int maxLines = label_.maxLineCount;
         // A word the real glyphs cut in two shrinks the text too, as one the estimate cut does.
         while (size > 1 && (BlockHeight(lines.count, lines.fontPx) > box_.height + kFitSlack ||
                             (maxLines > 0 && lines.count > maxLines) ||
@@ -394,8 +444,8 @@ public:
     // wrapping, or by Pango's where real glyphs ran wider than the estimate.
     std::string BrokenWord(const Lines& lines, int drawn) const {
         const std::string original =
-            markup_.empty() ? label_.Text() : ParseMarkup(label_.Text()).visible;
-        if (std::string found = BreakInWrappedWord(original, label_.ProcessedText());
+            markup_.empty() ? label_.text : ParseMarkup(label_.text).visible;
+        if (std::string found = BreakInWrappedWord(original, label_.processed);
             !found.empty()) {
             return found;
         }
@@ -448,8 +498,9 @@ private:
         }
     }
 
+    TextLayouts& layouts_;
     PangoContext* context_;
-    const Label& label_;
+    const LabelLook& label_;
     DeviceRect box_;
     double unitY_;
     double spacing_;
@@ -465,24 +516,50 @@ private:
 
 }  // namespace
 
+LabelLook TextPainter::Look(const Label& label, double unitY) {
+    LabelLook look;
+    look.text = label.Text();
+    look.processed = label.ProcessedText();
+    look.readsMarkup = label.ReadsMarkup();
+    look.finalFontSize = label.FinalFontSize();
+    look.maxLineCount = label.MaxLineCount();
+    look.overflow = label.GetOverflow();
+    look.alignment = label.GetAlignment();
+    look.spacingY = label.SpacingY();
+    look.pivotY = label.Pivot().y;
+    if (!look.processed.empty() && unitY > 0.0) {
+        const Font font = FontOf(label);
+        look.family = font.family;
+        look.weight = font.weight;
+        look.italic = font.italic;
+    }
+    const TextEffect* effect =
+        label.Owner() != nullptr ? label.Owner()->GetComponent<TextEffect>() : nullptr;
+    if (effect != nullptr && effect->GetStyle() == TextEffect::Style::Outline) {
+        look.outline = true;
+        look.outlineColor = effect->GetColor();
+    }
+    return look;
+}
+
 TextPainter::TextPainter(cairo_t* cr, std::string language)
-    : cr_(cr), language_(std::move(language)) {
-    LayoutCache& cache = LayoutCache::Get();
-    context_ = cache.Context();
-    cache.BeginRender();
+    : cr_(cr), language_(std::move(language)), layouts_(TextLayouts::Borrow()) {
+    context_ = layouts_->Context();
+    layouts_->BeginRender();
     pango_cairo_update_context(cr_, context_);
 }
 
 TextPainter::~TextPainter() {
-    LayoutCache::Get().EndRender();
+    layouts_->EndRender();
+    TextLayouts::Return(layouts_);
 }
 
-int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, double alpha,
-                       std::string* brokenAt) {
-    if (label.ProcessedText().empty() || unitY <= 0.0) {
+int TextPainter::Paint(const LabelLook& label, const Color& color, const DeviceRect& box,
+                       double unitY, double alpha, std::string* brokenAt) {
+    if (label.processed.empty() || unitY <= 0.0) {
         return 0;
     }
-    const LineSetter setter(context_, label, box, unitY, language_, alpha);
+    const LineSetter setter(*layouts_, context_, label, box, unitY, language_, alpha);
     const Lines lines = setter.Fit();
     if (lines.fontPx < 0.25) {
         return 0;
@@ -493,12 +570,9 @@ int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, 
     }
     const double blockHeight = setter.BlockHeight(drawn, lines.fontPx);
     // The pivot places the block: top-pivoted labels hang from their top edge, and so on.
-    const double pivotY = std::clamp(static_cast<double>(label.Pivot().y), 0.0, 1.0);
+    const double pivotY = std::clamp(static_cast<double>(label.pivotY), 0.0, 1.0);
     const double top = box.y + (box.height - blockHeight) * (1.0 - pivotY);
 
-    const Color color = label.GetColor();
-    const TextEffect* effect =
-        label.Owner() != nullptr ? label.Owner()->GetComponent<TextEffect>() : nullptr;
     cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
     for (int i = 0; i < drawn; ++i) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(lines.layout.get(), i);
@@ -509,7 +583,7 @@ int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, 
         const double ascent = -static_cast<double>(logical.y) / PANGO_SCALE;
         const double descent = static_cast<double>(logical.height) / PANGO_SCALE - ascent;
         double x = box.x;
-        switch (label.GetAlignment()) {
+        switch (label.alignment) {
             case Label::Alignment::Center:
                 x += (box.width - width) * 0.5;
                 break;
@@ -526,10 +600,10 @@ int TextPainter::Paint(const Label& label, const DeviceRect& box, double unitY, 
         const double extent = ascent + descent;
         const double baseline =
             slotTop + (extent > 0.0 ? lines.fontPx * ascent / extent : lines.fontPx);
-        if (effect != nullptr && effect->GetStyle() == TextEffect::Style::Outline) {
+        if (label.outline) {
             // The outline is a stroke of the glyphs' path, laid under the fill so that only its
             // outer half shows.
-            const Color edge = effect->GetColor();
+            const Color& edge = label.outlineColor;
             cairo_move_to(cr_, x - left, baseline);
             pango_cairo_layout_line_path(cr_, line);
             cairo_set_source_rgba(cr_, edge.r, edge.g, edge.b, alpha * edge.a);

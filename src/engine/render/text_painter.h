@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "engine/math.h"
+#include "engine/widgets/label.h"
+
 typedef struct _cairo cairo_t;              // as cairo.h declares it
 typedef struct _PangoContext PangoContext;  // as pango-types.h declares it
 
@@ -21,26 +24,53 @@ struct DeviceRect {
     double Bottom() const { return y + height; }
 };
 
+// What the text painter reads of a label, taken from it on the main thread.
+struct LabelLook {
+    std::string text;       // as set, tags and all
+    std::string processed;  // the label's wrapped lines
+    bool readsMarkup = false;
+    int finalFontSize = 0;
+    int maxLineCount = 0;
+    Label::Overflow overflow = Label::Overflow::Shrink;
+    Label::Alignment alignment = Label::Alignment::Left;
+    float spacingY = 0.0f;
+    float pivotY = 0.5f;
+    // The font, its asset's family and weight resolved.
+    std::string family;
+    int weight = 0;
+    bool italic = false;
+    bool outline = false;
+    Color outlineColor;
+};
+
+class TextLayouts;
+
 class TextPainter {
 public:
-    // One render's text; `language` as Renderer::SetTextLanguage takes it. The Pango context and
-    // the laid-out texts are kept from render to render (main thread only, as all drawing is):
-    // a label that has not changed since the last few renders is not laid out again.
+    // The label as Paint draws it at `unitY` (see Paint); its font asset is looked up only when
+    // there is text to draw at that scale.
+    static LabelLook Look(const Label& label, double unitY);
+
+    // One render's text; `language` as Renderer::SetTextLanguage takes it. The laid-out texts are
+    // kept from render to render, each set with a Pango font map and context of its own that one
+    // render at a time borrows, whichever thread it runs on: a label that has not changed since
+    // the last few renders is not laid out again.
     TextPainter(cairo_t* cr, std::string language);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
-    // Draws the label's text into `box` (the label's rectangle on the picture), `unitY` being
-    // picture pixels per label unit upwards (font sizes and spacing scale by it). Returns the
-    // characters no font could show; `brokenAt` gets the first break the wrapping made inside a
-    // word ("Traini / ng"), empty when there is none.
-    int Paint(const Label& label, const DeviceRect& box, double unitY, double alpha,
-              std::string* brokenAt = nullptr);
+    // Draws the label's text in `color` into `box` (the label's rectangle on the picture),
+    // `unitY` being picture pixels per label unit upwards (font sizes and spacing scale by it).
+    // Returns the characters no font could show; `brokenAt` gets the first break the wrapping
+    // made inside a word ("Traini / ng"), empty when there is none.
+    int Paint(const LabelLook& label, const Color& color, const DeviceRect& box, double unitY,
+              double alpha, std::string* brokenAt = nullptr);
 
 private:
     cairo_t* cr_;
     std::string language_;
+    TextLayouts* layouts_ = nullptr;
     PangoContext* context_ = nullptr;
 };
 

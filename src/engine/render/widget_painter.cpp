@@ -10,14 +10,6 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
-#include "engine/turn.h"
-#include "engine/widgets/bounds.h"
-#include "engine/widgets/clip_panels.h"
-#include "engine/widgets/label.h"
-#include "engine/widgets/panel.h"
-#include "engine/widgets/sprite.h"
-#include "engine/widgets/texture.h"
-#include "engine/widgets/widget.h"
 
 namespace engine {
 namespace {
@@ -35,14 +27,6 @@ cairo_matrix_t PictureMatrix(const DeviceRect& from, const DeviceRect& to, bool 
                       flipX ? from.x + to.Right() * sx : from.x - to.x * sx,
                       flipY ? from.y + to.Bottom() * sy : from.y - to.y * sy);
     return matrix;
-}
-
-DeviceRect Intersect(const DeviceRect& a, const DeviceRect& b) {
-    const double x0 = std::max(a.x, b.x);
-    const double y0 = std::max(a.y, b.y);
-    const double x1 = std::min(a.Right(), b.Right());
-    const double y1 = std::min(a.Bottom(), b.Bottom());
-    return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
 }
 
 bool IsEmpty(const DeviceRect& r) {
@@ -79,73 +63,14 @@ cairo_pattern_t* SoftEdgeGradient(double start, double length, double soft, bool
     return gradient;
 }
 
-// Whether the fading band of `soft` along one axis (its first and last fraction of `length`)
-// reaches into [from, to): only then does the fade change any pixel there.
-bool FadeReaches(double start, double length, double soft, double from, double to) {
-    if (soft <= 0.0) {
-        return false;
-    }
-    const double band = length > 0.0 ? std::min(0.5, soft / length) * length : 0.0;
-    return from < start + band || to > start + length - band;
-}
-
-// What a widget may paint over, whatever turn it is painted at: the circle about its centre
-// that holds its rectangle.
-DeviceRect TurnedReach(const DeviceRect& box) {
-    const double radius = 0.5 * std::hypot(box.width, box.height);
-    const double cx = box.x + box.width * 0.5;
-    const double cy = box.y + box.height * 0.5;
-    return {cx - radius, cy - radius, 2.0 * radius, 2.0 * radius};
-}
-
 }  // namespace
 
-WidgetPainter::WidgetPainter(cairo_t* cr, Rect area, int width, int height,
-                             const std::string& language, RenderStats& stats)
-    : cr_(cr),
-      target_(cairo_get_target(cr)),
-      area_(area),
-      width_(width),
-      height_(height),
-      pixelsPerUnitX_(area.width > 0.0f ? width / static_cast<double>(area.width) : 0.0),
-      pixelsPerUnitY_(area.height > 0.0f ? height / static_cast<double>(area.height) : 0.0),
-      stats_(stats),
-      text_(cr, language) {}
+WidgetPainter::WidgetPainter(cairo_t* cr, const std::string& language, RenderStats& stats)
+    : cr_(cr), target_(cairo_get_target(cr)), stats_(stats), text_(cr, language) {}
 
 WidgetPainter::~WidgetPainter() = default;
 
-DeviceRect WidgetPainter::ToDevice(const Rect& world) const {
-    return {(world.x - area_.x) * pixelsPerUnitX_,
-            (area_.y + area_.height - (world.y + world.height)) * pixelsPerUnitY_,
-            world.width * pixelsPerUnitX_, world.height * pixelsPerUnitY_};
-}
-
-WidgetPainter::Scale WidgetPainter::ScaleOf(const GameObject& object) const {
-    const Vec2 world = object.WorldScale();
-    return {std::abs(world.x) * pixelsPerUnitX_, std::abs(world.y) * pixelsPerUnitY_,
-            world.x < 0.0f, world.y < 0.0f};
-}
-
-WidgetPainter::Clip WidgetPainter::ClipOf(const Widget& widget) const {
-    Clip clip;
-    clip.rect = {0.0, 0.0, static_cast<double>(width_), static_cast<double>(height_)};
-    ForEachClippingPanel(
-        *widget.Owner(),
-        [&](const Panel& panel, const GameObject& on) {
-            const DeviceRect rect = ToDevice(panel.WorldClipRect());
-            clip.rect = Intersect(clip.rect, rect);
-            const Vec2 softness = panel.ClipSoftness();
-            if (softness.x > 0.0f || softness.y > 0.0f) {
-                const Scale scale = ScaleOf(on);
-                clip.soft.push_back({rect, softness.x * scale.x, softness.y * scale.y});
-            }
-        },
-        [](const GameObject&) {});
-    clip.empty = IsEmpty(clip.rect);
-    return clip;
-}
-
-void WidgetPainter::ApplyClip(const Clip& clip) {
+void WidgetPainter::ApplyClip(const DrawClip& clip) {
     cairo_rectangle(cr_, clip.rect.x, clip.rect.y, clip.rect.width, clip.rect.height);
     cairo_clip(cr_);
     // Each faded axis draws the widget into a group of its own, masked by that axis's gradient
@@ -163,7 +88,7 @@ void WidgetPainter::ApplyClip(const Clip& clip) {
     }
 }
 
-void WidgetPainter::FadeSoftEdges(const Clip& clip) {
+void WidgetPainter::FadeSoftEdges(const DrawClip& clip) {
     for (auto it = clip.soft.rbegin(); it != clip.soft.rend(); ++it) {
         const SoftEdge& edge = *it;
         if (edge.softX > 0.0 || edge.softY > 0.0) {
@@ -186,62 +111,32 @@ void WidgetPainter::FadeSoftEdges(const Clip& clip) {
     }
 }
 
-void WidgetPainter::Paint(const Widget& widget) {
-    if (widget.Owner() == nullptr) {
-        return;
-    }
-    const DeviceRect box = ToDevice(widget.WorldRect());
-    Clip clip = ClipOf(widget);
-    if (clip.empty) {
-        return;
-    }
-    const auto* label = ComponentCast<Label>(&widget);
-    // Text may run past its rectangle (resizing labels, glyphs wider than estimated), so a label
-    // is culled only when it is far away.
-    DeviceRect reach = box;
-    if (label != nullptr) {
-        const double margin = std::max(
-            {box.width, box.height, label->FinalFontSize() * ScaleOf(*widget.Owner()).y * 2.0});
-        reach = {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
-    } else if (IsEmpty(box)) {
-        return;
-    }
-    // A turned widget's corners reach past its unturned rectangle.
-    const float turn = Turn::WorldRotation(*widget.Owner());
-    if (IsEmpty(Intersect(turn != 0.0f ? TurnedReach(reach) : reach, clip.rect))) {
-        return;
-    }
-    // A soft edge far from the widget would fade nothing, yet cost two picture-sized groups.
-    const DeviceRect painted = Intersect(TurnedReach(reach), clip.rect);
-    for (SoftEdge& edge : clip.soft) {
-        if (!FadeReaches(edge.rect.x, edge.rect.width, edge.softX, painted.x, painted.Right())) {
-            edge.softX = 0.0;
-        }
-        if (!FadeReaches(edge.rect.y, edge.rect.height, edge.softY, painted.y, painted.Bottom())) {
-            edge.softY = 0.0;
-        }
-    }
-    const double alpha = widget.FinalAlpha();
+void WidgetPainter::Paint(const DrawItem& item) {
     cairo_save(cr_);
-    ApplyClip(clip);
-    clipRect_ = clip.rect;
+    ApplyClip(item.clip);
+    clipRect_ = item.clip.rect;
     clipIsRect_ = true;
     // The painters may mirror the drawing; the soft edges belong to the panels, unmirrored.
     cairo_save(cr_);
-    TurnAbout(box, turn);
-    if (label != nullptr) {
-        MirrorAbout(box, ScaleOf(*label->Owner()));
-        PaintLabel(*label, box, alpha);
-    } else if (const auto* sprite = ComponentCast<Sprite>(&widget)) {
-        PaintSprite(*sprite, box, alpha);
-    } else if (const auto* texture = ComponentCast<Texture>(&widget)) {
-        PaintTexture(*texture, box, alpha);
-    } else {
-        FillRect(box, widget.GetColor(), alpha);
+    TurnAbout(item.box, item.turn);
+    switch (item.kind) {
+        case DrawItem::Kind::Label:
+            MirrorAbout(item.box, item.scale);
+            PaintLabel(item);
+            break;
+        case DrawItem::Kind::Sprite:
+            PaintSprite(item);
+            break;
+        case DrawItem::Kind::Texture:
+            PaintTexture(item);
+            break;
+        case DrawItem::Kind::Plain:
+            FillRect(item.box, item.color, item.alpha);
+            break;
     }
     cairo_restore(cr_);
     clipIsRect_ = false;
-    FadeSoftEdges(clip);
+    FadeSoftEdges(item.clip);
     cairo_restore(cr_);
     ++stats_.widgets;
 }
@@ -279,17 +174,17 @@ void WidgetPainter::MirrorAbout(const DeviceRect& box, const Scale& scale) {
     cairo_translate(cr_, -cx, -cy);
 }
 
-void WidgetPainter::PaintLabel(const Label& label, const DeviceRect& box, double alpha) {
-    if (label.ProcessedText().empty()) {
+void WidgetPainter::PaintLabel(const DrawItem& item) {
+    if (item.label.processed.empty()) {
         return;
     }
     DrawQueued();
     ++stats_.labels;
     std::string brokenAt;
     stats_.missingGlyphs +=
-        text_.Paint(label, box, ScaleOf(*label.Owner()).y, alpha, &brokenAt);
+        text_.Paint(item.label, item.color, item.box, item.scale.y, item.alpha, &brokenAt);
     if (!brokenAt.empty()) {
-        stats_.brokenWords.push_back({label.Owner()->Path(), std::move(brokenAt)});
+        stats_.brokenWords.push_back({item.Path(), std::move(brokenAt)});
     }
 }
 
@@ -309,13 +204,12 @@ void WidgetPainter::FillPath(const Color& color, double alpha) {
     cairo_fill(cr_);
 }
 
-bool WidgetPainter::ClipToFill(const Sprite& sprite, const DeviceRect& box) {
-    const float amount = sprite.FillAmount();
-    const auto direction = sprite.GetFillDirection();
+bool WidgetPainter::ClipToFill(const SpriteLook& sprite, const DeviceRect& box) {
+    const float amount = sprite.fillAmount;
+    const auto direction = sprite.direction;
     if (direction == Sprite::FillDirection::Horizontal ||
         direction == Sprite::FillDirection::Vertical) {
-        const DeviceRect shown =
-            ToDevice(Space::LocalToWorld(*sprite.Owner(), sprite.FilledLocalRect()));
+        const DeviceRect& shown = sprite.filled;
         if (IsEmpty(shown)) {
             return false;
         }
@@ -340,20 +234,20 @@ bool WidgetPainter::ClipToFill(const Sprite& sprite, const DeviceRect& box) {
         cx = box.x;
         cy = box.Bottom();
         sweep = kPi / 2 * amount;
-        if (sprite.InvertFill()) {
+        if (sprite.invert) {
             start = 0.0;  // from the bottom edge back up
         }
     } else if (direction == Sprite::FillDirection::Radial180) {
         cy = box.Bottom();
         start = kPi;  // the left
         sweep = kPi * amount;
-        if (sprite.InvertFill()) {
+        if (sprite.invert) {
             start = 2 * kPi;  // from the right back over the top
         }
     }
     const double radius = 2.0 * (box.width + box.height);
     cairo_move_to(cr_, cx, cy);
-    if (sprite.InvertFill()) {
+    if (sprite.invert) {
         cairo_arc_negative(cr_, cx, cy, radius, start, start - sweep);
     } else {
         cairo_arc(cr_, cx, cy, radius, start, start + sweep);
@@ -364,11 +258,13 @@ bool WidgetPainter::ClipToFill(const Sprite& sprite, const DeviceRect& box) {
     return true;
 }
 
-void WidgetPainter::PaintSprite(const Sprite& sprite, const DeviceRect& box, double alpha) {
-    const Scale scale = ScaleOf(*sprite.Owner());
-    const bool filled = sprite.GetType() == Sprite::Type::Filled;
-    const bool linearFill = sprite.GetFillDirection() == Sprite::FillDirection::Horizontal ||
-                            sprite.GetFillDirection() == Sprite::FillDirection::Vertical;
+void WidgetPainter::PaintSprite(const DrawItem& item) {
+    const SpriteLook& sprite = item.sprite;
+    const DeviceRect& box = item.box;
+    const Scale& scale = item.scale;
+    const bool filled = sprite.type == Sprite::Type::Filled;
+    const bool linearFill = sprite.direction == Sprite::FillDirection::Horizontal ||
+                            sprite.direction == Sprite::FillDirection::Vertical;
     // A linear fill's shown part is measured in the world, where it is already mirrored; a
     // radial one is cut in the sprite's own frame, so after the mirror.
     if (filled && linearFill && !ClipToFill(sprite, box)) {
@@ -378,37 +274,30 @@ void WidgetPainter::PaintSprite(const Sprite& sprite, const DeviceRect& box, dou
     if (filled && !linearFill && !ClipToFill(sprite, box)) {
         return;
     }
-    std::shared_ptr<const AtlasAsset> atlas;
-    const AtlasSprite* entry = nullptr;
-    std::shared_ptr<cairo_surface_t> picture;
-    if (!sprite.AtlasName().empty()) {
-        atlas = Assets::LoadAtlas(sprite.AtlasName());
-        entry = atlas ? atlas->Find(sprite.SpriteName()) : nullptr;
-        picture = entry ? atlas->Texture()->Surface() : nullptr;
-    }
-    cairo_surface_t* region = picture ? Region(picture, entry->x, entry->y, entry->width,
-                                               entry->height, sprite.GetColor())
-                                      : nullptr;
+    const AtlasSprite* entry = sprite.entry;
+    const std::shared_ptr<cairo_surface_t> picture =
+        sprite.undecoded ? sprite.undecoded->Surface() : sprite.picture;
+    cairo_surface_t* region =
+        picture ? Region(picture, entry->x, entry->y, entry->width, entry->height, item.color)
+                : nullptr;
     if (region == nullptr) {
-        if (!sprite.AtlasName().empty() || !sprite.SpriteName().empty()) {
+        if (sprite.named) {
             ++stats_.missingPictures;
-            stats_.missingPicturePaths.push_back(sprite.Owner()->Path());
-            stats_.missingPictureNames.push_back(
-                "sprite " + sprite.SpriteName() + " of " +
-                (sprite.AtlasName().empty() ? std::string("no atlas") : sprite.AtlasName()));
+            stats_.missingPicturePaths.push_back(item.Path());
+            stats_.missingPictureNames.push_back(sprite.missingName);
         }
-        FillRect(box, sprite.GetColor(), alpha);
+        FillRect(box, item.color, item.alpha);
         return;
     }
     const bool hasBorder = entry->borderLeft > 0 || entry->borderTop > 0 ||
                            entry->borderRight > 0 || entry->borderBottom > 0;
-    if (sprite.GetType() == Sprite::Type::Sliced && hasBorder) {
-        DrawSlices(picture, *entry, sprite.GetColor(), box, scale, alpha);
-    } else if (sprite.GetType() == Sprite::Type::Tiled) {
-        DrawTiles(region, box, scale, alpha);
+    if (sprite.type == Sprite::Type::Sliced && hasBorder) {
+        DrawSlices(picture, *entry, item.color, box, scale, item.alpha);
+    } else if (sprite.type == Sprite::Type::Tiled) {
+        DrawTiles(region, box, scale, item.alpha);
     } else {
-        DrawPicture(region, {0.0, 0.0, double(entry->width), double(entry->height)}, box, alpha,
-                    false, false, false);
+        DrawPicture(region, {0.0, 0.0, double(entry->width), double(entry->height)}, box,
+                    item.alpha, false, false, false);
     }
 }
 
@@ -484,31 +373,29 @@ void WidgetPainter::DrawTiles(cairo_surface_t* source, const DeviceRect& box, co
     cairo_restore(cr_);
 }
 
-void WidgetPainter::PaintTexture(const Texture& texture, const DeviceRect& box, double alpha) {
-    std::shared_ptr<const TextureAsset> asset = texture.Image();
-    if (asset == nullptr && !texture.TextureName().empty()) {
-        asset = Assets::LoadTexture(texture.TextureName());
-    }
-    std::shared_ptr<cairo_surface_t> picture = asset ? asset->Surface() : nullptr;
+void WidgetPainter::PaintTexture(const DrawItem& item) {
+    const TextureLook& texture = item.texture;
+    const DeviceRect& box = item.box;
+    const std::shared_ptr<cairo_surface_t> picture =
+        texture.undecoded ? texture.undecoded->Surface() : texture.picture;
     if (picture == nullptr) {
-        if (texture.HasContent()) {
+        if (texture.hasContent) {
             ++stats_.missingPictures;
-            stats_.missingPicturePaths.push_back(texture.Owner()->Path());
-            stats_.missingPictureNames.push_back(
-                "texture " + (asset ? asset->Name() : texture.TextureName()));
+            stats_.missingPicturePaths.push_back(item.Path());
+            stats_.missingPictureNames.push_back("texture " + texture.name);
         }
         return;
     }
     if (picture.get() == target_) {
         // A render target shown inside its own render would read what it is writing.
-        Log::Debug(kTag, "texture " + asset->Name() + " skipped: it is the picture being drawn");
+        Log::Debug(kTag, "texture " + texture.name + " skipped: it is the picture being drawn");
         return;
     }
     const double w = cairo_image_surface_get_width(picture.get());
     const double h = cairo_image_surface_get_height(picture.get());
-    const Rect uv = texture.UvRect();
+    const Rect uv = texture.uv;
     DeviceRect from{uv.x * w, (1.0 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
-    MirrorAbout(box, ScaleOf(*texture.Owner()));
+    MirrorAbout(box, item.scale);
     // A reversed UV rectangle turns the picture over inside the box.
     bool flipX = false;
     bool flipY = false;
@@ -526,7 +413,7 @@ void WidgetPainter::PaintTexture(const Texture& texture, const DeviceRect& box, 
         uv.x < 0.0f || uv.y < 0.0f || uv.x + uv.width > 1.0f || uv.y + uv.height > 1.0f;
     cairo_surface_t* source = picture.get();
     const bool cropped = from.x > 0.0 || from.y > 0.0 || from.Right() < w || from.Bottom() < h;
-    if (!repeat && (cropped || !IsWhite(texture.GetColor()))) {
+    if (!repeat && (cropped || !IsWhite(item.color))) {
         // The part shown goes on its own surface, so filtering at its edges does not pull in
         // the pixels beyond them.
         const int x0 = std::clamp(static_cast<int>(std::floor(from.x)), 0, static_cast<int>(w));
@@ -535,17 +422,16 @@ void WidgetPainter::PaintTexture(const Texture& texture, const DeviceRect& box, 
             std::clamp(static_cast<int>(std::ceil(from.Right())), x0, static_cast<int>(w));
         const int y1 =
             std::clamp(static_cast<int>(std::ceil(from.Bottom())), y0, static_cast<int>(h));
-        source = Region(picture, x0, y0, x1 - x0, y1 - y0, texture.GetColor());
+        source = Region(picture, x0, y0, x1 - x0, y1 - y0, item.color);
         from.x -= x0;
         from.y -= y0;
-    } else if (!IsWhite(texture.GetColor())) {
-        source =
-            Region(picture, 0, 0, static_cast<int>(w), static_cast<int>(h), texture.GetColor());
+    } else if (!IsWhite(item.color)) {
+        source = Region(picture, 0, 0, static_cast<int>(w), static_cast<int>(h), item.color);
     }
     if (source == nullptr) {
         return;
     }
-    DrawPicture(source, from, box, alpha, flipX, flipY, repeat);
+    DrawPicture(source, from, box, item.alpha, flipX, flipY, repeat);
 }
 
 void WidgetPainter::DrawPicture(cairo_surface_t* source, const DeviceRect& from,

@@ -1,6 +1,7 @@
 #pragma once
-// Inside the renderer: draws one widget at a time onto a Cairo context, as renderer.h describes.
-// Not for use outside src/engine/render/.
+// Inside the renderer: draws the widgets of a draw record (draw_record.h) one at a time onto a
+// Cairo context, as renderer.h describes. It reads the record and the pictures it holds, never
+// the tree, so it may draw on any thread. Not for use outside src/engine/render/.
 
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/text_painter.h"
 #include "engine/render/turned_picture.h"
 
@@ -16,61 +18,34 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
-class GameObject;
-class Label;
-class Panel;
-class Sprite;
-class Texture;
-class Widget;
 struct AtlasSprite;
 struct RenderStats;
 
 class WidgetPainter {
 public:
-    // `area` (world units) fills the `width` × `height` surface behind `cr`.
-    WidgetPainter(cairo_t* cr, Rect area, int width, int height, const std::string& language,
-                  RenderStats& stats);
+    // Draws onto `cr`, whose surface is the record's picture, in that text language.
+    WidgetPainter(cairo_t* cr, const std::string& language, RenderStats& stats);
     ~WidgetPainter();
     WidgetPainter(const WidgetPainter&) = delete;
     WidgetPainter& operator=(const WidgetPainter&) = delete;
 
-    void Paint(const Widget& widget);
+    void Paint(const DrawItem& item);
     // Draws what is still queued of the turned pictures; call before reading the surface.
     void Finish();
 
 private:
-    struct SoftEdge {
-        DeviceRect rect;
-        double softX = 0.0;
-        double softY = 0.0;
-    };
-    // What the clipping panels above a widget leave of the picture.
-    struct Clip {
-        DeviceRect rect;
-        bool empty = false;
-        std::vector<SoftEdge> soft;
-    };
-    // Pixels per unit of an object's own space, and whether it is mirrored.
-    struct Scale {
-        double x = 1.0;
-        double y = 1.0;
-        bool flipX = false;
-        bool flipY = false;
-    };
+    using Scale = PaintScale;
 
-    DeviceRect ToDevice(const Rect& world) const;
-    Scale ScaleOf(const GameObject& object) const;
-    Clip ClipOf(const Widget& widget) const;
-    void ApplyClip(const Clip& clip);
-    void FadeSoftEdges(const Clip& clip);
+    void ApplyClip(const DrawClip& clip);
+    void FadeSoftEdges(const DrawClip& clip);
 
-    void PaintLabel(const Label& label, const DeviceRect& box, double alpha);
-    void PaintSprite(const Sprite& sprite, const DeviceRect& box, double alpha);
-    void PaintTexture(const Texture& texture, const DeviceRect& box, double alpha);
+    void PaintLabel(const DrawItem& item);
+    void PaintSprite(const DrawItem& item);
+    void PaintTexture(const DrawItem& item);
     void FillRect(const DeviceRect& rect, const Color& color, double alpha);
     void FillPath(const Color& color, double alpha);
     // Narrows the clip to what a filled sprite shows; false when that is nothing.
-    bool ClipToFill(const Sprite& sprite, const DeviceRect& box);
+    bool ClipToFill(const SpriteLook& sprite, const DeviceRect& box);
     // What is drawn next is turned over about the box's centre on each axis whose world scale
     // is negative: a mirrored widget shows its text, borders and fill mirrored too.
     void MirrorAbout(const DeviceRect& box, const Scale& scale);
@@ -101,11 +76,6 @@ private:
 
     cairo_t* cr_;
     cairo_surface_t* target_;
-    Rect area_;
-    int width_;
-    int height_;
-    double pixelsPerUnitX_;
-    double pixelsPerUnitY_;
     RenderStats& stats_;
     TextPainter text_;
     TurnedPictureBatch turned_;
