@@ -10,9 +10,18 @@
 # included file's kTag is spelled with the file's unique id instead, so no header may declare a
 # kTag of its own.
 
-# Files compiled on their own, each for its reason: clashes the batching cannot see, between
-# the headers they include and a header another file of the batch includes.
+# Files compiled on their own, each for its reason.
 set(RUNWAY_UNITY_SKIP
+    # Each takes 1.7 to 3 GB in a sanitized compile on its own: joined with others, a batch
+    # would pass the memory scripts/jobs gives a compile, and it has little to share.
+    src/engine/web_socket.cpp
+    src/engine/web_request.cpp
+    src/tables/TableRegistryRows1.cpp
+    src/tables/TableRegistryRows2.cpp
+    src/tables/TableRegistryRows3.cpp
+    src/tables/TableRegistryRows4.cpp
+    # A clash the batching cannot see, between the headers a file includes and a header another
+    # file of its batch includes:
     # scene_camera.h's engine::Space (a camera's axes) is another type than widgets/bounds.h's.
     src/engine/scene_camera.cpp
     src/qatools/MouseCameraControllers.cpp

@@ -20,9 +20,13 @@ file() {
     printf '%s\t%s\n' "$1" "$work/src/$2" >> "$work/manifest"
 }
 
-# batch_of <path under src/>: the batch the script gave the file.
+# batch_of <path under src/>: the batch the script gave the file, or "alone" and the file.
 batch_of() {
-    grep -F "\"$work/src/$1\"" "$work/out" | sed 's/.*UNITY_GROUP //; s/)$//'
+    if grep -q "^# src/$1: " "$work/out"; then
+        echo "alone $1"
+    else
+        grep -F "\"$work/src/$1\"" "$work/out" | sed 's/.*UNITY_GROUP //; s/)$//'
+    fi
 }
 
 # expect <name> <same|apart> <file> <file> [<batch size>]
@@ -128,6 +132,41 @@ void Page::Text() {}
 int Page::Count() { return Text(1); }'
 file game b.cpp "$helper"
 expect "names in comments, strings and members' definitions are not the file's" same a.cpp b.cpp
+
+tree
+file game a.cpp 'namespace {
+struct Body { int id; };
+BOOST_DESCRIBE_STRUCT(Body, (), (id))
+struct CraftBody { int id; };
+}'
+file game b.cpp 'namespace {
+struct CraftBody { int count; };
+}
+BENCHMARK(Measure)->Unit(benchmark::kMillisecond);'
+expect "a declaration after a macro call without its semicolon is the file's" apart a.cpp b.cpp
+
+tree
+printf '%s\n' 'template <class K, class V> struct Pair { K key; V value; };
+namespace Kit { void Show(int id); }' > "$work/src/ui/pair.h"
+file game a.cpp 'namespace {
+using Pair = std::pair<int, int>;
+}'
+file game b.cpp 'namespace {
+void Show(int id) {}
+}
+using Kit::Show;'
+file game c.cpp 'namespace {
+int Count() { return 1; }
+}'
+expect "a file hiding a header's name is compiled on its own" apart a.cpp c.cpp
+
+tree
+printf '%s\n' 'namespace Kit { void Show(int id); }' > "$work/src/ui/kit.h"
+file game b.cpp 'using Kit::Show;'
+file game c.cpp 'namespace {
+int Count() { return 1; }
+}'
+expect "but a using-declaration of the header's own name is batched" same b.cpp c.cpp
 
 tree
 file game a.cpp 'int One() { return 1; }'
