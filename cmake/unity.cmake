@@ -31,6 +31,13 @@ set(RUNWAY_UNITY_SKIP
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
+# GCC takes a joined source for a header, and warns of a type of a header that holds one of an
+# anonymous namespace, which another file could not name: here the file is the only one that
+# sees either.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 function(runway_unity_batches)
     set(skip ${RUNWAY_UNITY_SKIP})
     list(TRANSFORM skip PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
@@ -41,6 +48,7 @@ function(runway_unity_batches)
     list(APPEND skip "${CMAKE_CURRENT_SOURCE_DIR}/tests/game_main.cpp")
     set(manifest "")
     set(unity_targets "")
+    set(sources_scanned "")
     get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
@@ -57,6 +65,7 @@ function(runway_unity_batches)
         foreach(source IN LISTS sources)
             string(APPEND manifest "${target}\t${source}\n")
         endforeach()
+        list(APPEND sources_scanned ${sources})
         list(APPEND unity_targets ${target})
     endforeach()
     set(manifest_file "${CMAKE_CURRENT_BINARY_DIR}/unity_sources.txt")
@@ -70,6 +79,12 @@ function(runway_unity_batches)
         message(FATAL_ERROR "scripts/unity_batches could not batch the sources (${result})")
     endif()
     include("${batches_file}")
+    # A batch holds only while its files' names do: an edit that gives a file a name another of
+    # its batch gives, or a header one that a file hides, batches the sources again.
+    file(GLOB_RECURSE scanned "${CMAKE_CURRENT_SOURCE_DIR}/src/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/tools/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.h")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/scripts/unity_batches" ${scanned} ${sources_scanned})
     foreach(target IN LISTS unity_targets)
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
             UNITY_BUILD_UNIQUE_ID RUNWAY_UNITY_ID

@@ -126,6 +126,15 @@ file game d.cpp 'const int kLimit{4};'
 expect "namespace-level constants of one name are apart" apart c.cpp d.cpp
 
 tree
+file game a.cpp 'namespace {
+enum Code { kNoSeat = 1, kSoldOut };
+}'
+file game b.cpp 'namespace {
+constexpr int kSoldOut = 8002;
+}'
+expect "an unscoped enumeration's enumerators are the file's names" apart a.cpp b.cpp
+
+tree
 file game a.cpp '// namespace { int Text(); }
 const char* kHelp = "namespace { int Text() { return 0; } }";
 void Page::Text() {}
