@@ -34,8 +34,10 @@ bool Met(const GoalSpec& goal, double figure);
 
 }  // namespace bench
 
+// Numbered by __COUNTER__ rather than by line: two files joined in a unity batch may state goals
+// on the same line.
 #define RUNWAY_GOAL_CONCAT2(a, b) a##b
 #define RUNWAY_GOAL_CONCAT(a, b) RUNWAY_GOAL_CONCAT2(a, b)
 #define RUNWAY_GOAL(benchmarkName, figure, bound, limit)                                        \
-    [[maybe_unused]] static const int RUNWAY_GOAL_CONCAT(runwayGoal_, __LINE__) =               \
+    [[maybe_unused]] static const int RUNWAY_GOAL_CONCAT(runwayGoal_, __COUNTER__) =            \
         ::bench::DeclareGoal({benchmarkName, figure, ::bench::Bound::bound, limit})

@@ -42,7 +42,7 @@ public:
     void SetTopBottomLetterBox(float size);
     void SetRightLeftLetterBox(float size);
 
-    static constexpr const char* kTag = "LetterBox";
+    static constexpr const char* kBarTag = "LetterBox";
 
 protected:
     void Update() override;

@@ -249,12 +249,12 @@ namespace {
 // leave free (1680 high, 960 wide), and the manager sets its length.
 GameObject* LetterBox(const char* name, Vec2 position, Vec2 pivot, Vec2 size, GameObject* parent) {
     GameObject* root = kit::BeginRoot(name, parent);
-    root->AddComponent<ObjectTag>(LetterBoxManager::kTag);
+    root->AddComponent<ObjectTag>(LetterBoxManager::kBarTag);
     engine::Sprite* bar =
         kit::Sprite("sprBar", root, position, size, engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
     bar->SetPivot(pivot);
     bar->SetHitMode(engine::HitMode::Consume);
-    bar->Owner()->AddComponent<ObjectTag>(LetterBoxManager::kTag);
+    bar->Owner()->AddComponent<ObjectTag>(LetterBoxManager::kBarTag);
     root->AddComponent<engine::Panel>()->SetSortingOrder(10000);
     return kit::Finish(root);
 }

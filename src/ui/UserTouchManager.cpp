@@ -62,7 +62,7 @@ engine::Routine UserTouchManager::ProcessNone() {
             }
             if (bActivateTouchEff && engine::UIRoot::Find() != nullptr &&
                 !ObjectTag::HasAtOrAbove(engine::Input::PressedObject(touch.id),
-                                         LetterBoxManager::kTag)) {
+                                         LetterBoxManager::kBarTag)) {
                 ActivateUseableEffect(lastTouchPosition.x, lastTouchPosition.y, 0.0f);
             }
             bActivateTouchEff = false;

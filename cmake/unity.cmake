@@ -1,0 +1,95 @@
+# Unity builds (RUNWAY_UNITY): each target's sources compiled in batches of RUNWAY_UNITY_BATCH
+# files joined into one, so a batch parses its headers and emits the inline functions its files
+# share once. A build from nothing gains it all; an edit recompiles its whole batch, so builds
+# that share a warm compiler cache keep it off.
+#
+# Joined files share one anonymous namespace and one file scope. scripts/unity_batches gives each
+# file the first batch of its target where no other file declares a file-local name of the same
+# (a helper, a constant, a `using`), so a clash moves a file to another batch instead of changing
+# which helper a call picks or failing the build. Nearly every file names its log tag kTag: each
+# included file's kTag is spelled with the file's unique id instead, so no header may declare a
+# kTag of its own.
+
+# Files compiled on their own, each for its reason.
+set(RUNWAY_UNITY_SKIP
+    # Each takes 1.7 to 3 GB in a sanitized compile on its own: joined with others, a batch
+    # would pass the memory scripts/jobs gives a compile, and it has little to share.
+    src/engine/web_socket.cpp
+    src/engine/web_request.cpp
+    src/tables/TableRegistryRows1.cpp
+    src/tables/TableRegistryRows2.cpp
+    src/tables/TableRegistryRows3.cpp
+    src/tables/TableRegistryRows4.cpp
+    # A clash the batching cannot see, between the headers a file includes and a header another
+    # file of its batch includes:
+    # scene_camera.h's engine::Space (a camera's axes) is another type than widgets/bounds.h's.
+    src/engine/scene_camera.cpp
+    src/qatools/MouseCameraControllers.cpp
+    tests/engine/test_mouse_and_scene_camera.cpp
+    tests/qatools/test_mouse_camera_controllers.cpp
+)
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# GCC takes a joined source for a header, and warns of a type of a header that holds one of an
+# anonymous namespace, which another file could not name: here the file is the only one that
+# sees either.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
+function(runway_unity_batches)
+    set(skip ${RUNWAY_UNITY_SKIP})
+    list(TRANSFORM skip PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+    if(skip)
+        set_source_files_properties(${skip} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+    # The tests' shared main is one small file in every game test: it stays on its own.
+    list(APPEND skip "${CMAKE_CURRENT_SOURCE_DIR}/tests/game_main.cpp")
+    set(manifest "")
+    set(unity_targets "")
+    set(sources_scanned "")
+    get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.cpp$")
+        list(REMOVE_ITEM sources ${skip})
+        list(LENGTH sources count)
+        if(count LESS 2)
+            continue()
+        endif()
+        foreach(source IN LISTS sources)
+            string(APPEND manifest "${target}\t${source}\n")
+        endforeach()
+        list(APPEND sources_scanned ${sources})
+        list(APPEND unity_targets ${target})
+    endforeach()
+    set(manifest_file "${CMAKE_CURRENT_BINARY_DIR}/unity_sources.txt")
+    set(batches_file "${CMAKE_CURRENT_BINARY_DIR}/unity_batches.cmake")
+    file(WRITE "${manifest_file}" "${manifest}")
+    execute_process(
+        COMMAND ${Python3_EXECUTABLE} "${CMAKE_CURRENT_SOURCE_DIR}/scripts/unity_batches"
+            "${manifest_file}" ${RUNWAY_UNITY_BATCH} "${batches_file}"
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "scripts/unity_batches could not batch the sources (${result})")
+    endif()
+    include("${batches_file}")
+    # A batch holds only while its files' names do: an edit that gives a file a name another of
+    # its batch gives, or a header one that a file hides, batches the sources again.
+    file(GLOB_RECURSE scanned "${CMAKE_CURRENT_SOURCE_DIR}/src/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/tools/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.h")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/scripts/unity_batches" ${scanned} ${sources_scanned})
+    foreach(target IN LISTS unity_targets)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
+            UNITY_BUILD_UNIQUE_ID RUNWAY_UNITY_ID
+            UNITY_BUILD_CODE_BEFORE_INCLUDE
+                "#define RUNWAY_UNITY_JOIN2(a, b) a##_##b\n#define RUNWAY_UNITY_JOIN(a, b) RUNWAY_UNITY_JOIN2(a, b)\n#define kTag RUNWAY_UNITY_JOIN(kTag, RUNWAY_UNITY_ID)"
+            UNITY_BUILD_CODE_AFTER_INCLUDE "#undef kTag")
+    endforeach()
+endfunction()
