@@ -46,6 +46,7 @@ void LoadingManager::ShowFrom(const engine::Template& source, const std::string&
             return;
         }
         _loadingDict[key] = indicator;
+        _indicatorSerial[key] = ++_lastSerial;
         if (text != nullptr) {
             if (auto* textLoading = indicator->GetComponentInChildren<TextLoading>(true)) {
                 textLoading->SetText(*text);
@@ -53,12 +54,15 @@ void LoadingManager::ShowFrom(const engine::Template& source, const std::string&
         }
     }
     indicator->SetActive(true);
-    StartRoutine(CoTimeout(key, timeout));
+    StartRoutine(CoTimeout(key, _indicatorSerial[key], timeout));
 }
 
-engine::Routine LoadingManager::CoTimeout(std::string key, float timeout) {
+engine::Routine LoadingManager::CoTimeout(std::string key, uint64_t serial, float timeout) {
     co_await YieldReturnManager::waitForSeconds(timeout);
-    Dismiss(key);
+    const auto shown = _indicatorSerial.find(key);
+    if (shown != _indicatorSerial.end() && shown->second == serial) {
+        Dismiss(key);
+    }
 }
 
 void LoadingManager::Dismiss(const std::string& key) {
@@ -68,6 +72,7 @@ void LoadingManager::Dismiss(const std::string& key) {
     }
     engine::Destroy(found->second);
     _loadingDict.erase(found);
+    _indicatorSerial.erase(key);
 }
 
 engine::GameObject* LoadingManager::Indicator(const std::string& key) const {

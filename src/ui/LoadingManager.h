@@ -8,6 +8,7 @@
 // key ends its indicator. Dismiss destroys the key's indicator and forgets the key. Indicators go
 // with their scene; a key whose indicator went with it gets a new one.
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -34,10 +35,14 @@ protected:
 private:
     void ShowFrom(const engine::Template& source, const std::string& key, const std::string* text,
                   float timeout);
-    engine::Routine CoTimeout(std::string key, float timeout);
+    engine::Routine CoTimeout(std::string key, uint64_t serial, float timeout);
 
     bool _initialized = false;
     engine::Template commonLoadingPrefab;
     engine::Template textLoadingPrefab;
     std::map<std::string, engine::Ref<engine::GameObject>> _loadingDict;
+    // Which showing of its key each live indicator is: a time-out ends only the indicator it was
+    // started for, so one dismissed and shown again keeps its own full time.
+    std::map<std::string, uint64_t> _indicatorSerial;
+    uint64_t _lastSerial = 0;
 };

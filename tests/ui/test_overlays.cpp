@@ -98,6 +98,20 @@ TEST_F(OverlayTest, ShowingAKeyTwiceKeepsOneIndicatorThatTheFirstTimeOutEnds) {
     EXPECT_EQ(text->label->Text(), "Loading guestbook");
 }
 
+TEST_F(OverlayTest, AnIndicatorDismissedAndShownAgainKeepsItsOwnTimeOut) {
+    LoadingManager& loading = LoadingManager::Instance();
+    loading.Show("GuestbookInitLoading", 10.0f);
+    engine.AdvanceSeconds(2.0);
+    loading.Dismiss("GuestbookInitLoading");
+    engine.AdvanceSeconds(3.0);
+    loading.Show("GuestbookInitLoading", 10.0f);
+    // The first showing's time-out comes and goes: the second indicator is not its to end.
+    engine.AdvanceSeconds(9.0);
+    EXPECT_NE(loading.Indicator("GuestbookInitLoading"), nullptr);
+    engine.AdvanceSeconds(1.1);
+    EXPECT_EQ(loading.Indicator("GuestbookInitLoading"), nullptr);
+}
+
 TEST_F(OverlayTest, TheLoadingPopupShowsItsImageAfterOneSecondOnScreen) {
     Open(eUIPage::UIMainLobby);
     auto* popup = dynamic_cast<UILoading*>(ui().AddPopup(eUIPopup::UILoading, {}, false));
