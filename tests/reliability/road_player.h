@@ -106,8 +106,9 @@ ShownNotice NoticeOnTop();
 // points.
 enum class Road { Main, Tutorials };
 
-// How long a whole road may take, in game time: the clean main road takes about 75 seconds of it
-// (4,400 frames), a failure's notices, retries and legs walked again some more.
+// How long a whole road may take, in game time: the clean main road takes about 240 seconds of
+// it (14,400 frames), a failure's notices, retries and legs walked again some more (a reset late
+// in the road, its sign-in and the legs walked again, about 30 seconds).
 inline constexpr std::chrono::milliseconds kRoadPatience{300000};
 
 class RoadPlayer {
