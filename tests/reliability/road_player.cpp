@@ -27,9 +27,12 @@
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/WearTemplates.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
+#include "engine/dispatch.h"
 #include "engine/input.h"
+#include "engine/io_loop.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
+#include "engine/web_socket.h"
 #include "engine/widgets/label.h"
 #include "lobby/UIMainLobby.h"
 #include "login/LoginScenes.h"
@@ -917,7 +920,10 @@ std::set<std::string>& ArenaRankedBy() {
     return accounts;
 }
 
-// The "more" dial's entry `sub`, from the lobby, until `page` is shown with nothing in flight.
+// The "more" dial's entry `sub`, from the lobby, until `page` is shown with nothing in flight;
+// false at once when a failure's notice shows instead. (A refused answer's notice stands with its
+// request still counted as pending, as the client resets on its confirm: waiting for nothing in
+// flight would spend the whole patience under it.)
 bool EnterFromDial(RoadPlayer& player, const std::string& sub, const std::string& page) {
     const std::string menu = road::kLobbyMenu;
     const std::string entry = menu + "bottomMenuPanel5/dial/" + sub;
@@ -930,8 +936,12 @@ bool EnterFromDial(RoadPlayer& player, const std::string& sub, const std::string
     }
     return player.Tap(entry) &&
            player.RunUntil(
-               [&] { return Shown(page) && !NetworkManager::Instance().HasPendingRequest(); },
-               15000ms);
+               [&] {
+                   return NoticeShown() ||
+                          (Shown(page) && !NetworkManager::Instance().HasPendingRequest());
+               },
+               15000ms) &&
+           !NoticeShown();
 }
 
 // The style arena from the dial: its week loaded, then its ranking opened. A refused load or
@@ -1464,8 +1474,8 @@ bool PlayChat(RoadPlayer& player) {
     const std::string page = "UI Root/Page/UIChat/";
     const std::string notice = "UI Root/Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm";
     if (!player.Tap("UI Root/Page/UIMainLobby/btnChat") ||
-        !player.RunUntil([&] { return Shown(page + "objInput/btnSend") || NoticeShown(); },
-                         20000ms) ||
+        !player.RunUntilOverSocket(
+            [&] { return Shown(page + "objInput/btnSend") || NoticeShown(); }, 20000ms) ||
         NoticeShown()) {
         return false;
     }
@@ -1494,7 +1504,8 @@ bool PlayChat(RoadPlayer& player) {
         });
     };
     if (!player.Tap(page + "objInput/btnSend") ||
-        !player.RunUntil([&] { return shownBack() || NoticeShown(); }, 15000ms) || NoticeShown()) {
+        !player.RunUntilOverSocket([&] { return shownBack() || NoticeShown(); }, 15000ms) ||
+        NoticeShown()) {
         return false;
     }
     ChattedBy().insert(me);
@@ -1718,8 +1729,10 @@ bool PlayHallOfFame(RoadPlayer& player) {
     if (!player.Tap(menu + "bottomMenuPanel5/dial/submenu_12") ||
         !player.RunUntil(
             [&] {
-                return (Shown(pick) || Shown(list) || Shown(detail) || NoticeShown()) &&
-                       !NetworkManager::Instance().HasPendingRequest();
+                // A refused answer's notice stands with its request still pending (its confirm
+                // resets the client): it ends the wait on its own.
+                return NoticeShown() || ((Shown(pick) || Shown(list) || Shown(detail)) &&
+                                         !NetworkManager::Instance().HasPendingRequest());
             },
             15000ms) ||
         NoticeShown()) {
@@ -2266,6 +2279,14 @@ void RoadPlayer::Frame() {
     // The stand-in answers on its own thread and the client's time-outs run on the real clock:
     // what is on its way is waited for here, between frames, as the runner waits.
     app::Runner::WaitForWork();
+    if (pacedToSocket_ && !app::Runner::WorkUnderWay() && engine::Dispatcher::Pending() == 0 &&
+        NetworkManager::IsExist()) {
+        const int socket = NetworkManager::Instance().GetWebSocketState();
+        if (socket == static_cast<int>(engine::WebSocketClient::State::Connecting) ||
+            socket == static_cast<int>(engine::WebSocketClient::State::Open)) {
+            engine::IoLoop::Get().Wait(engine_.Time().realtimeSinceStartup - before);
+        }
+    }
     if (frameHook_) {
         frameHook_();
     }
@@ -2288,6 +2309,14 @@ bool RoadPlayer::RunUntil(const std::function<bool()>& done, std::chrono::millis
         Frame();
     }
     return true;
+}
+
+bool RoadPlayer::RunUntilOverSocket(const std::function<bool()>& done,
+                                    std::chrono::milliseconds patience) {
+    pacedToSocket_ = true;
+    const bool met = RunUntil(done, patience);
+    pacedToSocket_ = false;
+    return met;
 }
 
 bool RoadPlayer::Tap(std::string_view path, std::chrono::milliseconds patience) {

@@ -106,8 +106,9 @@ ShownNotice NoticeOnTop();
 // points.
 enum class Road { Main, Tutorials };
 
-// How long a whole road may take, in game time: the clean main road takes about 75 seconds of it
-// (4,400 frames), a failure's notices, retries and legs walked again some more.
+// How long a whole road may take, in game time: the clean main road takes about 240 seconds of
+// it (14,400 frames), a failure's notices, retries and legs walked again some more (a reset late
+// in the road, its sign-in and the legs walked again, about 30 seconds).
 inline constexpr std::chrono::milliseconds kRoadPatience{300000};
 
 class RoadPlayer {
@@ -137,6 +138,12 @@ public:
     void Frame();
     // Frames until `done` holds (checked before each) or `patience` is spent.
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
+    // The same for what comes over the chat's socket (its connection, a line shown back): while
+    // the socket connects or is open, each frame waits for its next delivery, a frame's time at
+    // most, as a paced run's frame would. The socket is no request the frames wait for, so
+    // unpaced frames would spend the whole patience in the moments a loaded machine takes to
+    // answer.
+    bool RunUntilOverSocket(const std::function<bool()>& done, std::chrono::milliseconds patience);
     void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
     std::uint64_t Frames() const { return frames_; }
     // The frames, and the client's time over them, that started with nothing on its way: the
@@ -305,6 +312,7 @@ private:
     std::string legPlaying_;
     std::uint64_t legStartedAt_ = 0;
     bool recalled_ = false;
+    bool pacedToSocket_ = false;
 };
 
 }  // namespace reliability
