@@ -416,30 +416,54 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     if (blank) {
         engine::Log::Warning("Image", "no picture to write to " + path);
     }
-    engine::DiskWriter::QueueAside(
-        path,
-        [draw = std::make_shared<engine::DeferredDraw>(std::move(draw)),
-         findings = std::move(findings), report = shot.report, path]() mutable {
+    // Shots are drawn side by side on the workers, each file still written in its turn by the
+    // disk writer: its write does the drawing itself when no worker has taken it up yet, and
+    // otherwise waits for the worker that did. Aside: the frames go on while they draw.
+    struct Drawing {
+        engine::DeferredDraw draw;
+        std::vector<engine::ScreenFinding> findings;
+        std::string bytes;
+        engine::WorkerShare share;
+    };
+    auto drawing = std::make_shared<Drawing>();
+    drawing->draw = std::move(draw);
+    drawing->findings = std::move(findings);
+    // It never throws: the write waiting for it must see it end. A drawing that fails leaves no
+    // bytes, and the write says it could not be made.
+    auto drawShot = [drawing, report = shot.report, path]() noexcept {
+        try {
             engine::RenderStats stats;
             engine::Image image;
             {
                 engine::LogCapture capture;
-                image = std::move(*draw).Draw(&stats);
+                image = std::move(drawing->draw).Draw(&stats);
                 report->logged = capture.Take();
             }
             std::tie(report->said, report->clean) =
-                DescribeShot(path, image, stats, std::move(findings));
+                DescribeShot(path, image, stats, std::move(drawing->findings));
+            drawing->bytes = image.EncodePng(engine::Image::PngCompression::Fast);
+        } catch (const std::exception&) {
+            drawing->bytes.clear();
+        }
+    };
+    if (!blank) {
+        const engine::Workers::Aside aside;
+        engine::Workers::Run([drawing, drawShot] { drawing->share.DoOnWorker(drawShot); });
+    }
+    engine::DiskWriter::QueueAside(
+        path,
+        [drawing, drawShot, path]() mutable {
+            drawing->share.DoOrAwait(drawShot);
             // A script names its shots' folder; a fresh player folder does not hold it yet.
             if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
                 !folder.empty()) {
                 std::error_code made;
                 std::filesystem::create_directories(folder, made);
             }
-            std::string bytes = image.EncodePng(engine::Image::PngCompression::Fast);
-            if (bytes.empty()) {
+            if (drawing->bytes.empty()) {
                 throw std::runtime_error("no picture to write");
             }
-            return bytes;
+            return std::move(drawing->bytes);
         },
         [report = shot.report, path, blank](const std::string&) {
             if (!blank) {
