@@ -406,8 +406,8 @@ bool Runner::Shot(const std::vector<std::string>& args) {
         return false;
     }
     const std::string path = Rest(args, 1);
-    // The picture is this frame's, recorded now; drawing it, making its PNG and the file are the
-    // disk writer's work, and what the shot says waits until its file has landed (ReportShots).
+    // The picture is this frame's, recorded now; drawing it and making its PNG happen off the
+    // frame, and what the shot says waits until its file has landed (ReportShots).
     engine::DeferredDraw draw = engine::Renderer::RecordScreen();
     std::vector<engine::ScreenFinding> findings = engine::ScreenCheck::OfTree(path);
     PendingShot shot{path, std::make_shared<ShotReport>()};
@@ -452,7 +452,7 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     }
     engine::DiskWriter::QueueAside(
         path,
-        [drawing, drawShot, path]() mutable {
+        [drawing, drawShot, path] {
             drawing->share.DoOrAwait(drawShot);
             // A script names its shots' folder; a fresh player folder does not hold it yet.
             if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
