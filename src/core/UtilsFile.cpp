@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -270,12 +271,15 @@ bool DecryptShares(std::vector<DecryptShare>&& made, std::string& plain) {
     auto shares = std::make_shared<std::vector<DecryptShare>>(std::move(made));
     // The key is read here, on the reading thread, as the one-thread reader reads it.
     const std::string key = KeyBytes();
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(shares->size());
     for (std::size_t i = 1; i < shares->size(); ++i) {
-        engine::Workers::RunNext([shares, i, key] {
+        jobs.emplace_back([shares, i, key] {
             DecryptShare& share = (*shares)[i];
             share.share.DoOnWorker([&share, &key] { share.Decrypt(key); });
         });
     }
+    engine::Workers::RunNext(std::move(jobs));
     // This thread does every share no worker has taken up, and only then waits for the others.
     for (DecryptShare& share : *shares) {
         share.share.TryDo([&share, &key] { share.Decrypt(key); });

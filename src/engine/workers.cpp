@@ -1,6 +1,7 @@
 #include "engine/workers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -26,6 +27,7 @@ struct Pool {
     std::deque<Job> jobs;
     std::vector<std::thread> threads;
     std::size_t running = 0;
+    std::size_t idle = 0;  // workers waiting for a job
     // Of the jobs queued and of those running, how many are aside (Workers::Aside).
     std::size_t queuedAside = 0;
     std::size_t runningAside = 0;
@@ -55,19 +57,28 @@ thread_local bool t_aside = false;
 void Work(Pool& pool) {
     while (true) {
         Job job;
+        std::size_t woken = 0;
         {
             std::unique_lock lock(pool.mutex);
+            ++pool.idle;
             pool.wake.wait(lock, [&pool] { return pool.stopping || !pool.jobs.empty(); });
+            --pool.idle;
             if (pool.stopping) {
                 return;
             }
             job = std::move(pool.jobs.front());
             pool.jobs.pop_front();
+            // The workers still idle are woken by the workers already running, up to two each:
+            // the thread that queued the jobs wakes only one (Queue).
+            woken = std::min({pool.jobs.size(), pool.idle, std::size_t{2}});
             ++pool.running;
             if (job.aside) {
                 --pool.queuedAside;
                 ++pool.runningAside;
             }
+        }
+        for (std::size_t i = 0; i < woken; ++i) {
+            pool.wake.notify_one();
         }
         t_aside = job.aside;
         try {
@@ -131,11 +142,11 @@ bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = fa
             }
         }
     }
-    if (jobs.size() == 1) {
-        pool.wake.notify_one();
-    } else {
-        pool.wake.notify_all();
-    }
+    // One worker woken, which wakes others while jobs wait (Work): each wake-up may hand this
+    // thread's core to the worker it wakes, and on a busy machine this thread, which queued the
+    // jobs for work of its own that goes on when they are done, then waits milliseconds for a
+    // core again.
+    pool.wake.notify_one();
     return true;
 }
 
@@ -155,6 +166,12 @@ void Workers::RunNext(std::function<void()> job) {
     std::vector<std::function<void()>> jobs;
     jobs.push_back(std::move(job));
     Queue(ThePool(), jobs, true);
+}
+
+void Workers::RunNext(std::vector<std::function<void()>> jobs) {
+    if (!jobs.empty()) {
+        Queue(ThePool(), jobs, true);
+    }
 }
 
 Workers::Batch::Batch() : outer_(t_batch) {
@@ -196,6 +213,24 @@ bool Workers::Busy() {
     std::lock_guard lock(pool.mutex);
     return pool.running > pool.runningAside || pool.jobs.size() > pool.queuedAside ||
            (Awaited() && (pool.runningAside > 0 || pool.queuedAside > 0));
+}
+
+bool WorkerShare::SpunUntilDone() const {
+    constexpr auto kWatched = std::chrono::microseconds(500);
+    const auto until = std::chrono::steady_clock::now() + kWatched;
+    while (true) {
+        for (int i = 0; i < 64; ++i) {
+            if (done_.load(std::memory_order_acquire)) {
+                return true;
+            }
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        if (std::chrono::steady_clock::now() >= until) {
+            return done_.load(std::memory_order_acquire);
+        }
+    }
 }
 
 Workers::Aside::Aside() : outer_(t_aside) {

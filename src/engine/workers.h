@@ -17,8 +17,11 @@
 //   The threads start again with the next job.
 // - Safe to call from any thread.
 // - While a `Batch` is open on a thread, the jobs that thread queues wait for the batch's end and
-//   are handed over together: one lock, and one wake-up per worker that has something to do,
-//   instead of a lock and a wake-up per job. Batches nest; the outermost one hands them over.
+//   are handed over together: one lock, and one wake-up, instead of a lock and a wake-up per job.
+//   Batches nest; the outermost one hands them over.
+// - A thread that queues jobs wakes one worker; a worker that takes a job while others wait wakes
+//   up to two more, so the queuing thread, whose own work goes on beside the jobs, is not the one
+//   left waiting for a core behind the workers it woke.
 
 #include <atomic>
 #include <cstddef>
@@ -31,6 +34,11 @@ class Workers {
 public:
     static void Run(std::function<void()> job);
     static void RunNext(std::function<void()> job);
+    // RunNext for several shares at once, in their order ahead of every job waiting, with one
+    // lock and one wake-up: queued one by one, each wake-up may hand the queuing thread's core to
+    // the worker it woke, and on a busy machine the shares not yet queued then wait for the
+    // queuing thread's next turn on a core, milliseconds later.
+    static void RunNext(std::vector<std::function<void()>> jobs);
     static void Stop();
     // Jobs queued or running (a batch still open does not count until it closes); those queued
     // aside only while an Awaiting is held.
@@ -118,7 +126,7 @@ public:
         if (!taken_.exchange(true)) {
             work();
             Done();
-        } else {
+        } else if (!SpunUntilDone()) {
             done_.wait(false);
         }
     }
@@ -128,6 +136,10 @@ private:
         done_.store(true);
         done_.notify_all();
     }
+    // Watches for the share's end for about as long as a share takes before the waiter sleeps:
+    // a waiter put to sleep and woken by the share's end waits for a core again, which on a busy
+    // machine takes milliseconds, while the share it waits for is usually nearly done.
+    bool SpunUntilDone() const;
 
     std::atomic<bool> taken_{false};
     std::atomic<bool> done_{false};

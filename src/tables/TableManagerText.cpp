@@ -591,13 +591,16 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
         piece.tableBytes = text.size();
         piece.filesItsTexts = true;
     }
-    // Ahead of the workers' queue, the last first, so that they take them up in their order.
-    for (std::size_t i = pieces.size(); i-- > 0;) {
-        engine::Workers::RunNext([reading, i, code] {
+    // Ahead of the workers' queue, in their order. The first is this thread's own.
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(pieces.size());
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        jobs.emplace_back([reading, i, code] {
             TextPiece& piece = reading->pieces[i];
             piece.share.DoOnWorker([&] { reading->ReadAndFile(piece, code); });
         });
     }
+    engine::Workers::RunNext(std::move(jobs));
     // This thread reads every piece no worker has taken up, then waits for the others; the
     // filing goes on beside it, on whichever thread finishes a piece.
     for (TextPiece& piece : pieces) {
