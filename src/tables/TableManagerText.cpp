@@ -18,6 +18,7 @@
 #include "core/Utils.h"
 #include "core/UtilsLargeFile.h"
 #include "engine/assets.h"
+#include "engine/crypto.h"
 #include "engine/workers.h"
 #include "tables/KoreanTextSink.h"
 #include "tables/NameSearchIndex.h"
@@ -139,9 +140,13 @@ public:
     static constexpr std::size_t max_string_size = boost::json::string::max_size();
 
     // `text` is the whole text given to the parser; a value that lies in it is kept as a view.
+    // With `checkUtf8`, a malformed value kept stops the read as the parser's own check of every
+    // string would have (the parser is then told to check none): only the key and the two texts
+    // of each row are kept, and a malformed text elsewhere mends to the same rows, so checking
+    // the others, most of the table's bytes, only made the same rows read again.
     TextRowReader(std::string_view text, std::vector<TextRow>& rows, std::deque<std::string>& store,
-                  const std::string& code)
-        : whole_(text), rows_(rows), store_(store), code_(code) {}
+                  const std::string& code, bool checkUtf8)
+        : whole_(text), rows_(rows), store_(store), code_(code), checkUtf8_(checkUtf8) {}
 
     // Rows whose key was missing or null: they add nothing, each is worth a warning.
     int Keyless() const { return keyless_; }
@@ -202,11 +207,16 @@ public:
         }
         return true;
     }
-    bool on_string(std::string_view part, std::size_t, boost::system::error_code&) {
+    bool on_string(std::string_view part, std::size_t, boost::system::error_code& error) {
         if (depth_ == 2 && inRow_) {
             const Target member = Member();
             if (member.first != nullptr || member.korean != nullptr) {
-                member.Set(Kept(partial_.empty() ? part : Joined(part)));
+                const std::string_view value = partial_.empty() ? part : Joined(part);
+                if (checkUtf8_ && !engine::Utf8::IsValid(value)) {
+                    error = boost::json::error::syntax;
+                    return false;
+                }
+                member.Set(Kept(value));
             }
             partial_.clear();
         }
@@ -324,6 +334,7 @@ private:
     std::vector<TextRow>& rows_;
     std::deque<std::string>& store_;
     const std::string& code_;
+    bool checkUtf8_;
     int depth_ = 0;
     bool inRow_ = false;
     Which member_ = Which::Other;
@@ -339,8 +350,8 @@ private:
 using Texts = std::unordered_map<std::string, std::string>;
 using KoreanTexts = tsl::ordered_map<std::string, std::string>;
 
-// Whether a text table's strings are checked for UTF-8 as they are parsed: not where the text
-// was mended as it was decrypted.
+// Whether the values a text table's rows keep are checked for UTF-8 as they are parsed: not where
+// the text was mended as it was decrypted.
 enum class Utf8Check { Check, Mended };
 
 // Files the rows' texts, the first row of a repeated key kept.
@@ -375,8 +386,9 @@ struct TextPiece {
 
     void Read(const std::string& code) {
         boost::json::parse_options options;
-        options.allow_invalid_utf8 = utf8 == Utf8Check::Mended;
-        boost::json::basic_parser<TextRowReader> parser(options, rows, read, store, code);
+        options.allow_invalid_utf8 = true;  // the reader checks the values it keeps
+        boost::json::basic_parser<TextRowReader> parser(options, rows, read, store, code,
+                                                        utf8 == Utf8Check::Check);
         boost::system::error_code error;
         const auto write = [&](bool more, std::string_view part) {
             if (!error && parser.write_some(more, part.data(), part.size(), error) != part.size()) {

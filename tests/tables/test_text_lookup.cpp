@@ -231,20 +231,35 @@ TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
 TEST_F(TextLookup, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
     UseLanguage(eLanguageType::EN);
     for (const int rows : {1, 4000}) {
-        std::string text = "[";
-        for (int row = 0; row < rows; ++row) {
-            const std::string number = std::to_string(row);
-            text += R"({"key": "k)" + number + R"(", "EN": "text )" + number + R"(", "KR": "k"},)";
+        // A column the language does not read may hold such bytes too, with or without a row
+        // whose texts do: its rows read as ever.
+        for (const bool bad : {false, true}) {
+            std::string text = "[";
+            for (int row = 0; row < rows; ++row) {
+                const std::string number = std::to_string(row);
+                text += R"({"key": "k)" + number + R"(", "EN": "text )" + number +
+                        R"(", "KR": "k"},)";
+            }
+            text += "{\"key\": \"other\", \"EN\": \"fine\", \"JP\": \"\xFF\", \"KR\": \"좋아\"}";
+            if (bad) {
+                text += ",{\"key\": \"bad\", \"EN\": \"a\xFF\xFF" "b\", \"KR\": \"\xC3\"}";
+            }
+            text += "]";
+            FirebaseLogManager::Instance().korStringDic.clear();
+            lines.clear();
+            LoadLanguageTable(text);
+            auto& texts = Tables().languageDataDic;
+            auto& korean = FirebaseLogManager::Instance().korStringDic;
+            EXPECT_EQ(texts.size(), static_cast<std::size_t>(rows) + (bad ? 2 : 1)) << rows;
+            EXPECT_EQ(texts["k0"], "text 0") << rows;
+            EXPECT_EQ(texts["other"], "fine") << rows << bad;
+            EXPECT_EQ(korean["other"], "좋아") << rows << bad;
+            if (bad) {
+                EXPECT_EQ(texts["bad"], "a\xEF\xBF\xBD\xEF\xBF\xBD" "b") << rows;
+                EXPECT_EQ(korean["bad"], "\xEF\xBF\xBD") << rows;
+            }
+            EXPECT_EQ(ErrorCount(), 0u) << rows << bad;
         }
-        text += "{\"key\": \"bad\", \"EN\": \"a\xFF\xFF" "b\", \"KR\": \"\xC3\"}]";
-        FirebaseLogManager::Instance().korStringDic.clear();
-        lines.clear();
-        LoadLanguageTable(text);
-        EXPECT_EQ(Tables().languageDataDic.size(), static_cast<std::size_t>(rows) + 1) << rows;
-        EXPECT_EQ(Tables().languageDataDic["bad"], "a\xEF\xBF\xBD\xEF\xBF\xBD" "b") << rows;
-        EXPECT_EQ(Tables().languageDataDic["k0"], "text 0") << rows;
-        EXPECT_EQ(FirebaseLogManager::Instance().korStringDic["bad"], "\xEF\xBF\xBD") << rows;
-        EXPECT_EQ(ErrorCount(), 0u) << rows;
     }
 }
 
