@@ -197,6 +197,61 @@ constexpr std::array<std::uint32_t, 256> MakeGroupValues(int place) {
 constexpr std::array<std::array<std::uint32_t, 256>, 4> kGroupValues = {
     MakeGroupValues(0), MakeGroupValues(1), MakeGroupValues(2), MakeGroupValues(3)};
 
+bool Avx2Runs();
+
+// Base64 of 32 characters at a time into 24 bytes, for as many whole blocks of 32 as `size`
+// holds: each character's range in the alphabet is found from its two nibbles by two table
+// look-ups, which also show any outsider, its 6-bit value made by adding that range's offset,
+// and the values packed by two multiplies and two shuffles. Returns how many characters it
+// decoded, a multiple of 32; it stops before a block holding an outsider, which the narrow
+// decoder then meets and reports. Exactly 24 bytes are written a block, after its characters
+// are read, so the text decodes over itself and beside other parts of the same buffer.
+__attribute__((target("avx2"))) std::size_t DecodeBase64Wide(const unsigned char* in,
+                                                             std::size_t size,
+                                                             unsigned char* out) {
+    // clang-format off
+    // By low nibble and by high nibble, the ranges a character of that nibble may fall in: a
+    // character is in the alphabet when the two share no bit.
+    const __m256i byLow = _mm256_setr_epi8(
+        0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A,
+        0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m256i byHigh = _mm256_setr_epi8(
+        0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10,
+        0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    // What each range adds to its characters to make their values; '/' is told from '+' apart.
+    const __m256i offsets = _mm256_setr_epi8(
+        0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0,
+        0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    // The three bytes of each group of four, in memory order, 12 to each half.
+    const __m256i pack = _mm256_setr_epi8(
+        2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1,
+        2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    // clang-format on
+    const __m256i slash = _mm256_set1_epi8(0x2F);  // also the nibble mask: bit 7 clear
+    const __m256i halves = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+    std::size_t done = 0;
+    for (; done + 32 <= size; done += 32, out += 24) {
+        const __m256i chars = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + done));
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi32(chars, 4), slash);
+        const __m256i low = _mm256_and_si256(chars, slash);
+        if (!_mm256_testz_si256(_mm256_shuffle_epi8(byLow, low),
+                                _mm256_shuffle_epi8(byHigh, high))) {
+            break;
+        }
+        const __m256i offset = _mm256_shuffle_epi8(
+            offsets, _mm256_add_epi8(_mm256_cmpeq_epi8(chars, slash), high));
+        const __m256i values = _mm256_add_epi8(chars, offset);
+        // Pairs of values to 12 bits, then pairs of those to 24.
+        const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
+        const __m256i groups = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+        const __m256i bytes =
+            _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(groups, pack), halves);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(bytes));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 16), _mm256_extracti128_si256(bytes, 1));
+    }
+    return done;
+}
+
 // Decodes the `size` characters at `in` into the bytes at `out`, which may be `in` itself; the
 // decoded size, or nothing when the text breaks the strict rules. Nothing is written past the
 // decoded size, so texts cut at multiples of four decode side by side into one buffer.
@@ -228,6 +283,13 @@ std::optional<std::size_t> DecodeBase64(const unsigned char* in, std::size_t siz
     std::uint32_t seen = 0;
     const std::size_t wholeGroups = size / 4 - (padding > 0 ? 1 : 0);
     std::size_t group = 0;
+    // The last whole group is left to the byte-by-byte loop below, as the word loop leaves it.
+    if (wholeGroups > 8 && Avx2Runs()) {
+        const std::size_t wide = DecodeBase64Wide(in, (wholeGroups - 1) * 4, out);
+        group = wide / 4;
+        in += wide;
+        out += wide / 4 * 3;
+    }
     if constexpr (std::endian::native == std::endian::little) {
         // Four bytes written per group, the fourth overwritten by the next group's first: it
         // still lands short of the next group's characters, which are read before any write.

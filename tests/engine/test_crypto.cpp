@@ -204,6 +204,39 @@ TEST_F(CryptoTest, Base64EncodesAsOpenSslDoes) {
     }
 }
 
+// Decoding, over itself and into a buffer of its own, gives the bytes encoded over every short
+// length and a few long ones (each tail, each alignment of the wide loop); an outsider anywhere,
+// in a wide block or in the narrow tail, is refused.
+TEST_F(CryptoTest, Base64DecodesWhatItEncodesAndRefusesOutsidersAnywhere) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 0; size <= 200; ++size) {
+        sizes.push_back(size);
+    }
+    for (const std::size_t size : {4095u, 65536u, 1000001u}) {
+        sizes.push_back(size);
+    }
+    for (const std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::string bytes = SeededBytes(size, static_cast<std::uint32_t>(size) + 11);
+        const std::string text = Base64::Encode(bytes);
+        ASSERT_EQ(Base64::Decode(text), bytes);
+        std::string into(bytes.size(), '\0');
+        ASSERT_TRUE(Base64::DecodeTo(text, into));
+        ASSERT_EQ(into, bytes);
+    }
+    const std::string text = Base64::Encode(SeededBytes(150, 3));  // 200 characters, no padding
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        for (const char outsider : {'*', '=', '-', '\x80', '\xFF', '\0'}) {
+            if (outsider == '=' && at + 2 >= text.size()) {
+                continue;  // padding there may be well-formed
+            }
+            std::string bad = text;
+            bad[at] = outsider;
+            EXPECT_FALSE(Base64::Decode(bad).has_value()) << at << ' ' << int{outsider};
+        }
+    }
+}
+
 // The one-pass form gives what encrypting and then encoding give, around the block, the group
 // of three and its own pieces' boundaries, and fails as Encrypt does.
 TEST_F(CryptoTest, EncryptToBase64IsEncodeOfEncrypt) {
