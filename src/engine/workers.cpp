@@ -19,6 +19,7 @@ namespace {
 struct Job {
     std::function<void()> work;
     bool aside = false;
+    bool quiet = false;  // Workers::Quiet
 };
 
 struct Pool {
@@ -53,6 +54,7 @@ Pool& ThePool() {
 }
 
 thread_local bool t_aside = false;
+thread_local bool t_quiet = false;
 
 void Work(Pool& pool) {
     while (true) {
@@ -81,6 +83,7 @@ void Work(Pool& pool) {
             pool.wake.notify_one();
         }
         t_aside = job.aside;
+        t_quiet = job.quiet;
         try {
             job.work();
         } catch (const std::exception& e) {
@@ -90,16 +93,22 @@ void Work(Pool& pool) {
         }
         job.work = nullptr;  // its captures go before it counts as done
         t_aside = false;
+        t_quiet = false;
+        bool settled = false;
         {
             std::lock_guard lock(pool.mutex);
             --pool.running;
             if (job.aside) {
                 --pool.runningAside;
             }
+            settled = pool.running == pool.runningAside && pool.jobs.size() == pool.queuedAside;
         }
         // A frame waiting for the workers ends its wait: a job that posts nothing (one freeing
-        // memory) still changes what Busy() says.
-        IoLoop::Get().Wake();
+        // memory) still changes what Busy() says. A quiet job wakes it only when it leaves the
+        // workers with nothing to do.
+        if (!job.quiet || settled) {
+            IoLoop::Get().Wake();
+        }
     }
 }
 
@@ -118,6 +127,7 @@ thread_local Workers::Batch* t_batch = nullptr;
 // is stopping: the engine is going away, and what the jobs would post could not be delivered.
 bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = false) {
     const bool aside = t_aside;
+    const bool quiet = t_quiet;
     {
         std::lock_guard lock(pool.mutex);
         if (pool.stopping) {
@@ -126,11 +136,11 @@ bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = fa
         if (ahead) {
             // In their order, ahead of every job waiting.
             for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
-                pool.jobs.push_front({std::move(*job), aside});
+                pool.jobs.push_front({std::move(*job), aside, quiet});
             }
         } else {
             for (std::function<void()>& job : jobs) {
-                pool.jobs.push_back({std::move(job), aside});
+                pool.jobs.push_back({std::move(job), aside, quiet});
             }
         }
         if (aside) {
@@ -231,6 +241,14 @@ bool WorkerShare::SpunUntilDone() const {
             return done_.load(std::memory_order_acquire);
         }
     }
+}
+
+Workers::Quiet::Quiet() : outer_(t_quiet) {
+    t_quiet = true;
+}
+
+Workers::Quiet::~Quiet() {
+    t_quiet = outer_;
 }
 
 Workers::Aside::Aside() : outer_(t_aside) {

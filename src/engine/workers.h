@@ -61,6 +61,23 @@ public:
         bool outer_;
     };
 
+    // While one is held on a thread, the jobs that thread queues are quiet: each one's end wakes
+    // no frame loop waiting in `IoLoop::Wait`, unless it leaves the workers with nothing to do.
+    // For jobs whose results the main thread takes up as it comes to them, and for which it
+    // waits by an Awaiting and a post: the loading pass's files, hundreds of them, whose ends
+    // each ran a frame that found nothing, on a core the workers wanted. The jobs quiet jobs
+    // queue are quiet too.
+    class Quiet {
+    public:
+        Quiet();
+        ~Quiet();
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        bool outer_;
+    };
+
     // Held, on the main thread, by what can go no further until a worker posts (a routine's wait
     // for a worker's result, across the frames it waits): a loop between frames that finds one
     // held and nothing posted knows the next frame would find nothing new, and may sleep in

@@ -277,6 +277,9 @@ engine::Routine TableManager::LoadTables() {
             continue;
         }
         {
+            // A file is taken up when the pass comes to it, and one it waits for posts: the
+            // others' ends need not each run a frame. Held past the batch, which queues them.
+            const engine::Workers::Quiet quiet;
             const engine::Workers::Batch batch;  // one wake-up for the lot, not one per file
             std::vector<std::shared_ptr<PrefetchSlot>> fresh;
             for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {

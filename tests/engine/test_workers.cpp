@@ -4,10 +4,12 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/dispatch.h"
+#include "engine/io_loop.h"
 #include "engine/workers.h"
 #include "support/engine_harness.h"
 
@@ -101,6 +103,47 @@ TEST_F(Workers, ABatchsJobsWaitForItsEnd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(started->load(), kJobs);
+}
+
+// The end of a job queued quiet wakes no frame loop waiting on the sockets while other work goes
+// on, and the end that leaves the workers with nothing to do does; any other job's end wakes it.
+TEST_F(Workers, QuietJobsWakeTheFrameLoopOnlyOnceTheWorkersSettle) {
+    if (engine::Workers::ThreadCount() < 2) {
+        GTEST_SKIP() << "the held job and the quick one need a worker each";
+    }
+    using namespace std::chrono_literals;
+    const auto waited = [] {
+        const auto start = std::chrono::steady_clock::now();
+        engine::IoLoop::Get().Wait(0.3);
+        return std::chrono::steady_clock::now() - start;
+    };
+    for (const bool quiet : {true, false}) {
+        SCOPED_TRACE(quiet);
+        engine::IoLoop::Get().Wait(0.05);  // a wake an earlier job left
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::promise<void> ended;
+        {
+            std::optional<engine::Workers::Quiet> held;
+            if (quiet) {
+                held.emplace();
+            }
+            engine::Workers::Run([released] { released.wait(); });
+            engine::Workers::Run([&ended] { ended.set_value(); });
+        }
+        ended.get_future().wait();
+        if (quiet) {
+            EXPECT_GE(waited(), 250ms);
+        } else {
+            EXPECT_LT(waited(), 250ms);
+        }
+        release.set_value();
+        EXPECT_LT(waited(), 250ms);
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (engine::Workers::Busy() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
 }
 
 // Jobs queued aside, and the jobs they queue in turn, run but leave Busy false unless an
