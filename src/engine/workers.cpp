@@ -55,8 +55,10 @@ Pool& ThePool() {
 
 thread_local bool t_aside = false;
 thread_local bool t_quiet = false;
+thread_local bool t_onWorker = false;
 
 void Work(Pool& pool) {
+    t_onWorker = true;
     while (true) {
         Job job;
         std::size_t woken = 0;
@@ -152,11 +154,16 @@ bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = fa
             }
         }
     }
-    // One worker woken, which wakes others while jobs wait (Work): each wake-up may hand this
-    // thread's core to the worker it wakes, and on a busy machine this thread, which queued the
-    // jobs for work of its own that goes on when they are done, then waits milliseconds for a
-    // core again.
-    pool.wake.notify_one();
+    // From a worker, one worker woken, which wakes others while jobs wait (Work): each wake-up
+    // may hand this thread's core to the worker it wakes, and on a busy machine a worker that
+    // queued shares of its own job, which goes on when they are done, then waits milliseconds
+    // for a core again. Any other thread wakes all it needs at once, so that they start
+    // together rather than one after another.
+    if (jobs.size() > 1 && !t_onWorker) {
+        pool.wake.notify_all();
+    } else {
+        pool.wake.notify_one();
+    }
     return true;
 }
 

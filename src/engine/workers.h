@@ -19,9 +19,9 @@
 // - While a `Batch` is open on a thread, the jobs that thread queues wait for the batch's end and
 //   are handed over together: one lock, and one wake-up, instead of a lock and a wake-up per job.
 //   Batches nest; the outermost one hands them over.
-// - A thread that queues jobs wakes one worker; a worker that takes a job while others wait wakes
-//   up to two more, so the queuing thread, whose own work goes on beside the jobs, is not the one
-//   left waiting for a core behind the workers it woke.
+// - A worker that queues jobs wakes one worker, and a worker that takes a job while others wait
+//   wakes up to two more, so that a worker queuing shares of its own job, which goes on beside
+//   them, is not the one left waiting for a core behind the workers it woke.
 
 #include <atomic>
 #include <cstddef>
