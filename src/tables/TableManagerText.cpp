@@ -687,9 +687,9 @@ namespace {
 template <class Table>
 void ReadLanguageInto(Table& table, std::string& text, const std::string& fileName,
                       const std::string& code, engine::JsonParser& parser, KoreanRows* kept) {
-    // Its bytes are checked as its rows are parsed, on several workers for a large table,
-    // rather than in a pass of their own first; a text the parse refuses is mended and read
-    // again, and then reads as it would have mended from the start.
+    // The texts its rows keep are checked as its rows are parsed, on several workers for a large
+    // table, rather than in a pass of their own first; a text the parse refuses is mended and
+    // read again, and then reads as it would have mended from the start.
     // Its Base64 and AES are shared out among the workers too: they were most of what every
     // other table of the pass waited for.
     Utils::ReadStringFileWithDecriptInShares("Table/" + fileName, text, Utils::Utf8Bytes::Keep);
