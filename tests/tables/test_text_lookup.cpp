@@ -117,6 +117,8 @@ TEST_F(TextLookup, BothLineBreakSpellingsBecomeLineBreaks) {
 
 TEST_F(TextLookup, DownloadedTableKeepsTheFirstRowAndCopiesKoreanTexts) {
     UseLanguage(eLanguageType::KR);
+    // The analytics' Korean texts outlive a test: a table loaded before would count here.
+    FirebaseLogManager::Instance().korStringDic.clear();
     LoadLanguageTable(R"([
         {"key": "a", "EN": "first", "KR": "첫째"},
         {"key": "a", "EN": "second", "KR": "둘째"},
