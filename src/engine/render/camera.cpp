@@ -152,7 +152,7 @@ bool Camera::DrawTargetAside(const std::vector<Widget*>& order) {
         cairo_fill(cr);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
-    });
+    }, whole);
     return true;
 }
 

@@ -72,11 +72,13 @@ bool RenderTexture::AwaitDrawn(const TextureAsset& texture) {
     return true;
 }
 
-void RenderTexture::DrawAside(std::function<void(cairo_surface_t*)> draw) {
+void RenderTexture::DrawAside(std::function<void(cairo_surface_t*)> draw, bool whole) {
     if (image_.Empty()) {
         return;
     }
-    Settle();
+    // A camera that redraws every frame would otherwise draw each frame's picture on the main
+    // thread, for the worker had not come to the last one yet.
+    Settle(whole);
     auto pending = std::make_shared<Pending>();
     pending->surface = image_.Surface();
     pending->draw = std::move(draw);
@@ -86,13 +88,17 @@ void RenderTexture::DrawAside(std::function<void(cairo_surface_t*)> draw) {
     Workers::Run([pending] { pending->share.DoOnWorker([&pending] { pending->Run(); }); });
 }
 
-void RenderTexture::Settle() const {
+void RenderTexture::Settle(bool drop) const {
     if (pending_ == nullptr) {
         return;
     }
     const std::shared_ptr<Pending> pending = std::move(pending_);
     pending_ = nullptr;
-    pending->share.DoOrAwait([&pending] { pending->Run(); });
+    pending->share.DoOrAwait([&pending, drop] {
+        if (!drop) {
+            pending->Run();
+        }
+    });
     LogCapture::Replay(pending->logged);
 }
 

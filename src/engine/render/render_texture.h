@@ -59,7 +59,9 @@ public:
     void NoteDrawnOver() { ++revision_; }
     // Draws into the surface on a worker, after any drawing handed aside before; `draw` must
     // touch nothing the main thread may change meanwhile. Nothing when the target is invalid.
-    void DrawAside(std::function<void(cairo_surface_t*)> draw);
+    // A drawing that sets every pixel without reading any (`whole`) makes one handed aside before
+    // and not started yet pointless: no one can read what it would have drawn, so it is dropped.
+    void DrawAside(std::function<void(cairo_surface_t*)> draw, bool whole);
     // The live texture's target, if `texture` is one, made to hold its pixels as drawn: true then.
     static bool AwaitDrawn(const TextureAsset& texture);
 
@@ -75,8 +77,9 @@ public:
 
 private:
     struct Pending;
-    // Waits for the drawing handed aside, if any, and writes what it logged.
-    void Settle() const;
+    // Waits for the drawing handed aside, if any, and writes what it logged; `drop`: does not
+    // draw it should no worker have started it.
+    void Settle(bool drop = false) const;
 
     std::string name_;
     Image image_;
