@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/tween.h"
 #include "engine/turn.h"
 #include "engine/widgets/label.h"
@@ -288,6 +289,68 @@ TEST_F(CameraRedrawTest, WhatCannotBeToldApartFromAChangeKeepsTheCameraDrawingEv
     EXPECT_TRUE(f.camera->Render());
     EXPECT_EQ(f.Drawn(), drawn + 1);
     EXPECT_EQ(f.Shown(), f.Redrawn());
+}
+
+}  // namespace
+
+namespace {
+
+// A render nothing reads at once is drawn on a worker: what is read after is the picture of the
+// scene as it stood at the render, however the scene changed since, and each render lands in turn.
+TEST_F(CameraRedrawTest, ARenderReadLaterShowsTheSceneAsItWasRendered) {
+    Figure f = MakeFigure("Myspace", {-200, 0});
+    f.camera->SetEnabled(false);  // renders only when asked
+    const uint64_t rose = f.Redrawn();
+    ASSERT_TRUE(f.camera->Render());
+    f.dress->SetSpriteName("sky");
+    f.name->SetText("Bea");
+    const uint64_t sky = f.Redrawn();
+    ASSERT_NE(sky, rose);
+    EXPECT_EQ(f.Shown(), rose) << "read after the change, it shows the render's scene";
+
+    ASSERT_TRUE(f.camera->Render());
+    f.root->SetActive(false);
+    ASSERT_TRUE(f.camera->Render());  // over the last, before anything read it
+    EXPECT_NE(f.Shown(), sky);
+    EXPECT_EQ(f.Shown(), f.Redrawn()) << "the later render is the one shown";
+
+    // A viewport's bars keep what the target held before, as a render in place keeps them.
+    f.root->SetActive(true);
+    f.camera->SetViewport({0.25f, 0.0f, 0.5f, 1.0f});
+    f.target->Clear({0, 0, 0, 1});
+    ASSERT_TRUE(f.camera->Render());
+    const Image aside = f.target->ReadPixels();
+    f.target->Clear({0, 0, 0, 1});
+    engine::RenderStats stats;  // asked for: drawn in place
+    ASSERT_TRUE(f.camera->Render(&stats));
+    const Image inPlace = f.target->ReadPixels();
+    EXPECT_EQ(aside.At(2, kSide / 2), (Rgba8{0, 0, 0, 255}));
+    EXPECT_NE(aside.At(kSide / 2, kSide / 2), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(aside.Hash(), inPlace.Hash());
+}
+
+// A texture showing the target live, drawn by a render of the screen, shows the camera's last
+// render even while the worker may still be drawing it.
+TEST_F(CameraRedrawTest, AScreenShowingTheTargetShowsTheLastRender) {
+    Figure f = MakeFigure("Myspace", {-200, 0});
+    f.camera->SetEnabled(false);
+    GameObject* holder = GameObject::Create("preview", RootObject());
+    holder->SetLayer(engine::Layers::NameToLayer("UI"));
+    holder->GetTransform().localPosition = {200, 0};
+    auto* preview = holder->AddComponent<engine::Texture>();
+    preview->SetSize({kSide, kSide});
+    preview->SetImage(f.target->AsTexture());
+    ASSERT_TRUE(f.camera->Render());
+    const uint64_t afterFirst = engine::Renderer::Screen().Hash();
+    f.dress->SetSpriteName("sky");
+    ASSERT_TRUE(f.camera->Render());
+    const uint64_t afterSecond = engine::Renderer::Screen().Hash();
+    EXPECT_NE(afterFirst, afterSecond);
+    // Drawn in place this time: a render that asks for its stats is read at once.
+    f.dress->SetSpriteName("rose");
+    engine::RenderStats stats;
+    ASSERT_TRUE(f.camera->Render(&stats));
+    EXPECT_EQ(engine::Renderer::Screen().Hash(), afterFirst);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/material.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/renderer.h"
 #include "engine/render/view_inputs.h"
 #include "engine/widgets/ui_root.h"
@@ -108,10 +109,51 @@ void Camera::RecordView(const std::vector<Widget*>& order) {
 }
 
 void Camera::DrawTarget(const std::vector<Widget*>& order, RenderStats* stats) {
-    DrawView(target_->Surface(), target_->Width(), target_->Height(), order, stats);
+    if (stats != nullptr || !onPostRender_.Empty() || !DrawTargetAside(order)) {
+        DrawView(target_->Surface(), target_->Width(), target_->Height(), order, stats);
+    }
     target_->NoteDrawnOver();
     std::swap(drawn_, next_);
     drawnRevision_ = target_->Revision();
+}
+
+bool Camera::DrawTargetAside(const std::vector<Widget*>& order) {
+    const int width = target_->Width();
+    const int height = target_->Height();
+    const Rect pixels = PixelRect(width, height);
+    const int w = static_cast<int>(pixels.width);
+    const int h = static_cast<int>(pixels.height);
+    if (w <= 0 || h <= 0) {
+        return false;  // nothing drawn, nothing to hand over
+    }
+    // Detached: the tree may change before the worker draws it.
+    std::shared_ptr<const DrawRecord> record =
+        DrawRecord::Take(order, ViewRect(w, h), w, h, background_, true);
+    if (record->showsLive) {
+        return false;
+    }
+    const bool whole = w == width && h == height;
+    target_->DrawAside([record = std::move(record), pixels, whole](cairo_surface_t* surface) {
+        RenderStats stats;
+        if (whole) {
+            DrawRecordInto(surface, *record, stats);
+            return;
+        }
+        // As DrawView does: the viewport drawn apart and copied in, the pixels around it kept.
+        Image part(record->width, record->height);
+        if (part.Empty()) {
+            return;
+        }
+        DrawRecordInto(part.Surface().get(), *record, stats);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, part.Surface().get(), pixels.x, pixels.y);
+        cairo_rectangle(cr, pixels.x, pixels.y, pixels.width, pixels.height);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+    }, whole);
+    return true;
 }
 
 Image Camera::RenderToImage(int width, int height, RenderStats* stats) {

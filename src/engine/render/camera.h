@@ -33,6 +33,10 @@
 // a camera fitted to another aspect leaves bars. PixelRect gives the pixels it covers (rows from
 // the top, as Image counts them).
 //
+// A render into the target that nothing reads at once (no stats asked for, no post-render
+// listener) is recorded now and drawn on a worker; the target's readers wait for it (see
+// render_texture.h), so what they read is the same picture.
+//
 // After each render (Render, the per-frame render and RenderToImage) the post-render listeners
 // run, in the order added, while DrawFullScreenQuad draws into that very picture; outside them
 // it draws into the target.
@@ -111,6 +115,8 @@ private:
     // Records what the view shows now into `next_`; drawing the target then makes it `drawn_`.
     void RecordView(const std::vector<Widget*>& order);
     void DrawTarget(const std::vector<Widget*>& order, RenderStats* stats);
+    // The target's drawing handed to a worker; false when it must be drawn in place.
+    bool DrawTargetAside(const std::vector<Widget*>& order);
     void DrawView(cairo_surface_t* surface, int width, int height,
                   const std::vector<Widget*>& order, RenderStats* stats);
 

@@ -231,6 +231,9 @@ void Recorder::RecordTexture(const Texture& texture, DrawItem& item) {
         look.undecoded = std::move(asset);
         return;
     }
+    if (asset != nullptr && RenderTexture::AwaitDrawn(*asset)) {
+        record_.showsLive = true;
+    }
     look.picture = asset ? asset->Surface() : nullptr;
     if (look.picture == nullptr) {
         if (record_.detached && look.hasContent) {

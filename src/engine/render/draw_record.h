@@ -117,7 +117,16 @@ public:
     Color background;
     std::string language;
     bool detached = false;
+    // Whether it shows the live texture of a render target: drawing it into that target reads
+    // what it writes, so it is drawn where it is made.
+    bool showsLive = false;
     std::vector<DrawItem> items;
 };
+
+struct RenderStats;
+
+// The record drawn into a surface of its size, which is first filled with its background; any
+// thread, as the record allows.
+void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out);
 
 }  // namespace engine

@@ -48,7 +48,16 @@ bool Drawable(cairo_surface_t* target) {
            cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
 }
 
-// The record drawn into a surface of its size, which is first filled with its background.
+Rect Union(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x);
+    const float y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width);
+    const float y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out) {
     cairo_t* cr = cairo_create(target);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -66,16 +75,6 @@ void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderSta
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
-
-Rect Union(const Rect& a, const Rect& b) {
-    const float x0 = std::min(a.x, b.x);
-    const float y0 = std::min(a.y, b.y);
-    const float x1 = std::max(a.x + a.width, b.x + b.width);
-    const float y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-}  // namespace
 
 void Renderer::DrawInto(cairo_surface_t* target, const std::vector<Widget*>& order, Rect area,
                         Color background, RenderStats* stats) {
@@ -101,7 +100,10 @@ Image DeferredDraw::Draw(RenderStats* stats) && {
     RenderStats local;
     RenderStats& out = stats != nullptr ? *stats : local;
     out = {};
-    Image picture = std::move(picture_);
+    Image picture;
+    if (width_ > 0) {
+        picture = Image(width_, height_);
+    }
     if (!picture.Empty() && record_ != nullptr) {
         DrawRecordInto(picture.Surface().get(), *record_, out);
     }
@@ -112,11 +114,16 @@ Image DeferredDraw::Draw(RenderStats* stats) && {
 DeferredDraw Renderer::RecordScreen() {
     const Rect area = ScreenArea();
     DeferredDraw draw;
-    draw.picture_ = Image(PixelsOf(area.width), PixelsOf(area.height));
-    if (!draw.picture_.Empty()) {
-        draw.record_ = DrawRecord::Take(WidgetTree::DrawOrder(), area, draw.picture_.Width(),
-                                        draw.picture_.Height(), kScreenBackground, true);
+    const int width = PixelsOf(area.width);
+    const int height = PixelsOf(area.height);
+    if (width > Image::kMaxSide || height > Image::kMaxSide) {
+        (void)Image(width, height);  // which says why there is no picture
+        return draw;
     }
+    draw.width_ = width;
+    draw.height_ = height;
+    draw.record_ =
+        DrawRecord::Take(WidgetTree::DrawOrder(), area, width, height, kScreenBackground, true);
     return draw;
 }
 

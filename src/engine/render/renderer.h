@@ -91,15 +91,18 @@ public:
     DeferredDraw& operator=(DeferredDraw&&) noexcept;
 
     // The picture's size: 0 × 0 when no picture of the screen's size could be made.
-    int Width() const { return picture_.Width(); }
-    int Height() const { return picture_.Height(); }
-    bool Blank() const { return picture_.Empty(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Blank() const { return width_ == 0; }
     // The picture and stats Renderer::Screen would have given when the screen was recorded.
     Image Draw(RenderStats* stats = nullptr) &&;
 
 private:
     friend class Renderer;
-    Image picture_;
+    // The picture itself is made by the drawing: a screen's worth of pixels to clear is work the
+    // recording thread need not do.
+    int width_ = 0;
+    int height_ = 0;
     std::shared_ptr<const DrawRecord> record_;
 };
 

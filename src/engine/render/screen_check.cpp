@@ -360,29 +360,44 @@ float Area(const Rect& r) {
     return r.width * r.height;
 }
 
+// A widget drawn on the screen that says something (a text or a picture), with where it shows.
+struct Speaker {
+    const Widget* widget;
+    Rect shown;
+};
+
+// The speakers among the drawn widgets, found once for every control to look among.
+std::vector<Speaker> SpeakersOf(const std::vector<Widget*>& drawn) {
+    std::vector<Speaker> speakers;
+    for (const Widget* w : drawn) {
+        if (w->Owner() == nullptr || !Speaks(*w)) {
+            continue;
+        }
+        const auto* label = ComponentCast<Label>(w);
+        speakers.push_back({w, label != nullptr ? TextExtent(*label) : w->WorldRect()});
+    }
+    return speakers;
+}
+
 // Whether anything the player sees on the control says what it does: a text or a picture drawn
 // on it, below it in the tree or beside it (a slot's button lies over the slot's icon). A picture
 // much larger than the control is the page's ground, not the control's look.
-bool SaysSomething(const Widget& control, const std::vector<Widget*>& drawn) {
+bool SaysSomething(const Widget& control, const std::vector<Speaker>& speakers) {
     const Rect area = control.WorldRect();
-    return std::any_of(drawn.begin(), drawn.end(), [&](const Widget* w) {
-        if (w->Owner() == nullptr || !Speaks(*w)) {
-            return false;
-        }
-        if (Below(w->Owner(), control.Owner())) {
+    return std::any_of(speakers.begin(), speakers.end(), [&](const Speaker& speaker) {
+        if (Below(speaker.widget->Owner(), control.Owner())) {
             return true;
         }
-        const auto* label = ComponentCast<Label>(w);
-        const Rect shown = label != nullptr ? TextExtent(*label) : w->WorldRect();
+        const Rect& shown = speaker.shown;
         return Area(Intersect(shown, area)) >= 0.25f * std::min(Area(area), Area(shown)) &&
                Area(shown) <= 4.0f * Area(area);
     });
 }
 
-void CheckBlank(Screen& screen, const Widget& widget, const std::vector<Widget*>& drawn) {
+void CheckBlank(Screen& screen, const Widget& widget, const std::vector<Speaker>& speakers) {
     // A bar's look is its fill, which is colour by nature.
     if (IsControl(widget) && widget.Owner()->GetComponent<Slider>() == nullptr &&
-        !ScreenSized(widget, screen.rect) && !SaysSomething(widget, drawn)) {
+        !ScreenSized(widget, screen.rect) && !SaysSomething(widget, speakers)) {
         screen.Add(*widget.Owner(), ScreenCheck::kBlankControl,
                    "it shows neither words nor a picture");
     }
@@ -421,6 +436,7 @@ std::vector<ScreenFinding> ScreenCheck::OfTree(const std::string& picture) {
     screen.rect = {0.0f, 0.0f, size.x, size.y};
     CheckCovered(screen);
     const std::vector<Widget*> drawn = WidgetTree::DrawOrder();
+    const std::vector<Speaker> speakers = SpeakersOf(drawn);
     for (const Widget* widget : drawn) {
         if (!Shown(*widget) || widget->Owner() == nullptr) {
             continue;
@@ -430,7 +446,7 @@ std::vector<ScreenFinding> ScreenCheck::OfTree(const std::string& picture) {
             CheckText(screen, *label);
         }
         CheckPictureSet(screen, *widget);
-        CheckBlank(screen, *widget, drawn);
+        CheckBlank(screen, *widget, speakers);
     }
     return std::move(screen.findings);
 }
