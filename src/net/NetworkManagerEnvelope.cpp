@@ -1,10 +1,6 @@
 // The response envelope and the common error popup.
 
 #include <boost/json/parser.hpp>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
@@ -13,6 +9,7 @@
 #include "engine/log.h"
 #include "net/IServerErrorNotice.h"
 #include "net/NetworkManager.h"
+#include "net/requests/AnswerScan.h"
 #include "net/requests/Reply.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
@@ -28,51 +25,6 @@ bool IsResetCode(int code) {
 
 std::string Text(const std::string& key) {
     return TableText::GetString(key);
-}
-
-// The code as an int. A code the int cannot hold is unreadable rather than wrapped: 4294967296
-// would otherwise narrow to 0 and read as success.
-std::optional<int> IntegerOf(const boost::json::value& value) {
-    constexpr auto kMin = std::numeric_limits<int>::min();
-    constexpr auto kMax = std::numeric_limits<int>::max();
-    if (value.is_int64()) {
-        const std::int64_t number = value.get_int64();
-        if (number < kMin || number > kMax) {
-            return std::nullopt;
-        }
-        return static_cast<int>(number);
-    }
-    if (value.is_uint64()) {
-        const std::uint64_t number = value.get_uint64();
-        if (number > static_cast<std::uint64_t>(kMax)) {
-            return std::nullopt;
-        }
-        return static_cast<int>(number);
-    }
-    if (value.is_double()) {
-        // Checked before the cast: converting a double outside the int range is undefined.
-        const double number = value.get_double();
-        if (!std::isfinite(number) || std::trunc(number) != number || number < kMin ||
-            number > kMax) {
-            return std::nullopt;
-        }
-        return static_cast<int>(number);
-    }
-    if (value.is_string()) {
-        std::string_view text = value.get_string();
-        while (!text.empty() && text.front() == ' ') {
-            text.remove_prefix(1);
-        }
-        while (!text.empty() && text.back() == ' ') {
-            text.remove_suffix(1);
-        }
-        int parsed = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) {
-            return parsed;
-        }
-    }
-    return std::nullopt;
 }
 
 // What the support popup of a login-scene error shows: the transport's error text, or the method
@@ -140,7 +92,8 @@ std::optional<NetworkManager::Envelope> requests::ReadEnvelopeIn(const std::stri
         return std::nullopt;
     }
     const boost::json::value* code = root.as_object().if_contains("code");
-    const std::optional<int> number = code != nullptr ? IntegerOf(*code) : std::nullopt;
+    const std::optional<int> number =
+        code != nullptr ? requests::EnvelopeCode(*code) : std::nullopt;
     if (!number) {
         engine::Log::Error(kTag, "the answer has no code");
         return std::nullopt;
@@ -148,6 +101,21 @@ std::optional<NetworkManager::Envelope> requests::ReadEnvelopeIn(const std::stri
     // Made around the tree rather than assigned to: assigning a value goes through a copy made
     // with the target's memory and a swap.
     return Envelope{.root = std::move(root), .code = *number};
+}
+
+std::optional<int> requests::ReadEnvelopeCode(const std::string& answer,
+                                              std::span<const ScanPath> paths,
+                                              std::span<ScannedValue> values) {
+    const ScannedAnswer scanned = ScanAnswer(answer, paths, values);
+    if (!scanned.object) {
+        engine::Log::Error(kTag, "the answer is no JSON object");
+        return std::nullopt;
+    }
+    if (!scanned.code) {
+        engine::Log::Error(kTag, "the answer has no code");
+        return std::nullopt;
+    }
+    return scanned.code;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -162,7 +162,7 @@ void NetworkManager::NewSession(EPlatform platform, const std::string& platformI
     body["country_code"] = LoginSettings::CountryCode();
     if (resetOld) {
         SendParam("/v1/session", body, Method::Post, Reply([this](const Answer& answer) {
-                      return NewSessionAndReset(answer.envelope);
+                      return NewSessionAndReset(answer.Tree());
                   }),
                   std::move(callback));
         return;
@@ -184,7 +184,7 @@ void NetworkManager::Session(ParamCallBack callback) {
         body["country_code"] = country;
     }
     SendParam("/v1/session", body, Method::Post,
-              Reply([this](const Answer& answer) { return StoredSession(answer.envelope); }),
+              Reply([this](const Answer& answer) { return StoredSession(answer.Tree()); }),
               std::move(callback));
 }
 

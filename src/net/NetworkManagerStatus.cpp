@@ -6,9 +6,12 @@
 #include "login/RecvTransferAgree.h"
 #include "net/NetworkManager.h"
 #include "net/RecvMsg.h"
+#include "net/requests/AnswerScan.h"
 #include "net/requests/Reply.h"
 
+#include <array>
 #include <boost/json/parse.hpp>
+#include <string_view>
 
 using namespace requests;
 
@@ -48,16 +51,50 @@ std::string RestoreCode(const boost::json::value& msg) {
     return TextIn(msg.if_object(), "code");
 }
 
+// The fields of "server_status" the status answer gives, in this order, and where they stand.
+constexpr std::array<std::string_view, 5> kStatusFields = {
+    "aos_server_status", "kor_link", "global_link", "and_check_version", "ios_check_version"};
+constexpr std::array<ScanPath, 5> kStatusPaths = {{
+    {"msg", "server_status", kStatusFields[0]},
+    {"msg", "server_status", kStatusFields[1]},
+    {"msg", "server_status", kStatusFields[2]},
+    {"msg", "server_status", kStatusFields[3]},
+    {"msg", "server_status", kStatusFields[4]},
+}};
+
+// The status fields as TextIn reads them from the tree, from what the scan found; false when only
+// the tree can tell (a "msg" sent as its JSON text, a field that is an object).
+bool StatusFromScan(const Answer& answer, std::array<std::string, 5>& fields) {
+    const std::span<ScannedValue> values = answer.Scanned();
+    if (values.size() != fields.size()) {
+        return false;
+    }
+    for (const ScannedValue& value : values) {
+        if (value.is == ScannedValue::Is::Other) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        fields[i] = values[i].TakeScalarText().value_or("");
+    }
+    return true;
+}
+
 // [aos_server_status, kor_link, global_link]; the check versions go to GameManager.
 ParameterArray ServerState(const Answer& answer) {
-    boost::json::value parsed;
-    const boost::json::value& msg = StatusMsg(answer.Msg(), parsed);
-    const boost::json::object* status = ObjectAt(msg, "server_status");
+    std::array<std::string, 5> fields;
+    if (!StatusFromScan(answer, fields)) {
+        boost::json::value parsed;
+        const boost::json::value& msg = StatusMsg(answer.Msg(), parsed);
+        const boost::json::object* status = ObjectAt(msg, "server_status");
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            fields[i] = TextIn(status, kStatusFields[i]);
+        }
+    }
     GameManager& game = GameManager::Instance();
-    game.aosCheckVersion = Utils::IntConvert(TextIn(status, "and_check_version"));
-    game.iosCheckVersion = Utils::IntConvert(TextIn(status, "ios_check_version"));
-    return Utils::ToParameter(TextIn(status, "aos_server_status"), TextIn(status, "kor_link"),
-                              TextIn(status, "global_link"));
+    game.aosCheckVersion = Utils::IntConvert(fields[3]);
+    game.iosCheckVersion = Utils::IntConvert(fields[4]);
+    return Utils::ToParameter(std::move(fields[0]), std::move(fields[1]), std::move(fields[2]));
 }
 
 struct UserIdOnly {
@@ -83,8 +120,8 @@ BOOST_DESCRIBE_STRUCT(UseRestoreCodeBody, (), (session, code))
 // Server status
 
 void NetworkManager::RequestServerState(ParamCallBack callBack) {
-    SendParam("/v1/status", nullptr, Method::Get, Reply(ServerState), std::move(callBack),
-              {.disableCache = true});
+    SendParam("/v1/status", nullptr, Method::Get, Reply(ServerState).FromText(kStatusPaths),
+              std::move(callBack), {.disableCache = true});
 }
 
 // ---------------------------------------------------------------------------------------------

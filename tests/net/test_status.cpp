@@ -77,6 +77,44 @@ TEST_F(Status, AStatusSentAsJsonTextReadsAsTheObject) {
     }
 }
 
+// The status is read from the answer's text; what only its tree shows reads as the tree has it:
+// a key given twice by its last value, a field that is an object as its JSON text.
+TEST_F(Status, AStatusReadsAsItsTreeHasIt) {
+    const struct {
+        const char* body;
+        std::vector<std::string> results;
+        int checkVersion;
+    } cases[] = {
+        {R"({"code":0,"msg":"{\"server_status\":{\"kor_link\":\"text\"}}",)"
+         R"("msg":{"server_status":{"aos_server_status":"R","and_check_version":"4"}}})",
+         {"R", "", ""},
+         4},
+        {R"({"code":0,"msg":{"server_status":{"aos_server_status":"R","kor_link":"old"}},)"
+         R"("msg":"{\"server_status\":{\"global_link\":\"g\",\"and_check_version\":5}}"})",
+         {"", "", "g"},
+         5},
+        {R"({"code":0,"msg":{"server_status":{"aos_server_status":"R","kor_link":"a"},)"
+         R"("server_status":{"kor_link":"b"}}})",
+         {"", "b", ""},
+         0},
+        {R"({"code":0,"msg":{"server_status":{"aos_server_status":{"up":true},)"
+         R"("global_link":7,"and_check_version":"9"}}})",
+         {R"({"up":true})", "", "7"},
+         9},
+        {R"({"code":0,"msg":{"server_status":["R"]}})", {"", "", ""}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Results results;
+        ASSERT_TRUE(AskAnsweredWith(c.body, results));
+        EXPECT_EQ(GameManager::Instance().aosCheckVersion, c.checkVersion);
+        ASSERT_EQ(results.items.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(results.TextAt(i), c.results[i]);
+        }
+    }
+}
+
 // A check version sent as a JSON number reads as its decimal text would: an integer the int
 // holds as it is, one it cannot hold as 0 with the converter's error line, a whole float as its
 // integer; null as no text, 0 without a line.
@@ -135,6 +173,36 @@ TEST_F(Status, AStatusErrorDropsItsCallbackAndTheNextKeepsItsOwn) {
     EXPECT_FALSE(failed.called);
     EXPECT_EQ(next.TextAt(0), "G");
     EXPECT_NE(Notice(), nullptr);
+}
+
+TEST_F(Status, AnUnreadableStatusSaysWhyShowsCode500AndTheNextIsAnswered) {
+    const struct {
+        const char* body;
+        const char* line;
+    } cases[] = {
+        {"<html>busy</html>", "the answer is no JSON object"},
+        {R"({"code":0,"msg":{"server_status":{}}} trailing)", "the answer is no JSON object"},
+        {R"({"msg":{"server_status":{"aos_server_status":"R"}}})", "the answer has no code"},
+        {R"({"code":"","msg":{}})", "the answer has no code"},
+        {R"({"code":0,"code":{"x":0}})", "the answer has no code"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        devserver::HttpResponse answer;
+        answer.body = c.body;
+        game.FailNextHttp("GET", "/v1/status", answer);
+        const size_t before = CountLogged(c.line);
+        Results unread;
+        network().RequestServerState(unread.Catch());
+        ASSERT_TRUE(RunUntil([&] { return CountLogged(c.line) > before; }));
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(unread.called);
+        EXPECT_EQ(NoticeText(), "Could not connect to the server.");
+        Results next;
+        network().RequestServerState(next.Catch());
+        ASSERT_TRUE(RunUntil([&next] { return next.called; }));
+        EXPECT_EQ(next.TextAt(0), "G");
+    }
 }
 
 TEST_F(Status, TheAccountCheckReportsTheCodeAsAFlagWithoutAPopup) {

@@ -2,7 +2,9 @@
 
 #include "net/requests/Reply.h"
 
+#include <array>
 #include <optional>
+#include <span>
 
 #include <boost/json/monotonic_resource.hpp>
 
@@ -19,6 +21,18 @@ bool InLoginScene() {
 
 }  // namespace
 
+const Envelope& Answer::Tree() const {
+    if (envelope_ == nullptr) {
+        // The text read as a JSON object when its code was read, so the tree's parse reads it too.
+        made_ = ReadEnvelopeIn(text, {});
+        if (!made_) {
+            made_ = Envelope{.root = boost::json::object(), .code = code_};
+        }
+        envelope_ = &*made_;
+    }
+    return *envelope_;
+}
+
 bool Reply::operator()(const std::string& sent, const std::string& answer,
                        const ParamCallBack& callBack) const {
     if (first_) {
@@ -29,6 +43,18 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
     }
     if (unread_) {
         return true;
+    }
+    if (fromText_) {
+        std::array<ScannedValue, kMostScanPaths> values;
+        const std::span<ScannedValue> scanned(values.data(), scanPaths_.size());
+        const std::optional<int> code = ReadEnvelopeCode(answer, scanPaths_, scanned);
+        if (!code) {
+            if (onUnreadable_) {
+                onUnreadable_(callBack);
+            }
+            return false;
+        }
+        return Handle(Answer(*code, scanned, sent, answer), answer, callBack);
     }
     // Declared before the envelope, whose tree it holds, so that it outlives it.
     std::optional<boost::json::monotonic_resource> arena;
@@ -45,8 +71,12 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
         }
         return false;
     }
-    const Answer read{*envelope, sent, answer};
-    const int code = envelope->code;
+    return Handle(Answer(*envelope, sent, answer), answer, callBack);
+}
+
+bool Reply::Handle(const Answer& read, const std::string& answer,
+                   const ParamCallBack& callBack) const {
+    const int code = read.Code();
     if (code == 0 || accepted_.contains(code)) {
         std::optional<ParameterArray> results =
             shape_ ? shape_(read) : std::optional<ParameterArray>(ParameterArray{});

@@ -27,13 +27,16 @@
 //
 // Reply::Unread() reads nothing at all: for requests whose answer nobody waits for.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "net/NetworkManager.h"
+#include "net/requests/AnswerScan.h"
 #include "net/requests/ResultShapes.h"
 
 namespace requests {
@@ -103,16 +106,30 @@ public:
         return *this;
     }
 
+    // The answer is read by a scan of its text that makes no tree: its code, and the values at
+    // `paths` (at most kMostScanPaths; a constant, kept by reference), which the shape finds in
+    // Answer::Scanned in their order. The tree is made only if something still asks for it
+    // (Answer::Msg, Answer::Root). For small answers read for a few fields.
+    Reply& FromText(std::span<const ScanPath> paths) {
+        fromText_ = true;
+        scanPaths_ = paths.first(std::min(paths.size(), kMostScanPaths));
+        return *this;
+    }
+
     // The handler: false when the answer is unreadable.
     bool operator()(const std::string& sent, const std::string& answer,
                     const ParamCallBack& callBack) const;
 
 private:
+    bool Handle(const Answer& read, const std::string& answer, const ParamCallBack& callBack) const;
+
     Shape shape_;
     Mission mission_ = Mission::None;
     bool popup_ = true;
     bool unread_ = false;
     bool recordsOnly_ = false;
+    bool fromText_ = false;
+    std::span<const ScanPath> scanPaths_;
     ErrorAction onError_;
     ErrorStep errorStep_ = ErrorStep::AfterPopup;
     std::set<int> accepted_;
@@ -123,6 +140,10 @@ private:
 // NetworkManager::ReadEnvelope with the tree made in `storage`.
 std::optional<NetworkManager::Envelope> ReadEnvelopeIn(const std::string& answer,
                                                        boost::json::storage_ptr storage);
+// The code NetworkManager::ReadEnvelope would read, with the same error lines, without the tree;
+// the values at `paths` go to `values`, as ScanAnswer gives them.
+std::optional<int> ReadEnvelopeCode(const std::string& answer, std::span<const ScanPath> paths = {},
+                                    std::span<ScannedValue> values = {});
 
 // ---- error actions ----
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "net/NetworkManager.h"
+#include "net/requests/AnswerScan.h"
 #include "player/AnswerReading.h"
 
 namespace requests {
@@ -27,14 +29,35 @@ using Envelope = NetworkManager::Envelope;
 
 // One readable answer as its handler sees it: the envelope, the body that was sent and the
 // answer text as it came.
-struct Answer {
-    const Envelope& envelope;
+class Answer {
+public:
+    Answer(const Envelope& envelope, const std::string& sent, const std::string& text)
+        : sent(sent), text(text), code_(envelope.code), envelope_(&envelope) {}
+    // An answer read by a scan of its text (a Reply's FromText), with the values the scan found:
+    // its tree is made the first time it is asked for.
+    Answer(int code, std::span<ScannedValue> scanned, const std::string& sent,
+           const std::string& text)
+        : sent(sent), text(text), code_(code), scanned_(scanned) {}
+    // It may point into itself.
+    Answer(const Answer&) = delete;
+    Answer& operator=(const Answer&) = delete;
+
     const std::string& sent;
     const std::string& text;
 
-    int Code() const { return envelope.code; }
-    const boost::json::value& Root() const { return envelope.root; }
-    const boost::json::value& Msg() const { return envelope.Msg(); }
+    int Code() const { return code_; }
+    // The values at the paths of the Reply's FromText, in their order; none for an answer read
+    // into its tree.
+    std::span<ScannedValue> Scanned() const { return scanned_; }
+    const Envelope& Tree() const;
+    const boost::json::value& Root() const { return Tree().root; }
+    const boost::json::value& Msg() const { return Tree().Msg(); }
+
+private:
+    int code_;
+    std::span<ScannedValue> scanned_;
+    mutable const Envelope* envelope_ = nullptr;
+    mutable std::optional<Envelope> made_;
 };
 
 // The results of an answer the request reads (code 0, or a code it accepts as an answer); none

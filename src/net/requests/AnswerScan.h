@@ -1,0 +1,81 @@
+#pragma once
+// An answer's envelope, and the few values a handler reads from it, taken straight from the
+// answer's text without its tree: for small answers read for a field or two, where making the
+// tree (an object per level, a string per value, all freed again at once) costs more than the
+// reading.
+//
+// What the scan gives is what the tree gives: the same text is refused (the parser's own rules,
+// its depth limit included), a key given twice in one object counts by its last value, and the
+// code reads as NetworkManager::ReadEnvelope reads it. Where the tree would hold something the
+// scan does not keep (an object or an array at a path, a path through a value that is no object)
+// it says so, and the caller asks the tree.
+
+#include <array>
+#include <boost/json/value.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace requests {
+
+// The code of an envelope as an int: an integer, a number with no fraction or the text of an
+// integer (spaces around it allowed); none for anything else, and for a code the int cannot hold
+// (4294967296 would otherwise narrow to 0 and read as success).
+std::optional<int> EnvelopeCode(const boost::json::value& value);
+std::optional<int> EnvelopeCodeText(std::string_view text);
+
+// Object keys from the top of the answer, at most kMostKeys of them.
+struct ScanPath {
+    static constexpr std::size_t kMostKeys = 4;
+    std::array<std::string_view, kMostKeys> keys{};
+    std::size_t size = 0;
+
+    constexpr ScanPath() = default;
+    constexpr ScanPath(std::initializer_list<std::string_view> path) {
+        for (const std::string_view key : path) {
+            if (size < kMostKeys) {
+                keys[size++] = key;
+            }
+        }
+    }
+};
+
+// The value at a path, as the tree holds it there.
+struct ScannedValue {
+    enum class Is {
+        Absent,  // no such key
+        Scalar,  // a string, number, bool or null
+        Other,   // an object or array, or a key under a value that is no object: ask the tree
+    };
+    Is is = Is::Absent;
+    // A scalar's kind and value: a string's in `text`, a number's or bool's in its own field.
+    boost::json::kind kind = boost::json::kind::null;
+    std::int64_t int64 = 0;
+    std::uint64_t uint64 = 0;
+    double number = 0.0;
+    bool flag = false;
+    std::string text;
+
+    // The scalar as the tree's value; a string's without its text. Only for a scalar.
+    boost::json::value Value() const;
+    // The value's text as JsonScalarText gives it for a scalar (a string as it is, a number in
+    // decimal, a bool as "True" or "False"); none when absent or null. A string's text is moved
+    // out. Not for Other, whose text only the tree has.
+    std::optional<std::string> TakeScalarText();
+};
+
+struct ScannedAnswer {
+    bool object = false;      // the text is one JSON object
+    std::optional<int> code;  // its "code", as EnvelopeCode reads it
+};
+
+// At most kMostScanPaths paths; `values` has room for one value per path, written in their order.
+constexpr std::size_t kMostScanPaths = 15;
+ScannedAnswer ScanAnswer(std::string_view text, std::span<const ScanPath> paths = {},
+                         std::span<ScannedValue> values = {});
+
+}  // namespace requests

@@ -1,0 +1,135 @@
+// The answer scan against the tree it stands in for: for every text, the same verdict on the
+// envelope and the same value at every path, or word that only the tree has it.
+
+#include <gtest/gtest.h>
+
+#include <boost/json/parse.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/TolerantConverters.h"
+#include "net/NetworkManager.h"
+#include "net/requests/AnswerScan.h"
+#include "net/requests/Reply.h"
+
+namespace {
+
+using requests::ScannedValue;
+using requests::ScanPath;
+
+// What the tree holds at `path`, in the scan's terms.
+struct TreeView {
+    ScannedValue::Is is = ScannedValue::Is::Absent;
+    std::optional<std::string> text;  // JsonScalarText of a scalar
+};
+
+TreeView ViewOf(const boost::json::value& root, const ScanPath& path) {
+    const boost::json::value* at = &root;
+    for (std::size_t i = 0; i < path.size; ++i) {
+        const boost::json::object* object = at->if_object();
+        if (object == nullptr) {
+            return {ScannedValue::Is::Other, std::nullopt};
+        }
+        at = object->if_contains(path.keys[i]);
+        if (at == nullptr) {
+            return {};
+        }
+    }
+    if (at->is_object() || at->is_array()) {
+        return {ScannedValue::Is::Other, std::nullopt};
+    }
+    return {ScannedValue::Is::Scalar, JsonScalarText(*at)};
+}
+
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(AnswerScan, ReadsWhatTheTreeReads) {
+    const std::vector<ScanPath> paths = {
+        {"msg"},
+        {"msg", "a"},
+        {"msg", "b"},
+        {"msg", "inner", "c"},
+        {"msg", "inner", "deep", "d"},
+        {"list"},
+    };
+    const std::string longEscaped = std::string(9000, 'x') + "\\n" + std::string(9000, 'y');
+    const std::vector<std::string> texts = {
+        // envelopes
+        R"({"code":0,"msg":{"a":"one","b":2,"inner":{"c":true,"deep":{"d":null}}}})",
+        R"({"code":"  17 ","msg":{}})",
+        R"({"code":"","msg":{}})",
+        R"({"code":2.0})",
+        R"({"code":1e5})",
+        R"({"code":-0.0})",
+        R"({"code":2.5})",
+        R"({"code":4294967296})",
+        R"({"code":18446744073709551615})",
+        R"({"code":true})",
+        R"({"code":null})",
+        R"({"code":{"code":0}})",
+        R"({"code":[0]})",
+        R"({"msg":{"code":0}})",
+        R"({"c\u006fde":3,"m\u0073g":{"\u0061":"esc\"aped"}})",
+        // a key given twice counts by its last value, whatever the first held
+        R"({"code":1,"code":0})",
+        R"({"code":0,"code":"x"})",
+        R"({"code":{},"code":5})",
+        R"({"code":0,"msg":{"a":"first","b":1},"msg":{"a":"second"}})",
+        R"({"code":0,"msg":"{\"a\":1}","msg":{"a":"object"}})",
+        R"({"code":0,"msg":{"a":"object"},"msg":"text"})",
+        R"({"code":0,"msg":{"inner":{"c":1},"inner":[{"c":2}]}})",
+        R"({"code":0,"msg":{"inner":{"c":{"x":1}},"inner":{"deep":{"d":"kept"}}}})",
+        // paths through what is no object, and the same keys where they do not count
+        R"({"code":0,"msg":[{"a":1}],"list":[1,2]})",
+        R"({"code":0,"msg":{"a":[1],"b":{"b":2}},"x":{"msg":{"a":"not here"}}})",
+        R"({"code":0,"msg":5})",
+        R"({"code":0,"msg":null})",
+        R"({"code":0,"list":{"code":9}})",
+        R"({"code":0,"msg":{"a":")" + longEscaped + R"("}})",
+        R"({"code":0,"msg":{")" + longEscaped + R"(":1,"a":"after"}})",
+        // what is no envelope, or no JSON
+        R"([{"code":0}])",
+        R"("code")",
+        "0",
+        "",
+        "   ",
+        "<html>busy</html>",
+        R"({"code":0})" " trailing",
+        R"({"code":0} {"code":1})",
+        R"({"code":0,})",
+        R"({"code":0 /* note */})",
+        R"({"code":0,"msg":{"a":"unterminated})",
+        R"({"code":0,"deep":)" + Nested(31) + "}",
+        R"({"code":0,"deep":)" + Nested(32) + "}",
+        "\t{\"code\" : 0 }\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size() > 200 ? text.substr(0, 200) + "..." : text);
+        boost::system::error_code error;
+        const boost::json::value tree = boost::json::parse(text, error);
+        const bool object = !error && tree.is_object();
+
+        std::vector<ScannedValue> values(paths.size());
+        const requests::ScannedAnswer scanned = requests::ScanAnswer(text, paths, values);
+        ASSERT_EQ(scanned.object, object);
+        const std::optional<NetworkManager::Envelope> envelope = NetworkManager::ReadEnvelope(text);
+        EXPECT_EQ(scanned.code, envelope ? std::optional<int>(envelope->code) : std::nullopt);
+        EXPECT_EQ(requests::ReadEnvelopeCode(text), scanned.code);
+        if (!object) {
+            continue;
+        }
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            SCOPED_TRACE("path " + std::to_string(i));
+            const TreeView expected = ViewOf(tree, paths[i]);
+            ASSERT_EQ(values[i].is, expected.is);
+            if (expected.is == ScannedValue::Is::Scalar) {
+                EXPECT_EQ(values[i].TakeScalarText(), expected.text);
+            }
+        }
+    }
+}
+
+}  // namespace
