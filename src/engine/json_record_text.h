@@ -22,9 +22,10 @@
 // A scalar where a record or list belongs, and an object where a list belongs, keep the field's
 // value as the tree reader does.
 
-#include <boost/json/basic_parser_impl.hpp>
+#include <boost/json/value.hpp>
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -74,13 +75,10 @@ struct TextFrame {
     std::size_t depth = 0;
 };
 
+// Takes the text's values in their order, as the scanner (ScanRecordText) finds them, into the
+// record's fields. Each call's false gives the reading up.
 class TextRecordHandler {
 public:
-    static constexpr std::size_t max_object_size = boost::json::object::max_size();
-    static constexpr std::size_t max_array_size = boost::json::array::max_size();
-    static constexpr std::size_t max_key_size = boost::json::string::max_size();
-    static constexpr std::size_t max_string_size = boost::json::string::max_size();
-
     TextRecordHandler(void* root, const TextSink& rootSink, const FieldConverters& converters)
         : root_(root), rootSink_(&rootSink), rootConverters_(&converters) {}
 
@@ -88,60 +86,49 @@ public:
     bool TopRead() const { return topRead_; }
     void Push(const TextFrame& frame) { frames_.push_back(frame); }
 
-    bool on_document_begin(boost::system::error_code&) { return true; }
-    bool on_document_end(boost::system::error_code&) { return true; }
-    bool on_object_begin(boost::system::error_code& ec) { return Open(&TextSink::object, ec); }
-    bool on_object_end(std::size_t, boost::system::error_code&) { return Close(); }
-    bool on_array_begin(boost::system::error_code& ec) { return Open(&TextSink::array, ec); }
-    bool on_array_end(std::size_t, boost::system::error_code&) { return Close(); }
-    bool on_key_part(std::string_view part, std::size_t, boost::system::error_code&) {
-        partial_.append(part);
-        return true;
-    }
-    bool on_key(std::string_view part, std::size_t, boost::system::error_code& ec) {
+    bool ObjectBegin() { return Open(&TextSink::object); }
+    bool ArrayBegin() { return Open(&TextSink::array); }
+    bool End() {
         TextFrame& frame = frames_.back();
-        if (frame.kind == TextFrame::Kind::Record) {
-            const std::string_view key = partial_.empty() ? part : partial_.append(part);
-            if (!frame.member(frame.target, key, frame.seen, frame.field, frame.sink)) {
-                return Fail(ec);
-            }
+        if (frame.kind != TextFrame::Kind::Skip || --frame.depth == 0) {
+            frames_.pop_back();
         }
-        partial_.clear();
         return true;
     }
-    bool on_string_part(std::string_view part, std::size_t, boost::system::error_code&) {
-        partial_.append(part);
-        return true;
+    // The key is read at once: the view may not outlive the call.
+    bool Key(std::string_view key) {
+        TextFrame& frame = frames_.back();
+        return frame.kind != TextFrame::Kind::Record ||
+               frame.member(frame.target, key, frame.seen, frame.field, frame.sink);
     }
-    bool on_string(std::string_view part, std::size_t, boost::system::error_code& ec) {
-        const std::string_view text = partial_.empty() ? part : std::string_view(partial_.append(part));
+    bool String(std::string_view text) {
+        // Only a field that reads it pays for its copy; a skipped one is not made at all.
+        const Target target = Next();
+        if (target.skipping || target.sink == nullptr) {
+            return true;
+        }
         // The converters are given JSON values: one of each kind is kept and written over, so a
         // value costs no making and no freeing.
-        boost::json::string& string = string_.get_string();
-        string.assign(boost::json::string_view(text.data(), text.size()));
-        partial_.clear();
-        return Scalar(string_, ec);
+        string_.get_string().assign(boost::json::string_view(text.data(), text.size()));
+        return target.sink->scalar(target.field, string_, *target.converters);
     }
-    bool on_number_part(std::string_view, boost::system::error_code&) { return true; }
-    bool on_int64(std::int64_t value, std::string_view, boost::system::error_code& ec) {
+    bool Int64(std::int64_t value) {
         int64_.get_int64() = value;
-        return Scalar(int64_, ec);
+        return Scalar(int64_);
     }
-    bool on_uint64(std::uint64_t value, std::string_view, boost::system::error_code& ec) {
+    bool Uint64(std::uint64_t value) {
         uint64_.get_uint64() = value;
-        return Scalar(uint64_, ec);
+        return Scalar(uint64_);
     }
-    bool on_double(double value, std::string_view, boost::system::error_code& ec) {
+    bool Double(double value) {
         double_.get_double() = value;
-        return Scalar(double_, ec);
+        return Scalar(double_);
     }
-    bool on_bool(bool value, boost::system::error_code& ec) {
+    bool Bool(bool value) {
         bool_.get_bool() = value;
-        return Scalar(bool_, ec);
+        return Scalar(bool_);
     }
-    bool on_null(boost::system::error_code& ec) { return Scalar(null_, ec); }
-    bool on_comment_part(std::string_view, boost::system::error_code&) { return true; }
-    bool on_comment(std::string_view, boost::system::error_code&) { return true; }
+    bool Null() { return Scalar(null_); }
 
 private:
     // Where the value beginning now goes; no sink: nowhere, it is skipped.
@@ -154,7 +141,7 @@ private:
 
     Target Next() {
         if (frames_.empty()) {
-            // The document's one value; another after it the parser refuses.
+            // The document's one value; the scanner refuses another after it.
             return {root_, rootSink_, rootConverters_, false};
         }
         TextFrame& frame = frames_.back();
@@ -174,8 +161,7 @@ private:
     }
 
     bool Open(TextSink::Opened (*TextSink::*open)(void*, TextRecordHandler&,
-                                                  const FieldConverters&),
-              boost::system::error_code& ec) {
+                                                  const FieldConverters&)) {
         const bool top = frames_.empty();
         const Target target = Next();
         if (target.skipping) {
@@ -198,35 +184,21 @@ private:
             case TextSink::Opened::Fail:
                 break;
         }
-        return Fail(ec);
+        return false;
     }
 
-    bool Close() {
-        TextFrame& frame = frames_.back();
-        if (frame.kind != TextFrame::Kind::Skip || --frame.depth == 0) {
-            frames_.pop_back();
-        }
-        return true;
-    }
-
-    bool Scalar(const boost::json::value& json, boost::system::error_code& ec) {
+    bool Scalar(const boost::json::value& json) {
         const Target target = Next();
         if (target.skipping || target.sink == nullptr) {
             return true;
         }
-        return target.sink->scalar(target.field, json, *target.converters) || Fail(ec);
-    }
-
-    static bool Fail(boost::system::error_code& ec) {
-        ec = boost::json::error::exception;
-        return false;
+        return target.sink->scalar(target.field, json, *target.converters);
     }
 
     void* root_;
     const TextSink* rootSink_;
     const FieldConverters* rootConverters_;
     std::vector<TextFrame> frames_;
-    std::string partial_;  // a key or string given in parts
     // Made with parentheses: braces would make arrays of one.
     boost::json::value string_ = boost::json::value(boost::json::string_kind);
     boost::json::value int64_ = boost::json::value(std::int64_t{0});
@@ -236,6 +208,12 @@ private:
     boost::json::value null_;
     bool topRead_ = false;
 };
+
+// Walks the text, giving the handler its values in their order; false, at once, on the first
+// call the handler refuses and on text that the tree parser (boost::json::parse, default
+// options) would refuse. It may also refuse some text that parser accepts, which is only slower:
+// the caller reads the tree then.
+bool ScanRecordText(std::string_view text, TextRecordHandler& handler);
 
 inline bool NoScalar(void*, const boost::json::value&, const FieldConverters&) {
     return false;
@@ -269,15 +247,83 @@ inline constexpr auto kMemberNames = [] {
     return names;
 }();
 
+// A key's slot in a record's member table: its length and three of its characters, mixed with
+// the table's seed.
+constexpr std::uint32_t KeySlot(std::string_view key, std::uint32_t seed) {
+    std::uint32_t mixed = seed ^ static_cast<std::uint32_t>(key.size());
+    if (!key.empty()) {
+        mixed = (mixed ^ static_cast<unsigned char>(key.front())) * 0x01000193u;
+        mixed = (mixed ^ static_cast<unsigned char>(key[key.size() / 2])) * 0x01000193u;
+        mixed = (mixed ^ static_cast<unsigned char>(key.back())) * 0x01000193u;
+    }
+    return mixed ^ (mixed >> 15);
+}
+
+// Names are a few words long: compared here, a call to the library's compare costs more than
+// the comparing.
+inline bool SameKey(std::string_view name, std::string_view key) {
+    if (name.size() != key.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] != key[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// T's members by key slot, with a seed found when compiling that gives each name a slot of its
+// own: a key then costs one mixing and one comparison, however many members the record has.
+// `perfect` false: no seed was found, and the names are compared in turn.
+template <std::size_t Count>
+struct MemberTable {
+    static constexpr std::size_t kSize = std::bit_ceil(Count * 2 < 8 ? std::size_t{8} : Count * 2);
+    std::uint32_t seed = 0;
+    bool perfect = false;
+    std::array<std::uint8_t, kSize> slots{};  // a member's index + 1; 0: none
+};
+
+template <class T>
+inline constexpr auto kMemberTable = [] {
+    constexpr auto& kNames = kMemberNames<T>;
+    using Table = MemberTable<kNames.size()>;
+    Table table;
+    for (std::uint32_t seed = 1; seed <= 4096; ++seed) {
+        table.slots = {};
+        bool clash = false;
+        for (std::size_t i = 0; i < kNames.size() && !clash; ++i) {
+            std::uint8_t& slot = table.slots[KeySlot(kNames[i], seed) & (Table::kSize - 1)];
+            clash = slot != 0;
+            slot = static_cast<std::uint8_t>(i + 1);
+        }
+        if (!clash) {
+            table.seed = seed;
+            table.perfect = true;
+            return table;
+        }
+    }
+    table.slots = {};
+    return table;
+}();
+
 template <class T>
 bool MemberOf(void* record, std::string_view key, std::uint64_t& seen, void*& field,
               const TextSink*& sink) {
     constexpr auto& kNames = kMemberNames<T>;
-    std::size_t index = 0;
-    while (index < kNames.size() &&
-           (kNames[index].size() != key.size() ||
-            std::memcmp(kNames[index].data(), key.data(), key.size()) != 0)) {
-        ++index;
+    constexpr auto& kTable = kMemberTable<T>;
+    std::size_t index = kNames.size();
+    if constexpr (kTable.perfect) {
+        const std::uint8_t slot =
+            kTable.slots[KeySlot(key, kTable.seed) & (kTable.slots.size() - 1)];
+        if (slot != 0 && SameKey(kNames[slot - 1u], key)) {
+            index = slot - 1u;
+        }
+    } else {
+        index = 0;
+        while (index < kNames.size() && kNames[index] != key) {
+            ++index;
+        }
     }
     if (index == kNames.size()) {
         field = nullptr;
@@ -408,13 +454,9 @@ bool ReadRecordText(std::string_view text, T& out,
     static_assert(detail::Described<T> || detail::IsVector<T>::value,
                   "the text is read into a record or a list");
     LogCapture capture;
-    boost::json::basic_parser<detail::TextRecordHandler> parser(
-        boost::json::parse_options{}, static_cast<void*>(&out), detail::SinkOf<T>(), converters);
-    boost::system::error_code error;
-    const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
+    detail::TextRecordHandler handler(static_cast<void*>(&out), detail::SinkOf<T>(), converters);
     // A scalar at the top is no record: the tree reader refuses it too, in its own words.
-    return !error && used == text.size() && parser.done() && capture.Take().empty() &&
-           parser.handler().TopRead();
+    return detail::ScanRecordText(text, handler) && capture.Take().empty() && handler.TopRead();
 }
 
 }  // namespace engine
