@@ -259,20 +259,6 @@ constexpr std::uint32_t KeySlot(std::string_view key, std::uint32_t seed) {
     return mixed ^ (mixed >> 15);
 }
 
-// Names are a few words long: compared here, a call to the library's compare costs more than
-// the comparing.
-inline bool SameKey(std::string_view name, std::string_view key) {
-    if (name.size() != key.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] != key[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // T's members by key slot, with a seed found when compiling that gives each name a slot of its
 // own: a key then costs one mixing and one comparison, however many members the record has.
 // `perfect` false: no seed was found, and the names are compared in turn.
@@ -314,9 +300,11 @@ bool MemberOf(void* record, std::string_view key, std::uint64_t& seen, void*& fi
     constexpr auto& kTable = kMemberTable<T>;
     std::size_t index = kNames.size();
     if constexpr (kTable.perfect) {
+        // The slot's member only, and its name is compared below, where its length is known
+        // when compiling: the comparison is then a few loads, not a call.
         const std::uint8_t slot =
             kTable.slots[KeySlot(key, kTable.seed) & (kTable.slots.size() - 1)];
-        if (slot != 0 && SameKey(kNames[slot - 1u], key)) {
+        if (slot != 0) {
             index = slot - 1u;
         }
     } else {
@@ -330,18 +318,34 @@ bool MemberOf(void* record, std::string_view key, std::uint64_t& seen, void*& fi
         sink = nullptr;
         return true;
     }
-    const std::uint64_t bit = std::uint64_t{1} << index;
-    if ((seen & bit) != 0) {
-        return false;
-    }
-    seen |= bit;
+    bool known = true;
+    bool fresh = true;
     boost::mp11::mp_with_index<kNames.size()>(index, [&](auto at) {
-        using Member = boost::mp11::mp_at_c<Members<T>, decltype(at)::value>;
+        constexpr std::size_t kAt = decltype(at)::value;
+        if constexpr (kTable.perfect) {
+            constexpr std::string_view kName = kMemberNames<T>[kAt];
+            if (key.size() != kName.size() ||
+                std::memcmp(key.data(), kName.data(), kName.size()) != 0) {
+                known = false;
+                return;
+            }
+        }
+        const std::uint64_t bit = std::uint64_t{1} << kAt;
+        if ((seen & bit) != 0) {
+            fresh = false;
+            return;
+        }
+        seen |= bit;
+        using Member = boost::mp11::mp_at_c<Members<T>, kAt>;
         auto& member = static_cast<T*>(record)->*Member::pointer;
         field = &member;
         sink = &SinkOf<std::remove_reference_t<decltype(member)>>();
     });
-    return true;
+    if (!known) {
+        field = nullptr;
+        sink = nullptr;
+    }
+    return fresh;
 }
 
 template <class T>
