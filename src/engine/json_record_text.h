@@ -25,12 +25,13 @@
 #include <boost/json/value.hpp>
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json_record.h"
@@ -247,105 +248,41 @@ inline constexpr auto kMemberNames = [] {
     return names;
 }();
 
-// A key's slot in a record's member table: its length and three of its characters, mixed with
-// the table's seed.
-constexpr std::uint32_t KeySlot(std::string_view key, std::uint32_t seed) {
-    std::uint32_t mixed = seed ^ static_cast<std::uint32_t>(key.size());
-    if (!key.empty()) {
-        mixed = (mixed ^ static_cast<unsigned char>(key.front())) * 0x01000193u;
-        mixed = (mixed ^ static_cast<unsigned char>(key[key.size() / 2])) * 0x01000193u;
-        mixed = (mixed ^ static_cast<unsigned char>(key.back())) * 0x01000193u;
-    }
-    return mixed ^ (mixed >> 15);
+// Finds the member named `key` among T's, each compared in turn with a length and a name known
+// when compiling: a run of length tests and, on the one that matches, a few loads; no call.
+template <class T, std::size_t... At>
+bool MemberAmong(void* record, std::string_view key, std::uint64_t& seen, void*& field,
+                 const TextSink*& sink, std::index_sequence<At...>) {
+    field = nullptr;
+    sink = nullptr;
+    bool fresh = true;
+    const auto match = [&]<std::size_t Index>(std::integral_constant<std::size_t, Index>) {
+        constexpr std::string_view kName = kMemberNames<T>[Index];
+        if (key.size() != kName.size() ||
+            std::memcmp(key.data(), kName.data(), kName.size()) != 0) {
+            return false;
+        }
+        constexpr std::uint64_t kBit = std::uint64_t{1} << Index;
+        if ((seen & kBit) != 0) {
+            fresh = false;
+            return true;
+        }
+        seen |= kBit;
+        using Member = boost::mp11::mp_at_c<Members<T>, Index>;
+        auto& member = static_cast<T*>(record)->*Member::pointer;
+        field = &member;
+        sink = &SinkOf<std::remove_reference_t<decltype(member)>>();
+        return true;
+    };
+    (match(std::integral_constant<std::size_t, At>{}) || ...);
+    return fresh;
 }
-
-// T's members by key slot, with a seed found when compiling that gives each name a slot of its
-// own: a key then costs one mixing and one comparison, however many members the record has.
-// `perfect` false: no seed was found, and the names are compared in turn.
-template <std::size_t Count>
-struct MemberTable {
-    static constexpr std::size_t kSize = std::bit_ceil(Count * 2 < 8 ? std::size_t{8} : Count * 2);
-    std::uint32_t seed = 0;
-    bool perfect = false;
-    std::array<std::uint8_t, kSize> slots{};  // a member's index + 1; 0: none
-};
-
-template <class T>
-inline constexpr auto kMemberTable = [] {
-    constexpr auto& kNames = kMemberNames<T>;
-    using Table = MemberTable<kNames.size()>;
-    Table table;
-    for (std::uint32_t seed = 1; seed <= 4096; ++seed) {
-        table.slots = {};
-        bool clash = false;
-        for (std::size_t i = 0; i < kNames.size() && !clash; ++i) {
-            std::uint8_t& slot = table.slots[KeySlot(kNames[i], seed) & (Table::kSize - 1)];
-            clash = slot != 0;
-            slot = static_cast<std::uint8_t>(i + 1);
-        }
-        if (!clash) {
-            table.seed = seed;
-            table.perfect = true;
-            return table;
-        }
-    }
-    table.slots = {};
-    return table;
-}();
 
 template <class T>
 bool MemberOf(void* record, std::string_view key, std::uint64_t& seen, void*& field,
               const TextSink*& sink) {
-    constexpr auto& kNames = kMemberNames<T>;
-    constexpr auto& kTable = kMemberTable<T>;
-    std::size_t index = kNames.size();
-    if constexpr (kTable.perfect) {
-        // The slot's member only, and its name is compared below, where its length is known
-        // when compiling: the comparison is then a few loads, not a call.
-        const std::uint8_t slot =
-            kTable.slots[KeySlot(key, kTable.seed) & (kTable.slots.size() - 1)];
-        if (slot != 0) {
-            index = slot - 1u;
-        }
-    } else {
-        index = 0;
-        while (index < kNames.size() && kNames[index] != key) {
-            ++index;
-        }
-    }
-    if (index == kNames.size()) {
-        field = nullptr;
-        sink = nullptr;
-        return true;
-    }
-    bool known = true;
-    bool fresh = true;
-    boost::mp11::mp_with_index<kNames.size()>(index, [&](auto at) {
-        constexpr std::size_t kAt = decltype(at)::value;
-        if constexpr (kTable.perfect) {
-            constexpr std::string_view kName = kMemberNames<T>[kAt];
-            if (key.size() != kName.size() ||
-                std::memcmp(key.data(), kName.data(), kName.size()) != 0) {
-                known = false;
-                return;
-            }
-        }
-        const std::uint64_t bit = std::uint64_t{1} << kAt;
-        if ((seen & bit) != 0) {
-            fresh = false;
-            return;
-        }
-        seen |= bit;
-        using Member = boost::mp11::mp_at_c<Members<T>, kAt>;
-        auto& member = static_cast<T*>(record)->*Member::pointer;
-        field = &member;
-        sink = &SinkOf<std::remove_reference_t<decltype(member)>>();
-    });
-    if (!known) {
-        field = nullptr;
-        sink = nullptr;
-    }
-    return fresh;
+    return MemberAmong<T>(record, key, seen, field, sink,
+                          std::make_index_sequence<kMemberNames<T>.size()>{});
 }
 
 template <class T>
