@@ -40,11 +40,14 @@ public:
     // The first row in table order of that chain and step, and of `specific` unless it is 0.
     std::optional<int> Find(int category, int subCategory, int step, int specific) const {
         const Key key{category, subCategory, step};
-        const std::optional<std::size_t> first = chains_.FirstOf(key);
-        if (!first) {
+        const Start* first = chains_.StartOf(key);
+        if (first == nullptr) {
             return std::nullopt;
         }
-        for (auto row = chains_.sorted.begin() + static_cast<std::ptrdiff_t>(*first);
+        if (specific == 0) {
+            return first->id;
+        }
+        for (auto row = chains_.sorted.begin() + static_cast<std::ptrdiff_t>(first->first);
              row != chains_.sorted.end() && row->key == key; ++row) {
             if (specific == 0 || row->specific == specific) {
                 return row->id;
@@ -64,9 +67,12 @@ private:
     }
     // Where a chain's step begins in `sorted`, kept in one flat array probed in place: every
     // notice looks one up, and a table of nodes costs a cache miss or two for each.
+    // The first row's id is kept beside it, for the notices whose achievement names no
+    // specific row.
     struct Start {
         Key key;
         std::uint32_t first = 0;
+        int id = 0;
         bool used = false;
     };
     struct Row {
@@ -82,18 +88,18 @@ private:
         std::vector<Row> sorted;
         std::vector<Start> starts;  // a power of two long, at most half used
 
-        std::optional<std::size_t> FirstOf(const Key& key) const {
+        const Start* StartOf(const Key& key) const {
             if (starts.empty()) {
-                return std::nullopt;
+                return nullptr;
             }
             const std::size_t mask = starts.size() - 1;
             for (std::size_t at = HashOf(key) & mask;; at = (at + 1) & mask) {
                 const Start& start = starts[at];
                 if (!start.used) {
-                    return std::nullopt;
+                    return nullptr;
                 }
                 if (start.key == key) {
-                    return start.first;
+                    return &start;
                 }
             }
         }
@@ -134,7 +140,8 @@ private:
                 while (chains.starts[at].used) {
                     at = (at + 1) & mask;
                 }
-                chains.starts[at] = Start{key, static_cast<std::uint32_t>(i), true};
+                chains.starts[at] =
+                    Start{key, static_cast<std::uint32_t>(i), chains.sorted[i].id, true};
             }
             return chains;
         }
