@@ -53,7 +53,9 @@ public:
     bool on_object_end(std::size_t, boost::system::error_code& ec) { return No(ec); }
     bool on_array_begin(boost::system::error_code& ec) { return No(ec); }
     bool on_array_end(std::size_t, boost::system::error_code& ec) { return No(ec); }
-    bool on_key_part(std::string_view, std::size_t, boost::system::error_code& ec) { return No(ec); }
+    bool on_key_part(std::string_view, std::size_t, boost::system::error_code& ec) {
+        return No(ec);
+    }
     bool on_key(std::string_view, std::size_t, boost::system::error_code& ec) { return No(ec); }
     bool on_string_part(std::string_view, std::size_t, boost::system::error_code& ec) {
         return No(ec);
@@ -85,7 +87,8 @@ const char* PlainRun(const char* at, const char* end) {
         const std::uint64_t backslash = word ^ (kOnes * '\\');
         // A byte's high bit set where it is zero, below 0x20, or itself high: a borrow can only
         // mark bytes after the first marked one, so the lowest mark is exact.
-        const std::uint64_t marks = ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+        const std::uint64_t marks = ((quote - kOnes) & ~quote) |
+                                    ((backslash - kOnes) & ~backslash) |
                                     ((word - kOnes * 0x20) & ~word) | word;
         if (const std::uint64_t found = marks & kHigh; found != 0) {
             return at + std::countr_zero(found) / 8;
@@ -392,9 +395,7 @@ private:
 
     // One well-formed UTF-8 sequence of two to four bytes, at its first byte.
     bool Utf8() {
-        const auto byte = [this](std::ptrdiff_t i) {
-            return static_cast<unsigned char>(at_[i]);
-        };
+        const auto byte = [this](std::ptrdiff_t i) { return static_cast<unsigned char>(at_[i]); };
         const auto tail = [&](std::ptrdiff_t i) { return (byte(i) & 0xC0) == 0x80; };
         const std::ptrdiff_t left = end_ - at_;
         const unsigned char first = byte(0);
