@@ -12,6 +12,7 @@
 
 #include <boost/json.hpp>
 
+#include "alloc_count.h"
 #include "goal.h"
 #include "app/GameStartup.h"
 #include "engine/engine.h"
@@ -107,14 +108,18 @@ struct MissionWorld {
 void BM_MissionUpdate(benchmark::State& state) {
     MissionWorld world;
     size_t notices = 0;
+    long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         world.Reset();
         state.ResumeTiming();
+        const long long before = benchalloc::Count();
         AchievementEventManager::Instance().MissionUpdate(world.answer);
+        allocations = benchalloc::Count() - before;
         notices = AchievementEventManager::Instance().notifyQue.size();
     }
     state.counters["notices"] = static_cast<double>(notices + 1);  // one is on the banner
+    state.counters["allocs"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_MissionUpdate)->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("BM_MissionUpdate", "ms", AtMost, 0.5);

@@ -22,7 +22,7 @@
 // A scalar where a record or list belongs, and an object where a list belongs, keep the field's
 // value as the tree reader does.
 
-#include <boost/json/basic_parser_impl.hpp>
+#include <boost/json/value.hpp>
 
 #include <array>
 #include <cstddef>
@@ -30,6 +30,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json_record.h"
@@ -74,13 +76,10 @@ struct TextFrame {
     std::size_t depth = 0;
 };
 
+// Takes the text's values in their order, as the scanner (ScanRecordText) finds them, into the
+// record's fields. Each call's false gives the reading up.
 class TextRecordHandler {
 public:
-    static constexpr std::size_t max_object_size = boost::json::object::max_size();
-    static constexpr std::size_t max_array_size = boost::json::array::max_size();
-    static constexpr std::size_t max_key_size = boost::json::string::max_size();
-    static constexpr std::size_t max_string_size = boost::json::string::max_size();
-
     TextRecordHandler(void* root, const TextSink& rootSink, const FieldConverters& converters)
         : root_(root), rootSink_(&rootSink), rootConverters_(&converters) {}
 
@@ -88,60 +87,49 @@ public:
     bool TopRead() const { return topRead_; }
     void Push(const TextFrame& frame) { frames_.push_back(frame); }
 
-    bool on_document_begin(boost::system::error_code&) { return true; }
-    bool on_document_end(boost::system::error_code&) { return true; }
-    bool on_object_begin(boost::system::error_code& ec) { return Open(&TextSink::object, ec); }
-    bool on_object_end(std::size_t, boost::system::error_code&) { return Close(); }
-    bool on_array_begin(boost::system::error_code& ec) { return Open(&TextSink::array, ec); }
-    bool on_array_end(std::size_t, boost::system::error_code&) { return Close(); }
-    bool on_key_part(std::string_view part, std::size_t, boost::system::error_code&) {
-        partial_.append(part);
-        return true;
-    }
-    bool on_key(std::string_view part, std::size_t, boost::system::error_code& ec) {
+    bool ObjectBegin() { return Open(&TextSink::object); }
+    bool ArrayBegin() { return Open(&TextSink::array); }
+    bool End() {
         TextFrame& frame = frames_.back();
-        if (frame.kind == TextFrame::Kind::Record) {
-            const std::string_view key = partial_.empty() ? part : partial_.append(part);
-            if (!frame.member(frame.target, key, frame.seen, frame.field, frame.sink)) {
-                return Fail(ec);
-            }
+        if (frame.kind != TextFrame::Kind::Skip || --frame.depth == 0) {
+            frames_.pop_back();
         }
-        partial_.clear();
         return true;
     }
-    bool on_string_part(std::string_view part, std::size_t, boost::system::error_code&) {
-        partial_.append(part);
-        return true;
+    // The key is read at once: the view may not outlive the call.
+    bool Key(std::string_view key) {
+        TextFrame& frame = frames_.back();
+        return frame.kind != TextFrame::Kind::Record ||
+               frame.member(frame.target, key, frame.seen, frame.field, frame.sink);
     }
-    bool on_string(std::string_view part, std::size_t, boost::system::error_code& ec) {
-        const std::string_view text = partial_.empty() ? part : std::string_view(partial_.append(part));
+    bool String(std::string_view text) {
+        // Only a field that reads it pays for its copy; a skipped one is not made at all.
+        const Target target = Next();
+        if (target.skipping || target.sink == nullptr) {
+            return true;
+        }
         // The converters are given JSON values: one of each kind is kept and written over, so a
         // value costs no making and no freeing.
-        boost::json::string& string = string_.get_string();
-        string.assign(boost::json::string_view(text.data(), text.size()));
-        partial_.clear();
-        return Scalar(string_, ec);
+        string_.get_string().assign(boost::json::string_view(text.data(), text.size()));
+        return target.sink->scalar(target.field, string_, *target.converters);
     }
-    bool on_number_part(std::string_view, boost::system::error_code&) { return true; }
-    bool on_int64(std::int64_t value, std::string_view, boost::system::error_code& ec) {
+    bool Int64(std::int64_t value) {
         int64_.get_int64() = value;
-        return Scalar(int64_, ec);
+        return Scalar(int64_);
     }
-    bool on_uint64(std::uint64_t value, std::string_view, boost::system::error_code& ec) {
+    bool Uint64(std::uint64_t value) {
         uint64_.get_uint64() = value;
-        return Scalar(uint64_, ec);
+        return Scalar(uint64_);
     }
-    bool on_double(double value, std::string_view, boost::system::error_code& ec) {
+    bool Double(double value) {
         double_.get_double() = value;
-        return Scalar(double_, ec);
+        return Scalar(double_);
     }
-    bool on_bool(bool value, boost::system::error_code& ec) {
+    bool Bool(bool value) {
         bool_.get_bool() = value;
-        return Scalar(bool_, ec);
+        return Scalar(bool_);
     }
-    bool on_null(boost::system::error_code& ec) { return Scalar(null_, ec); }
-    bool on_comment_part(std::string_view, boost::system::error_code&) { return true; }
-    bool on_comment(std::string_view, boost::system::error_code&) { return true; }
+    bool Null() { return Scalar(null_); }
 
 private:
     // Where the value beginning now goes; no sink: nowhere, it is skipped.
@@ -154,7 +142,7 @@ private:
 
     Target Next() {
         if (frames_.empty()) {
-            // The document's one value; another after it the parser refuses.
+            // The document's one value; the scanner refuses another after it.
             return {root_, rootSink_, rootConverters_, false};
         }
         TextFrame& frame = frames_.back();
@@ -174,8 +162,7 @@ private:
     }
 
     bool Open(TextSink::Opened (*TextSink::*open)(void*, TextRecordHandler&,
-                                                  const FieldConverters&),
-              boost::system::error_code& ec) {
+                                                  const FieldConverters&)) {
         const bool top = frames_.empty();
         const Target target = Next();
         if (target.skipping) {
@@ -198,35 +185,21 @@ private:
             case TextSink::Opened::Fail:
                 break;
         }
-        return Fail(ec);
+        return false;
     }
 
-    bool Close() {
-        TextFrame& frame = frames_.back();
-        if (frame.kind != TextFrame::Kind::Skip || --frame.depth == 0) {
-            frames_.pop_back();
-        }
-        return true;
-    }
-
-    bool Scalar(const boost::json::value& json, boost::system::error_code& ec) {
+    bool Scalar(const boost::json::value& json) {
         const Target target = Next();
         if (target.skipping || target.sink == nullptr) {
             return true;
         }
-        return target.sink->scalar(target.field, json, *target.converters) || Fail(ec);
-    }
-
-    static bool Fail(boost::system::error_code& ec) {
-        ec = boost::json::error::exception;
-        return false;
+        return target.sink->scalar(target.field, json, *target.converters);
     }
 
     void* root_;
     const TextSink* rootSink_;
     const FieldConverters* rootConverters_;
     std::vector<TextFrame> frames_;
-    std::string partial_;  // a key or string given in parts
     // Made with parentheses: braces would make arrays of one.
     boost::json::value string_ = boost::json::value(boost::json::string_kind);
     boost::json::value int64_ = boost::json::value(std::int64_t{0});
@@ -236,6 +209,12 @@ private:
     boost::json::value null_;
     bool topRead_ = false;
 };
+
+// Walks the text, giving the handler its values in their order; false, at once, on the first
+// call the handler refuses and on text that the tree parser (boost::json::parse, default
+// options) would refuse. It may also refuse some text that parser accepts, which is only slower:
+// the caller reads the tree then.
+bool ScanRecordText(std::string_view text, TextRecordHandler& handler);
 
 inline bool NoScalar(void*, const boost::json::value&, const FieldConverters&) {
     return false;
@@ -269,33 +248,41 @@ inline constexpr auto kMemberNames = [] {
     return names;
 }();
 
-template <class T>
-bool MemberOf(void* record, std::string_view key, std::uint64_t& seen, void*& field,
-              const TextSink*& sink) {
-    constexpr auto& kNames = kMemberNames<T>;
-    std::size_t index = 0;
-    while (index < kNames.size() &&
-           (kNames[index].size() != key.size() ||
-            std::memcmp(kNames[index].data(), key.data(), key.size()) != 0)) {
-        ++index;
-    }
-    if (index == kNames.size()) {
-        field = nullptr;
-        sink = nullptr;
-        return true;
-    }
-    const std::uint64_t bit = std::uint64_t{1} << index;
-    if ((seen & bit) != 0) {
-        return false;
-    }
-    seen |= bit;
-    boost::mp11::mp_with_index<kNames.size()>(index, [&](auto at) {
-        using Member = boost::mp11::mp_at_c<Members<T>, decltype(at)::value>;
+// Finds the member named `key` among T's, each compared in turn with a length and a name known
+// when compiling: a run of length tests and, on the one that matches, a few loads; no call.
+template <class T, std::size_t... At>
+bool MemberAmong(void* record, std::string_view key, std::uint64_t& seen, void*& field,
+                 const TextSink*& sink, std::index_sequence<At...>) {
+    field = nullptr;
+    sink = nullptr;
+    bool fresh = true;
+    const auto match = [&]<std::size_t Index>(std::integral_constant<std::size_t, Index>) {
+        constexpr std::string_view kName = kMemberNames<T>[Index];
+        if (key.size() != kName.size() ||
+            std::memcmp(key.data(), kName.data(), kName.size()) != 0) {
+            return false;
+        }
+        constexpr std::uint64_t kBit = std::uint64_t{1} << Index;
+        if ((seen & kBit) != 0) {
+            fresh = false;
+            return true;
+        }
+        seen |= kBit;
+        using Member = boost::mp11::mp_at_c<Members<T>, Index>;
         auto& member = static_cast<T*>(record)->*Member::pointer;
         field = &member;
         sink = &SinkOf<std::remove_reference_t<decltype(member)>>();
-    });
-    return true;
+        return true;
+    };
+    (match(std::integral_constant<std::size_t, At>{}) || ...);
+    return fresh;
+}
+
+template <class T>
+bool MemberOf(void* record, std::string_view key, std::uint64_t& seen, void*& field,
+              const TextSink*& sink) {
+    return MemberAmong<T>(record, key, seen, field, sink,
+                          std::make_index_sequence<kMemberNames<T>.size()>{});
 }
 
 template <class T>
@@ -408,13 +395,9 @@ bool ReadRecordText(std::string_view text, T& out,
     static_assert(detail::Described<T> || detail::IsVector<T>::value,
                   "the text is read into a record or a list");
     LogCapture capture;
-    boost::json::basic_parser<detail::TextRecordHandler> parser(
-        boost::json::parse_options{}, static_cast<void*>(&out), detail::SinkOf<T>(), converters);
-    boost::system::error_code error;
-    const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
+    detail::TextRecordHandler handler(static_cast<void*>(&out), detail::SinkOf<T>(), converters);
     // A scalar at the top is no record: the tree reader refuses it too, in its own words.
-    return !error && used == text.size() && parser.done() && capture.Take().empty() &&
-           parser.handler().TopRead();
+    return detail::ScanRecordText(text, handler) && capture.Take().empty() && handler.TopRead();
 }
 
 }  // namespace engine

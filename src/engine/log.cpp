@@ -77,6 +77,10 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view message) 
         return;
     }
     LogState& state = State();
+    // A line the switch drops is dropped before the lock: an answer may raise hundreds of them.
+    if (level != LogLevel::Error && !state.enabled.load(std::memory_order_relaxed)) {
+        return;
+    }
     std::lock_guard lock(state.mutex);
     if (!state.enabled && level != LogLevel::Error) {
         return;

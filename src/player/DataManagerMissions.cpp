@@ -2,13 +2,13 @@
 // guide missions, sequential attendance, the stamp-tour rank and the recharge rewards collected.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,12 +39,15 @@ public:
     explicit NextSteps(const TableManager& tables) : chains_(Chains::Of(tables)) {}
     // The first row in table order of that chain and step, and of `specific` unless it is 0.
     std::optional<int> Find(int category, int subCategory, int step, int specific) const {
-        const auto first = chains_.firsts.find(Key{category, subCategory, step});
-        if (first == chains_.firsts.end()) {
+        const Key key{category, subCategory, step};
+        const Start* first = chains_.StartOf(key);
+        if (first == nullptr) {
             return std::nullopt;
         }
-        const Key& key = first->first;
-        for (auto row = chains_.sorted.begin() + first->second;
+        if (specific == 0) {
+            return first->id;
+        }
+        for (auto row = chains_.sorted.begin() + static_cast<std::ptrdiff_t>(first->first);
              row != chains_.sorted.end() && row->key == key; ++row) {
             if (specific == 0 || row->specific == specific) {
                 return row->id;
@@ -55,14 +58,22 @@ public:
 
 private:
     using Key = std::tuple<int, int, int>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            const auto [category, subCategory, step] = key;
-            std::uint64_t mixed = static_cast<std::uint32_t>(category);
-            mixed = mixed * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(subCategory);
-            mixed = mixed * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(step);
-            return static_cast<std::size_t>(mixed ^ (mixed >> 29));
-        }
+    static std::size_t HashOf(const Key& key) {
+        const auto [category, subCategory, step] = key;
+        std::uint64_t mixed = static_cast<std::uint32_t>(category);
+        mixed = mixed * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(subCategory);
+        mixed = mixed * 0x9E3779B97F4A7C15ull + static_cast<std::uint32_t>(step);
+        return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+    }
+    // Where a chain's step begins in `sorted`, kept in one flat array probed in place: every
+    // notice looks one up, and a table of nodes costs a cache miss or two for each.
+    // The first row's id is kept beside it, for the notices whose achievement names no
+    // specific row.
+    struct Start {
+        Key key;
+        std::uint32_t first = 0;
+        int id = 0;
+        bool used = false;
     };
     struct Row {
         Key key;
@@ -75,7 +86,23 @@ private:
     struct Chains {
         std::vector<Row> inTableOrder;
         std::vector<Row> sorted;
-        std::unordered_map<Key, std::size_t, KeyHash> firsts;
+        std::vector<Start> starts;  // a power of two long, at most half used
+
+        const Start* StartOf(const Key& key) const {
+            if (starts.empty()) {
+                return nullptr;
+            }
+            const std::size_t mask = starts.size() - 1;
+            for (std::size_t at = HashOf(key) & mask;; at = (at + 1) & mask) {
+                const Start& start = starts[at];
+                if (!start.used) {
+                    return nullptr;
+                }
+                if (start.key == key) {
+                    return &start;
+                }
+            }
+        }
 
         // Main thread only, as every answer is read there.
         static const Chains& Of(const TableManager& tables) {
@@ -101,9 +128,20 @@ private:
             // Stable: within a chain and step the table's order decides which row comes first.
             std::stable_sort(chains.sorted.begin(), chains.sorted.end(),
                              [](const Row& a, const Row& b) { return a.key < b.key; });
-            chains.firsts.clear();
+            chains.starts.assign(std::bit_ceil(chains.sorted.size() * 2 + 1), Start{});
+            const std::size_t mask = chains.starts.size() - 1;
             for (std::size_t i = 0; i < chains.sorted.size(); ++i) {
-                chains.firsts.try_emplace(chains.sorted[i].key, i);
+                // Sorted: a chain's step begins where its key differs from the row before.
+                const Key& key = chains.sorted[i].key;
+                if (i > 0 && chains.sorted[i - 1].key == key) {
+                    continue;
+                }
+                std::size_t at = HashOf(key) & mask;
+                while (chains.starts[at].used) {
+                    at = (at + 1) & mask;
+                }
+                chains.starts[at] =
+                    Start{key, static_cast<std::uint32_t>(i), chains.sorted[i].id, true};
             }
             return chains;
         }
@@ -128,11 +166,11 @@ MissionData AchievementNotice(const NextSteps& steps, int id, int category, int 
     const TableManager& tables = TableManager::Instance();
     MissionData notice;
     notice.missionType = MissionData::eMissionType::AchievementMission;
-    // One key for both texts: the next step's id takes the place of this one's.
+    // One key for both texts: the next step's id takes the place of this one's. Kept from notice
+    // to notice (answers are read on the main thread only), so a key costs no allocation.
     constexpr std::string_view kDescription = "achievement_des_";
-    std::string key;
-    key.reserve(kDescription.size() + 11);
-    key.append(kDescription).append(std::to_string(id));
+    static std::string key;
+    key.assign(kDescription).append(std::to_string(id));
     notice.currMissionStr = tables.GetString(key);
     notice.missionRewardParam = Utils::ToParameter(id);
     notice.currMissionCntStr = CountText(count);

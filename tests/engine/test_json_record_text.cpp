@@ -126,6 +126,98 @@ TEST(JsonRecordTextTest, ReadsWhatTheTreeReaderReads) {
     EXPECT_EQ(steps, (std::vector<Step>{Step{1, "N"}, Step{2, "Y"}}));
 }
 
+// The scanner's own reading of the text: what it takes in place, what it unescapes, the numbers
+// it reads itself and those it hands on, each as the tree has it.
+TEST(JsonRecordTextTest, ScansTextAsTheTreeParserDoes) {
+    const std::vector<std::string> texts{
+        // raw UTF-8 of two, three and four bytes, at and across eight-byte boundaries
+        "{\"msg\":{\"name\":\"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x91\x97 1234567\xE2\x82\xAC\"}}",
+        R"({"msg":{"name":"1234567","steps":[{"done":"12345678"},{"done":"123456789abcdefg"}]}})",
+        // every escape, a surrogate pair, a NUL, and escapes after raw UTF-8
+        R"({"msg":{"name":"\"\\\/\b\f\n\r\t \ud83d\udc57 \u0000 \u20AC"}})",
+        "{\"msg\":{\"name\":\"\xC3\xA9\\n\xE2\x82\xAC\"}}",
+        // all four kinds of space, everywhere space may stand
+        "\t{\r\n\"msg\" :\n{ \"tags\" : [ 1 ,\t2 ] , \"open\":true } }\n",
+        // integers the scanner reads, and those it leaves to the parser's own reading
+        R"({"msg":{"count":0,"serial":-123456789012345678,"tags":[999999999999999999,-1]}})",
+        R"({"msg":{"serial":1234567890123456789,"count":-0,"tags":[-9223372036854775808]}})",
+        R"({"msg":{"serial":9223372036854775808,"ratio":-0.5e-3}})",
+        R"({"msg":{"ratio":1E2,"count":2.0,"limit":1e3,"tags":[12345678901234567890123]}})",
+        // literals, and values of every kind under keys no field reads
+        R"({"msg":{"open":false,"limit":null,"x":[true,false,null,"a\u0041",1.5,{"y":[]}]}})",
+        // nested as deep as the parser allows
+        R"({"msg":{"x":)" + std::string(30, '[') + std::string(30, ']') + "}}",
+    };
+    const engine::FieldConverters converters = TextIntConverters();
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<Envelope> tree = FromTree<Envelope>(text, converters);
+        ASSERT_TRUE(tree.has_value());
+        Envelope direct;
+        ASSERT_TRUE(engine::ReadRecordText(text, direct, converters));
+        EXPECT_EQ(direct, *tree);
+    }
+}
+
+// Text the tree parser refuses is refused too: read from the text, it would otherwise stand
+// where the tree reader writes its error and reads nothing.
+TEST(JsonRecordTextTest, RefusesTextTheParserRefuses) {
+    const std::vector<std::string> texts{
+        // malformed UTF-8: a lone tail, overlong forms, a surrogate, beyond U+10FFFF, cut short
+        "{\"msg\":{\"name\":\"\x80\"}}",
+        "{\"msg\":{\"name\":\"\xC0\xAF\"}}",
+        "{\"msg\":{\"name\":\"\xE0\x80\xAF\"}}",
+        "{\"msg\":{\"name\":\"\xED\xA0\x80\"}}",
+        "{\"msg\":{\"name\":\"\xF4\x90\x80\x80\"}}",
+        "{\"msg\":{\"name\":\"\xF5\x80\x80\x80\"}}",
+        "{\"msg\":{\"name\":\"\xE2\x82\"}}",
+        "{\"msg\":{\"n\xFFme\":1}}",
+        "{\"msg\":{\"name\":\"ab\\n\xC3\"}}",
+        // a control character, a bad escape, lone surrogate halves, short hex
+        "{\"msg\":{\"name\":\"a\tb\"}}",
+        R"({"msg":{"name":"\x41"}})",
+        R"({"msg":{"name":"\ud83d"}})",
+        R"({"msg":{"name":"\ud83dx"}})",
+        R"({"msg":{"name":"\ud83d\u0041"}})",
+        R"({"msg":{"name":"\udc57"}})",
+        R"({"msg":{"name":"\u00e"}})",
+        // numbers JSON does not have
+        R"({"msg":{"count":01}})",
+        R"({"msg":{"count":-}})",
+        R"({"msg":{"count":1.}})",
+        R"({"msg":{"count":.5}})",
+        R"({"msg":{"count":+1}})",
+        R"({"msg":{"count":1e}})",
+        R"({"msg":{"count":-01}})",
+        R"({"msg":{"count":1-2}})",
+        // literals cut short or run on, trailing commas, comments, missing parts
+        R"({"msg":{"open":tru}})",
+        R"({"msg":{"open":truex}})",
+        R"({"msg":{"open":nul}})",
+        R"({"msg":{"tags":[1,]}})",
+        R"({"msg":{"count":1,}})",
+        R"({"msg":{/* c */"count":1}})",
+        R"({"msg":{"count" 1}})",
+        R"({"msg":{count:1}})",
+        R"({"msg":{"count":1})",
+        R"({"msg":{"name":"open)",
+        "",
+        "   ",
+        "\xEF\xBB\xBF{\"msg\":{}}",
+        // nested one deeper than the parser allows
+        R"({"msg":{"x":)" + std::string(31, '[') + std::string(31, ']') + "}}",
+    };
+    const engine::FieldConverters converters = TextIntConverters();
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        boost::system::error_code error;
+        boost::json::parse(text, error);
+        ASSERT_TRUE(error) << "the parser takes it";
+        Envelope direct;
+        EXPECT_FALSE(engine::ReadRecordText(text, direct, converters));
+    }
+}
+
 TEST(JsonRecordTextTest, RefusesWhatOnlyTheTreeReadsAsItMeans) {
     engine::FieldConverters rowsOnly = TextIntConverters();
     rowsOnly.skipRowsOfOtherKind = true;

@@ -1,0 +1,498 @@
+#include "engine/json_record_text.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace engine::detail {
+namespace {
+
+// What the tree parser's default options allow: deeper text it refuses, and so does the scanner.
+constexpr std::size_t kMaxDepth = boost::json::parse_options{}.max_depth;
+
+// The one number of a text, as the tree parser reads it: for the numbers the scanner does not
+// read itself (fractions, exponents, long or unusual integers), so that every number reads to
+// the same kind and the same bits as in the tree.
+class NumberReader {
+public:
+    static constexpr std::size_t max_object_size = 0;
+    static constexpr std::size_t max_array_size = 0;
+    static constexpr std::size_t max_key_size = 0;
+    static constexpr std::size_t max_string_size = 0;
+
+    enum class Kind { None, Int64, Uint64, Double };
+    Kind kind = Kind::None;
+    std::int64_t int64 = 0;
+    std::uint64_t uint64 = 0;
+    double real = 0;
+
+    bool on_document_begin(boost::system::error_code&) { return true; }
+    bool on_document_end(boost::system::error_code&) { return true; }
+    bool on_number_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_int64(std::int64_t value, std::string_view, boost::system::error_code&) {
+        kind = Kind::Int64;
+        int64 = value;
+        return true;
+    }
+    bool on_uint64(std::uint64_t value, std::string_view, boost::system::error_code&) {
+        kind = Kind::Uint64;
+        uint64 = value;
+        return true;
+    }
+    bool on_double(double value, std::string_view, boost::system::error_code&) {
+        kind = Kind::Double;
+        real = value;
+        return true;
+    }
+    // Anything but a number: the scanner handed over a token that is none.
+    bool on_object_begin(boost::system::error_code& ec) { return No(ec); }
+    bool on_object_end(std::size_t, boost::system::error_code& ec) { return No(ec); }
+    bool on_array_begin(boost::system::error_code& ec) { return No(ec); }
+    bool on_array_end(std::size_t, boost::system::error_code& ec) { return No(ec); }
+    bool on_key_part(std::string_view, std::size_t, boost::system::error_code& ec) {
+        return No(ec);
+    }
+    bool on_key(std::string_view, std::size_t, boost::system::error_code& ec) { return No(ec); }
+    bool on_string_part(std::string_view, std::size_t, boost::system::error_code& ec) {
+        return No(ec);
+    }
+    bool on_string(std::string_view, std::size_t, boost::system::error_code& ec) { return No(ec); }
+    bool on_bool(bool, boost::system::error_code& ec) { return No(ec); }
+    bool on_null(boost::system::error_code& ec) { return No(ec); }
+    bool on_comment_part(std::string_view, boost::system::error_code& ec) { return No(ec); }
+    bool on_comment(std::string_view, boost::system::error_code& ec) { return No(ec); }
+
+private:
+    static bool No(boost::system::error_code& ec) {
+        ec = boost::json::error::exception;
+        return false;
+    }
+};
+
+// Where the run of plain characters from `at` ends: the first quote, backslash, control
+// character or byte of a longer UTF-8 sequence, or `end`. Eight bytes at a time, as keys run to
+// a dozen characters and more.
+const char* PlainRun(const char* at, const char* end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    // The first byte in the text is the lowest in the word only on a little-endian machine.
+    while (std::endian::native == std::endian::little && end - at >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        const std::uint64_t quote = word ^ (kOnes * '"');
+        const std::uint64_t backslash = word ^ (kOnes * '\\');
+        // A byte's high bit set where it is zero, below 0x20, or itself high: a borrow can only
+        // mark bytes after the first marked one, so the lowest mark is exact.
+        const std::uint64_t marks = ((quote - kOnes) & ~quote) |
+                                    ((backslash - kOnes) & ~backslash) |
+                                    ((word - kOnes * 0x20) & ~word) | word;
+        if (const std::uint64_t found = marks & kHigh; found != 0) {
+            return at + std::countr_zero(found) / 8;
+        }
+        at += 8;
+    }
+    while (at != end) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
+            break;
+        }
+        ++at;
+    }
+    return at;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// The answers are long runs of short keys, small numbers and "Y"/"N": the scanner reads those
+// in place, in one pass, and hands the rare rest (escapes, fractions) to slower paths.
+class Scanner {
+public:
+    Scanner(std::string_view text, TextRecordHandler& handler)
+        : at_(text.data()), end_(text.data() + text.size()), handler_(handler) {}
+
+    bool Document() {
+        SkipSpace();
+        if (!Value(0)) {
+            return false;
+        }
+        SkipSpace();
+        return at_ == end_;
+    }
+
+private:
+    void SkipSpace() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) {
+            ++at_;
+        }
+    }
+
+    bool Value(std::size_t depth) {
+        if (at_ == end_) {
+            return false;
+        }
+        switch (*at_) {
+            case '{':
+                return Object(depth + 1);
+            case '[':
+                return Array(depth + 1);
+            case '"': {
+                std::string_view text;
+                return String(text) && handler_.String(text);
+            }
+            case 't':
+                return Literal("true") && handler_.Bool(true);
+            case 'f':
+                return Literal("false") && handler_.Bool(false);
+            case 'n':
+                return Literal("null") && handler_.Null();
+            default:
+                return Number();
+        }
+    }
+
+    bool Object(std::size_t depth) {
+        if (depth > kMaxDepth || !handler_.ObjectBegin()) {
+            return false;
+        }
+        ++at_;
+        SkipSpace();
+        if (at_ != end_ && *at_ == '}') {
+            ++at_;
+            return handler_.End();
+        }
+        for (;;) {
+            std::string_view key;
+            if (at_ == end_ || *at_ != '"' || !String(key) || !handler_.Key(key)) {
+                return false;
+            }
+            SkipSpace();
+            if (at_ == end_ || *at_ != ':') {
+                return false;
+            }
+            ++at_;
+            SkipSpace();
+            if (!Value(depth)) {
+                return false;
+            }
+            SkipSpace();
+            if (at_ == end_) {
+                return false;
+            }
+            if (*at_ == ',') {
+                ++at_;
+                SkipSpace();
+                continue;
+            }
+            if (*at_ != '}') {
+                return false;
+            }
+            ++at_;
+            return handler_.End();
+        }
+    }
+
+    bool Array(std::size_t depth) {
+        if (depth > kMaxDepth || !handler_.ArrayBegin()) {
+            return false;
+        }
+        ++at_;
+        SkipSpace();
+        if (at_ != end_ && *at_ == ']') {
+            ++at_;
+            return handler_.End();
+        }
+        for (;;) {
+            if (!Value(depth)) {
+                return false;
+            }
+            SkipSpace();
+            if (at_ == end_) {
+                return false;
+            }
+            if (*at_ == ',') {
+                ++at_;
+                SkipSpace();
+                continue;
+            }
+            if (*at_ != ']') {
+                return false;
+            }
+            ++at_;
+            return handler_.End();
+        }
+    }
+
+    bool Literal(std::string_view word) {
+        if (static_cast<std::size_t>(end_ - at_) < word.size() ||
+            std::string_view(at_, word.size()) != word) {
+            return false;
+        }
+        at_ += word.size();
+        return true;
+    }
+
+    // A string, at its opening quote: viewed in the text, or, with escapes, in the scanner's
+    // buffer, valid until the next string.
+    bool String(std::string_view& out) {
+        ++at_;
+        const char* const begin = at_;
+        while (at_ != end_) {
+            at_ = PlainRun(at_, end_);
+            if (at_ == end_) {
+                break;
+            }
+            const auto c = static_cast<unsigned char>(*at_);
+            if (c == '"') {
+                out = std::string_view(begin, static_cast<std::size_t>(at_ - begin));
+                ++at_;
+                return true;
+            }
+            if (c == '\\') {
+                unescaped_.assign(begin, at_);
+                return Escaped(out);
+            }
+            if (c < 0x20) {
+                return false;
+            }
+            if (c < 0x80) {
+                ++at_;
+            } else if (!Utf8()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // The rest of a string from its first backslash, into the buffer.
+    bool Escaped(std::string_view& out) {
+        while (at_ != end_) {
+            const auto c = static_cast<unsigned char>(*at_);
+            if (c == '"') {
+                ++at_;
+                out = unescaped_;
+                return true;
+            }
+            if (c < 0x20) {
+                return false;
+            }
+            if (c >= 0x80) {
+                const char* const sequence = at_;
+                if (!Utf8()) {
+                    return false;
+                }
+                unescaped_.append(sequence, at_);
+                continue;
+            }
+            if (c != '\\') {
+                unescaped_.push_back(static_cast<char>(c));
+                ++at_;
+                continue;
+            }
+            if (++at_ == end_) {
+                return false;
+            }
+            switch (*at_++) {
+                case '"':
+                    unescaped_.push_back('"');
+                    break;
+                case '\\':
+                    unescaped_.push_back('\\');
+                    break;
+                case '/':
+                    unescaped_.push_back('/');
+                    break;
+                case 'b':
+                    unescaped_.push_back('\b');
+                    break;
+                case 'f':
+                    unescaped_.push_back('\f');
+                    break;
+                case 'n':
+                    unescaped_.push_back('\n');
+                    break;
+                case 'r':
+                    unescaped_.push_back('\r');
+                    break;
+                case 't':
+                    unescaped_.push_back('\t');
+                    break;
+                case 'u': {
+                    std::uint32_t code = 0;
+                    if (!Hex4(code)) {
+                        return false;
+                    }
+                    if (code >= 0xDC00 && code <= 0xDFFF) {
+                        return false;  // a trailing half alone
+                    }
+                    if (code >= 0xD800 && code <= 0xDBFF) {
+                        std::uint32_t low = 0;
+                        if (end_ - at_ < 2 || at_[0] != '\\' || at_[1] != 'u') {
+                            return false;  // a leading half alone
+                        }
+                        at_ += 2;
+                        if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) {
+                            return false;
+                        }
+                        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    AppendUtf8(unescaped_, code);
+                    break;
+                }
+                default:
+                    return false;
+            }
+        }
+        return false;
+    }
+
+    bool Hex4(std::uint32_t& code) {
+        if (end_ - at_ < 4) {
+            return false;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const int digit = HexDigit(at_[i]);
+            if (digit < 0) {
+                return false;
+            }
+            code = code * 16 + static_cast<std::uint32_t>(digit);
+        }
+        at_ += 4;
+        return true;
+    }
+
+    // One well-formed UTF-8 sequence of two to four bytes, at its first byte.
+    bool Utf8() {
+        const auto byte = [this](std::ptrdiff_t i) { return static_cast<unsigned char>(at_[i]); };
+        const auto tail = [&](std::ptrdiff_t i) { return (byte(i) & 0xC0) == 0x80; };
+        const std::ptrdiff_t left = end_ - at_;
+        const unsigned char first = byte(0);
+        std::ptrdiff_t size = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (first >= 0xC2 && first <= 0xDF) {
+            size = 2;
+        } else if (first >= 0xE0 && first <= 0xEF) {
+            size = 3;
+            low = first == 0xE0 ? 0xA0 : 0x80;
+            high = first == 0xED ? 0x9F : 0xBF;
+        } else if (first >= 0xF0 && first <= 0xF4) {
+            size = 4;
+            low = first == 0xF0 ? 0x90 : 0x80;
+            high = first == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (left < size || byte(1) < low || byte(1) > high) {
+            return false;
+        }
+        for (std::ptrdiff_t i = 2; i < size; ++i) {
+            if (!tail(i)) {
+                return false;
+            }
+        }
+        at_ += size;
+        return true;
+    }
+
+    bool Number() {
+        const char* const begin = at_;
+        const char* digits = at_;
+        const bool negative = digits != end_ && *digits == '-';
+        if (negative) {
+            ++digits;
+        }
+        const char* stop = digits;
+        std::uint64_t value = 0;
+        while (stop != end_ && *stop >= '0' && *stop <= '9') {
+            value = value * 10 + static_cast<std::uint64_t>(*stop - '0');
+            ++stop;
+        }
+        const std::size_t count = static_cast<std::size_t>(stop - digits);
+        // Up to 18 digits always fit; "-0", leading zeros and what goes on after the digits are
+        // left to the tree parser's own reading.
+        const bool plain = count >= 1 && count <= 18 && (digits[0] != '0' || count == 1) &&
+                           !(negative && value == 0) &&
+                           (stop == end_ || (*stop != '.' && *stop != 'e' && *stop != 'E'));
+        if (plain) {
+            at_ = stop;
+            const auto signed_value = static_cast<std::int64_t>(value);
+            return handler_.Int64(negative ? -signed_value : signed_value);
+        }
+        while (stop != end_ && ((*stop >= '0' && *stop <= '9') || *stop == '-' || *stop == '+' ||
+                                *stop == '.' || *stop == 'e' || *stop == 'E')) {
+            ++stop;
+        }
+        if (stop == begin) {
+            return false;
+        }
+        at_ = stop;
+        return ParsedNumber(std::string_view(begin, static_cast<std::size_t>(stop - begin)));
+    }
+
+    bool ParsedNumber(std::string_view token) {
+        boost::json::basic_parser<NumberReader> parser{boost::json::parse_options{}};
+        boost::system::error_code error;
+        const std::size_t used = parser.write_some(false, token.data(), token.size(), error);
+        if (error || used != token.size() || !parser.done()) {
+            return false;
+        }
+        const NumberReader& number = parser.handler();
+        switch (number.kind) {
+            case NumberReader::Kind::Int64:
+                return handler_.Int64(number.int64);
+            case NumberReader::Kind::Uint64:
+                return handler_.Uint64(number.uint64);
+            case NumberReader::Kind::Double:
+                return handler_.Double(number.real);
+            case NumberReader::Kind::None:
+                break;
+        }
+        return false;
+    }
+
+    const char* at_;
+    const char* const end_;
+    TextRecordHandler& handler_;
+    std::string unescaped_;
+};
+
+}  // namespace
+
+bool ScanRecordText(std::string_view text, TextRecordHandler& handler) {
+    return Scanner(text, handler).Document();
+}
+
+}  // namespace engine::detail
