@@ -29,6 +29,14 @@ set(RUNWAY_UNITY_SKIP
     tests/qatools/test_mouse_camera_controllers.cpp
 )
 
+# Files whose sanitized compile takes the memory of several ordinary ones, each with that many
+# (scripts/unity_batches fills a batch up to RUNWAY_UNITY_BATCH of weight, an ordinary file
+# weighing 1), so that no batch passes the memory scripts/jobs gives a compile. Measured as peak
+# resident memory of the batches of eight in the sanitized build: most stay under 0.9 GB, and a
+# file listed here brings its batch above 1.5 GB.
+set(RUNWAY_UNITY_WEIGHTS
+)
+
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # GCC takes a joined source for a header, and warns of a type of a header that holds one of an
@@ -40,6 +48,12 @@ endif()
 
 function(runway_unity_batches)
     set(skip ${RUNWAY_UNITY_SKIP})
+    set(weighed ${RUNWAY_UNITY_WEIGHTS})
+    list(LENGTH weighed weighed_count)
+    math(EXPR weighed_odd "${weighed_count} % 2")
+    if(weighed_odd)
+        message(FATAL_ERROR "RUNWAY_UNITY_WEIGHTS holds pairs of a source and its weight")
+    endif()
     list(TRANSFORM skip PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
     if(skip)
         set_source_files_properties(${skip} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -63,7 +77,15 @@ function(runway_unity_batches)
             continue()
         endif()
         foreach(source IN LISTS sources)
-            string(APPEND manifest "${target}\t${source}\n")
+            file(RELATIVE_PATH relative "${CMAKE_CURRENT_SOURCE_DIR}" "${source}")
+            list(FIND weighed "${relative}" at)
+            if(at EQUAL -1)
+                string(APPEND manifest "${target}\t${source}\n")
+            else()
+                math(EXPR at "${at} + 1")
+                list(GET weighed ${at} weight)
+                string(APPEND manifest "${target}\t${source}\t${weight}\n")
+            endif()
         endforeach()
         list(APPEND sources_scanned ${sources})
         list(APPEND unity_targets ${target})
