@@ -31,10 +31,17 @@ set(RUNWAY_UNITY_SKIP
 
 # Files whose sanitized compile takes the memory of several ordinary ones, each with that many
 # (scripts/unity_batches fills a batch up to RUNWAY_UNITY_BATCH of weight, an ordinary file
-# weighing 1), so that no batch passes the memory scripts/jobs gives a compile. Measured as peak
-# resident memory of the batches of eight in the sanitized build: most stay under 0.9 GB, and a
-# file listed here brings its batch above 1.5 GB.
+# weighing 1), so that no batch passes the 1.5 GB scripts/jobs gives a compile. Peak resident
+# memory, sanitized and unoptimised as the test command builds the game: a batch of eight
+# ordinary files takes 0.4 to 0.9 GB, one of them alone 0.2 to 0.5 GB; each file below, alone,
+# about a gigabyte, and its batch of eight 1.6 to 1.7 GB. With the weight of six, two ordinary
+# files join it.
 set(RUNWAY_UNITY_WEIGHTS
+    # 1.26 GB alone: its constructor and defaulted destructor make and tear down every table
+    # container TableManager.h holds (its batch of eight: 1.72 GB).
+    src/tables/TableManager.cpp 6
+    # 1.04 GB alone: Beast's HTTP parser and serializer (its batch of eight: 1.58 GB).
+    tools/devserver/http_connection.cpp 6
 )
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
