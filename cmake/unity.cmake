@@ -35,7 +35,7 @@ set(RUNWAY_UNITY_SKIP
 # memory, sanitized and unoptimised as the test command builds the game: a batch of eight
 # ordinary files takes 0.4 to 0.9 GB, one of them alone 0.2 to 0.5 GB; each file below, alone,
 # about a gigabyte, and its batch of eight 1.6 to 1.7 GB. With the weight of six, two ordinary
-# files join it.
+# files join it: 1.42 GB for the tables' and 1.12 GB for the stand-in's.
 set(RUNWAY_UNITY_WEIGHTS
     # 1.26 GB alone: its constructor and defaulted destructor make and tear down every table
     # container TableManager.h holds (its batch of eight: 1.72 GB).
