@@ -29,6 +29,21 @@ set(RUNWAY_UNITY_SKIP
     tests/qatools/test_mouse_camera_controllers.cpp
 )
 
+# Files whose sanitized compile takes the memory of several ordinary ones, each with that many
+# (scripts/unity_batches fills a batch up to RUNWAY_UNITY_BATCH of weight, an ordinary file
+# weighing 1), so that no batch passes the 1.5 GB scripts/jobs gives a compile. Peak resident
+# memory, sanitized and unoptimised as the test command builds the game: a batch of eight
+# ordinary files takes 0.4 to 0.9 GB, one of them alone 0.2 to 0.5 GB; each file below, alone,
+# about a gigabyte, and its batch of eight 1.6 to 1.7 GB. With the weight of six, two ordinary
+# files join it: 1.42 GB for the tables' and 1.12 GB for the stand-in's.
+set(RUNWAY_UNITY_WEIGHTS
+    # 1.26 GB alone: its constructor and defaulted destructor make and tear down every table
+    # container TableManager.h holds (its batch of eight: 1.72 GB).
+    src/tables/TableManager.cpp 6
+    # 1.04 GB alone: Beast's HTTP parser and serializer (its batch of eight: 1.58 GB).
+    tools/devserver/http_connection.cpp 6
+)
+
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # GCC takes a joined source for a header, and warns of a type of a header that holds one of an
@@ -40,6 +55,12 @@ endif()
 
 function(runway_unity_batches)
     set(skip ${RUNWAY_UNITY_SKIP})
+    set(weighed ${RUNWAY_UNITY_WEIGHTS})
+    list(LENGTH weighed weighed_count)
+    math(EXPR weighed_odd "${weighed_count} % 2")
+    if(weighed_odd)
+        message(FATAL_ERROR "RUNWAY_UNITY_WEIGHTS holds pairs of a source and its weight")
+    endif()
     list(TRANSFORM skip PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
     if(skip)
         set_source_files_properties(${skip} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -63,7 +84,15 @@ function(runway_unity_batches)
             continue()
         endif()
         foreach(source IN LISTS sources)
-            string(APPEND manifest "${target}\t${source}\n")
+            file(RELATIVE_PATH relative "${CMAKE_CURRENT_SOURCE_DIR}" "${source}")
+            list(FIND weighed "${relative}" at)
+            if(at EQUAL -1)
+                string(APPEND manifest "${target}\t${source}\n")
+            else()
+                math(EXPR at "${at} + 1")
+                list(GET weighed ${at} weight)
+                string(APPEND manifest "${target}\t${source}\t${weight}\n")
+            endif()
         endforeach()
         list(APPEND sources_scanned ${sources})
         list(APPEND unity_targets ${target})

@@ -13,11 +13,11 @@ tree() {
     : > "$work/manifest"
 }
 
-# file <target> <path under src/> <text>: writes the file and lists it for the target.
+# file <target> <path under src/> <text> [<weight>]: writes the file and lists it for the target.
 file() {
     mkdir -p "$(dirname "$work/src/$2")"
     printf '%s\n' "$3" > "$work/src/$2"
-    printf '%s\t%s\n' "$1" "$work/src/$2" >> "$work/manifest"
+    printf '%s\t%s%s\n' "$1" "$work/src/$2" "${4:+$'\t'$4}" >> "$work/manifest"
 }
 
 # batch_of <path under src/>: the batch the script gave the file, or "alone" and the file.
@@ -182,6 +182,28 @@ file game a.cpp 'int One() { return 1; }'
 file game b.cpp 'int Two() { return 2; }'
 file game c.cpp 'int Three() { return 3; }'
 expect "a full batch takes no more files" apart a.cpp c.cpp 2
+
+tree
+file game a.cpp 'int One() { return 1; }' 3
+file game b.cpp 'int Two() { return 2; }'
+file game c.cpp 'int Three() { return 3; }'
+expect "a heavy file takes the room of its weight" apart a.cpp c.cpp 4
+
+tree
+file game a.cpp 'int One() { return 1; }' 3
+file game b.cpp 'int Two() { return 2; }'
+expect "and the room left still takes a file" same a.cpp b.cpp 4
+
+tree
+file game a.cpp 'int One() { return 1; }' 9
+file game b.cpp 'int Two() { return 2; }'
+expect "a file heavier than a batch has one of its own" apart a.cpp b.cpp 8
+
+tree
+file game a.cpp 'int One() { return 1; }' 0
+out=$(python3 "$work/scripts/unity_batches" "$work/manifest" 8 "$work/out" 2>&1)
+verdict "a weight below 1 is refused" fail $? "$out" "not a whole number of at least 1"
+rm -rf "$work"
 
 tree
 file fuzz_targets a.cpp "$helper"
