@@ -234,7 +234,7 @@ void UIBrandAmbassador::TimeTick() {
 
 void UIBrandAmbassador::OnClosedPopupPurchase(bool purchased) {
     if (purchased) {
-        Season().user_amb_data.pass_purchase_yn = "Y";
+        Season().user_amb_data.pass_purchase_yn = 'Y';
     }
     if (ambassadorState == eAmbassadorState::Pass) {
         SetPassData(false);

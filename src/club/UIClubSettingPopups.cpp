@@ -274,7 +274,12 @@ void UIPopupClubHashtag::AskQuestion(int question) {
     Say(lbQuestion, tables.GetStringClubHashTagQuestion(question));
     Show(objNextBtn, question < kMax);
     Show(objCompleteBtn, question == kMax);
-    Say(lbNextBtnCount, "(" + std::to_string(question) + "/" + std::to_string(kMax) + ")");
+    std::string count = "(";
+    count += std::to_string(question);
+    count += '/';
+    count += std::to_string(kMax);
+    count += ')';
+    Say(lbNextBtnCount, count);
     Show(objBrand, question == kMax);
     Show(objHash, question != kMax);
     UIReuseGrid* grid = (question == kMax ? gridBrand : gridHash).Get();

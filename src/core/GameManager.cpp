@@ -383,8 +383,10 @@ void GameManager::OpenQuestionMail(const std::string& userId,
     if (logText) {
         body += "\nSystem Msg : \n" + *logText;
     }
-    body += "\n" + Text("txt_setting_bug_etc_email_des") + "\n===============================\n" +
-            Text("txt_setting_bug_etc_email_msg");
+    body += '\n';
+    body += Text("txt_setting_bug_etc_email_des");
+    body += "\n===============================\n";
+    body += Text("txt_setting_bug_etc_email_msg");
 
     const std::string address =
         engine::BuildConfig::GetString(kSupportAddressKey, kDefaultSupportAddress);

@@ -198,9 +198,10 @@ std::string SizeSuffix(std::uint64_t bytes, int decimalPlaces) {
         engine::Log::Error(kTag, "SizeSuffix : decimal places must not be negative");
         return {};
     }
-    const std::string places = decimalPlaces > 0
-                                   ? "." + std::string(static_cast<std::size_t>(decimalPlaces), '0')
-                                   : std::string();
+    const std::string places =
+        decimalPlaces > 0
+            ? std::string(".").append(static_cast<std::size_t>(decimalPlaces), '0')
+            : std::string();
     if (bytes == 0) {
         return "0" + places + " bytes";
     }

@@ -219,8 +219,9 @@ void UICreationTheaterMain::SetData(const ParameterArray& param) {
         newGardenBtn->SetEventNotice(INewMarks::Get().CheckTheatreGarden());
     }
     int theatreId = UIParam::GetOr<int>(param, 0, 0);
-    const std::optional<float> scroll =
-        param.size() > 1 ? std::optional<float>(UIParam::GetOr<float>(param, 1, 0.0f)) : std::nullopt;
+    // A second parameter is where the designer list was scrolled when the page was left.
+    const bool scrolled = param.size() > 1;
+    const float scroll = scrolled ? UIParam::GetOr<float>(param, 1, 0.0f) : 0.0f;
     if (!param.empty()) {
         UIManager::Instance().SetCurrentBasePageParam({});
     }
@@ -239,11 +240,11 @@ void UICreationTheaterMain::SetData(const ParameterArray& param) {
     }
     _theatreId = theatreId;
     OnChangedTheatreId();
-    if (scroll) {
+    if (scrolled) {
         OnClickedDesignerDetail();
         if (auto view = ScrollOf(gridDesignerDetail)) {
             view->StopMoving();
-            view->MoveRelative({0.0f, *scroll - view->Owner()->GetTransform().localPosition.y});
+            view->MoveRelative({0.0f, scroll - view->Owner()->GetTransform().localPosition.y});
         }
     }
 }

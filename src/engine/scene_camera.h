@@ -28,10 +28,11 @@
 
 namespace engine {
 
-enum class Space { Self, World };
-
 class Transform3D : public Component {
 public:
+    // The axes an offset is measured along: the object's own, or the world's.
+    enum class Space { Self, World };
+
     Transform3D() = default;
 
     Vec3 localPosition;

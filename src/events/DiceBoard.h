@@ -43,8 +43,8 @@ struct Refill {
     std::optional<DateTime> next;
     // Seconds until `next`, as the timer shows them.
     int remain = 0;
-    // The moment the last die came, when this frame added one.
-    std::optional<DateTime> lastRefill;
+    // The moment the last die came, when this frame added one; none before.
+    std::optional<DateTime> lastRefill = std::nullopt;
 
     // One frame at `now`: at most one die added when the moment has passed and the dice are not
     // full (the next moment then follows by the recharge time, or the refill stops once full, or

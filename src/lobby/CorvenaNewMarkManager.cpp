@@ -91,13 +91,13 @@ void CorvenaNewMarkManager::SetGirlOpenState(int girlNum, bool isActive) {
         engine::Log::Warning(kTag, "SetGirlOpenState : no temple girl " + std::to_string(girlNum));
         return;
     }
-    found.value().new_mark = isActive ? "Y" : "N";
+    found.value().new_mark = isActive ? 'Y' : 'N';
 }
 
 void CorvenaNewMarkManager::ReleasedClubStageNewmark() {
     auto& member = DataManager::Instance().serverUserClubMember;
     if (member) {
-        member->stage_open_yn = "N";
+        member->stage_open_yn = 'N';
     }
 }
 

@@ -232,7 +232,8 @@ void GetRouteManager::Toast(const std::string& key) const {
 void GetRouteManager::SetToastPopup() {
     std::string key = "route_type_msg_type" + std::to_string(type);
     if (type == 1) {
-        key += "_" + std::to_string(typeValue);
+        key += '_';
+        key += std::to_string(typeValue);
     }
     Toast(key);
 }

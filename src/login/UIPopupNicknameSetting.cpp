@@ -169,7 +169,7 @@ void UIPopupNicknameSetting::RequestSetProfileCallBack() {
         if (Utils::ConvertYN(account.initial_nick_set_yn)) {
             account.UseSapphire(paidSappireValue);
         } else {
-            account.initial_nick_set_yn = "Y";
+            account.initial_nick_set_yn = 'Y';
         }
         UIPopup::OnClose();
         return;

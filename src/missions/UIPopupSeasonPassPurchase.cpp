@@ -121,7 +121,7 @@ void UIPopupSeasonPassPurchase::OnClickConfirm() {
                 return;
             }
             if (auto& season = DataManager::Instance().ambassadorGetData) {
-                season->user_amb_data.pass_purchase_yn = "Y";
+                season->user_amb_data.pass_purchase_yn = 'Y';
             }
             if (UIPopupSeasonPassPurchase* live = self.Get()) {
                 live->OnPurchasedPremium();
@@ -139,7 +139,7 @@ void UIPopupSeasonPassPurchase::OnClickConfirm() {
                        UIManager::Instance().GetCurrentPageInstance<UISeasonPass>()) {
             page->OnClosedPopupPurchase(true);
         } else {
-            DataManager::Instance().m_cMyInfo->season_pass_purchased_yn = "Y";
+            DataManager::Instance().m_cMyInfo->season_pass_purchased_yn = 'Y';
         }
     });
 }

@@ -94,8 +94,8 @@ void DataManager::UpdateServerDesignerFavorData(const std::vector<ServerDesigner
         fresh.designer_id = row.designer_id;
         fresh.favor_lv = 0;
         fresh.favor_point = "0";
-        fresh.today_click = "N";
-        fresh.today_link = "N";
+        fresh.today_click = 'N';
+        fresh.today_link = 'N';
         serverDesignerFavorDataDic.emplace(row.designer_id, fresh);
     }
 }

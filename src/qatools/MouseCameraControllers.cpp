@@ -127,7 +127,7 @@ void CameraDragZoom::moveCamera() {
     if (!(z > 0.0f ? isWithinTopBorder() : isWithinBottomBorder())) {
         z = 0.0f;
     }
-    engine::Transform3D::Of(*Owner()).Translate({x, 0.0f, z}, engine::Space::Self);
+    engine::Transform3D::Of(*Owner()).Translate({x, 0.0f, z}, engine::Transform3D::Space::Self);
 }
 
 void CameraDragZoom::zoomCamera() {
@@ -189,7 +189,7 @@ void MoveCamera::CameraMove() {
         own.RotateAround(own.Position(), {0.0f, 1.0f, 0.0f}, d.x * turnSpeed);
     }
     if (engine::Transform3D* parent = isPanning ? ParentTransform() : nullptr) {
-        parent->Translate(move, engine::Space::Self);
+        parent->Translate(move, engine::Transform3D::Space::Self);
         if (engine::Distance(parent->Position(), startPos + move) > journeyLength) {
             mouseOrigin = Mouse();
             startTime = Now();
@@ -199,7 +199,7 @@ void MoveCamera::CameraMove() {
     if (isZooming) {
         // Mouse positions have no depth, so the drag's height stands for it: up moves forward.
         const Vec3 d = camera->ScreenToViewportPoint(Mouse() - mouseOrigin);
-        own.Translate(own.Forward() * (d.y * zoomSpeed), engine::Space::World);
+        own.Translate(own.Forward() * (d.y * zoomSpeed), engine::Transform3D::Space::World);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "social/UserProfileSetData.h"
 
 #include <array>
-#include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include <boost/describe/enum_to_string.hpp>
@@ -26,7 +26,7 @@ const std::array<SlotPointer, kLastWear + 1>& Slots() {
                 for (int type = kFirstWear; type <= kLastWear; ++type) {
                     const char* name =
                         boost::describe::enum_to_string(static_cast<eWearType>(type), "");
-                    if (std::strcmp(name, member.name) == 0) {
+                    if (std::string_view(name) == member.name) {
                         found[type] = member.pointer;
                     }
                 }

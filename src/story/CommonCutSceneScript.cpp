@@ -19,7 +19,7 @@ constexpr float kFixedStep = 0.02f;
 
 std::string ReplaceSlashN(std::string text) {
     for (size_t at = text.find("/n"); at != std::string::npos; at = text.find("/n", at + 1)) {
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     }
     return text;
 }

@@ -37,7 +37,7 @@ const TableManager::StageHintData* HintRow(int stageId) {
 // The line as the list shows it: the backslash-n pairs the stage info wrote become spaces.
 std::string OneLine(std::string line) {
     for (size_t at = line.find("\\n"); at != std::string::npos; at = line.find("\\n", at + 1)) {
-        line.replace(at, 2, " ");
+        line.replace(at, 2, 1, ' ');
     }
     return line;
 }

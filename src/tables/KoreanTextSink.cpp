@@ -40,4 +40,8 @@ void Detach(const Texts* store) {
     }
 }
 
+void ClearHeld() {
+    Held().clear();
+}
+
 }  // namespace KoreanTextSink

@@ -19,5 +19,8 @@ Texts& Target();
 void Attach(Texts* store);
 // Only the attached table detaches; another's call changes nothing.
 void Detach(const Texts* store);
+// Lets the held texts go, as at the start of a run: they outlive the run that loaded them, so a
+// run that ends before a manager attaches would hand them to the next run's manager.
+void ClearHeld();
 
 }  // namespace KoreanTextSink

@@ -15,7 +15,12 @@ bool VersionData::IsEqual(const VersionBase& other) const {
 }
 
 std::string VersionData::GetVersionUri() const {
-    return "v" + std::to_string(major_version) + "." + std::to_string(minor_version) + "/";
+    std::string uri = "v";
+    uri += std::to_string(major_version);
+    uri += '.';
+    uri += std::to_string(minor_version);
+    uri += '/';
+    return uri;
 }
 
 bool NoticeVersionData::IsEqual(const VersionBase& other) const {

@@ -109,9 +109,9 @@ TEST_F(SceneCameraTest, TransformsComposeThroughTheAncestorsThatHaveOne) {
     ExpectNear(child.Position(), {11.0f, 0.0f, 0.0f});
     ExpectNear(child.Forward(), {1.0f, 0.0f, 0.0f});
 
-    child.Translate({0.0f, 0.0f, 2.0f}, engine::Space::Self);
+    child.Translate({0.0f, 0.0f, 2.0f}, engine::Transform3D::Space::Self);
     ExpectNear(child.Position(), {13.0f, 0.0f, 0.0f});
-    child.Translate({0.0f, 0.0f, 2.0f}, engine::Space::World);
+    child.Translate({0.0f, 0.0f, 2.0f}, engine::Transform3D::Space::World);
     ExpectNear(child.Position(), {13.0f, 0.0f, 2.0f});
     child.SetPosition({0.0f, 5.0f, 0.0f});
     ExpectNear(child.Position(), {0.0f, 5.0f, 0.0f});

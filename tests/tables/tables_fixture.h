@@ -19,6 +19,7 @@
 #include "engine/settings_store.h"
 #include "support/engine_harness.h"
 #include "tables/CommonConstants.h"
+#include "tables/KoreanTextSink.h"
 #include "tables/TableManager.h"
 
 namespace tablestest {
@@ -35,6 +36,9 @@ class TablesTest : public support::EngineTest {
 protected:
     void SetUp() override {
         CommonConstants::ResetToDefaults();
+        // A table loaded with no analytics manager alive holds its Korean texts for the next one
+        // to come, beyond the engine: the next test's.
+        KoreanTextSink::ClearHeld();
         // Loading order is asserted by frame, so these lines keep theirs.
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             lines.push_back({level, std::string(line), engine.Time().frameCount});
@@ -44,6 +48,7 @@ protected:
 
     void TearDown() override {
         CommonConstants::ResetToDefaults();
+        KoreanTextSink::ClearHeld();
         engine::Log::SetSink({});  // `lines` goes before the engine's teardown is done logging
     }
 

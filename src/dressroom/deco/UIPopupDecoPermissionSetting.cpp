@@ -29,20 +29,20 @@ void UIPopupDecoPermissionSetting::SetData(const ParameterArray& /*param*/) {
 
 void UIPopupDecoPermissionSetting::OnClickFriend() {
     if (Utils::ConvertYN(friendStyleLoad_)) {
-        friendStyleLoad_ = "N";
-        styleLoad_ = "N";
+        friendStyleLoad_ = 'N';
+        styleLoad_ = 'N';
     } else {
-        friendStyleLoad_ = "Y";
+        friendStyleLoad_ = 'Y';
     }
     SetMarks();
 }
 
 void UIPopupDecoPermissionSetting::OnClickAll() {
     if (Utils::ConvertYN(styleLoad_)) {
-        styleLoad_ = "N";
+        styleLoad_ = 'N';
     } else {
-        styleLoad_ = "Y";
-        friendStyleLoad_ = "Y";
+        styleLoad_ = 'Y';
+        friendStyleLoad_ = 'Y';
     }
     SetMarks();
 }

@@ -126,11 +126,12 @@ std::optional<ParameterArray> Record(const Answer& answer) {
 // What a payload must hold for the page built from it to show anything: each key with the kind
 // of value it has in every answer the server gives. An answer without one is unreadable (the
 // transport's notice), rather than a page left empty with no word of why.
+// A shape names only the kinds it needs; the others ask for nothing.
 struct PayloadKeys {
-    std::vector<std::string> present;  // of any kind
-    std::vector<std::string> lists;
-    std::vector<std::string> objects;
-    std::vector<std::string> numbers;
+    std::vector<std::string> present = {};  // of any kind
+    std::vector<std::string> lists = {};
+    std::vector<std::string> objects = {};
+    std::vector<std::string> numbers = {};
 };
 inline bool HoldsKeys(const Answer& answer, const PayloadKeys& keys) {
     const boost::json::object* msg = answer.Msg().if_object();

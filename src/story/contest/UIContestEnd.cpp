@@ -171,7 +171,7 @@ void UIContest::CheckTutorial() {
     ServerTempleGirlData& record = girls[openGirlId];
     record.temple_girl_id = openGirlId;
     record.is_open = true;
-    record.new_mark = "Y";
+    record.new_mark = 'Y';
     Step("temple girl");
     UIManager::Instance().AddPopup(eUIPopup::UIPopupLikeabilityUp, Utils::ToParameter(openGirlId));
 }
