@@ -30,6 +30,20 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
     if (unread_) {
         return true;
     }
+    if (fromText_) {
+        if (std::optional<ParameterArray> results = fromText_(answer)) {
+            if (mission_ == Mission::BeforeCallBack) {
+                NetworkManager::MissionAnswered().Emit(answer);
+            }
+            if (callBack) {
+                callBack(*results);
+            }
+            if (mission_ == Mission::AfterCallBack) {
+                NetworkManager::MissionAnswered().Emit(answer);
+            }
+            return true;
+        }
+    }
     // Declared before the envelope, whose tree it holds, so that it outlives it.
     std::optional<boost::json::monotonic_resource> arena;
     boost::json::storage_ptr storage;
