@@ -82,7 +82,8 @@ constexpr size_t kProfileListLimit = 100;
 struct ProfileListGather {
     size_t left = 0;
     bool failed = false;
-    std::shared_ptr<std::vector<RecvGetProfile>> found = std::make_shared<std::vector<RecvGetProfile>>();
+    std::shared_ptr<std::vector<RecvGetProfile>> found =
+        std::make_shared<std::vector<RecvGetProfile>>();
     std::string mine;
     NetworkManager::ParamCallBack callback;
     NetworkManager::NormalCallBack onFailed;
@@ -122,7 +123,8 @@ struct ProfileListAnswerText {
 BOOST_DESCRIBE_STRUCT(ProfileListAnswerText, (), (code, msg))
 
 bool IsCodeZero(const boost::json::value& code) {
-    return (code.is_int64() && code.get_int64() == 0) || (code.is_uint64() && code.get_uint64() == 0);
+    return (code.is_int64() && code.get_int64() == 0) ||
+           (code.is_uint64() && code.get_uint64() == 0);
 }
 
 }  // namespace
@@ -163,11 +165,11 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
                 }
                 return Utils::ToParameter(true);
             }).FromText([gather](const std::string& text) -> std::optional<ParameterArray> {
-                // A page asks for a score of profiles at once: read from the text, no tree built and read
-                // again.
+                // A page asks for a score of profiles at once: read from the text, with no
+                // tree built and then read again.
                 ProfileListAnswerText read;
-                if (!engine::ReadRecordText(text, read, GameConverters()) || !IsCodeZero(read.code) ||
-                    !read.msg || !read.msg->profile_list) {
+                if (!engine::ReadRecordText(text, read, GameConverters()) ||
+                    !IsCodeZero(read.code) || !read.msg || !read.msg->profile_list) {
                     return std::nullopt;
                 }
                 gather->Keep(*read.msg->profile_list);
