@@ -12,8 +12,9 @@
 // is no JSON, and on what only the tree shows as the tree reader sees it:
 // - a key given twice in one object (the tree keeps the last, which the text does not know yet
 //   when the first arrives);
-// - an object or array where a scalar belongs, anything given to a JSON value or a map field,
-//   any element of a list of bools, and a row that is no object under skipRowsOfOtherKind;
+// - an object or array where a scalar belongs, an object or array with anything in it given to
+//   a JSON value field, anything given to a map field, any element of a list of bools, and a row
+//   that is no object under skipRowsOfOtherKind;
 // - an optional record or list under a set with FieldConverters::reads, and a record whose bases
 //   read through sets of their own, or whose fields share a name, or that has more than 64;
 // - a line written by a converter (a malformed number, say): the lines are dropped, so the tree
@@ -364,9 +365,42 @@ TextSink::Opened OptionalContainer(void* field, TextRecordHandler& handler,
     return (SinkOf<typename T::value_type>().*Open)(&*out, handler, converters);
 }
 
+// A JSON value field keeps a scalar as it stands and an empty object or array as one: the lists
+// an answer sends empty are read with the rest. What an object or array holds is the tree's to
+// keep, so the first thing inside one gives up.
+inline bool JsonScalar(void* field, const boost::json::value& json, const FieldConverters&) {
+    *static_cast<boost::json::value*>(field) = json;
+    return true;
+}
+inline void* Itself(void* value) {
+    return value;
+}
+template <bool Object>
+TextSink::Opened EmptyJson(void* field, TextRecordHandler& handler,
+                           const FieldConverters& converters) {
+    boost::json::value& out = *static_cast<boost::json::value*>(field);
+    if constexpr (Object) {
+        out.emplace_object();
+    } else {
+        out.emplace_array();
+    }
+    static constexpr TextSink kNothingInside{&NoScalar, &NoContainer, &NoContainer};
+    TextFrame frame;
+    frame.kind = TextFrame::Kind::List;
+    frame.target = field;
+    frame.converters = &converters;
+    frame.append = &Itself;
+    frame.sink = &kNothingInside;
+    handler.Push(frame);
+    return TextSink::Opened::Pushed;
+}
+
 template <class T>
 const TextSink& SinkOf() {
-    if constexpr (TextScalar<T>) {
+    if constexpr (std::is_same_v<T, boost::json::value>) {
+        static constexpr TextSink sink{&JsonScalar, &EmptyJson<true>, &EmptyJson<false>};
+        return sink;
+    } else if constexpr (TextScalar<T>) {
         static constexpr TextSink sink{&ScalarInto<T>, &NoContainer, &NoContainer};
         return sink;
     } else if constexpr (IsOptional<T>::value) {
@@ -381,7 +415,7 @@ const TextSink& SinkOf() {
         static constexpr TextSink sink{&KeepOnScalar, &RecordObject<T>, &SkipContainer};
         return sink;
     } else {
-        // JSON values, maps: left to the tree reader.
+        // Maps, JSON objects and arrays: left to the tree reader.
         static constexpr TextSink sink{&NoScalar, &NoContainer, &NoContainer};
         return sink;
     }

@@ -804,12 +804,20 @@ private:
     // As much of a header at a time as Beast's own read takes.
     static constexpr size_t kMostHeaderRead = 64 * 1024;
 
+    // Room for the whole of an answer that has come, up to a header's most. Beast's own measure
+    // gives an emptied buffer 512 bytes: a list answer of a few kilobytes was then read in as many
+    // reads, each a turn of the loop. The buffer grows once and keeps its room on a kept
+    // connection.
+    size_t ReadRoom() const {
+        return std::min(kMostHeaderRead, buffer_.max_size() - buffer_.size());
+    }
+
     // A plain connection's header is read from its socket here and parsed as it comes, as
     // Beast's composed read does it, without that read's layers of operations, executors and
     // stream bookkeeping: on a kept connection they cost a small answer more than its reading.
     void ReadHeaderBytes() {
         beast::get_lowest_layer(*stream_).socket().async_read_some(
-            buffer_.prepare(beast::read_size(buffer_, kMostHeaderRead)),
+            buffer_.prepare(ReadRoom()),
             [self = Self()](beast::error_code ec, size_t got) { self->OnHeaderBytes(ec, got); });
     }
 
@@ -826,7 +834,7 @@ private:
             }
             beast::error_code ec;
             const size_t got =
-                socket.read_some(buffer_.prepare(beast::read_size(buffer_, kMostHeaderRead)), ec);
+                socket.read_some(buffer_.prepare(ReadRoom()), ec);
             if (ec == asio::error::would_block || ec == asio::error::try_again) {
                 return false;
             }

@@ -127,15 +127,19 @@ AsyncTask<bool> UIMyspacePageData::LoadCharaPropLists(const std::vector<std::str
         userIds,
         [done](const ParameterArray& results) mutable {
             const auto* found =
-                results.empty() ? nullptr : std::any_cast<std::vector<RecvGetProfile>>(&results[0]);
+                results.empty()
+                    ? nullptr
+                    : std::any_cast<std::shared_ptr<std::vector<RecvGetProfile>>>(&results[0]);
             auto& looks = DataManager::Instance().myspaceAvatarPropWearDic;
             if (!looks) {
                 looks.emplace();
             }
-            for (const RecvGetProfile& profile : found != nullptr ? *found : std::vector<RecvGetProfile>{}) {
-                (*looks)[profile.user_profile_data.user_id] = UserWearDic(profile.user_set_data);
+            if (found != nullptr && *found) {
+                for (const RecvGetProfile& profile : **found) {
+                    (*looks)[profile.user_profile_data.user_id] = UserWearDic(profile.user_set_data);
+                }
             }
-            done.TrySetResult(found != nullptr);
+            done.TrySetResult(found != nullptr && *found);
         },
         [done]() mutable { done.TrySetResult(false); });
     return done.Task();

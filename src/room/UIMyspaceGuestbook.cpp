@@ -130,12 +130,16 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
     }
     engine::Ref<UIMyspaceGuestbook> self(this);
     // Every id asked gets its entry, found or not, so no later LoadProfile waits for nothing.
-    auto settle = [self, asked, done](const std::vector<RecvGetProfile>& found) {
+    auto settle = [self, asked, done](const std::shared_ptr<std::vector<RecvGetProfile>>& found) {
         if (UIMyspaceGuestbook* page = self.Get()) {
-            for (const RecvGetProfile& profile : found) {
-                const std::string& id = profile.user_profile_data.user_id;
-                if (std::find(asked.begin(), asked.end(), id) != asked.end()) {
-                    page->KeepProfile(id, std::make_shared<RecvGetProfile>(profile));
+            // Each entry points into the answer's list, which lives as long as one of them does:
+            // no profile is copied.
+            if (found) {
+                for (RecvGetProfile& profile : *found) {
+                    const std::string& id = profile.user_profile_data.user_id;
+                    if (std::find(asked.begin(), asked.end(), id) != asked.end()) {
+                        page->KeepProfile(id, std::shared_ptr<RecvGetProfile>(found, &profile));
+                    }
                 }
             }
             for (const std::string& id : asked) {
@@ -151,13 +155,8 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
     NetworkManager::Instance().RequestGetProfileList(
         asked,
         [settle](const ParameterArray& reply) {
-            // Read where the answer holds them: a conditional of the list and an empty one
-            // would copy every profile first.
-            if (const auto* found = UIParam::Get<std::vector<RecvGetProfile>>(reply, 0)) {
-                settle(*found);
-            } else {
-                settle({});
-            }
+            const auto* found = UIParam::Get<std::shared_ptr<std::vector<RecvGetProfile>>>(reply, 0);
+            settle(found != nullptr ? *found : nullptr);
         },
         [settle] { settle({}); });
 }

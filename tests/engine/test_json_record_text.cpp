@@ -43,11 +43,13 @@ struct Quest : Base {
     std::optional<std::vector<Step>> extra;
     Step first;
     std::map<std::string, std::int32_t> counts;
+    boost::json::value look;
+    std::vector<boost::json::value> marks;
     bool operator==(const Quest&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Quest, (Base),
                       (count, grade, ratio, open, name, limit, next, steps, tags, extra, first,
-                       counts))
+                       counts, look, marks))
 
 struct Envelope {
     std::optional<Quest> msg;
@@ -104,6 +106,11 @@ TEST(JsonRecordTextTest, ReadsWhatTheTreeReaderReads) {
         R"({"msg":{"steps":[3,{"id":1},[2],null]}})",
         // numbers out of a field's range, and numbers as text, through the converter
         R"({"msg":{"grade":300,"count":"41","limit":"17","serial":18446744073709551615}})",
+        // JSON values: scalars as they stand, empty objects and arrays
+        R"({"msg":{"look":"red","marks":[1,-2,18446744073709551615,0.5,true,null,"x",[],{}]}})",
+        R"({"msg":{"look":[],"marks":{}}})",
+        R"({"msg":{"look":{},"marks":7}})",
+        R"({"msg":{"look":null,"marks":null}})",
         // empty containers; "msg" left out or null
         R"({"msg":{"steps":[],"tags":[],"first":{}}})",
         R"({"code":1})",
@@ -238,6 +245,9 @@ TEST(JsonRecordTextTest, RefusesWhatOnlyTheTreeReadsAsItMeans) {
         {"an object where a number belongs", R"({"msg":{"count":{"a":1}}})"},
         {"an array where text belongs", R"({"msg":{"name":["a"]}})"},
         {"a map", R"({"msg":{"counts":{"a":1}}})"},
+        {"an array with something in it given to a JSON value", R"({"msg":{"look":[[]]}})"},
+        {"an object with something in it given to a JSON value", R"({"msg":{"look":{"a":1}}})"},
+        {"a list element with something in it", R"({"msg":{"marks":[1,{"a":null}]}})"},
         {"a number that does not read", R"({"msg":{"count":"many"}})"},
         {"a row of another kind left out", R"({"msg":{"steps":[1,{"id":2}]}})", &rowsOnly},
         {"an optional record under a reading test", R"({"msg":{"next":{"id":1}}})", &withReads},

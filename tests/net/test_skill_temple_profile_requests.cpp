@@ -3,6 +3,8 @@
 #include "academy/RecvSkillCombine.h"
 #include "feature_requests.h"
 
+#include <boost/json/serialize.hpp>
+
 namespace featuretest {
 namespace {
 
@@ -127,6 +129,8 @@ TEST_F(SkillTempleProfileRequests, TheShownProfileAndTheCountryGoToTheirPaths) {
 namespace featuretest {
 namespace {
 
+using ProfileList = std::shared_ptr<std::vector<RecvGetProfile>>;
+
 TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInChunksAndAnswersOnce) {
     SignIn(kMina);
     std::vector<std::string> ids{kMina, "../status", nettest::kTester, kMina, "424242"};
@@ -135,7 +139,7 @@ TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInCh
     ASSERT_TRUE(RunUntil([&found] { return found.called; }));
     EXPECT_EQ(Only("/v1/profile/list").query.at("target_user_ids"),
               std::string(kMina) + "," + nettest::kTester + ",424242");
-    const auto& profiles = Item<std::vector<RecvGetProfile>>(found, 0);
+    const auto& profiles = *Item<ProfileList>(found, 0);
     ASSERT_EQ(profiles.size(), 2u) << "an unknown account is left out";
     EXPECT_EQ(profiles[0].user_profile_data.nickname, "Mina");
     EXPECT_EQ(profiles[1].user_profile_data.user_id, nettest::kTester);
@@ -165,7 +169,7 @@ TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInCh
     Settle();
     EXPECT_EQ(Received("/v1/profile/list").size(), 3u);
     EXPECT_EQ(answers, 1);
-    EXPECT_EQ(Item<std::vector<RecvGetProfile>>(chunked, 0).size(), 2u);
+    EXPECT_EQ(Item<ProfileList>(chunked, 0)->size(), 2u);
 
     // A refused list runs the failure once and drops the answer; no id at all answers empty.
     game.FailNext("GET", "/v1/profile/list", 7);
@@ -176,7 +180,52 @@ TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInCh
     ASSERT_TRUE(RunUntil([&] { return failures == 1 && none.called; }));
     Settle();
     EXPECT_FALSE(refused.called);
-    EXPECT_TRUE(Item<std::vector<RecvGetProfile>>(none, 0).empty());
+    EXPECT_TRUE(Item<ProfileList>(none, 0)->empty());
+}
+
+// The list's answer is read from its text only where that reads as its tree does: each profile as
+// the single request reads it, and an answer the text reader leaves alone read from its tree as
+// before (a code given as text, a payload of another kind, a post kept whole).
+TEST_F(SkillTempleProfileRequests, AProfileListReadsAsItsTreeReads) {
+    SignIn(kMina);
+    Results listed, single;
+    network().RequestGetProfileList({nettest::kTester, kMina}, listed.Catch());
+    network().RequestGetProfile(nettest::kTester, single.Catch());
+    ASSERT_TRUE(RunUntil([&] { return listed.called && single.called; }));
+    const ProfileList& both = Item<ProfileList>(listed, 0);
+    ASSERT_EQ(both->size(), 2u);
+    EXPECT_EQ(both->front(), Item<RecvGetProfile>(single, 0));
+
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string feedData;  // the one profile's, or empty when none is read
+    };
+    const std::string row = std::string(R"({"user_profile_data":{"user_id":")") + kMina +
+                            R"(","nickname":"Mina"},"amb_feed_data":)";
+    const std::vector<Case> cases{
+        {"a code given as text", R"({"code":"0","msg":{"profile_list":[)" + row + "{}}]}}", "null"},
+        {"a post kept whole",
+         R"({"code":0,"msg":{"profile_list":[)" + row + R"({"feed_data":[{"feed_id":3}]}}]}})",
+         R"([{"feed_id":3}])"},
+        {"a payload that is a list", R"({"code":0,"msg":[)" + row + "{}}]}", ""},
+        {"a payload without its list", R"({"code":0,"msg":{}})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        devserver::HttpResponse answer;
+        answer.body = c.body;
+        game.FailNextHttp("GET", "/v1/profile/list", answer);
+        Results read;
+        network().RequestGetProfileList({kMina}, read.Catch());
+        ASSERT_TRUE(RunUntil([&read] { return read.called; }));
+        const ProfileList& profiles = Item<ProfileList>(read, 0);
+        ASSERT_EQ(profiles->size(), c.feedData.empty() ? 0u : 1u);
+        if (!c.feedData.empty()) {
+            EXPECT_EQ(profiles->front().user_profile_data.nickname, "Mina");
+            EXPECT_EQ(boost::json::serialize(profiles->front().amb_feed_data.feed_data), c.feedData);
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/dispatch.h"
+#include "engine/json_record_text.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
@@ -81,7 +82,9 @@ constexpr size_t kProfileListLimit = 100;
 struct ProfileListGather {
     size_t left = 0;
     bool failed = false;
-    std::vector<RecvGetProfile> found;
+    std::shared_ptr<std::vector<RecvGetProfile>> found =
+        std::make_shared<std::vector<RecvGetProfile>>();
+    std::string mine;
     NetworkManager::ParamCallBack callback;
     NetworkManager::NormalCallBack onFailed;
 
@@ -93,7 +96,36 @@ struct ProfileListGather {
             }
         }
     }
+    // Moved out of the answer read, not copied.
+    void Keep(std::vector<RecvGetProfile>& read) {
+        found->reserve(found->size() + read.size());
+        for (RecvGetProfile& profile : read) {
+            // Only the player's own profile lists the titles the player owns.
+            if (profile.user_profile_data.user_id == mine) {
+                DataManager::Instance().InitServerUserEntitleData(&profile.user_entitle_list);
+            }
+            found->push_back(std::move(profile));
+        }
+    }
 };
+
+// A list's answer as its text reads it. Only a code given as the number 0 and a payload that
+// holds its list are taken from the text: any other answer (an error, a payload of another kind)
+// is left to the envelope's tree, which reads it as it always has.
+struct ProfileListPayloadText {
+    std::optional<std::vector<RecvGetProfile>> profile_list;
+};
+BOOST_DESCRIBE_STRUCT(ProfileListPayloadText, (), (profile_list))
+struct ProfileListAnswerText {
+    boost::json::value code;
+    std::optional<ProfileListPayloadText> msg;
+};
+BOOST_DESCRIBE_STRUCT(ProfileListAnswerText, (), (code, msg))
+
+bool IsCodeZero(const boost::json::value& code) {
+    return (code.is_int64() && code.get_int64() == 0) ||
+           (code.is_uint64() && code.get_uint64() == 0);
+}
 
 }  // namespace
 
@@ -110,16 +142,16 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
     if (ids.empty()) {
         if (callback) {
             engine::Dispatcher::Post([callback = std::move(callback)] {
-                callback(Utils::ToParameter(std::vector<RecvGetProfile>{}));
+                callback(Utils::ToParameter(std::make_shared<std::vector<RecvGetProfile>>()));
             });
         }
         return;
     }
     auto gather = std::make_shared<ProfileListGather>();
     gather->left = (ids.size() + kProfileListLimit - 1) / kProfileListLimit;
+    gather->mine = DataManager::Instance().m_cMyInfo->user_id;
     gather->callback = std::move(callback);
     gather->onFailed = std::move(onFailed);
-    const std::string& mine = DataManager::Instance().m_cMyInfo->user_id;
     for (size_t from = 0; from < ids.size(); from += kProfileListLimit) {
         const std::vector<std::string> chunk(
             ids.begin() + static_cast<std::ptrdiff_t>(from),
@@ -127,22 +159,23 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
         SendParam(
             "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), Joined(chunk)}), nullptr,
             Method::Get,
-            Reply([gather, mine](const Answer& answer) {
-                std::optional<RecvGetProfileList> read = ReadPayload<RecvGetProfileList>(answer);
-                if (!read) {
-                    return Utils::ToParameter(true);
-                }
-                // Moved out of the answer read, not copied.
-                gather->found.reserve(gather->found.size() + read->profile_list.size());
-                for (RecvGetProfile& profile : read->profile_list) {
-                    // Only the player's own profile lists the titles the player owns.
-                    if (profile.user_profile_data.user_id == mine) {
-                        DataManager::Instance().InitServerUserEntitleData(&profile.user_entitle_list);
-                    }
-                    gather->found.push_back(std::move(profile));
+            Reply([gather](const Answer& answer) {
+                if (std::optional<RecvGetProfileList> read = ReadPayload<RecvGetProfileList>(answer)) {
+                    gather->Keep(read->profile_list);
                 }
                 return Utils::ToParameter(true);
-            }).OnError([gather](const Answer&, const ParamCallBack&) { gather->Fail(); })
+            }).RecordsFromText([gather](const std::string& text) -> std::optional<ParameterArray> {
+                // A page asks for a score of profiles at once: read from the text, with no
+                // tree built and then read again.
+                ProfileListAnswerText read;
+                if (!engine::ReadRecordText(text, read, GameConverters()) ||
+                    !IsCodeZero(read.code) || !read.msg || !read.msg->profile_list) {
+                    return std::nullopt;
+                }
+                gather->Keep(*read.msg->profile_list);
+                return Utils::ToParameter(true);
+            })
+              .OnError([gather](const Answer&, const ParamCallBack&) { gather->Fail(); })
               .OnUnreadable([gather](const ParamCallBack&) { gather->Fail(); })
               .RecordsOnly(),
             [gather](const ParameterArray&) {

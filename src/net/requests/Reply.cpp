@@ -44,6 +44,20 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
     if (unread_) {
         return true;
     }
+    if (recordsFromText_) {
+        if (std::optional<ParameterArray> results = recordsFromText_(answer)) {
+            if (mission_ == Mission::BeforeCallBack) {
+                NetworkManager::MissionAnswered().Emit(answer);
+            }
+            if (callBack) {
+                callBack(*results);
+            }
+            if (mission_ == Mission::AfterCallBack) {
+                NetworkManager::MissionAnswered().Emit(answer);
+            }
+            return true;
+        }
+    }
     if (fromText_) {
         std::array<ScannedValue, kMostScanPaths> values;
         const std::span<ScannedValue> scanned(values.data(), scanPaths_.size());

@@ -11,6 +11,8 @@
 // What an answer goes through, in this order:
 // - the first step (First), on every answer, readable or not, and the mission update when it is
 //   Mission::First;
+// - with FromText, an answer whose text plainly reads as a code-0 answer's records: their
+//   results, the mission update before or after the callback, and the callback, with no tree;
 // - the envelope: an answer that is no JSON object or has no integer "code" is unreadable: the
 //   OnUnreadable action runs, the handler returns false and the transport shows the code-500
 //   popup; the callback is dropped;
@@ -115,6 +117,15 @@ public:
         scanPaths_ = paths.first(std::min(paths.size(), kMostScanPaths));
         return *this;
     }
+    // A code-0 answer read straight from its text into its records, with no tree: `read` gives
+    // the shape's results when the text plainly is one it reads so, and none for any other
+    // answer, which is then read as every answer is. The mission update and the callback follow
+    // as for code 0. For long answers (a list of profiles) only.
+    using TextRead = std::function<std::optional<ParameterArray>(const std::string& answer)>;
+    Reply& RecordsFromText(TextRead read) {
+        recordsFromText_ = std::move(read);
+        return *this;
+    }
 
     // The handler: false when the answer is unreadable.
     bool operator()(const std::string& sent, const std::string& answer,
@@ -135,6 +146,7 @@ private:
     std::set<int> accepted_;
     std::function<void()> first_;
     std::function<void(const ParamCallBack&)> onUnreadable_;
+    TextRead recordsFromText_;
 };
 
 // NetworkManager::ReadEnvelope with the tree made in `storage`.
