@@ -28,7 +28,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_check.h"
 #include "engine/request_activity.h"
-#include "engine/web_socket.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/workers.h"
 
@@ -192,7 +191,6 @@ bool Runner::RunUntil(const std::function<bool()>& done, double seconds) {
         }
         if (!paced_) {
             WaitForWork();
-            WaitForSockets(kFrameSeconds);
         }
     }
     return true;
@@ -225,15 +223,6 @@ void Runner::WaitForWork() {
     engine::IoLoop::Get().Wait(kFrameSeconds);
 }
 
-void Runner::WaitForSockets(double seconds) {
-    // Whatever else the next frame has or waits for comes first, as WaitForWork decides.
-    if (engine::Dispatcher::Pending() > 0 || WorkUnderWay() ||
-        engine::WebSocketClient::Live() == 0) {
-        return;
-    }
-    engine::IoLoop::Get().Wait(seconds);
-}
-
 void Runner::Frame() {
     if (paced_) {
         const double now = NowSeconds();
@@ -258,7 +247,6 @@ void Runner::RunFor(double seconds) {
         // would arrive in at the real pace, so "wait 3" for an answer holds on a loaded machine.
         if (!paced_) {
             WaitForWork();
-            WaitForSockets(kFrameSeconds);
         }
     }
 }

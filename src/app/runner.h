@@ -19,8 +19,7 @@
 //                          findings (engine/render/screen_check.h), one "  screen: " line each;
 //                          the picture is taken at once, the file is written off the frame, and
 //                          those lines come once it has landed, before anything said after them
-//   wait SECONDS           runs frames for that long (unpaced, at most at the real pace while
-//                          a socket is connecting or open: what it brings comes in real time)
+//   wait SECONDS           runs frames for that long
 //   frames N               runs N frames
 //   waitfor PATH [S]       runs frames until an object at PATH is live and active (at most S
 //                          seconds of the runner's clock, 20 by default; see RunUntil)
@@ -96,12 +95,6 @@ public:
     // Between two unpaced frames: no time at all when nothing is under way (WorkUnderWay), else
     // until an answer, a worker's result or a write is ready (a frame's time at most).
     static void WaitForWork();
-    // Between two unpaced frames while a socket is connecting or open and nothing else is to be
-    // delivered or waited for: until its next delivery, `seconds` at most (a frame's time, as a
-    // paced frame would take). What a socket brings is no request the frames wait for, so
-    // without it a loaded machine's moments to open it or to answer a line would pass in a few
-    // dozen unpaced frames, and a wait's whole seconds with them.
-    static void WaitForSockets(double seconds);
     // Whether an answer, a worker's result or a disk write the game awaits
     // (DiskWriter::Awaiting) is still to come: what the next frames depend on that comes in real
     // time.
@@ -117,9 +110,7 @@ private:
     // Frames until `done`, at most `seconds` on the runner's clock; false when it timed out. A
     // frame that starts with work under way (WorkUnderWay) counts nothing: that time is the
     // server's or the machine's, which a loaded machine stretches, and the request's own time-out
-    // bounds it. So a wait ends the same way at any load; only its wall time differs. While a
-    // socket is connecting or open its frames go no faster than the real pace (WaitForSockets):
-    // the socket's own time, which nothing else bounds, is what such a wait's seconds measure.
+    // bounds it. So a wait ends the same way at any load; only its wall time differs.
     bool RunUntil(const std::function<bool()>& done, double seconds);
     bool WaitFor(const std::vector<std::string>& args);
     bool Tap(const std::vector<std::string>& args);

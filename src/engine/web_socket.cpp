@@ -34,12 +34,6 @@ constexpr int kAbnormalClose = 1006;
 // How long a closing handshake may take before the socket is simply closed.
 constexpr auto kCloseGrace = std::chrono::seconds(5);
 
-// Every client in existence, for Live().
-std::vector<const WebSocketClient*>& Clients() {
-    static std::vector<const WebSocketClient*> clients;
-    return clients;
-}
-
 }  // namespace
 
 // The connection behind a client. It outlives the client while its handlers are queued on the
@@ -453,23 +447,12 @@ private:
 
 }  // namespace
 
-WebSocketClient::WebSocketClient() {
-    Clients().push_back(this);
-}
+WebSocketClient::WebSocketClient() = default;
 
 WebSocketClient::~WebSocketClient() {
-    std::erase(Clients(), this);
     if (session_) {
         session_->Detach();
     }
-}
-
-std::size_t WebSocketClient::Live() {
-    const std::vector<const WebSocketClient*>& clients = Clients();
-    return static_cast<std::size_t>(
-        std::count_if(clients.begin(), clients.end(), [](const WebSocketClient* client) {
-            return client->state_ == State::Connecting || client->state_ == State::Open;
-        }));
 }
 
 bool WebSocketClient::Open(const std::string& url, const Headers& headers) {

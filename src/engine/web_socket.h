@@ -19,11 +19,9 @@
 // - Destroying the client ends its connection (with a close frame when open, bounded by a few
 //   seconds; otherwise the socket is just closed) and no callback runs after that.
 // - A Closed client may be opened again; in any other state `Open` refuses.
-// - Main thread only, like the deliveries.
 // - TLS verifies the peer against the system's certificate store and checks the host name unless
 //   `SetVerifyPeer(false)`; the host name is always sent (SNI).
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,10 +62,6 @@ public:
     void Close(int code = 1000, std::string reason = "");
 
     State GetState() const { return state_; }
-
-    // The clients in existence that are connecting or open: whose next delivery may come at any
-    // moment, in real time, with no request under way to say so.
-    static std::size_t Live();
 
     // The connection machinery; public only so the implementation can name it.
     class Session;

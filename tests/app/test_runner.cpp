@@ -8,9 +8,6 @@
 #include <memory>
 #include <regex>
 #include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
 
 #include "app/GameStartup.h"
 #include "app/runner.h"
@@ -22,7 +19,6 @@
 #include "engine/render/image.h"
 #include "engine/templates.h"
 #include "engine/web_request.h"
-#include "engine/web_socket.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -320,49 +316,6 @@ TEST_F(RunnerTest, AWaitCountsTheRunnersClockButNotTheFramesSpentOnAnAnswer) {
     EXPECT_EQ(request->GetState(), engine::WebRequest::State::Finished);
     // Game time still ran while it waited, a frame's time a frame at most.
     EXPECT_GT(engine.Time().realtimeSinceStartup - before, 0.0);
-}
-
-// A socket's opening and the lines it brings come in real time, and no request is under way
-// meanwhile for the frames to wait on: while it connects or is open an unpaced wait's frames go at
-// most at the real pace, so its seconds cover a loaded machine's moments to answer, and still end.
-TEST_F(RunnerTest, AWaitOnASocketTakesItsSecondsInRealTime) {
-    constexpr auto kSlow = std::chrono::milliseconds(300);
-    devserver::Server server;
-    devserver::WsHandlers chat;
-    chat.accept = [kSlow](const devserver::HttpRequest&) {
-        std::this_thread::sleep_for(kSlow);
-        return true;
-    };
-    chat.on_message = [kSlow](devserver::WsSession& session, const std::string& text) {
-        std::this_thread::sleep_for(kSlow);
-        session.Send("echo:" + text);
-    };
-    server.WebSocket("/ws/", chat);
-    ASSERT_TRUE(server.Start());
-    engine::WebSocketClient socket;
-    std::vector<std::string> heard;
-    socket.SetOnOpen([](bool ok, const std::string&) {
-        if (ok) {
-            GameObject::Create("opened", GameObject::Find("UI Root/UIMainLobby"));
-        }
-    });
-    socket.SetOnMessage([&heard](const std::string& text) { heard.push_back(text); });
-    ASSERT_TRUE(socket.Open("ws://127.0.0.1:" + std::to_string(server.Port()) + "/ws/0/1"));
-
-    // "waitfor": two seconds of frames would pass in a few milliseconds unpaced.
-    EXPECT_EQ(Run("waitfor UI Root/UIMainLobby/opened 2\n"), "");
-    ASSERT_EQ(socket.GetState(), engine::WebSocketClient::State::Open);
-    // "wait": the same for a line shown back.
-    ASSERT_TRUE(socket.Send("hello"));
-    Run("wait 2\n");
-    EXPECT_EQ(heard, std::vector<std::string>{"echo:hello"});
-
-    // Nothing comes: the wait still gives up after its seconds of game time.
-    const double before = engine.Time().realtimeSinceStartup;
-    EXPECT_NE(Run("waitfor UI Root/UIMainLobby/never 0.3\n")
-                  .find("no live object at UI Root/UIMainLobby/never after 0.3 s"),
-              std::string::npos);
-    EXPECT_NEAR(engine.Time().realtimeSinceStartup - before, 0.3, 2.5 / 60.0);
 }
 
 TEST(ScriptHeader, ReadsHowAccountsStartAndWhatTheScriptContinues) {

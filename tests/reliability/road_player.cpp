@@ -27,9 +27,12 @@
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/WearTemplates.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
+#include "engine/dispatch.h"
 #include "engine/input.h"
+#include "engine/io_loop.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
+#include "engine/web_socket.h"
 #include "engine/widgets/label.h"
 #include "lobby/UIMainLobby.h"
 #include "login/LoginScenes.h"
@@ -2276,8 +2279,13 @@ void RoadPlayer::Frame() {
     // The stand-in answers on its own thread and the client's time-outs run on the real clock:
     // what is on its way is waited for here, between frames, as the runner waits.
     app::Runner::WaitForWork();
-    if (pacedToSocket_) {
-        app::Runner::WaitForSockets(engine_.Time().realtimeSinceStartup - before);
+    if (pacedToSocket_ && !app::Runner::WorkUnderWay() && engine::Dispatcher::Pending() == 0 &&
+        NetworkManager::IsExist()) {
+        const int socket = NetworkManager::Instance().GetWebSocketState();
+        if (socket == static_cast<int>(engine::WebSocketClient::State::Connecting) ||
+            socket == static_cast<int>(engine::WebSocketClient::State::Open)) {
+            engine::IoLoop::Get().Wait(engine_.Time().realtimeSinceStartup - before);
+        }
     }
     if (frameHook_) {
         frameHook_();

@@ -140,8 +140,7 @@ public:
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
     // The same for what comes over the chat's socket (its connection, a line shown back): while
     // the socket connects or is open, each frame waits for its next delivery, a frame's time at
-    // most, as a paced run's frame would (app::Runner::WaitForSockets, as the runner's waits
-    // do). The socket is no request the frames wait for, so
+    // most, as a paced run's frame would. The socket is no request the frames wait for, so
     // unpaced frames would spend the whole patience in the moments a loaded machine takes to
     // answer.
     bool RunUntilOverSocket(const std::function<bool()>& done, std::chrono::milliseconds patience);
