@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ascii.h"
+
 namespace engine::detail {
 namespace {
 
@@ -103,19 +105,6 @@ const char* PlainRun(const char* at, const char* end) {
         ++at;
     }
     return at;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
@@ -383,7 +372,7 @@ private:
             return false;
         }
         for (int i = 0; i < 4; ++i) {
-            const int digit = HexDigit(at_[i]);
+            const int digit = Ascii::HexDigit(at_[i]);
             if (digit < 0) {
                 return false;
             }

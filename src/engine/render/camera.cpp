@@ -117,6 +117,22 @@ void Camera::DrawTarget(const std::vector<Widget*>& order, RenderStats* stats) {
     drawnRevision_ = target_->Revision();
 }
 
+namespace {
+
+// The renderer fills whole pictures, so a viewport is drawn apart and copied into its place; the
+// pixels around it keep what they held.
+void CopyViewport(const Image& part, const Rect& pixels, cairo_surface_t* surface) {
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, part.Surface().get(), pixels.x, pixels.y);
+    cairo_rectangle(cr, pixels.x, pixels.y, pixels.width, pixels.height);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+}
+
+}  // namespace
+
 bool Camera::DrawTargetAside(const std::vector<Widget*>& order) {
     const int width = target_->Width();
     const int height = target_->Height();
@@ -145,13 +161,7 @@ bool Camera::DrawTargetAside(const std::vector<Widget*>& order) {
             return;
         }
         DrawRecordInto(part.Surface().get(), *record, stats);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, part.Surface().get(), pixels.x, pixels.y);
-        cairo_rectangle(cr, pixels.x, pixels.y, pixels.width, pixels.height);
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
+        CopyViewport(part, pixels, surface);
     }, whole);
     return true;
 }
@@ -172,20 +182,12 @@ void Camera::DrawView(cairo_surface_t* surface, int width, int height,
     if (w == width && h == height) {
         Renderer::DrawInto(surface, order, ViewRect(width, height), background_, stats);
     } else if (w > 0 && h > 0) {
-        // The renderer fills whole pictures, so the viewport is drawn apart and copied in; the
-        // pixels around it keep what they held.
         Image part(w, h);
         if (part.Empty()) {
             return;
         }
         Renderer::DrawInto(part.Surface().get(), order, ViewRect(w, h), background_, stats);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_surface(cr, part.Surface().get(), pixels.x, pixels.y);
-        cairo_rectangle(cr, pixels.x, pixels.y, pixels.width, pixels.height);
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
+        CopyViewport(part, pixels, surface);
     }
     drawing_ = surface;
     onPostRender_.Invoke(Name(), *this);
