@@ -20,13 +20,6 @@ set(RUNWAY_UNITY_SKIP
     src/tables/TableRegistryRows2.cpp
     src/tables/TableRegistryRows3.cpp
     src/tables/TableRegistryRows4.cpp
-    # A clash the batching cannot see, between the headers a file includes and a header another
-    # file of its batch includes:
-    # scene_camera.h's engine::Space (a camera's axes) is another type than widgets/bounds.h's.
-    src/engine/scene_camera.cpp
-    src/qatools/MouseCameraControllers.cpp
-    tests/engine/test_mouse_and_scene_camera.cpp
-    tests/qatools/test_mouse_camera_controllers.cpp
 )
 
 # Files whose sanitized compile takes the memory of several ordinary ones, each with that many
