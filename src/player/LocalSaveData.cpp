@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -67,15 +69,17 @@ std::string CacheText(const CacheFile<T>& file) {
     const auto make = [&items](TextShare& share) {
         engine::AppendListRowsText(items, share.from, share.to, share.text);
     };
-    // Queued last to first ahead of every waiting job, so the workers take them in order. A job
-    // that starts after this thread has made its share and gone on finds it taken and never reads
-    // the rows, which may be gone by then; one that takes it is waited for here.
-    for (std::size_t i = count - 1; i > 0; --i) {
-        engine::Workers::RunNext([shares, i, make] {
+    // Queued together, in order, ahead of every waiting job. A job that starts after this thread
+    // has made its share and gone on finds it taken and never reads the rows, which may be gone
+    // by then; one that takes it is waited for here.
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t i = 1; i < count; ++i) {
+        jobs.emplace_back([shares, i, make] {
             TextShare& share = (*shares)[i];
             share.share.DoOnWorker([&] { make(share); });
         });
     }
+    engine::Workers::RunNext(std::move(jobs));
     // The first share, no worker's, straight into the text; the others joined after it.
     engine::AppendListRowsText(items, (*shares)[0].from, (*shares)[0].to, text);
     std::size_t size = text.size() + kClose.size();

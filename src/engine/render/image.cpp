@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -275,12 +276,14 @@ bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
         band.last = i + 1 == count;
     }
     // The workers read the pixels only while this thread waits for their bands.
+    std::vector<std::function<void()>> jobs;
     for (size_t i = 1; i < count; ++i) {
-        Workers::RunNext([bands, i, picture] {
+        jobs.emplace_back([bands, i, picture] {
             PngBand& band = (*bands)[i];
             band.share.DoOnWorker([&band, &picture] { DeflateBand(picture, band); });
         });
     }
+    Workers::RunNext(std::move(jobs));
     size_t packedSize = 0;
     bool deflated = true;
     for (PngBand& band : *bands) {

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -813,12 +815,14 @@ void TurnedPictureBatch::Flush() {
                 top + static_cast<int>(static_cast<std::size_t>(rows) * (i + 1) / count);
         }
         // The workers touch the pixels only while this thread waits for their bands.
+        std::vector<std::function<void()>> jobs;
         for (std::size_t i = 1; i < count; ++i) {
-            Workers::RunNext([bands, i, drawBand] {
+            jobs.emplace_back([bands, i, drawBand] {
                 Band& band = (*bands)[i];
                 band.share.DoOnWorker([&] { drawBand(band.first, band.last); });
             });
         }
+        Workers::RunNext(std::move(jobs));
         for (Band& band : *bands) {
             band.share.DoOrAwait([&] { drawBand(band.first, band.last); });
         }
