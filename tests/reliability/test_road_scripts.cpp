@@ -155,6 +155,7 @@ class RoadScripts : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
+        standIn.PinTheDayFarFromMidnight();
         // The shots are written where the script says, below the folder the runner runs in.
         fs::create_directories(folder / "build" / "run");
         fs::current_path(folder);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "engine/build_config.h"
 
 namespace support {
@@ -36,6 +38,15 @@ size_t StandIn::CountReceived(std::string_view prefix) const {
         count += request.target.starts_with(prefix) ? 1 : 0;
     }
     return count;
+}
+
+void StandIn::PinTheDayFarFromMidnight() {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d 06:00:00", &parts);
+    game.SetNow(text);
 }
 
 std::string FaultTestName(devserver::Fault fault) {

@@ -42,6 +42,11 @@ public:
     std::vector<devserver::HttpRequest> Received(std::string_view path) const;
     size_t CountReceived(std::string_view prefix) const;
 
+    // A road runs the game's clock minutes ahead of the wall clock. Begun late in the day on a
+    // running server clock, its lobby would meet the next day part way and, rightly, hold every
+    // request behind its day-change notice: the server's clock stands at this morning instead.
+    void PinTheDayFarFromMidnight();
+
     devserver::Server server;
     devserver::GameApi game;
 };

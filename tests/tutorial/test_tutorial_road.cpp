@@ -619,6 +619,7 @@ bool ForcedTutorialsDone() {
 TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.PinTheDayFarFromMidnight();
     standIn.game.SetNewAccountTutorialsDone(false);
     standIn.game.SetNewAccountStagesWon(StagesTheTutorialsWaitFor());
     standIn.game.SetNewAccountTutorialsDoneAtStart(Union(JourneyTutorialsSwitchedOff(), TutorialsInUseOfTheWalk(true)));
@@ -732,6 +733,7 @@ TEST_F(TutorialRoad, AFreshInstallIsLedThroughEveryTutorialInUseToTheLobby) {
 TEST_F(TutorialRoad, AnAccountPastTheGardenIsLedThroughEveryJourneyTutorialInUse) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
+    standIn.PinTheDayFarFromMidnight();
     standIn.game.SetNewAccountTutorialsDone(false);
     standIn.game.SetNewAccountTutorialsDoneAtStart(Union(kGardenLessons, TutorialsInUseOfTheWalk(false)));
     standIn.game.SetNewAccountStagesWon(kJourneyStagesWon);
