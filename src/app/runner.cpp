@@ -28,6 +28,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_check.h"
 #include "engine/request_activity.h"
+#include "engine/web_socket.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/workers.h"
 
@@ -206,8 +207,11 @@ void Runner::WaitOnSockets(double until) {
 
 bool Runner::WorkUnderWay() {
     // Writes count only while the game waits for them to land: until then the frames go on (a
-    // download queues its next file rather than wait for the last one's sync).
-    return engine::RequestActivity::InFlight() > 0 || engine::Workers::Busy() ||
+    // download queues its next file rather than wait for the last one's sync). A socket counts
+    // only while it connects or a message it sent waits for its answer: one that stays open is
+    // otherwise silent for as long as it likes, and the frames would run at the real pace.
+    return engine::RequestActivity::InFlight() > 0 || engine::WebSocketClient::Awaited() > 0 ||
+           engine::Workers::Busy() ||
            (engine::DiskWriter::Pending() > 0 && engine::DiskWriter::Awaited());
 }
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "engine/dispatch.h"
 #include "engine/io_loop_internal.h"
@@ -33,6 +34,19 @@ constexpr const char* kTag = "WebSocket";
 constexpr int kAbnormalClose = 1006;
 // How long a closing handshake may take before the socket is simply closed.
 constexpr auto kCloseGrace = std::chrono::seconds(5);
+// How long a message sent counts as waiting for an answer when none comes.
+constexpr double kAnswerPatienceSeconds = 5.0;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Every live client, for `Awaited`. Main thread only.
+std::vector<const WebSocketClient*>& LiveClients() {
+    static std::vector<const WebSocketClient*> clients;
+    return clients;
+}
 
 }  // namespace
 
@@ -112,6 +126,7 @@ private:
     // Releases the client's hold on this session; `this` lives on in the posted call's capture.
     void Release(WebSocketClient& client) {
         client.state_ = State::Closed;
+        client.sentAt_ = -1.0;
         client.session_.reset();
         client_ = nullptr;
     }
@@ -144,6 +159,7 @@ private:
         if (client == nullptr || abandoned_) {
             return;
         }
+        client->sentAt_ = -1.0;
         MessageCallback callback = client->onMessage_;
         if (callback) {
             callback(text);
@@ -447,12 +463,25 @@ private:
 
 }  // namespace
 
-WebSocketClient::WebSocketClient() = default;
+WebSocketClient::WebSocketClient() { LiveClients().push_back(this); }
 
 WebSocketClient::~WebSocketClient() {
+    std::vector<const WebSocketClient*>& clients = LiveClients();
+    clients.erase(std::find(clients.begin(), clients.end(), this));
     if (session_) {
         session_->Detach();
     }
+}
+
+std::size_t WebSocketClient::Awaited() {
+    const double now = SteadySeconds();
+    std::size_t awaited = 0;
+    for (const WebSocketClient* client : LiveClients()) {
+        const bool answerDue = client->state_ == State::Open && client->sentAt_ >= 0.0 &&
+                               now - client->sentAt_ < kAnswerPatienceSeconds;
+        awaited += client->state_ == State::Connecting || answerDue ? 1 : 0;
+    }
+    return awaited;
 }
 
 bool WebSocketClient::Open(const std::string& url, const Headers& headers) {
@@ -482,6 +511,9 @@ bool WebSocketClient::Send(std::string text) {
         return false;
     }
     session_->Send(std::move(text));
+    if (sentAt_ < 0.0) {
+        sentAt_ = SteadySeconds();
+    }
     return true;
 }
 

@@ -22,6 +22,7 @@
 // - TLS verifies the peer against the system's certificate store and checks the host name unless
 //   `SetVerifyPeer(false)`; the host name is always sent (SNI).
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,13 @@ public:
 
     State GetState() const { return state_; }
 
+    // How many clients the game is waiting on for their next delivery: connecting, or open with a
+    // message sent and nothing received since, for up to a few seconds of real time after the
+    // send (a server need not answer every message). For a loop that decides whether the time
+    // between two frames is worth waiting on the network, as `RequestActivity::InFlight` is for
+    // requests. Main thread only.
+    static std::size_t Awaited();
+
     // The connection machinery; public only so the implementation can name it.
     class Session;
 
@@ -75,6 +83,9 @@ private:
     double connectTimeout_ = 30.0;
     bool verifyPeer_ = true;
     State state_ = State::Closed;
+    // When the oldest message sent since the last one received went out (steady seconds), or
+    // below zero when nothing is awaited.
+    double sentAt_ = -1.0;
     std::shared_ptr<Session> session_;
 };
 

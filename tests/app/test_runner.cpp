@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "app/GameStartup.h"
 #include "app/runner.h"
@@ -19,6 +21,7 @@
 #include "engine/render/image.h"
 #include "engine/templates.h"
 #include "engine/web_request.h"
+#include "engine/web_socket.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -316,6 +319,49 @@ TEST_F(RunnerTest, AWaitCountsTheRunnersClockButNotTheFramesSpentOnAnAnswer) {
     EXPECT_EQ(request->GetState(), engine::WebRequest::State::Finished);
     // Game time still ran while it waited, a frame's time a frame at most.
     EXPECT_GT(engine.Time().realtimeSinceStartup - before, 0.0);
+}
+
+TEST_F(RunnerTest, AWaitSeesWhatASocketBringsInRealTimeAndGivesUpOnASilentOne) {
+    // The server is slow to take the connection and to answer, slower in real time than the
+    // waits' seconds of game time; it never answers "quiet".
+    devserver::Server server;
+    devserver::WsHandlers handlers;
+    handlers.accept = [](const devserver::HttpRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return true;
+    };
+    handlers.on_message = [](devserver::WsSession& session, const std::string& text) {
+        if (text != "quiet") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            session.Send("echo:" + text);
+        }
+    };
+    server.WebSocket("/ws/", handlers);
+    ASSERT_TRUE(server.Start());
+    engine::WebSocketClient socket;
+    socket.SetOnOpen([](bool ok, const std::string&) {
+        GameObject::Create(ok ? "opened" : "refused", GameObject::Find("UI Root/UIMainLobby"));
+    });
+    socket.SetOnMessage([](const std::string& text) {
+        GameObject::Create(text, GameObject::Find("UI Root/UIMainLobby"));
+    });
+    ASSERT_TRUE(socket.Open("ws://127.0.0.1:" + std::to_string(server.Port()) + "/ws/chat"));
+    EXPECT_EQ(Run("waitfor UI Root/UIMainLobby/opened 0.2\n"), "");
+    ASSERT_TRUE(socket.Send("hi"));
+    EXPECT_EQ(Run("waitfor UI Root/UIMainLobby/echo:hi 0.2\n"), "");
+
+    // A message nothing answers holds the frames for a few seconds at most, then the wait counts
+    // again and gives up.
+    ASSERT_TRUE(socket.Send("quiet"));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_NE(Run("waitfor UI Root/UIMainLobby/echo:quiet 0.2\n")
+                  .find("no live object at UI Root/UIMainLobby/echo:quiet after 0.2 s"),
+              std::string::npos);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    // An open socket that awaits nothing leaves the frames unpaced.
+    const auto quiet = std::chrono::steady_clock::now();
+    Run("wait 5\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - quiet, std::chrono::seconds(2));
 }
 
 TEST(ScriptHeader, ReadsHowAccountsStartAndWhatTheScriptContinues) {
