@@ -279,7 +279,8 @@ TEST_F(WebRequestTest, MethodsCarryTheirBodies) {
         auto request = WebRequest::Create(c.method, Url("/echo/item"));
         request->SetHeader("Content-Type", "application/json; charset=UTF-8");
         request->SetBody(c.body);
-        ASSERT_EQ(SendAndWait(request), 1);
+        // Eight megabytes through the sanitized build take seconds on a loaded machine.
+        ASSERT_EQ(SendAndWait(request, 30s), 1);
         EXPECT_EQ(request->GetState(), State::Finished) << request->ErrorText();
         const auto received = server_.Received();
         ASSERT_EQ(received.size(), 1u);

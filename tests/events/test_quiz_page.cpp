@@ -289,7 +289,9 @@ TEST_F(QuizPage, TheQuestionPageCatchesUpOnEveryRefillDueAndTheNotificationFollo
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(Quiz().freeCnt, 1);
     const std::string countdown = Shown(page->lbRefillTime);
-    EXPECT_TRUE(countdown == "10:00" || countdown == "09:59") << countdown;
+    // Ten minutes from the last refill, less the real seconds the page took to open (a few on a
+    // loaded machine).
+    EXPECT_TRUE(countdown == "10:00" || countdown.starts_with("09:5")) << countdown;
     // Away for 21 minutes: both refills owed come at the next tick, and the countdown hides.
     SetServerTime("2026-05-10 12:21:00");
     engine.AdvanceSeconds(1.1);

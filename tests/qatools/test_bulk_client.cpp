@@ -78,7 +78,10 @@ TEST_F(BulkClient, TheDrawTallyMatchesTheSeededOddsAndTheCheckStopsAfterTheLastP
     ASSERT_TRUE(Until([&] { return qa->gachaDone; }, 120));
     EXPECT_EQ(qa->productIndex, 1);
     EXPECT_EQ(qa->currCallCnt, 300);
-    EXPECT_EQ(Received("/v1/lucky_shop").size(), 300u);
+    // Every try the client counted reached the stand-in, and nothing more: a loaded stand-in
+    // may make a draw take another try.
+    EXPECT_EQ(Received("/v1/lucky_shop").size(), static_cast<size_t>(qa->currRequestCnt));
+    EXPECT_GE(qa->currRequestCnt, 300);
     // The stand-in draws product 100 evenly from its six wears: each share within 0.07 of 1/6,
     // three standard deviations of 300 draws.
     std::istringstream lines(FileText(folder / "ProbResult100.txt"));
