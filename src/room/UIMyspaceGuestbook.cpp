@@ -61,34 +61,21 @@ size_t CodePoints(const std::string& text) {
 // ---- the page ----
 
 void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
-    if (ITopBar* bar = UIManager::Instance().TopBar()) {
-        bar->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
-    }
-    LoadingManager::Instance().ShowTextLoading("GuestbookInitLoading", Text("txt_loading"), 10.0f);
-    if (UICommonGrid2* list = grid.Get()) {
-        list->ClearAbsolutely();
-        list->onCellChanged = [](int, UICommonGridCell2* cell) {
-            if (cell != nullptr && cell->data()) {
-                cell->UpdateCell(*cell->data());
-            }
-        };
-    }
     profileDic.clear();
-    if (titleLabel) {
-        titleLabel->SetText(Text("contentname_UIMyspaceGuestbook"));
-    }
-    if (emptyLabel) {
-        emptyLabel->SetText(Text("txt_guestbook_empty"));
-    }
     if (const auto* timeline = UIParam::Get<ResponseGetTimeLine>(param, 0)) {
         _pageData.timeline = *timeline;
     }
     const std::string owner = _pageData.timeline.user_id;
-    std::vector<std::string> users{owner};
+    std::vector<std::string> users;
+    users.reserve(_pageData.timeline.articlelist.size() + 1);
+    users.push_back(owner);
     for (const auto& article : _pageData.timeline.articlelist) {
         users.push_back(article.userid);
     }
-    // The owner and every writer asked together; the list waits for the answer.
+    // The owner and every writer asked together; the list waits for the answer. The request
+    // leaves before the page dresses itself: its answer is read in a later frame whatever comes
+    // first, so the top bar and the indicator are set while the server works, not before it
+    // starts.
     engine::Ref<UIMyspaceGuestbook> self(this);
     LoadProfiles(users, [self, owner] {
         UIMyspaceGuestbook* page = self.Get();
@@ -101,6 +88,24 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
         page->ownerProfile.user_profile_data.user_id = owner;
         page->ShowList();
     });
+    if (ITopBar* bar = UIManager::Instance().TopBar()) {
+        bar->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
+    }
+    LoadingManager::Instance().ShowTextLoading("GuestbookInitLoading", Text("txt_loading"), 10.0f);
+    if (UICommonGrid2* list = grid.Get()) {
+        list->ClearAbsolutely();
+        list->onCellChanged = [](int, UICommonGridCell2* cell) {
+            if (cell != nullptr && cell->data()) {
+                cell->UpdateCell(*cell->data());
+            }
+        };
+    }
+    if (titleLabel) {
+        titleLabel->SetText(Text("contentname_UIMyspaceGuestbook"));
+    }
+    if (emptyLabel) {
+        emptyLabel->SetText(Text("txt_guestbook_empty"));
+    }
 }
 
 void UIMyspaceGuestbook::KeepProfile(const std::string& userId, std::shared_ptr<RecvGetProfile> profile) {
