@@ -61,15 +61,17 @@ size_t CodePoints(const std::string& text) {
 // ---- the page ----
 
 void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
+    // The last open's profiles are let go once the request has left.
+    decltype(profileDic) previous = std::move(profileDic);
     profileDic.clear();
-    if (const auto* timeline = UIParam::Get<ResponseGetTimeLine>(param, 0)) {
-        _pageData.timeline = *timeline;
-    }
-    const std::string owner = _pageData.timeline.user_id;
+    // Kept once the request has left too; the ids are read from the timeline given.
+    const auto* given = UIParam::Get<ResponseGetTimeLine>(param, 0);
+    const ResponseGetTimeLine& timeline = given != nullptr ? *given : _pageData.timeline;
+    const std::string owner = timeline.user_id;
     std::vector<std::string> users;
-    users.reserve(_pageData.timeline.articlelist.size() + 1);
+    users.reserve(timeline.articlelist.size() + 1);
     users.push_back(owner);
-    for (const auto& article : _pageData.timeline.articlelist) {
+    for (const auto& article : timeline.articlelist) {
         users.push_back(article.userid);
     }
     // The owner and every writer asked together; the list waits for the answer. The request
@@ -88,6 +90,10 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
         page->ownerProfile.user_profile_data.user_id = owner;
         page->ShowList();
     });
+    previous.clear();
+    if (given != nullptr) {
+        _pageData.timeline = *given;
+    }
     if (ITopBar* bar = UIManager::Instance().TopBar()) {
         bar->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
@@ -127,9 +133,10 @@ void UIMyspaceGuestbook::KeepProfile(const std::string& userId, std::shared_ptr<
 void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
                                       std::function<void()> done) {
     std::vector<std::string> asked;
+    asked.reserve(userIds.size());
     for (const std::string& id : userIds) {
-        if (profileDic.find(id) == profileDic.end()) {
-            profileDic[id] = nullptr;
+        if (profileDic.find(id) == profileDic.end() &&
+            std::find(asked.begin(), asked.end(), id) == asked.end()) {
             asked.push_back(id);
         }
     }
@@ -164,6 +171,11 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
             settle(found != nullptr ? *found : nullptr);
         },
         [settle] { settle({}); });
+    // Their entries are made once the request is on its way; no answer is read before the
+    // next frame.
+    for (const std::string& id : asked) {
+        profileDic[id] = nullptr;
+    }
 }
 
 AsyncTask<std::shared_ptr<RecvGetProfile>> UIMyspaceGuestbook::LoadProfile(const std::string& userId) {
