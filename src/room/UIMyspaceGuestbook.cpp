@@ -61,34 +61,23 @@ size_t CodePoints(const std::string& text) {
 // ---- the page ----
 
 void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
-    if (ITopBar* bar = UIManager::Instance().TopBar()) {
-        bar->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
-    }
-    LoadingManager::Instance().ShowTextLoading("GuestbookInitLoading", Text("txt_loading"), 10.0f);
-    if (UICommonGrid2* list = grid.Get()) {
-        list->ClearAbsolutely();
-        list->onCellChanged = [](int, UICommonGridCell2* cell) {
-            if (cell != nullptr && cell->data()) {
-                cell->UpdateCell(*cell->data());
-            }
-        };
-    }
+    // The last open's profiles are let go once the request has left.
+    decltype(profileDic) previous = std::move(profileDic);
     profileDic.clear();
-    if (titleLabel) {
-        titleLabel->SetText(Text("contentname_UIMyspaceGuestbook"));
-    }
-    if (emptyLabel) {
-        emptyLabel->SetText(Text("txt_guestbook_empty"));
-    }
-    if (const auto* timeline = UIParam::Get<ResponseGetTimeLine>(param, 0)) {
-        _pageData.timeline = *timeline;
-    }
-    const std::string owner = _pageData.timeline.user_id;
-    std::vector<std::string> users{owner};
-    for (const auto& article : _pageData.timeline.articlelist) {
+    // Kept once the request has left too; the ids are read from the timeline given.
+    const auto* given = UIParam::Get<ResponseGetTimeLine>(param, 0);
+    const ResponseGetTimeLine& timeline = given != nullptr ? *given : _pageData.timeline;
+    const std::string owner = timeline.user_id;
+    std::vector<std::string> users;
+    users.reserve(timeline.articlelist.size() + 1);
+    users.push_back(owner);
+    for (const auto& article : timeline.articlelist) {
         users.push_back(article.userid);
     }
-    // The owner and every writer asked together; the list waits for the answer.
+    // The owner and every writer asked together; the list waits for the answer. The request
+    // leaves before the page dresses itself: its answer is read in a later frame whatever comes
+    // first, so the top bar and the indicator are set while the server works, not before it
+    // starts.
     engine::Ref<UIMyspaceGuestbook> self(this);
     LoadProfiles(users, [self, owner] {
         UIMyspaceGuestbook* page = self.Get();
@@ -101,6 +90,28 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
         page->ownerProfile.user_profile_data.user_id = owner;
         page->ShowList();
     });
+    previous.clear();
+    if (given != nullptr) {
+        _pageData.timeline = *given;
+    }
+    if (ITopBar* bar = UIManager::Instance().TopBar()) {
+        bar->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
+    }
+    LoadingManager::Instance().ShowTextLoading("GuestbookInitLoading", Text("txt_loading"), 10.0f);
+    if (UICommonGrid2* list = grid.Get()) {
+        list->ClearAbsolutely();
+        list->onCellChanged = [](int, UICommonGridCell2* cell) {
+            if (cell != nullptr && cell->data()) {
+                cell->UpdateCell(*cell->data());
+            }
+        };
+    }
+    if (titleLabel) {
+        titleLabel->SetText(Text("contentname_UIMyspaceGuestbook"));
+    }
+    if (emptyLabel) {
+        emptyLabel->SetText(Text("txt_guestbook_empty"));
+    }
 }
 
 void UIMyspaceGuestbook::KeepProfile(const std::string& userId, std::shared_ptr<RecvGetProfile> profile) {
@@ -122,9 +133,10 @@ void UIMyspaceGuestbook::KeepProfile(const std::string& userId, std::shared_ptr<
 void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
                                       std::function<void()> done) {
     std::vector<std::string> asked;
+    asked.reserve(userIds.size());
     for (const std::string& id : userIds) {
-        if (profileDic.find(id) == profileDic.end()) {
-            profileDic[id] = nullptr;
+        if (profileDic.find(id) == profileDic.end() &&
+            std::find(asked.begin(), asked.end(), id) == asked.end()) {
             asked.push_back(id);
         }
     }
@@ -159,6 +171,11 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
             settle(found != nullptr ? *found : nullptr);
         },
         [settle] { settle({}); });
+    // Their entries are made once the request is on its way; no answer is read before the
+    // next frame.
+    for (const std::string& id : asked) {
+        profileDic[id] = nullptr;
+    }
 }
 
 AsyncTask<std::shared_ptr<RecvGetProfile>> UIMyspaceGuestbook::LoadProfile(const std::string& userId) {

@@ -54,7 +54,7 @@ void LoadingManager::ShowFrom(const engine::Template& source, const std::string&
         }
     }
     indicator->SetActive(true);
-    StartRoutine(CoTimeout(key, _indicatorSerial[key], timeout));
+    _timeouts[key].push_back(StartRoutine(CoTimeout(key, _indicatorSerial[key], timeout)));
 }
 
 engine::Routine LoadingManager::CoTimeout(std::string key, uint64_t serial, float timeout) {
@@ -73,6 +73,15 @@ void LoadingManager::Dismiss(const std::string& key) {
     engine::Destroy(found->second);
     _loadingDict.erase(found);
     _indicatorSerial.erase(key);
+    // The key's time-outs can end nothing now: stopped, rather than left waiting out their time
+    // for every page that shows and dismisses its indicator in one open.
+    if (auto waits = _timeouts.find(key); waits != _timeouts.end()) {
+        const std::vector<engine::RoutineHandle> stopped = std::move(waits->second);
+        _timeouts.erase(waits);
+        for (const engine::RoutineHandle& wait : stopped) {
+            StopRoutine(wait);
+        }
+    }
 }
 
 engine::GameObject* LoadingManager::Indicator(const std::string& key) const {

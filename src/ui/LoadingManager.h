@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/MonoSingleton.h"
 #include "engine/routine.h"
@@ -45,4 +46,6 @@ private:
     // started for, so one dismissed and shown again keeps its own full time.
     std::map<std::string, uint64_t> _indicatorSerial;
     uint64_t _lastSerial = 0;
+    // The time-outs running for each shown key.
+    std::map<std::string, std::vector<engine::RoutineHandle>> _timeouts;
 };

@@ -338,6 +338,19 @@ TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
     EXPECT_EQ(written(), before);
     EXPECT_TRUE(standIn.api.UserValue(id, "amb_feeds").is_null());
     EXPECT_TRUE(standIn.api.UserValue("2024030100002", "amb_feeds").is_null());
+
+    // A write drops the kept answers; one target looked at alone is kept again, and the list
+    // joins it with the two it builds, each where it was asked.
+    ASSERT_TRUE(standIn.api.SetUserTable(
+        id, "user_vip_level",
+        json::array{json::object{{"level", 4}, {"total_exp", 50}, {"current_exp", 1}, {"target_exp", 9}}}));
+    const json::value second = alone("2024030100002");
+    const json::array mixed = list();
+    ASSERT_EQ(mixed.size(), 3u);
+    EXPECT_EQ(mixed[0], alone(id));
+    EXPECT_EQ(mixed[0].at("vip_data").at("level"), 4);
+    EXPECT_EQ(mixed[1], second);
+    EXPECT_EQ(mixed[2], alone(master));
 }
 
 TEST_F(GameStoreTest, AnAccountLoadedToBeReadIsWrittenOnlyOnceMadeWritable) {

@@ -112,6 +112,26 @@ TEST_F(OverlayTest, AnIndicatorDismissedAndShownAgainKeepsItsOwnTimeOut) {
     EXPECT_EQ(loading.Indicator("GuestbookInitLoading"), nullptr);
 }
 
+TEST_F(OverlayTest, ADismissedKeyLeavesNoTimeOutWaiting) {
+    LoadingManager& loading = LoadingManager::Instance();
+    const size_t before = engine.Routines().Count();
+    // A page that shows and dismisses its indicator at every open, as the guestbook does.
+    for (int open = 0; open < 3; ++open) {
+        loading.ShowTextLoading("GuestbookInitLoading", "Loading guestbook", 10.0f);
+        loading.ShowTextLoading("GuestbookInitLoading", "Loading guestbook", 10.0f);
+        loading.Show("PICK_VENDING", 10.0f);
+        loading.Dismiss("GuestbookInitLoading");
+    }
+    EXPECT_EQ(engine.Routines().Count(), before + 3) << "only the undismissed key's three waits";
+    loading.Dismiss("PICK_VENDING");
+    EXPECT_EQ(engine.Routines().Count(), before);
+    // A time-out that ends its key ends with it.
+    loading.Show("PICK_VENDING", 1.0f);
+    engine.AdvanceSeconds(1.1);
+    EXPECT_EQ(loading.Indicator("PICK_VENDING"), nullptr);
+    EXPECT_EQ(engine.Routines().Count(), before);
+}
+
 TEST_F(OverlayTest, TheLoadingPopupShowsItsImageAfterOneSecondOnScreen) {
     Open(eUIPage::UIMainLobby);
     auto* popup = dynamic_cast<UILoading*>(ui().AddPopup(eUIPopup::UILoading, {}, false));

@@ -229,11 +229,23 @@ std::string EnvelopeText(int code, const json::value& msg) {
 std::string EnvelopeAround(int code, std::string_view msgText) {
     // What serializing {"code": code, "msg": msg} writes, without copying the message into an
     // object first: a list of profiles is most of an answer.
-    std::string text = "{\"code\":" + std::to_string(code) + ",\"msg\":";
-    text.reserve(text.size() + msgText.size() + 1);
+    std::string text = EnvelopeBegin(code, msgText.size());
     text += msgText;
-    text += '}';
+    EnvelopeEnd(text);
     return text;
+}
+
+std::string EnvelopeBegin(int code, std::size_t msgSize) {
+    std::string text;
+    const std::string number = std::to_string(code);
+    // One allocation for the whole answer: a long one would otherwise grow through several.
+    text.reserve(sizeof "{\"code\":,\"msg\":}" - 1 + number.size() + msgSize);
+    text.append("{\"code\":").append(number).append(",\"msg\":");
+    return text;
+}
+
+void EnvelopeEnd(std::string& text) {
+    text += '}';
 }
 
 // ---- GameState ----
@@ -471,9 +483,10 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
         transaction.Commit();
     }
     HttpResponse response;
-    response.body = reply.plain     ? json::serialize(reply.msg)
-                    : reply.msgText ? EnvelopeAround(reply.code, *reply.msgText)
-                                    : EnvelopeText(reply.code, reply.msg);
+    response.body = reply.plain        ? json::serialize(reply.msg)
+                    : reply.answerText ? std::move(*reply.answerText)
+                    : reply.msgText    ? EnvelopeAround(reply.code, *reply.msgText)
+                                       : EnvelopeText(reply.code, reply.msg);
     if (reply.plain) {
         response.status = reply.status;
     }

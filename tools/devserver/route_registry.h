@@ -290,6 +290,10 @@ struct Reply {
     int status = 200;    // the HTTP status of a plain answer
     // The message already written as JSON text, sent in place of msg (an answer kept as text).
     std::optional<std::string> msgText = std::nullopt;
+    // The whole answer, envelope and all, as its text (EnvelopeBegin and EnvelopeEnd), sent in
+    // place of msg: a long answer joined from kept texts is written once, where msgText is copied
+    // again into its envelope.
+    std::optional<std::string> answerText = std::nullopt;
 };
 inline Reply Ok(json::value msg = json::object()) {
     return Reply{kOk, std::move(msg)};
@@ -385,5 +389,9 @@ private:
 std::string EnvelopeText(int code, const json::value& msg);
 // The same envelope around a message already written as JSON text.
 std::string EnvelopeAround(int code, std::string_view msgText);
+// The same envelope written in place: its opening, with room for a message of `msgSize` bytes
+// that the caller appends, and its closing.
+std::string EnvelopeBegin(int code, std::size_t msgSize);
+void EnvelopeEnd(std::string& text);
 
 }  // namespace devserver

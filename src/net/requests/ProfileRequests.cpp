@@ -98,12 +98,19 @@ struct ProfileListGather {
     }
     // Moved out of the answer read, not copied.
     void Keep(std::vector<RecvGetProfile>& read) {
-        found->reserve(found->size() + read.size());
         for (RecvGetProfile& profile : read) {
             // Only the player's own profile lists the titles the player owns.
             if (profile.user_profile_data.user_id == mine) {
                 DataManager::Instance().InitServerUserEntitleData(&profile.user_entitle_list);
             }
+        }
+        // The first answer's list becomes the gathered one whole; a later chunk's joins it.
+        if (found->empty()) {
+            found->swap(read);
+            return;
+        }
+        found->reserve(found->size() + read.size());
+        for (RecvGetProfile& profile : read) {
             found->push_back(std::move(profile));
         }
     }
@@ -131,11 +138,16 @@ bool IsCodeZero(const boost::json::value& code) {
 
 void NetworkManager::RequestGetProfileList(const std::vector<std::string>& target_user_ids,
                                            ParamCallBack callback, NormalCallBack onFailed) {
-    // Each id once, in the order given; the set keeps a long list from a search per id.
+    // Each id once, in the order given; the set keeps a long list from a search per id, and a
+    // page's score of ids is searched, which costs less than hashing each into a set.
+    constexpr size_t kSearchedIds = 32;
+    const bool few = target_user_ids.size() <= kSearchedIds;
     std::vector<std::string> ids;
+    ids.reserve(target_user_ids.size());
     std::unordered_set<std::string_view> met;
     for (const std::string& id : target_user_ids) {
-        if (IsAccountNumber(id) && met.insert(id).second) {
+        if (IsAccountNumber(id) &&
+            (few ? std::find(ids.begin(), ids.end(), id) == ids.end() : met.insert(id).second)) {
             ids.push_back(id);
         }
     }

@@ -165,29 +165,39 @@ const std::vector<std::string> kProfileValues = {"profile_set_pos", "amb_user_da
                                                  "amb_badges", "amb_feeds"};
 
 // KeptProfileText for each of `ids` (nothing for an unknown one): the kept ones looked up
-// together, the others built from their accounts read together and the clubs read once.
-std::vector<std::optional<std::string>> KeptProfileTexts(Call& call,
-                                                         const std::vector<std::string>& ids) {
+// together, the others built from their accounts read together and the clubs read once. When
+// every one is kept, as while a page is asked for again and nothing changed, the texts are
+// viewed where they are kept, valid until the store is next used; otherwise they are copied or
+// built into `held`.
+std::vector<std::optional<std::string_view>> KeptProfileTexts(Call& call,
+                                                              const std::vector<std::string>& ids,
+                                                              std::vector<std::string>& held) {
     std::vector<std::string> keys;
     keys.reserve(ids.size());
     for (const std::string& id : ids) {
         keys.push_back("profile/" + id);
     }
-    std::vector<std::optional<std::string>> texts(ids.size());
+    std::vector<std::optional<std::string_view>> texts(ids.size());
+    const std::vector<const json::value*> kept = call.game.store.Kept(keys);
     std::vector<size_t> missing;
-    {
-        // Copied out at once: keeping a new answer may drop the kept ones.
-        const std::vector<const json::value*> kept = call.game.store.Kept(keys);
-        for (size_t i = 0; i < ids.size(); ++i) {
-            if (kept[i] != nullptr && kept[i]->is_string()) {
-                texts[i] = std::string(kept[i]->get_string());
-            } else {
-                missing.push_back(i);
-            }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (kept[i] != nullptr && kept[i]->is_string()) {
+            texts[i] = std::string_view(kept[i]->get_string());
+        } else {
+            missing.push_back(i);
         }
     }
     if (missing.empty()) {
         return texts;
+    }
+    // Copied out at once: keeping a new answer may drop the kept ones. Reserved, so that no
+    // view into a held text moves.
+    held.reserve(ids.size());
+    for (std::optional<std::string_view>& text : texts) {
+        if (text) {
+            held.emplace_back(*text);
+            text = held.back();
+        }
     }
     std::vector<std::string> missingIds;
     for (size_t i : missing) {
@@ -200,9 +210,9 @@ std::vector<std::optional<std::string>> KeptProfileTexts(Call& call,
         if (targets[n] == nullptr) {
             continue;
         }
-        std::string text = json::serialize(ProfileAnswer(*targets[n], std::move(clubs[n])));
-        call.game.store.Keep(keys[missing[n]], json::string(text));
-        texts[missing[n]] = std::move(text);
+        held.push_back(json::serialize(ProfileAnswer(*targets[n], std::move(clubs[n]))));
+        call.game.store.Keep(keys[missing[n]], json::string(held.back()));
+        texts[missing[n]] = held.back();
     }
     return texts;
 }
@@ -250,21 +260,33 @@ void AddGetProfile(RouteRegistry& routes) {
                    if (ids.size() > kProfileListLimit) {
                        return Fail(kBadRequest);
                    }
-                   // {"profile_list":[...]} as serializing it would write it.
-                   std::string list = "{\"profile_list\":[";
+                   // {"profile_list":[...]} as serializing it would write it, into the
+                   // answer's own text at once: the joined answers are most of it.
+                   std::vector<std::string> held;
+                   const std::vector<std::optional<std::string_view>> answers =
+                       KeptProfileTexts(call, ids, held);
+                   constexpr std::string_view kOpen = "{\"profile_list\":[";
+                   constexpr std::string_view kClose = "]}";
+                   size_t size = kOpen.size() + kClose.size();
+                   for (const std::optional<std::string_view>& answer : answers) {
+                       size += answer ? answer->size() + 1 : 0;
+                   }
+                   std::string body = EnvelopeBegin(kOk, size);
+                   body += kOpen;
                    bool first = true;
-                   for (std::optional<std::string>& answer : KeptProfileTexts(call, ids)) {
+                   for (const std::optional<std::string_view>& answer : answers) {
                        if (answer) {
                            if (!first) {
-                               list += ',';
+                               body += ',';
                            }
                            first = false;
-                           list += *answer;
+                           body += *answer;
                        }
                    }
-                   list += "]}";
+                   body += kClose;
+                   EnvelopeEnd(body);
                    Reply reply = Ok();
-                   reply.msgText = std::move(list);
+                   reply.answerText = std::move(body);
                    return reply;
                });
 }
