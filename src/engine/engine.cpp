@@ -288,8 +288,12 @@ const GameObject* Engine::WalkHolding(const GameObject* object) const {
 }
 
 GameObject* Engine::FindRoot(std::string_view name) const {
+    const NameId id = KnownName(name);
+    if (id == kUnknownName) {
+        return nullptr;  // no object was ever called that
+    }
     for (const auto& root : roots_) {
-        if (root->Name() == name && !root->IsDestroying()) {
+        if (root->NameKey() == id && !root->IsDestroying()) {
             return root.get();
         }
     }
@@ -347,6 +351,7 @@ void Engine::DestroyNow(GameObject* object) {
         o->Retire();
     }
     if (object->parent_ != nullptr) {
+        object->parent_->CountLayoutGroupsUp(-static_cast<int64_t>(object->layoutGroupsBelow_));
         auto& siblings = object->parent_->children_;
         std::erase_if(siblings, [object](const auto& c) { return c.get() == object; });
     } else {
@@ -367,7 +372,13 @@ void Engine::DestroyNow(Component* component) {
         component->Guard("OnDestroy", [component] { component->OnDestroy(); });
     }
     component->Retire();
-    std::erase_if(owner->components_, [component](const auto& c) { return c.get() == component; });
+    auto& components = owner->components_;
+    const auto it = std::find_if(components.begin(), components.end(),
+                                 [component](const auto& c) { return c.get() == component; });
+    if (it != components.end()) {
+        owner->CountComponent(*component, -1);
+        components.erase(it);
+    }
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {

@@ -149,6 +149,54 @@ FrameWork FrameWorkOf(const Component& component) {
 
 }  // namespace detail
 
+// ---- what Find answered ----
+
+namespace {
+
+// Counts what moves paths without moving the tree's change count: objects made (a child is made
+// straight into its parent) and renamed.
+uint64_t g_pathsMoved = 0;
+
+// The paths Find answered last, with what they found: the runner's waits and the pages ask the
+// same paths frame after frame, and while neither the tree nor any name has changed since, the
+// answer is the same. What was found is held by handle, so one destroyed (and perhaps remade under
+// the same path) is looked for again.
+struct FoundPath {
+    std::string path;
+    Ref<GameObject> found;
+    bool foundOne = false;
+    uint64_t treeVersion = UINT64_MAX;  // never the count: an entry not yet filled answers nothing
+    uint64_t pathsMoved = 0;
+};
+std::array<FoundPath, 8> g_foundPaths;
+size_t g_nextFoundPath = 0;
+
+// A path from a scene root, walked.
+GameObject* FindFromRoots(std::string_view path) {
+    std::string_view rest = path;
+    const std::string_view first = NextPathPart(rest);
+    if (first.empty()) {
+        return nullptr;
+    }
+    const NameId firstName = KnownPart(first);
+    if (firstName == kUnknownName) {
+        return nullptr;
+    }
+    Engine& engine = Engine::Get();
+    for (size_t i = 0; i < engine.RootCount(); ++i) {
+        GameObject* root = engine.Root(i);
+        if (root->NameKey() != firstName || root->IsDestroying()) {
+            continue;
+        }
+        if (GameObject* at = root->FindChild(rest); at != nullptr && at->ActiveInHierarchy()) {
+            return at;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 // ---- Object ----
 
 Object::Object() {
@@ -269,11 +317,14 @@ std::string Component::TypeName() const {
 
 // ---- GameObject ----
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), nameId_(InternName(name_)) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)), nameId_(InternName(name_)) {
+    ++g_pathsMoved;
+}
 
 void GameObject::SetName(std::string name) {
     name_ = std::move(name);
     nameId_ = InternName(name_);
+    ++g_pathsMoved;
 }
 
 GameObject::~GameObject() {
@@ -359,10 +410,29 @@ void GameObject::WalkActivation(bool becameActive) {
     }
 }
 
+void GameObject::CountComponent(const Component& component, int change) {
+    const auto kind = static_cast<size_t>(component.KindTag());
+    kindCounts_[kind] = static_cast<uint32_t>(static_cast<int64_t>(kindCounts_[kind]) + change);
+    if (component.KindTag() == ComponentKind::LayoutGroup) {
+        CountLayoutGroupsUp(change);
+    }
+}
+
+void GameObject::CountLayoutGroupsUp(int64_t change) {
+    if (change == 0) {
+        return;
+    }
+    for (GameObject* o = this; o != nullptr; o = o->parent_) {
+        o->layoutGroupsBelow_ =
+            static_cast<uint32_t>(static_cast<int64_t>(o->layoutGroupsBelow_) + change);
+    }
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    CountComponent(*c, +1);
     detail::TreeChanged();
     if (!ActiveInHierarchy()) {
         return;
@@ -397,6 +467,12 @@ void GameObject::SetParent(GameObject* parent) {
         return;
     }
     const bool wasActive = ActiveInHierarchy();
+    // The layout groups of this subtree leave the counts above it and join those of the new
+    // parent's line.
+    const auto groups = static_cast<int64_t>(layoutGroupsBelow_);
+    if (parent_ != nullptr) {
+        parent_->CountLayoutGroupsUp(-groups);
+    }
     std::unique_ptr<GameObject> self;
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
@@ -410,6 +486,7 @@ void GameObject::SetParent(GameObject* parent) {
     parent_ = parent;
     if (parent != nullptr) {
         parent->children_.push_back(std::move(self));
+        parent->CountLayoutGroupsUp(groups);
     } else {
         Engine::Get().AddRoot(std::move(self));
     }
@@ -520,26 +597,31 @@ GameObject* GameObject::Find(std::string_view path) {
     if (!Engine::Exists()) {
         return nullptr;
     }
-    std::string_view rest = path;
-    const std::string_view first = NextPathPart(rest);
-    if (first.empty()) {
-        return nullptr;
-    }
-    const NameId firstName = KnownPart(first);
-    if (firstName == kUnknownName) {
-        return nullptr;
-    }
-    Engine& engine = Engine::Get();
-    for (size_t i = 0; i < engine.RootCount(); ++i) {
-        GameObject* root = engine.Root(i);
-        if (root->nameId_ != firstName || root->destroying_) {
-            continue;
-        }
-        if (GameObject* at = root->FindChild(rest); at != nullptr && at->ActiveInHierarchy()) {
-            return at;
+    FoundPath* kept = nullptr;
+    for (FoundPath& f : g_foundPaths) {
+        if (f.path == path) {
+            kept = &f;
+            break;
         }
     }
-    return nullptr;
+    if (kept != nullptr && kept->treeVersion == detail::TreeVersion() &&
+        kept->pathsMoved == g_pathsMoved) {
+        GameObject* found = kept->found.Get();
+        if (found != nullptr || !kept->foundOne) {
+            return found;
+        }
+    }
+    if (kept == nullptr) {
+        kept = &g_foundPaths[g_nextFoundPath];
+        g_nextFoundPath = (g_nextFoundPath + 1) % g_foundPaths.size();
+        kept->path.assign(path);
+    }
+    GameObject* found = FindFromRoots(path);
+    kept->found = found;
+    kept->foundOne = found != nullptr;
+    kept->treeVersion = detail::TreeVersion();
+    kept->pathsMoved = g_pathsMoved;
+    return found;
 }
 
 // ---- destruction and scenes ----

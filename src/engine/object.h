@@ -26,7 +26,10 @@
 // end-of-frame flush frees only what still exists. A button may therefore close its own popup
 // from inside its click handler.
 
+#include <array>
 #include <climits>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -138,6 +141,13 @@ struct Transform {
     Vec2 pivot{0.5f, 0.5f};
 };
 
+// The kinds of component the engine's every-frame walks look for: the layout walk its layout
+// groups, the draw and hit order its widgets and panels. A class of a kind says so as it is made,
+// so each object counts its components of each kind and a walk passes over an object with none
+// without trying its components one by one, and sees a component as its kind without a cast.
+enum class ComponentKind : uint8_t { Other, Widget, Panel, LayoutGroup };
+inline constexpr size_t kComponentKinds = 4;
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -150,6 +160,7 @@ public:
     bool IsDestroying() const { return destroying_; }
     // The key of the class this component was made as (see detail::TypeKeyOf).
     uint32_t TypeKey() const { return typeKey_; }
+    ComponentKind KindTag() const { return componentKind_; }
 
     // Lifecycle hooks; see the order at the top of this file.
     virtual void Awake() {}
@@ -173,6 +184,9 @@ public:
 
 protected:
     Component() = default;
+    // For the bases of a kind (Widget, Panel, LayoutGroup): every class derived from one is made
+    // through it, so the kind holds for derived classes too.
+    explicit Component(ComponentKind kind) : componentKind_(kind) {}
 
 private:
     friend class GameObject;
@@ -193,6 +207,7 @@ private:
 
     GameObject* owner_ = nullptr;
     uint32_t typeKey_ = 0;  // none: never matches a class's key
+    const ComponentKind componentKind_ = ComponentKind::Other;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -258,10 +273,24 @@ T* Learn(Component* c, int32_t& offset) {
                                                      reinterpret_cast<const char*>(c));
     return typed;
 }
+// A class that is the base of a kind names itself as its kind's base (`using KindBase = Widget`
+// beside `static constexpr ComponentKind kKind`); its derived classes inherit the name, but are
+// not the base, so they are looked up by their keys.
+template <class T>
+concept KindBaseClass = requires {
+    requires std::is_same_v<typename T::KindBase, T>;
+    { T::kKind } -> std::convertible_to<ComponentKind>;
+};
+
 template <class T>
 T* ComponentAs(Component* c, uint32_t key) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
+    } else if constexpr (KindBaseClass<T>) {
+        // Every component of the kind is made through the base, which derives from Component
+        // alone: the downcast is exact.
+        (void)key;
+        return c->KindTag() == T::kKind ? static_cast<T*>(c) : nullptr;
     } else {
         if (key == 0) {
             return dynamic_cast<T*>(c);  // made outside AddComponent: no class to go by
@@ -343,6 +372,11 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        if constexpr (detail::KindBaseClass<T>) {
+            if (CountOf(T::kKind) == 0) {
+                return nullptr;
+            }
+        }
         for (const auto& c : components_) {
             if (T* typed = detail::ComponentAs<T>(c.get(), c->typeKey_);
                 typed != nullptr && !c->destroying_) {
@@ -354,6 +388,11 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        if constexpr (detail::KindBaseClass<T>) {
+            if (CountOf(T::kKind) == 0) {
+                return found;
+            }
+        }
         for (const auto& c : components_) {
             if (T* typed = detail::ComponentAs<T>(c.get(), c->typeKey_);
                 typed != nullptr && !c->destroying_) {
@@ -392,6 +431,11 @@ public:
     }
     size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(size_t index) const { return components_[index].get(); }
+    // How many of this object's components are of a kind, those being destroyed included until
+    // they are gone; a walk still checks each one it visits.
+    uint32_t CountOf(ComponentKind kind) const { return kindCounts_[static_cast<size_t>(kind)]; }
+    // The layout groups on this object and every object below it, counted the same way.
+    uint32_t LayoutGroupsBelow() const { return layoutGroupsBelow_; }
 
     bool IsDestroying() const { return destroying_; }
     bool KeptAcrossScenes() const { return keepAcrossScenes_; }
@@ -406,6 +450,10 @@ private:
     friend void DontDestroyOnLoad(GameObject* object);
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // Keeps the counts of kinds as a component joins (+1) or leaves (-1) this object.
+    void CountComponent(const Component& component, int change);
+    // Adds `change` to the layout groups below this object and every object above it.
+    void CountLayoutGroupsUp(int64_t change);
     // Sends the hooks of an activation change through the subtree, holding it still meanwhile.
     void PropagateActivation(bool becameActive);
     void WalkActivation(bool becameActive);
@@ -420,6 +468,8 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::array<uint32_t, kComponentKinds> kindCounts_{};
+    uint32_t layoutGroupsBelow_ = 0;
 };
 
 // A component seen as a T, by its class's key: what dynamic_cast answers, for the lookups that run

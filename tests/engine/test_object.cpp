@@ -270,6 +270,52 @@ TEST_F(ObjectTest, ChildrenAreFoundByTheNameTheyHaveNow) {
     EXPECT_EQ(root->FindChild(engine::ChildPath("")), root);
 }
 
+// Find keeps its last answers while nothing has changed, so each change that can move a path's
+// answer is made between two asks of the same path: each must be seen on the next ask.
+TEST_F(ObjectTest, FindSeesEveryChangeMadeSinceItLastAnswered) {
+    const std::string path = "UI Root/Page/btnOk";
+    EXPECT_EQ(GameObject::Find(path), nullptr);
+    GameObject* root = GameObject::Create("UI Root");
+    EXPECT_EQ(GameObject::Find(path), nullptr);
+    GameObject* page = GameObject::Create("Page", root);
+    GameObject* first = GameObject::Create("btnOk", page);
+    EXPECT_EQ(GameObject::Find(path), first) << "made below a parent";
+    EXPECT_EQ(GameObject::Find(path), first);
+
+    page->SetActive(false);
+    EXPECT_EQ(GameObject::Find(path), nullptr) << "deactivated above";
+    page->SetActive(true);
+    EXPECT_EQ(GameObject::Find(path), first);
+
+    first->SetName("btnOld");
+    EXPECT_EQ(GameObject::Find(path), nullptr) << "renamed away";
+    GameObject* second = GameObject::Create("btnRenamed", page);
+    second->SetName("btnOk");
+    EXPECT_EQ(GameObject::Find(path), second) << "renamed to it";
+
+    engine::Destroy(second);
+    EXPECT_EQ(GameObject::Find(path), nullptr) << "being destroyed";
+    engine.RunFrames(1);
+    GameObject* remade = GameObject::Create("btnOk", page);
+    EXPECT_EQ(GameObject::Find(path), remade) << "destroyed and made again under the same path";
+
+    GameObject* earlier = GameObject::Create("btnOk", page);
+    EXPECT_EQ(GameObject::Find(path), remade);
+    earlier->SetSiblingIndex(0);
+    EXPECT_EQ(GameObject::Find(path), earlier) << "moved ahead of its namesake";
+    earlier->SetParent(root);
+    EXPECT_EQ(GameObject::Find(path), remade) << "moved out";
+    EXPECT_EQ(GameObject::Find("UI Root/btnOk"), earlier);
+
+    // A second root of the same name, whose page is found when the first root's is not.
+    GameObject* otherRoot = GameObject::Create("UI Root");
+    GameObject* otherPage = GameObject::Create("Page", otherRoot);
+    GameObject* other = GameObject::Create("btnOk", otherPage);
+    EXPECT_EQ(GameObject::Find(path), remade);
+    page->SetParent(otherPage);
+    EXPECT_EQ(GameObject::Find(path), other);
+}
+
 struct Tagged {
     virtual ~Tagged() = default;
     virtual std::string Tag() const = 0;

@@ -329,6 +329,87 @@ TEST_F(WidgetTest, GridSortsByNameWhenAsked) {
     EXPECT_EQ(b->GetTransform().localPosition, (Vec2{0, 0}));
 }
 
+// The layout walk passes over subtrees that hold no layout group, by counts kept as groups are
+// added and removed and as objects move and go: a group must still be laid out wherever it has
+// been added or moved to, and one gone must leave nothing counted behind it.
+TEST_F(WidgetTest, TheLayoutWalkFindsEveryGroupWhereverTheTreeHasPutIt) {
+    GameObject* shelf = GameObject::Create("shelf", RootObject());
+    GameObject* deep = GameObject::Create("deep", GameObject::Create("mid", shelf));
+    GameObject* elsewhere = GameObject::Create("elsewhere");  // a root of its own
+    EXPECT_EQ(RootObject()->LayoutGroupsBelow(), 0u);
+
+    auto* grid = deep->AddComponent<Grid>();
+    grid->SetCellSize(10, 10);
+    Box(deep, "a", {}, {10, 10});
+    GameObject* b = Box(deep, "b", {}, {10, 10});
+    EXPECT_EQ(RootObject()->LayoutGroupsBelow(), 1u);
+    EXPECT_EQ(deep->CountOf(engine::ComponentKind::LayoutGroup), 1u);
+    engine::WidgetTree::EnsureLayoutAll();
+    EXPECT_EQ(grid->LayoutCount(), 1u) << "found three levels down";
+    EXPECT_EQ(b->GetTransform().localPosition, (Vec2{10, 0}));
+
+    // Moved under another root: counted there and no longer here, and still laid out.
+    deep->SetParent(elsewhere);
+    EXPECT_EQ(RootObject()->LayoutGroupsBelow(), 0u);
+    EXPECT_EQ(shelf->LayoutGroupsBelow(), 0u);
+    EXPECT_EQ(elsewhere->LayoutGroupsBelow(), 1u);
+    grid->SetCellSize(20, 20);
+    engine::WidgetTree::EnsureLayoutAll();
+    EXPECT_EQ(grid->LayoutCount(), 2u);
+    EXPECT_EQ(b->GetTransform().localPosition, (Vec2{20, 0}));
+
+    // A second group, on an object that had none, above the first one brought back.
+    auto* table = shelf->AddComponent<Table>();
+    Box(shelf, "c", {}, {30, 30});
+    deep->SetParent(shelf);
+    EXPECT_EQ(RootObject()->LayoutGroupsBelow(), 2u);
+    EXPECT_EQ(elsewhere->LayoutGroupsBelow(), 0u);
+    engine::WidgetTree::EnsureLayoutAll();
+    EXPECT_EQ(table->LayoutCount(), 1u);
+    EXPECT_EQ(grid->LayoutCount(), 2u) << "nothing of the grid's changed";
+
+    // Gone: one group by its component, the other with its object.
+    engine::Destroy(table);
+    engine.RunFrames(1);
+    EXPECT_EQ(shelf->CountOf(engine::ComponentKind::LayoutGroup), 0u);
+    EXPECT_EQ(RootObject()->LayoutGroupsBelow(), 1u);
+    engine::Destroy(deep);
+    engine.RunFrames(1);
+    EXPECT_EQ(shelf->LayoutGroupsBelow(), 0u);
+    EXPECT_EQ(RootObject()->LayoutGroupsBelow(), 0u);
+}
+
+// Widgets and panels are found by their kind without a cast: the base finds every class derived
+// from it, first in component order, while a derived class still finds only its own.
+TEST_F(WidgetTest, AWidgetIsFoundByItsKindAndADerivedClassByItsOwn) {
+    GameObject* object = GameObject::Create("cell", RootObject());
+    EXPECT_EQ(object->GetComponent<engine::Widget>(), nullptr);
+    EXPECT_EQ(engine::Panel::On(*object), nullptr);
+    auto* sprite = object->AddComponent<engine::Sprite>();
+    auto* label = object->AddComponent<Label>();
+    auto* panel = object->AddComponent<engine::Panel>();
+
+    EXPECT_EQ(object->GetComponent<engine::Widget>(), sprite);
+    EXPECT_EQ(object->GetComponents<engine::Widget>(),
+              (std::vector<engine::Widget*>{sprite, label}));
+    EXPECT_EQ(object->GetComponent<Label>(), label) << "a sprite is a widget, not a label";
+    EXPECT_EQ(engine::ComponentCast<Label>(static_cast<engine::Component*>(sprite)), nullptr);
+    EXPECT_EQ(engine::ComponentCast<engine::Widget>(static_cast<engine::Component*>(panel)),
+              nullptr);
+    EXPECT_EQ(engine::Panel::On(*object), panel);
+    EXPECT_EQ(object->CountOf(engine::ComponentKind::Widget), 2u);
+
+    engine::Destroy(sprite);
+    EXPECT_EQ(object->GetComponent<engine::Widget>(), label) << "one being destroyed is passed";
+    engine.RunFrames(1);
+    EXPECT_EQ(object->CountOf(engine::ComponentKind::Widget), 1u);
+    engine::Destroy(label);
+    engine::Destroy(panel);
+    engine.RunFrames(1);
+    EXPECT_EQ(object->GetComponent<engine::Widget>(), nullptr);
+    EXPECT_EQ(object->CountOf(engine::ComponentKind::Panel), 0u);
+}
+
 TEST_F(WidgetTest, TableSizesColumnsAndRowsByTheirLargestCell) {
     GameObject* object = GameObject::Create("table", RootObject());
     auto* table = object->AddComponent<Table>();

@@ -15,11 +15,13 @@ namespace engine {
 template <class Clips, class Climbed>
 void ForEachClippingPanel(const GameObject& owner, Clips&& clips, Climbed&& climbed) {
     for (const GameObject* o = &owner; o != nullptr; o = o->Parent()) {
-        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
-            const Component* c = o->ComponentAt(i);
-            const Panel* panel = ComponentCast<Panel>(c);
-            if (panel != nullptr && !c->IsDestroying() && panel->Enabled() && panel->Clips()) {
-                clips(*panel, *o);
+        if (o->CountOf(ComponentKind::Panel) != 0) {
+            for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+                const Component* c = o->ComponentAt(i);
+                const Panel* panel = ComponentCast<Panel>(c);
+                if (panel != nullptr && !c->IsDestroying() && panel->Enabled() && panel->Clips()) {
+                    clips(*panel, *o);
+                }
             }
         }
         climbed(*o);

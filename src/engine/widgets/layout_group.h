@@ -17,6 +17,9 @@ namespace engine {
 
 class LayoutGroup : public Component {
 public:
+    using KindBase = LayoutGroup;
+    static constexpr ComponentKind kKind = ComponentKind::LayoutGroup;
+
     // Repositions the children now when anything changed since the last layout.
     void EnsureLayout();
     // Repositions the children now, changed or not.
@@ -39,7 +42,7 @@ public:
     uint64_t LayoutCount() const { return layoutCount_; }
 
 protected:
-    LayoutGroup() = default;
+    LayoutGroup() : Component(kKind) {}
     // Places the given children (already filtered and sorted).
     virtual void Layout(const std::vector<GameObject*>& children) = 0;
     // Orders the children before layout; the default keeps sibling order.

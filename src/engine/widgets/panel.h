@@ -29,7 +29,10 @@ enum class Clipping { None, Clip };
 
 class Panel : public Component {
 public:
-    Panel() = default;
+    using KindBase = Panel;
+    static constexpr ComponentKind kKind = ComponentKind::Panel;
+
+    Panel() : Component(kKind) {}
 
     int Depth() const { return depth_; }
     void SetDepth(int depth) { depth_ = depth; }

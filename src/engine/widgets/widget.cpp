@@ -17,6 +17,10 @@ struct AncestorLook {
 
 AncestorLook LookOf(const GameObject& object) {
     AncestorLook look;
+    // Most objects above a widget are plain containers: nothing to try on them.
+    if (object.CountOf(ComponentKind::Panel) == 0 && object.CountOf(ComponentKind::Widget) == 0) {
+        return look;
+    }
     bool widgetCounted = false;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         Component* c = object.ComponentAt(i);
@@ -44,6 +48,9 @@ AncestorLook LookOf(const GameObject& object) {
 // The panels on the widget's own object count; other widgets there do not.
 AncestorLook OwnPanelLook(const GameObject& object) {
     AncestorLook look;
+    if (object.CountOf(ComponentKind::Panel) == 0) {
+        return look;
+    }
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         if (auto* panel = ComponentCast<Panel>(object.ComponentAt(i));
             panel != nullptr && !panel->IsDestroying()) {

@@ -41,7 +41,10 @@ enum class HitMode { Consume, PassThrough, Invisible };
 
 class Widget : public Component {
 public:
-    Widget() = default;
+    using KindBase = Widget;
+    static constexpr ComponentKind kKind = ComponentKind::Widget;
+
+    Widget() : Component(kKind) {}
 
     int Depth() const { return depth_; }
     void SetDepth(int depth) { depth_ = depth; }

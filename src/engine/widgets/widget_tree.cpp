@@ -14,13 +14,19 @@ namespace engine {
 namespace {
 
 void LayoutBelow(GameObject& object) {
-    if (!object.ActiveSelf() || object.IsDestroying()) {
+    // This runs before every draw and hit test, over the whole tree: the counts of layout groups
+    // pass over the many subtrees that hold none. They are read as the walk reaches each object,
+    // so a group that a layout adds or removes on the way is met just as a full walk would.
+    if (object.LayoutGroupsBelow() == 0 || !object.ActiveSelf() || object.IsDestroying()) {
         return;
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         LayoutBelow(*object.Child(i));
     }
-    // Walked in place: this runs over the whole tree every frame.
+    if (object.CountOf(ComponentKind::LayoutGroup) == 0) {
+        return;
+    }
+    // Walked in place, by index: a layout may add components.
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* group = ComponentCast<LayoutGroup>(object.ComponentAt(i));
         if (group != nullptr && !group->IsDestroying() && group->IsActiveAndEnabled()) {
@@ -112,7 +118,7 @@ void Collect(GameObject& object, Sorting sorting, const UIRoot* root, int inheri
     const int layer = LayerUnder(inherited, object);
     const bool seen = walk.layerMask ? MaskHas(*walk.layerMask, layer)
                                      : root == nullptr || root->SeesLayer(layer);
-    if (seen) {
+    if (seen && object.CountOf(ComponentKind::Widget) != 0) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* c = object.ComponentAt(i);
             Widget* w = ComponentCast<Widget>(c);
