@@ -196,20 +196,9 @@ private:
             if (!Value(depth)) {
                 return false;
             }
-            SkipSpace();
-            if (at_ == end_) {
-                return false;
+            if (const Next next = AfterMember('}'); next != Next::More) {
+                return next == Next::Closed && handler_.End();
             }
-            if (*at_ == ',') {
-                ++at_;
-                SkipSpace();
-                continue;
-            }
-            if (*at_ != '}') {
-                return false;
-            }
-            ++at_;
-            return handler_.End();
         }
     }
 
@@ -227,21 +216,30 @@ private:
             if (!Value(depth)) {
                 return false;
             }
-            SkipSpace();
-            if (at_ == end_) {
-                return false;
+            if (const Next next = AfterMember(']'); next != Next::More) {
+                return next == Next::Closed && handler_.End();
             }
-            if (*at_ == ',') {
-                ++at_;
-                SkipSpace();
-                continue;
-            }
-            if (*at_ != ']') {
-                return false;
-            }
-            ++at_;
-            return handler_.End();
         }
+    }
+
+    // What follows a member of an object or an element of an array: a comma and another, its
+    // container's close, or anything else, which is not JSON.
+    enum class Next { More, Closed, Bad };
+    Next AfterMember(char close) {
+        SkipSpace();
+        if (at_ == end_) {
+            return Next::Bad;
+        }
+        if (*at_ == ',') {
+            ++at_;
+            SkipSpace();
+            return Next::More;
+        }
+        if (*at_ != close) {
+            return Next::Bad;
+        }
+        ++at_;
+        return Next::Closed;
     }
 
     bool Literal(std::string_view word) {
