@@ -39,7 +39,23 @@ protected:
     }
 
     bool Until(const std::function<bool()>& done, int seconds = 30) {
-        return RunUntil(done, std::chrono::seconds(seconds));
+        const std::chrono::seconds span(seconds);
+        return RunUntil(done, toolsTimeouts_ ? support::Patience::Paced(span)
+                                             : support::Patience(span));
+    }
+
+    // The fixture's one-second request timeout suits a silence the stand-in makes on purpose;
+    // under heavy loads a slow answer is no failure, so the tools' own timeouts stand, in real
+    // time: the waits then keep the manual clock from running ahead of it. (Frames that take a
+    // fraction of their sixtieth of a second would otherwise let the clock reach twenty seconds
+    // in one, and a session request given up on while the stand-in still works on it opens a
+    // session that ends the one the retry was given.)
+    void KeepTheToolsTimeouts() {
+        for (qatools::RetryPolicy* p : {&qa->sessionPolicy, &qa->requestPolicy}) {
+            p->timeout = qatools::RetryPolicy{}.timeout;
+            p->connectTimeout = qatools::RetryPolicy{}.connectTimeout;
+        }
+        toolsTimeouts_ = true;
     }
 
     static std::string FileText(const std::filesystem::path& path) {
@@ -50,6 +66,9 @@ protected:
     }
 
     ProbabilityCheck* qa = nullptr;
+
+private:
+    bool toolsTimeouts_ = false;
 };
 
 }  // namespace qatest

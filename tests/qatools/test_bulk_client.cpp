@@ -159,17 +159,8 @@ TEST_F(BulkClient, ALoopsAnswerGivenUpOnNamesItsRequestAndHowItsLastTryEnded) {
     EXPECT_EQ(CountLogged(" ms: status 500 code 0"), 1u);
 }
 
-// The fixture's one-second request timeout suits a silence the stand-in makes on purpose; under
-// these loads a slow answer is no failure, so the tools' own timeouts stand.
-void KeepTheToolsTimeouts(ProbabilityCheck& qa) {
-    for (qatools::RetryPolicy* p : {&qa.sessionPolicy, &qa.requestPolicy}) {
-        p->timeout = qatools::RetryPolicy{}.timeout;
-        p->connectTimeout = qatools::RetryPolicy{}.connectTimeout;
-    }
-}
-
 TEST_F(BulkClient, AnAccountBurstOfFiveHundredReadsBackAsEachWorkerWroteIt) {
-    KeepTheToolsTimeouts(*qa);
+    KeepTheToolsTimeouts();
     qa->createAccCnt = 500;
     qa->CreateUser();
     ASSERT_TRUE(Until([&] { return qa->finishedWorkers >= 500; }, 180));
@@ -197,7 +188,7 @@ class LoginLoopUnderChaos : public QaTest, public ::testing::WithParamInterface<
 
 TEST_P(LoginLoopUnderChaos, EveryRepeatedTryIsOwedToAFailureTheChaosLogNames) {
     const int workers = GetParam();
-    KeepTheToolsTimeouts(*qa);
+    KeepTheToolsTimeouts();
     qa->createAccCnt = workers;
     qa->CreateUser();
     ASSERT_TRUE(Until([&] { return qa->finishedWorkers >= workers; }, 60));
@@ -213,8 +204,15 @@ TEST_P(LoginLoopUnderChaos, EveryRepeatedTryIsOwedToAFailureTheChaosLogNames) {
     qa->stopLoops = true;
     ASSERT_TRUE(Until([&] { return qa->connectCnt == 0; }, 60));
     game.Faults().SetChaos(0, 0);
-    // A worker that gave up would have counted an error and left the loop.
-    EXPECT_EQ(qa->requestErrorCnt, 0);
+    // A worker that gave up would have counted an error and left the loop: its lines say why.
+    std::string givenUp;
+    for (const std::string& line : lines) {
+        if (line.find(" given up after ") != std::string::npos ||
+            line.find(" stopped: ") != std::string::npos) {
+            givenUp += line + "\n";
+        }
+    }
+    EXPECT_EQ(qa->requestErrorCnt, 0) << givenUp;
     EXPECT_EQ(qa->sessionFailCnt, 0);
     const auto injected = game.Faults().ChaosInjected();
     ASSERT_FALSE(injected.empty());

@@ -1,5 +1,6 @@
 #include "support/run_until.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -13,12 +14,20 @@ bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, Patienc
     const bool realTime = patience.realTime.count() > 0;
     const auto deadline = std::chrono::steady_clock::now() + patience.realTime;
     double clockLeft = patience.clockSeconds;
+    auto frameStart = std::chrono::steady_clock::now();
     while (!done()) {
-        if (realTime ? std::chrono::steady_clock::now() > deadline : clockLeft <= 0.0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (realTime ? now > deadline : clockLeft <= 0.0) {
             return false;
         }
-        engine.RunFrames(1, frameSeconds);
-        clockLeft -= frameSeconds;
+        double step = frameSeconds;
+        if (patience.paced) {
+            step = std::clamp(std::chrono::duration<double>(now - frameStart).count(), 1e-4,
+                              frameSeconds);
+            frameStart = now;
+        }
+        engine.RunFrames(1, step);
+        clockLeft -= step;
         if (realTime) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }

@@ -21,9 +21,20 @@ struct Patience {
         patience.clockSeconds = seconds;
         return patience;
     }
+    // Real time, with the manual clock kept from running ahead of it: each frame moves the clock
+    // by the real time it took, up to a frame's. For waits whose client time-outs must mean what
+    // they say in real time (a slow server under load), where frames that take less than their
+    // time would let a time-out fire on an answer that is only slow.
+    template <class Rep, class Period>
+    static Patience Paced(std::chrono::duration<Rep, Period> span) {
+        Patience patience(span);
+        patience.paced = true;
+        return patience;
+    }
 
     std::chrono::milliseconds realTime;
     double clockSeconds = 0.0;
+    bool paced = false;
 };
 
 // Steps frames of `frameSeconds` on the manual clock until `done` holds (checked before each
