@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -73,14 +74,17 @@ struct Keyed {
 
     // The code of a digest-sized message: one block on each state. `block` holds the message in
     // its first bytes and SHA-1's padding for a 84-byte message after them (PadDigestBlock); the
-    // code goes back into those first bytes.
-    void MacDigestInPlace(unsigned char* block) const {
+    // code goes back into those first bytes, and its words into `words`. Word by word: the
+    // derivation runs this a thousand times an entry, so its byte loops were most of its time
+    // wherever each access is checked.
+    void MacDigestInPlace(unsigned char* block, SHA_LONG (&words)[5]) const {
         SHA_CTX context = inner;
         SHA1_Transform(&context, block);
         PutState(context, block);
         context = outer;
         SHA1_Transform(&context, block);
-        PutState(context, block);
+        StateWords(context, words);
+        PutWords(words, block);
     }
 
     static void PadDigestBlock(unsigned char* block) {
@@ -92,13 +96,43 @@ struct Keyed {
         block[kBlock - 1] = static_cast<unsigned char>(kBits);
     }
 
-    static void PutState(const SHA_CTX& context, unsigned char* out) {
-        const SHA_LONG words[5] = {context.h0, context.h1, context.h2, context.h3, context.h4};
+    static void StateWords(const SHA_CTX& context, SHA_LONG (&words)[5]) {
+        words[0] = context.h0;
+        words[1] = context.h1;
+        words[2] = context.h2;
+        words[3] = context.h3;
+        words[4] = context.h4;
+    }
+
+    // Five words as SHA-1's digest bytes (big-endian).
+    static void PutWords(const SHA_LONG (&words)[5], unsigned char* out) {
+        std::uint32_t bytes[5];
         for (std::size_t i = 0; i < 5; ++i) {
-            out[4 * i] = static_cast<unsigned char>(words[i] >> 24);
-            out[4 * i + 1] = static_cast<unsigned char>(words[i] >> 16);
-            out[4 * i + 2] = static_cast<unsigned char>(words[i] >> 8);
-            out[4 * i + 3] = static_cast<unsigned char>(words[i]);
+            bytes[i] = BigEndian(static_cast<std::uint32_t>(words[i]));
+        }
+        std::memcpy(out, bytes, sizeof bytes);
+    }
+
+    static void PutState(const SHA_CTX& context, unsigned char* out) {
+        SHA_LONG words[5];
+        StateWords(context, words);
+        PutWords(words, out);
+    }
+
+    static std::uint32_t BigEndian(std::uint32_t word) {
+        if constexpr (std::endian::native == std::endian::little) {
+            return __builtin_bswap32(word);
+        } else {
+            return word;
+        }
+    }
+
+    // A digest's bytes as its five words.
+    static void ReadWords(const unsigned char* in, SHA_LONG (&words)[5]) {
+        std::uint32_t bytes[5];
+        std::memcpy(bytes, in, sizeof bytes);
+        for (std::size_t i = 0; i < 5; ++i) {
+            words[i] = BigEndian(bytes[i]);
         }
     }
 };
@@ -170,14 +204,21 @@ std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int
             static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
             static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
         keyed.Mac(salt, std::string_view(reinterpret_cast<const char*>(count), 4), block);
-        std::memcpy(sum, block, kDigest);
+        SHA_LONG sumWords[5];
+        Keyed::ReadWords(block, sumWords);
         Keyed::PadDigestBlock(block);
+        SHA_LONG words[5];
         for (int round = 1; round < iterations; ++round) {
-            keyed.MacDigestInPlace(block);
-            for (std::size_t i = 0; i < kDigest; ++i) {
-                sum[i] ^= block[i];
-            }
+            keyed.MacDigestInPlace(block, words);
+            sumWords[0] ^= words[0];
+            sumWords[1] ^= words[1];
+            sumWords[2] ^= words[2];
+            sumWords[3] ^= words[3];
+            sumWords[4] ^= words[4];
         }
+        Keyed::PutWords(sumWords, sum);
+        OPENSSL_cleanse(sumWords, sizeof sumWords);
+        OPENSSL_cleanse(words, sizeof words);
         derived.append(reinterpret_cast<const char*>(sum),
                        std::min(kDigest, length - derived.size()));
     }
