@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -436,43 +437,96 @@ std::vector<KillTrial> LegTrials(int index, const std::vector<int>& chosen, std:
     return trials;
 }
 
-// How many frames leg `leg` takes on a clean play of the main road against a stand-in of its own,
-// from the leg starts an unkilled client prints up to the leg's end; 0 when the play did not get
-// there.
-std::uint64_t MeasuredLegFrames(const std::string& leg) {
+// Each leg's frames on a clean play of the main road against a stand-in of its own, from the leg
+// starts an unkilled client prints: up to the next leg's start, or the road's end for the last.
+// With `leg` named the client leaves when that leg ends, and only its span is read. Empty when the
+// play did not finish (or did not reach the leg).
+std::map<std::string, std::uint64_t> MeasuredLegSpans(const std::string& leg = "") {
     support::TempFolder folder("killed-road-spans");
     support::StandIn standIn;
     logintest::StartStandIn(standIn);
     if (::testing::Test::HasFatalFailure()) {
-        return 0;
+        return {};
     }
     standIn.game.SetNewAccountTutorialsDone(true);
     const std::filesystem::path log = folder / "clean.log";
     if (RunClient({standIn.server.BaseUrl(), (folder / "data").string(), 0, Road::Main, leg}, log)
             .code != 0) {
-        return 0;
+        return {};
     }
+    std::map<std::string, std::uint64_t> spans;
     std::istringstream lines(ReadText(log));
-    std::optional<std::uint64_t> from;
+    std::optional<std::pair<std::string, std::uint64_t>> playing;
     for (std::string line; std::getline(lines, line);) {
         constexpr std::string_view kStart = "leg started: ";
         constexpr std::string_view kEnd = "road finished after ";
         std::uint64_t frame = 0;
         if (line.starts_with(kStart)) {
             std::istringstream(line.substr(kStart.size())) >> frame;
-            const std::string name = line.substr(line.find(' ', kStart.size()) + 1);
-            if (from) {
-                return frame - *from;
+            if (playing) {
+                spans[playing->first] = frame - playing->second;
             }
-            if (name == leg) {
-                from = frame;
-            }
-        } else if (line.starts_with(kEnd) && from) {
+            playing.emplace(line.substr(line.find(' ', kStart.size()) + 1), frame);
+        } else if (line.starts_with(kEnd) && playing) {
             std::istringstream(line.substr(kEnd.size())) >> frame;
-            return frame - *from;
+            spans[playing->first] = frame - playing->second;
+            playing.reset();
         }
     }
-    return 0;
+    if (!leg.empty()) {
+        const auto found = spans.find(leg);
+        return found != spans.end() ? std::map<std::string, std::uint64_t>{*found}
+                                    : std::map<std::string, std::uint64_t>{};
+    }
+    return spans;
+}
+
+// Under ctest every leg's kills read the spans one clean play measured before them all
+// (LegSpans, the entries' fixture), a tab between a leg's name and its frames, a line a leg.
+// Run on its own, an entry measures its leg itself.
+std::optional<std::filesystem::path> LegSpansFile() {
+    const char* path = std::getenv("RUNWAY_LEG_SPANS");
+    if (path == nullptr || *path == '\0') {
+        return std::nullopt;
+    }
+    return std::filesystem::path(path);
+}
+
+// How many frames leg `leg` takes on a clean play of the main road; 0 when the play did not get
+// there.
+std::uint64_t MeasuredLegFrames(const std::string& leg) {
+    if (const std::optional<std::filesystem::path> file = LegSpansFile()) {
+        std::istringstream lines(ReadText(*file));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t tab = line.find('\t');
+            if (tab != std::string::npos && line.compare(0, tab, leg) == 0 && tab == leg.size()) {
+                return std::strtoull(line.c_str() + tab + 1, nullptr, 10);
+            }
+        }
+        ADD_FAILURE() << "no span of the " << leg << " leg in " << file->string()
+                      << ": it is written by the LegSpans entry, which runs before the legs";
+        return 0;
+    }
+    const std::map<std::string, std::uint64_t> spans = MeasuredLegSpans(leg);
+    return spans.empty() ? 0 : spans.begin()->second;
+}
+
+// Every leg plays, each takes frames, and the spans go where the legs' kills read them.
+TEST(LegSpans, EveryLegOfACleanRoadIsPlayedAndMeasured) {
+    const std::map<std::string, std::uint64_t> spans = MeasuredLegSpans();
+    ASSERT_FALSE(spans.empty()) << "the clean road did not finish";
+    std::string text;
+    for (const std::string& leg : RoadPlayer::LegNames()) {
+        const auto found = spans.find(leg);
+        ASSERT_NE(found, spans.end()) << "the clean road did not play the " << leg << " leg";
+        EXPECT_GT(found->second, 0u) << leg;
+        text += leg + "\t" + std::to_string(found->second) + "\n";
+    }
+    if (const std::optional<std::filesystem::path> file = LegSpansFile()) {
+        const std::filesystem::path written = file->string() + ".new";
+        std::ofstream(written, std::ios::binary | std::ios::trunc) << text;
+        std::filesystem::rename(written, *file);
+    }
 }
 
 TEST(KilledRoad, SeedShareTakesItsSeedsInTurn) {
