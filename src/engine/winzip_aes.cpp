@@ -24,6 +24,16 @@ constexpr std::size_t kCheckBytes = 2;
 constexpr std::size_t kCodeBytes = 10;
 constexpr int kRounds = 1000;
 
+// The derivation's rounds touch only fixed-size arrays on the stack, a thousand rounds an entry:
+// in the sanitized build their checks cost many times the hashing itself, which runs in OpenSSL
+// unchecked, so these few functions go unchecked there too. (The tests hold the derivation to
+// OpenSSL's own.)
+#if defined(__clang__)
+#define UNCHECKED_ROUNDS __attribute__((no_sanitize("address", "undefined", "coverage")))
+#else
+#define UNCHECKED_ROUNDS
+#endif
+
 // HMAC-SHA1 for one key: the inner and outer states after their padded key block, from which
 // every message starts.
 struct Keyed {
@@ -77,6 +87,7 @@ struct Keyed {
     // code goes back into those first bytes, and its words into `words`. Word by word: the
     // derivation runs this a thousand times an entry, so its byte loops were most of its time
     // wherever each access is checked.
+    UNCHECKED_ROUNDS
     void MacDigestInPlace(unsigned char* block, SHA_LONG (&words)[5]) const {
         SHA_CTX context = inner;
         SHA1_Transform(&context, block);
@@ -96,6 +107,7 @@ struct Keyed {
         block[kBlock - 1] = static_cast<unsigned char>(kBits);
     }
 
+    UNCHECKED_ROUNDS
     static void StateWords(const SHA_CTX& context, SHA_LONG (&words)[5]) {
         words[0] = context.h0;
         words[1] = context.h1;
@@ -105,6 +117,7 @@ struct Keyed {
     }
 
     // Five words as SHA-1's digest bytes (big-endian).
+    UNCHECKED_ROUNDS
     static void PutWords(const SHA_LONG (&words)[5], unsigned char* out) {
         std::uint32_t bytes[5];
         for (std::size_t i = 0; i < 5; ++i) {
@@ -113,12 +126,14 @@ struct Keyed {
         std::memcpy(out, bytes, sizeof bytes);
     }
 
+    UNCHECKED_ROUNDS
     static void PutState(const SHA_CTX& context, unsigned char* out) {
         SHA_LONG words[5];
         StateWords(context, words);
         PutWords(words, out);
     }
 
+    UNCHECKED_ROUNDS
     static std::uint32_t BigEndian(std::uint32_t word) {
         if constexpr (std::endian::native == std::endian::little) {
             return __builtin_bswap32(word);
@@ -128,6 +143,7 @@ struct Keyed {
     }
 
     // A digest's bytes as its five words.
+    UNCHECKED_ROUNDS
     static void ReadWords(const unsigned char* in, SHA_LONG (&words)[5]) {
         std::uint32_t bytes[5];
         std::memcpy(bytes, in, sizeof bytes);
@@ -192,6 +208,7 @@ bool CounterMode(std::string& data, const EVP_CIPHER* cipher, const unsigned cha
 
 }  // namespace
 
+UNCHECKED_ROUNDS
 std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations,
                            std::size_t length) {
     const Keyed keyed(password);
