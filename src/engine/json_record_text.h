@@ -110,8 +110,15 @@ public:
             return true;
         }
         // The converters are given JSON values: one of each kind is kept and written over, so a
-        // value costs no making and no freeing.
-        string_.get_string().assign(boost::json::string_view(text.data(), text.size()));
+        // value costs no making and no freeing. Copied in plainly: the text never overlaps the
+        // kept string, which the general assignment checks for at every value.
+        boost::json::string& kept = string_.get_string();
+        kept.clear();
+        kept.reserve(text.size());
+        if (!text.empty()) {
+            std::memcpy(kept.data(), text.data(), text.size());
+        }
+        kept.grow(text.size());
         return target.sink->scalar(target.field, string_, *target.converters);
     }
     bool Int64(std::int64_t value) {
