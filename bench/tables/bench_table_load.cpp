@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -282,13 +283,28 @@ private:
     std::map<std::string, int> repeatedByTable_;
 };
 
+// The processor time of every thread of the process so far, in seconds.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 void RatioTablePass(benchmark::State& state) {
     const Content& content = SampleContent();
     Pass pass;
+    // The pass's processor time summed over its threads: what it costs a loaded machine, where
+    // the workers do not get cores to spread it over.
+    double passProcessor = 0.0;
     bench::MeasureRatio(
         state, bench::RatioOf::Throughput,
         [&] {
+            const double start = ProcessorSeconds();
             pass.Run();
+            passProcessor += ProcessorSeconds() - start;
             return true;
         },
         [&] {
@@ -304,6 +320,8 @@ void RatioTablePass(benchmark::State& state) {
         });
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.bytes));
     state.counters["repeated_keys"] = pass.Repeated() / static_cast<double>(state.iterations());
+    state.counters["pass_cpu_ms"] =
+        1000.0 * passProcessor / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     std::string label;
     for (const auto& [table, lines] : pass.RepeatedByTable()) {
         label += (label.empty() ? "" : " ") + table + "=" +

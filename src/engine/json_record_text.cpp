@@ -283,9 +283,16 @@ private:
         return false;
     }
 
-    // The rest of a string from its first backslash, into the buffer.
+    // The rest of a string from its first backslash, into the buffer: the plain runs between
+    // escapes are copied whole, as a list written into a text ("[\"a\", \"b\"]") is mostly
+    // such runs.
     bool Escaped(std::string_view& out) {
         while (at_ != end_) {
+            if (const char* const run = PlainRun(at_, end_); run != at_) {
+                unescaped_.append(at_, run);
+                at_ = run;
+                continue;
+            }
             const auto c = static_cast<unsigned char>(*at_);
             if (c == '"') {
                 ++at_;

@@ -110,8 +110,15 @@ public:
             return true;
         }
         // The converters are given JSON values: one of each kind is kept and written over, so a
-        // value costs no making and no freeing.
-        string_.get_string().assign(boost::json::string_view(text.data(), text.size()));
+        // value costs no making and no freeing. Copied in plainly: the text never overlaps the
+        // kept string, which the general assignment checks for at every value.
+        boost::json::string& kept = string_.get_string();
+        kept.clear();
+        kept.reserve(text.size());
+        if (!text.empty()) {
+            std::memcpy(kept.data(), text.data(), text.size());
+        }
+        kept.grow(text.size());
         return target.sink->scalar(target.field, string_, *target.converters);
     }
     bool Int64(std::int64_t value) {
@@ -275,7 +282,8 @@ bool MemberAmong(void* record, std::string_view key, std::uint64_t& seen, void*&
         sink = &SinkOf<std::remove_reference_t<decltype(member)>>();
         return true;
     };
-    (match(std::integral_constant<std::size_t, At>{}) || ...);
+    // A record with no members folds to a bare false.
+    static_cast<void>((match(std::integral_constant<std::size_t, At>{}) || ...));
     return fresh;
 }
 
