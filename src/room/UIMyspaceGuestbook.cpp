@@ -163,6 +163,7 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
             // Each entry points into the answer's list, which lives as long as one of them does:
             // no profile is copied. The list comes in the order asked, an unknown id left out, so
             // each profile's id is looked for from where the last one was found.
+            std::vector<bool> kept(asked.size(), false);
             if (found) {
                 size_t next = 0;
                 for (RecvGetProfile& profile : *found) {
@@ -177,12 +178,13 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
                     } else {
                         next = static_cast<size_t>(at - asked.begin()) + 1;
                     }
+                    kept[static_cast<size_t>(at - asked.begin())] = true;
                     page->KeepProfile(id, std::shared_ptr<RecvGetProfile>(found, &profile));
                 }
             }
-            for (const std::string& id : asked) {
-                if (!page->profileDic[id]) {
-                    page->KeepProfile(id, nullptr);
+            for (size_t n = 0; n < asked.size(); ++n) {
+                if (!kept[n] && !page->profileDic[asked[n]]) {
+                    page->KeepProfile(asked[n], nullptr);
                 }
             }
         }
