@@ -92,8 +92,9 @@ void UIHUD::SetHUDState(eHUDState state) {
         }
         RefreshPersonalShop();
     }
+    // The boxes are drawn afresh by their reset: only the card is left to redraw.
     SetDefaultWealthBox();
-    UpdateHud();
+    DrawCard();
     UpdateHeartRemainTime();
 }
 
@@ -121,6 +122,15 @@ void UIHUD::SetWealthBox(int position, eWealthType type) {
 }
 
 void UIHUD::UpdateHud() {
+    DrawCard();
+    for (const engine::Ref<UIHUDWealthBox>& box : {firstWealth, secondWealth, thirdWealth}) {
+        if (box) {
+            box->UpdateWealthBox();
+        }
+    }
+}
+
+void UIHUD::DrawCard() {
     PlayerData& info = *DataManager::Instance().m_cMyInfo;
     Utils::SetNicknameLabel(nickName.Get(), info.nickname);
     if (info.level <= 1) {
@@ -136,11 +146,6 @@ void UIHUD::UpdateHud() {
         vipLevelTexture->SetImage(ResourceManager::Instance().GetOtherIconTexture(
             "vip_rank_" + std::to_string(DataManager::Instance().serverVipData.level) + "_small",
             true));
-    }
-    for (const engine::Ref<UIHUDWealthBox>& box : {firstWealth, secondWealth, thirdWealth}) {
-        if (box) {
-            box->UpdateWealthBox();
-        }
     }
     if (nationalFlag) {
         nationalFlag->Set(info.profile_country_code);

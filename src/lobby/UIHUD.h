@@ -205,6 +205,8 @@ public:
     void OnClickedHelp();
 
 private:
+    // UpdateHud's character card, without the boxes.
+    void DrawCard();
     // The heart tick's announcement in the main lobby, with the hearts it added.
     void OnHeartTicked(int added);
 };

@@ -68,6 +68,7 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
     const auto* given = UIParam::Get<ResponseGetTimeLine>(param, 0);
     const ResponseGetTimeLine& timeline = given != nullptr ? *given : _pageData.timeline;
     const std::string owner = timeline.user_id;
+    profileDic.reserve(timeline.articlelist.size() + 1);
     std::vector<std::string> users;
     users.reserve(timeline.articlelist.size() + 1);
     users.push_back(owner);
@@ -130,9 +131,23 @@ void UIMyspaceGuestbook::KeepProfile(const std::string& userId, std::shared_ptr<
     }
 }
 
+namespace {
+
+// One list request's asked ids and what waits for them, shared by its answer and its failure.
+struct ProfileAsk {
+    engine::Ref<UIMyspaceGuestbook> page;
+    std::vector<std::string> asked;
+    std::function<void()> done;
+};
+
+}  // namespace
+
 void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
                                       std::function<void()> done) {
-    std::vector<std::string> asked;
+    auto ask = std::make_shared<ProfileAsk>();
+    ask->page = engine::Ref<UIMyspaceGuestbook>(this);
+    ask->done = std::move(done);
+    std::vector<std::string>& asked = ask->asked;
     asked.reserve(userIds.size());
     for (const std::string& id : userIds) {
         if (profileDic.find(id) == profileDic.end() &&
@@ -140,41 +155,54 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
             asked.push_back(id);
         }
     }
-    engine::Ref<UIMyspaceGuestbook> self(this);
     // Every id asked gets its entry, found or not, so no later LoadProfile waits for nothing.
-    auto settle = [self, asked, done](const std::shared_ptr<std::vector<RecvGetProfile>>& found) {
-        if (UIMyspaceGuestbook* page = self.Get()) {
+    const auto settle = [](const ProfileAsk& ask,
+                           const std::shared_ptr<std::vector<RecvGetProfile>>& found) {
+        if (UIMyspaceGuestbook* page = ask.page.Get()) {
+            const std::vector<std::string>& asked = ask.asked;
             // Each entry points into the answer's list, which lives as long as one of them does:
-            // no profile is copied.
+            // no profile is copied. The list comes in the order asked, an unknown id left out, so
+            // each profile's id is looked for from where the last one was found.
+            std::vector<bool> kept(asked.size(), false);
             if (found) {
+                size_t next = 0;
                 for (RecvGetProfile& profile : *found) {
                     const std::string& id = profile.user_profile_data.user_id;
-                    if (std::find(asked.begin(), asked.end(), id) != asked.end()) {
-                        page->KeepProfile(id, std::shared_ptr<RecvGetProfile>(found, &profile));
+                    auto at = std::find(asked.begin() + static_cast<std::ptrdiff_t>(next),
+                                        asked.end(), id);
+                    if (at == asked.end()) {
+                        at = std::find(asked.begin(), asked.end(), id);
+                        if (at == asked.end()) {
+                            continue;
+                        }
+                    } else {
+                        next = static_cast<size_t>(at - asked.begin()) + 1;
                     }
+                    kept[static_cast<size_t>(at - asked.begin())] = true;
+                    page->KeepProfile(id, std::shared_ptr<RecvGetProfile>(found, &profile));
                 }
             }
-            for (const std::string& id : asked) {
-                if (!page->profileDic[id]) {
-                    page->KeepProfile(id, nullptr);
+            for (size_t n = 0; n < asked.size(); ++n) {
+                if (!kept[n] && !page->profileDic[asked[n]]) {
+                    page->KeepProfile(asked[n], nullptr);
                 }
             }
         }
-        if (done) {
-            done();
+        if (ask.done) {
+            ask.done();
         }
     };
     NetworkManager::Instance().RequestGetProfileList(
         asked,
-        [settle](const ParameterArray& reply) {
+        [ask, settle](const ParameterArray& reply) {
             const auto* found = UIParam::Get<std::shared_ptr<std::vector<RecvGetProfile>>>(reply, 0);
-            settle(found != nullptr ? *found : nullptr);
+            settle(*ask, found != nullptr ? *found : nullptr);
         },
-        [settle] { settle({}); });
+        [ask, settle] { settle(*ask, {}); });
     // Their entries are made once the request is on its way; no answer is read before the
     // next frame.
     for (const std::string& id : asked) {
-        profileDic[id] = nullptr;
+        profileDic.emplace(id, nullptr);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/AsyncTask.h"
@@ -45,7 +46,7 @@ public:
 
     UIMyspaceGuestbookPageData _pageData;
     // Writers' profiles by user id; an entry is empty while its request is out.
-    std::map<std::string, std::shared_ptr<RecvGetProfile>> profileDic;
+    std::unordered_map<std::string, std::shared_ptr<RecvGetProfile>> profileDic;
     RecvGetProfile ownerProfile;
     engine::Ref<UICommonGrid2> grid;
     engine::Ref<UICommonScrollView> scrollView;

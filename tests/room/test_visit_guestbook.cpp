@@ -300,6 +300,35 @@ TEST_F(VisitPages, AFailedProfileRequestStillListsTheGuestbookWithProfilesHoldin
     EXPECT_EQ(book->ownerProfile.user_profile_data.user_id, kRosa);
 }
 
+// The profile list leaves an unknown writer out and names a writer of two articles once: every
+// cell still gets its own writer's profile, the unknown one a profile holding only its id.
+TEST_F(VisitPages, EachArticleGetsItsWritersProfileWhenTheListLeavesAnUnknownWriterOut) {
+    constexpr const char* kNobody = "2099999999999";
+    const auto article = [](std::int64_t ridx, const char* writer) {
+        return boost::json::object{{"ridx", ridx},          {"userid", writer},
+                                   {"nickname", ""},         {"bodytext", "Hello"},
+                                   {"reg_dt", "2026-05-30 09:00:00"}, {"using_album", 0},
+                                   {"using_entitle_id", 0},  {"using_name_tag", 0}};
+    };
+    ASSERT_TRUE(game.SetUserValue(kRosa, "myspace_timeline",
+                                  boost::json::array{article(1, kNobody), article(2, kJuno),
+                                                     article(3, kMina), article(4, kJuno)}));
+    UIMyspaceGuestbook* book = OpenGuestbook(Visit(kRosa));
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(Articles(*book), 4u);
+    const std::pair<std::int64_t, const char*> shown[] = {
+        {1, ""}, {2, "Juno"}, {3, "Mina"}, {4, "Juno"}};
+    for (const auto& [ridx, nickname] : shown) {
+        UIMyspaceGuestbookSlot* cell = Cell(*book, ridx);
+        ASSERT_NE(cell, nullptr) << ridx;
+        const auto data = std::dynamic_pointer_cast<UIMyspaceGuestbookSlot::Data>(cell->data());
+        ASSERT_TRUE(data && data->profile) << ridx;
+        EXPECT_EQ(data->profile->user_profile_data.user_id, data->article.userid) << ridx;
+        EXPECT_EQ(data->profile->user_profile_data.nickname, nickname) << ridx;
+    }
+    EXPECT_EQ(book->ownerProfile.user_profile_data.nickname, "Rosa");
+}
+
 // A guestbook answer without its owner or its articles, or with them of other kinds: a page
 // built from it would list nothing and post to nobody. No guestbook opens; the transport's notice
 // says why, and its confirm starts again from the title.

@@ -116,11 +116,20 @@ struct ProfileListGather {
     }
 };
 
-// A list's answer as its text reads it. Only a code given as the number 0 and a payload that
-// holds its list are taken from the text: any other answer (an error, a payload of another kind)
-// is left to the envelope's tree, which reads it as it always has.
+// A page asks for a score or so of profiles: the list is read into room made for that many, not
+// grown (moving every profile read so far) as they come.
+constexpr size_t kProfilesOfAPage = 32;
+std::vector<RecvGetProfile> RoomForAPage() {
+    std::vector<RecvGetProfile> profiles;
+    profiles.reserve(kProfilesOfAPage);
+    return profiles;
+}
+// A list's answer as its text reads it. Only a code given as the number 0 and a payload that is
+// an object are taken from the text (one without its list reads as an empty one, as the tree
+// reads it): any other answer (an error, a payload of another kind) is left to the envelope's
+// tree, which reads it as it always has.
 struct ProfileListPayloadText {
-    std::optional<std::vector<RecvGetProfile>> profile_list;
+    std::vector<RecvGetProfile> profile_list = RoomForAPage();
 };
 BOOST_DESCRIBE_STRUCT(ProfileListPayloadText, (), (profile_list))
 struct ProfileListAnswerText {
@@ -181,10 +190,15 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
                 // tree built and then read again.
                 ProfileListAnswerText read;
                 if (!engine::ReadRecordText(text, read, GameConverters()) ||
-                    !IsCodeZero(read.code) || !read.msg || !read.msg->profile_list) {
+                    !IsCodeZero(read.code) || !read.msg) {
                     return std::nullopt;
                 }
-                gather->Keep(*read.msg->profile_list);
+                std::vector<RecvGetProfile>& profiles = read.msg->profile_list;
+                // A list of a few keeps no room for a page with it.
+                if (profiles.size() * 2 < profiles.capacity()) {
+                    profiles.shrink_to_fit();
+                }
+                gather->Keep(profiles);
                 return Utils::ToParameter(true);
             })
               .OnError([gather](const Answer&, const ParamCallBack&) { gather->Fail(); })
