@@ -282,8 +282,7 @@ bool MemberAmong(void* record, std::string_view key, std::uint64_t& seen, void*&
         sink = &SinkOf<std::remove_reference_t<decltype(member)>>();
         return true;
     };
-    // A record with no members folds to a bare false.
-    static_cast<void>((match(std::integral_constant<std::size_t, At>{}) || ...));
+    (match(std::integral_constant<std::size_t, At>{}) || ...);
     return fresh;
 }
 

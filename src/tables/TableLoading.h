@@ -17,7 +17,6 @@
 
 #include "core/JsonHelper.h"
 #include "engine/json_record.h"
-#include "engine/json_record_text.h"
 #include "engine/log_capture.h"
 #include "tables/TableManager.h"
 
@@ -41,20 +40,6 @@ std::size_t RowPiecesFor(std::size_t bytes);
 using PieceReader = std::function<bool(std::size_t piece, std::string_view pieceText)>;
 bool ReadPieces(std::string_view text, const std::vector<std::size_t>& starts,
                 const PieceReader& read);
-
-// An array text's rows, read straight from the text; the tree's reading of it where the text
-// reader gives up (a repeated key, a converter's line, a shape only the tree shows), so the rows
-// and the lines are the tree's either way. The tree is what the rows cost most: building it took
-// more than reading the rows out of it.
-template <class T>
-bool ReadArrayRows(std::string_view text, std::vector<T>& rows, engine::JsonParser& parser) {
-    if (engine::ReadRecordText(text, rows, GameConverters())) {
-        return true;
-    }
-    rows = {};
-    const boost::json::value* json = parser.Parse(text);
-    return json != nullptr && ReadGameRecord(*json, rows);
-}
 
 // Held by a worker while it reads a table of the pass that is large on disk: the read then shares
 // its rows among the workers (TableManager::ReadTableRows).
@@ -116,7 +101,8 @@ std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
         if (!starts.empty() &&
             table_loading::ReadPieces(
                 text, starts, [&pieces](std::size_t piece, std::string_view pieceText) {
-                    return table_loading::ReadArrayRows(pieceText, pieces[piece], WorkerParser());
+                    const boost::json::value* json = WorkerParser().Parse(pieceText);
+                    return json != nullptr && ReadGameRecord(*json, pieces[piece]);
                 })) {
             std::size_t count = 0;
             for (const std::vector<T>& piece : pieces) {
@@ -131,14 +117,6 @@ std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
             return rows;
         }
     }
-    // The text as it stands, before the tree's reading wraps it: the reader takes the array as
-    // it is.
-    if (!text.empty() && text.front() == '[' && text.back() == ']') {
-        std::vector<T> rows;
-        if (engine::ReadRecordText(text, rows, GameConverters())) {
-            return rows;
-        }
-    }
     if (JsonHelper::IsArrayJsonText(text)) {
         std::optional<std::vector<T>> rows = JsonHelper::FromJson<T>(text, &parser);
         if (!rows) {
@@ -150,12 +128,6 @@ std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
     // Anything else is one row; a text the reader cannot take as a T (an array with a blank
     // before its bracket, a damaged text) gives none.
     T row{};
-    if (engine::ReadRecordText(text, row, GameConverters())) {
-        std::vector<T> rows;
-        rows.push_back(std::move(row));
-        return rows;
-    }
-    row = T{};
     if (!ReadGameRecordText(text, row, &parser)) {
         LogNotARecord(fileName, RecordTypeName(typeid(T)));
         return {};

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/JsonHelper.h"
 #include "engine/dispatch.h"
 #include "engine/io_loop.h"
 #include "engine/workers.h"
@@ -226,67 +225,6 @@ TEST_F(Loading, ALargeTableReadInPiecesReadsAsOneRead) {
         const auto pieces = read(true);
         EXPECT_EQ(pieces.first, whole.first) << c.name;
         EXPECT_EQ(pieces.second, whole.second) << c.name;
-    }
-}
-
-// The rows are read straight from a table's text, and from its tree where that reading gives up
-// (a repeated key, a converter's line, a shape only the tree shows): either way a table reads to
-// the rows and the lines its tree gives. Each text is read both ways and the results compared.
-TEST_F(Loading, RowsReadFromTheTextAreTheRowsOfTheTree) {
-    using Row = TableManager::TutorialClientData2;
-    struct Case {
-        const char* name;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"plain rows", R"([{"id": 1, "tutorial_id": 3, "start_page": "UIShop", "is_use": true,
-            "param_arr": "[\"12\", \"UIShop\"]", "join_previous": "True"},
-            {"id": 2, "tutorial_id": 3, "start_popup": "", "chapter_id": -4, "is_use": false}])"},
-        {"texts for numbers and numbers for texts",
-         R"([{"id": "12", "stage_id": "", "action": 2.0, "start_page": 41, "is_use": 1,
-              "start_popup": true, "chapter_id": 1e2}])"},
-        {"escapes and wide characters",
-         R"([{"id": 1, "start_page": "a\u00e9\ud83d\ude00\n\t\/\\", "start_popup": "한글"}])"},
-        {"keys it does not know, holding anything",
-         R"([{"x": {"y": [1, {"z": null}]}, "id": 5, "w": [], "v": "s", "u": -0, "t": 1.5}])"},
-        {"white space everywhere", "[ {\"id\" : 1 ,\n\t\"is_use\":false } ,\r\n{ } ]"},
-        {"a row that is no object", R"([1, {"id": 2}, "x", null, [], {"id": 3}])"},
-        {"one object is one row", R"({"id": 7, "start_page": "UIShop"})"},
-        // The text reader gives these up, and the tree reads them.
-        {"a repeated key", R"([{"id": 1, "tutorial_id": 2, "id": 3}, {"id": 4}])"},
-        {"a repeated key in one object", R"({"id": 1, "id": 8})"},
-        {"a converter's lines", R"([{"id": "1a"}, {"id": null}, {"action": 2.5},
-            {"stage_id": 12345678901234567890}, {"is_use": "maybe"}])"},
-        {"an object where a value belongs", R"([{"id": 1, "start_page": {"a": 1}}, {"id": 2}])"},
-        {"an array where a value belongs", R"([{"id": [1], "action": 3}])"},
-        {"a byte-order mark", "\xEF\xBB\xBF{\"id\": 9}"},
-    };
-    const auto written = [](const std::vector<Row>& rows) { return JsonHelper::ToJson(rows); };
-    for (const Case& c : cases) {
-        WriteTable("tutorial_new.json", c.text);
-        lines.clear();
-        const std::string read = written(Tables().LoadLocalTableFile<Row>("tutorial_new.json"));
-        std::vector<std::string> readLines;
-        for (const LogLine& line : lines) {
-            readLines.push_back(line.text);
-        }
-
-        // The tree's reading, as the table's loader read every table before it read the text;
-        // the loader names the file first.
-        lines.clear();
-        std::vector<std::string> treeLines{"[TableManager] tutorial_new.json"};
-        std::vector<Row> tree;
-        if (std::string text = c.text; JsonHelper::IsArrayJsonText(text)) {
-            tree = JsonHelper::FromJson<Row>(text).value_or(std::vector<Row>{});
-        } else if (Row row{}; ReadGameRecordText(c.text, row)) {
-            tree.push_back(row);
-        }
-        for (const LogLine& line : lines) {
-            treeLines.push_back(line.text);
-        }
-        EXPECT_EQ(read, written(tree)) << c.name;
-        EXPECT_EQ(readLines, treeLines) << c.name;
-        EXPECT_FALSE(tree.empty()) << c.name;
     }
 }
 
