@@ -32,7 +32,7 @@ TEST(PlainAnswer, GivesWhatBeastsParserGivesOrLeavesItToIt) {
         bool plain;
     };
     const std::string filler(70, 'f');
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"HTTP/1.1 200 OK\r\nServer: runway-devserver\r\nContent-Type: application/json\r\n"
          "Content-Length: 11\r\n\r\n{\"code\":0}\n",
          true},
@@ -88,6 +88,20 @@ TEST(PlainAnswer, GivesWhatBeastsParserGivesOrLeavesItToIt) {
         {"", false},
         {"<html>busy</html>", false},
     };
+    // Every odd byte at every place of values and reasons of every length around a word's
+    // eight: a tab is text, the others are not.
+    for (std::size_t size = 1; size <= 17; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char odd : {'\t', '\x1F', '\x7F', '\x80', '\n', '\r'}) {
+                std::string word(size, 'w');
+                word[at] = odd;
+                const bool text = odd == '\t';
+                cases.push_back({"HTTP/1.1 200 OK\r\nX-A: " + word + "\r\nContent-Length: 2\r\n\r\nok",
+                                 text});
+                cases.push_back({"HTTP/1.1 200 " + word + "\r\nContent-Length: 2\r\n\r\nok", text});
+            }
+        }
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.substr(0, 120));
         PlainAnswer answer;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "core/TolerantConverters.h"
@@ -275,193 +274,6 @@ private:
     std::string partial_;  // a key or string given in parts
 };
 
-// The plain answers the server sends (keys and texts of printable ASCII without escapes,
-// integers, literals, a few levels deep) read in one pass that feeds the handler what the
-// parser would: the parser's general machinery (its resumable state, UTF-8 checks, number
-// forms) cost a small answer more than everything else in its handling. Whatever it does not
-// know for certain it leaves to the parser, which reads the text again from the start: the
-// handler then gets the same calls again, and since each only sets what it finds, ends the same.
-class QuickScan {
-public:
-    QuickScan(std::string_view text, ScanHandler& handler)
-        : at_(text.data()), end_(text.data() + text.size()), handler_(handler) {}
-
-    // True when the text is one JSON object read to its end; false when the parser must say.
-    bool Read() {
-        Blank();
-        if (at_ == end_ || *at_ != '{' || !Value(0)) {
-            return false;
-        }
-        Blank();
-        return at_ == end_;
-    }
-
-private:
-    // Deeper than this the parser counts the levels against its own limit.
-    static constexpr int kDeepest = 16;
-
-    void Blank() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) {
-            ++at_;
-        }
-    }
-
-    // A string's text after its opening quote, up to the closing one, which is passed.
-    bool Text(std::string_view& text) {
-        const char* const start = at_;
-        while (at_ != end_) {
-            const auto c = static_cast<unsigned char>(*at_);
-            if (c == '"') {
-                text = std::string_view(start, static_cast<std::size_t>(at_ - start));
-                ++at_;
-                return true;
-            }
-            // An escape, a control character or anything beyond ASCII.
-            if (c == '\\' || c < 0x20 || c > 0x7E) {
-                return false;
-            }
-            ++at_;
-        }
-        return false;
-    }
-
-    bool Literal(std::string_view word) {
-        if (static_cast<std::size_t>(end_ - at_) < word.size() ||
-            std::string_view(at_, word.size()) != word) {
-            return false;
-        }
-        at_ += word.size();
-        return true;
-    }
-
-    // An integer of at most eighteen digits, which an int64 always holds; a fraction, an
-    // exponent, a leading zero or a minus zero go to the parser.
-    bool Integer() {
-        const char* const start = at_;
-        const bool negative = *at_ == '-';
-        if (negative) {
-            ++at_;
-        }
-        const char* const digits = at_;
-        std::int64_t value = 0;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') {
-            value = value * 10 + (*at_ - '0');
-            ++at_;
-        }
-        const auto count = at_ - digits;
-        if (count == 0 || count > 18 || (*digits == '0' && (count > 1 || negative))) {
-            return false;
-        }
-        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E')) {
-            return false;
-        }
-        const std::string_view written(start, static_cast<std::size_t>(at_ - start));
-        return handler_.on_int64(negative ? -value : value, written, ignored_);
-    }
-
-    // The value that starts at `at_` (blanks passed), inside `depth` open containers.
-    bool Value(int depth) {
-        if (at_ == end_) {
-            return false;
-        }
-        switch (*at_) {
-            case '{':
-                return depth < kDeepest && Object(depth + 1);
-            case '[':
-                return depth < kDeepest && Array(depth + 1);
-            case '"': {
-                ++at_;
-                std::string_view text;
-                return Text(text) && handler_.on_string(text, text.size(), ignored_);
-            }
-            case 't':
-                return Literal("true") && handler_.on_bool(true, ignored_);
-            case 'f':
-                return Literal("false") && handler_.on_bool(false, ignored_);
-            case 'n':
-                return Literal("null") && handler_.on_null(ignored_);
-            default:
-                return Integer();
-        }
-    }
-
-    bool Object(int depth) {
-        ++at_;
-        handler_.on_object_begin(ignored_);
-        Blank();
-        if (at_ != end_ && *at_ == '}') {
-            ++at_;
-            return handler_.on_object_end(0, ignored_);
-        }
-        for (;;) {
-            std::string_view key;
-            if (at_ == end_ || *at_ != '"') {
-                return false;
-            }
-            ++at_;
-            if (!Text(key)) {
-                return false;
-            }
-            handler_.on_key(key, key.size(), ignored_);
-            Blank();
-            if (at_ == end_ || *at_ != ':') {
-                return false;
-            }
-            ++at_;
-            Blank();
-            if (!Value(depth)) {
-                return false;
-            }
-            Blank();
-            if (at_ == end_) {
-                return false;
-            }
-            if (*at_ == '}') {
-                ++at_;
-                return handler_.on_object_end(0, ignored_);
-            }
-            if (*at_ != ',') {
-                return false;
-            }
-            ++at_;
-            Blank();
-        }
-    }
-
-    bool Array(int depth) {
-        ++at_;
-        handler_.on_array_begin(ignored_);
-        Blank();
-        if (at_ != end_ && *at_ == ']') {
-            ++at_;
-            return handler_.on_array_end(0, ignored_);
-        }
-        for (;;) {
-            if (!Value(depth)) {
-                return false;
-            }
-            Blank();
-            if (at_ == end_) {
-                return false;
-            }
-            if (*at_ == ']') {
-                ++at_;
-                return handler_.on_array_end(0, ignored_);
-            }
-            if (*at_ != ',') {
-                return false;
-            }
-            ++at_;
-            Blank();
-        }
-    }
-
-    const char* at_;
-    const char* const end_;
-    ScanHandler& handler_;
-    boost::system::error_code ignored_;
-};
-
 }  // namespace
 
 ScannedAnswer ScanAnswer(std::string_view text, std::span<const ScanPath> paths,
@@ -469,23 +281,16 @@ ScannedAnswer ScanAnswer(std::string_view text, std::span<const ScanPath> paths,
     if (values.size() < paths.size()) {
         paths = paths.first(values.size());
     }
+    boost::json::basic_parser<ScanHandler> parser(boost::json::parse_options{}, paths, values);
+    boost::system::error_code error;
+    const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
     ScannedAnswer answer;
-    ScanHandler quick(paths, values);
-    ScanHandler* read = &quick;
-    std::optional<boost::json::basic_parser<ScanHandler>> parser;
-    if (!QuickScan(text, quick).Read()) {
-        parser.emplace(boost::json::parse_options{}, paths, values);
-        boost::system::error_code error;
-        const std::size_t used = parser->write_some(false, text.data(), text.size(), error);
-        answer.object =
-            !error && used == text.size() && parser->done() && parser->handler().TopIsObject();
-        if (!answer.object) {
-            return answer;
-        }
-        read = &parser->handler();
+    answer.object =
+        !error && used == text.size() && parser.done() && parser.handler().TopIsObject();
+    if (!answer.object) {
+        return answer;
     }
-    answer.object = true;
-    ScannedValue& code = read->Code();
+    ScannedValue& code = parser.handler().Code();
     if (code.is == ScannedValue::Is::Scalar) {
         answer.code = code.kind == boost::json::kind::string ? EnvelopeCodeText(code.text)
                                                              : EnvelopeCode(code.Value());
