@@ -1380,12 +1380,13 @@ void WebRequest::Send() {
     // The bytes hold the body now.
     std::string().swap(requestBody_);
 
+    // The operation keeps where the download goes: nothing here reads it after the send.
     if (url->Secure()) {
         operation_ = std::make_shared<HttpOperation<TlsStream>>(
-            *this, std::move(*url), std::move(outgoing), downloadFile_, verifyPeer_);
+            *this, std::move(*url), std::move(outgoing), std::move(downloadFile_), verifyPeer_);
     } else {
         operation_ = std::make_shared<HttpOperation<PlainStream>>(
-            *this, std::move(*url), std::move(outgoing), downloadFile_, verifyPeer_);
+            *this, std::move(*url), std::move(outgoing), std::move(downloadFile_), verifyPeer_);
     }
     operation_->Start();
 }
