@@ -79,6 +79,28 @@ std::chrono::steady_clock::duration ToDuration(double seconds) {
 
 std::atomic<uint64_t> g_partCounter{0};
 
+// Delivered operations, let go of once the next request has gone out: a game sends its next
+// request from the last one's callback, and freeing what the last one held (its parser, its
+// buffers) there delayed the next by as much. Main thread only, like every operation; a few at
+// most wait, however many end without another being sent.
+std::vector<std::shared_ptr<void>>& Delivered() {
+    static auto* delivered = new std::vector<std::shared_ptr<void>>();  // kept, like the pool
+    return *delivered;
+}
+
+void RetireDelivered(std::shared_ptr<void> operation) {
+    constexpr size_t kMostDelivered = 16;
+    std::vector<std::shared_ptr<void>>& delivered = Delivered();
+    if (delivered.size() >= kMostDelivered) {
+        delivered.clear();
+    }
+    delivered.push_back(std::move(operation));
+}
+
+void ReleaseDelivered() {
+    Delivered().clear();
+}
+
 bool g_defaultKeepAlive = true;
 
 // Main thread only, like every operation.
@@ -418,7 +440,10 @@ protected:
             Log::Warning(kTag, std::string(MethodName(request_->method_)) + " " + request_->url_ +
                                    ": " + StateName(state) + ": " + errorText_);
         }
-        Dispatcher::Post([self = shared_from_this()] { self->Deliver(); });
+        Dispatcher::Post([self = shared_from_this()]() mutable {
+            self->Deliver();
+            RetireDelivered(std::move(self));
+        });
     }
 
     void Deliver() {
@@ -1389,6 +1414,7 @@ void WebRequest::Send() {
             *this, std::move(*url), std::move(outgoing), std::move(downloadFile_), verifyPeer_);
     }
     operation_->Start();
+    ReleaseDelivered();
 }
 
 void WebRequest::Abort() {
