@@ -166,9 +166,9 @@ size_t IoLoop::Poll() {
     }
     size_t ran = 0;
     for (;;) {
-        if (context.stopped()) {
-            context.restart();
-        }
+        // A loop that ran dry stopped itself, as nearly every poll's last turn does: restarted
+        // without asking, since asking takes the loop's lock as the restart does.
+        context.restart();
         // One handler at a time, so a throwing one costs only itself.
         const std::uint64_t before = impl.ownTurns;
         const size_t turned = impl.Turn([&context] { return context.poll_one(); });
@@ -205,9 +205,7 @@ size_t IoLoop::Wait(double seconds) {
     // A turn of the loop's own that is not this wait's end (an earlier wait's cancelled timer)
     // leaves it waiting.
     while (ran == 0 && !impl.waitOver) {
-        if (context.stopped()) {
-            context.restart();
-        }
+        context.restart();  // as in Poll()
         const Clock::duration left = deadline - Clock::now();
         if (left <= Clock::duration::zero()) {
             break;

@@ -28,6 +28,7 @@
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
 #include "engine/request_activity.h"
+#include "engine/web_request_answer.h"
 
 namespace engine {
 
@@ -77,6 +78,28 @@ std::chrono::steady_clock::duration ToDuration(double seconds) {
 }
 
 std::atomic<uint64_t> g_partCounter{0};
+
+// Delivered operations, let go of once the next request has gone out: a game sends its next
+// request from the last one's callback, and freeing what the last one held (its parser, its
+// buffers) there delayed the next by as much. Main thread only, like every operation; a few at
+// most wait, however many end without another being sent.
+std::vector<std::shared_ptr<void>>& Delivered() {
+    static auto* delivered = new std::vector<std::shared_ptr<void>>();  // kept, like the pool
+    return *delivered;
+}
+
+void RetireDelivered(std::shared_ptr<void> operation) {
+    constexpr size_t kMostDelivered = 16;
+    std::vector<std::shared_ptr<void>>& delivered = Delivered();
+    if (delivered.size() >= kMostDelivered) {
+        delivered.clear();
+    }
+    delivered.push_back(std::move(operation));
+}
+
+void ReleaseDelivered() {
+    Delivered().clear();
+}
 
 bool g_defaultKeepAlive = true;
 
@@ -187,6 +210,50 @@ std::optional<Url> Url::Parse(std::string_view text) {
     }
     return url;
 }
+
+namespace {
+
+// The scheme and authority of the address last sent to, as parsed: a client sends to one server
+// all along, and parsing the same "http://host:port" again for every request cost it a good
+// share of its sending. Only the path and query after it are read anew. Main thread only, like
+// every send.
+std::optional<Url> ParseAddress(std::string_view text) {
+    struct Authority {
+        std::string prefix;  // "scheme://authority", up to the path, query or fragment
+        Url url;             // its scheme, host and port; the default path and no query
+    };
+    static Authority* last = nullptr;
+    if (last != nullptr && text.starts_with(last->prefix) &&
+        (text.size() == last->prefix.size() ||
+         std::string_view("/?#").find(text[last->prefix.size()]) != std::string_view::npos)) {
+        std::string_view tail = text.substr(last->prefix.size());
+        tail = tail.substr(0, tail.find('#'));
+        Url url = last->url;
+        const size_t question = tail.find('?');
+        if (const std::string_view path = tail.substr(0, question); !path.empty()) {
+            url.path.assign(path);
+        }
+        if (question != std::string_view::npos) {
+            url.query.assign(tail.substr(question + 1));
+        }
+        return url;
+    }
+    std::optional<Url> url = Url::Parse(text);
+    if (url) {
+        const size_t authority = text.find("://") + 3;
+        const size_t end = std::min(text.find_first_of("/?#", authority), text.size());
+        if (last == nullptr) {
+            last = new Authority();  // kept for the process, like the connections it leads to
+        }
+        last->prefix.assign(text.substr(0, end));
+        last->url = *url;
+        last->url.path = "/";
+        last->url.query.clear();
+    }
+    return url;
+}
+
+}  // namespace
 
 std::string Url::Target() const {
     return query.empty() ? path : path + "?" + query;
@@ -373,7 +440,10 @@ protected:
             Log::Warning(kTag, std::string(MethodName(request_->method_)) + " " + request_->url_ +
                                    ": " + StateName(state) + ": " + errorText_);
         }
-        Dispatcher::Post([self = shared_from_this()] { self->Deliver(); });
+        Dispatcher::Post([self = shared_from_this()]() mutable {
+            self->Deliver();
+            RetireDelivered(std::move(self));
+        });
     }
 
     void Deliver() {
@@ -872,6 +942,9 @@ private:
             OnHeader(ec);
             return;
         }
+        if (!parser_->got_some() && TakePlainAnswer()) {
+            return;
+        }
         while (buffer_.size() > 0) {
             const size_t used = parser_->put(buffer_.data(), ec);
             buffer_.consume(used);
@@ -887,6 +960,42 @@ private:
             }
         }
         ReadHeaderBytes();
+    }
+
+    // A small answer that came whole, in a form that leaves Beast's parser nothing to decide
+    // (detail::ReadPlainAnswer), is taken here in one pass, as the parser would have given it:
+    // the same status, fields, body and end. False, with nothing taken, for any other.
+    bool TakePlainAnswer() {
+        if (method_ == http::verb::head) {
+            return false;  // its head announces a body that never comes
+        }
+        const auto bytes = buffer_.data();
+        detail::PlainAnswer answer;
+        if (!detail::ReadPlainAnswer(
+                std::string_view(static_cast<const char*>(bytes.data()), bytes.size()), answer)) {
+            return false;
+        }
+        status_ = answer.status;
+        statusText_.assign(answer.reason);
+        headers_.reserve(std::max(kUsualFields, answer.fieldCount));
+        for (std::size_t i = 0; i < answer.fieldCount; ++i) {
+            headers_.emplace_back(std::string(answer.fields[i].first),
+                                  std::string(answer.fields[i].second));
+        }
+        if (statusText_.empty()) {
+            statusText_ = std::string(http::obsolete_reason(static_cast<http::status>(status_)));
+        }
+        SetTotal(answer.contentLength);
+        if (!downloadFile_.empty() && status_ >= 200 && status_ < 300 && !OpenPartFile()) {
+            return true;
+        }
+        // The body's bytes are taken before the buffer lets them go.
+        if (!answer.body.empty() && !Consume(answer.body.data(), answer.body.size())) {
+            return true;
+        }
+        buffer_.consume(buffer_.size());
+        Complete(true);
+        return true;
     }
 
     void OnHeader(beast::error_code ec) {
@@ -942,7 +1051,7 @@ private:
             return false;
         }
         if (parser_->is_done()) {
-            Complete();
+            Complete(parser_->keep_alive());
             return false;
         }
         return true;
@@ -971,7 +1080,7 @@ private:
             return false;
         }
         if (parser_->is_done()) {
-            Complete();
+            Complete(parser_->keep_alive());
             return false;
         }
         return true;
@@ -1007,7 +1116,8 @@ private:
         return true;
     }
 
-    void Complete() {
+    // `serverKeeps`: the answer leaves the connection open for another.
+    void Complete(bool serverKeeps) {
         if (part_ != nullptr && part_->out.is_open()) {
             part_->out.close();
             if (!part_->out) {
@@ -1023,7 +1133,7 @@ private:
             part_->path.clear();
         }
         // Kept only when both sides want it and nothing beyond this answer came in with it.
-        if (keepAlive_ && parser_->keep_alive() && buffer_.size() == 0) {
+        if (keepAlive_ && serverKeeps && buffer_.size() == 0) {
             ConnectionPool<Stream>::Get().Put(Key(), std::move(stream_), std::move(buffer_));
         }
         End(WebRequest::State::Finished, "");
@@ -1244,7 +1354,7 @@ void WebRequest::Send() {
     }
     state_ = State::InProgress;
 
-    std::optional<Url> url = Url::Parse(url_);
+    std::optional<Url> url = ParseAddress(url_);
     if (!url || (url->scheme != "http" && url->scheme != "https")) {
         operation_ = std::make_shared<Operation>(*this);
         operation_->Fail("not an http or https address: \"" + url_ + "\"");
@@ -1295,14 +1405,16 @@ void WebRequest::Send() {
     // The bytes hold the body now.
     std::string().swap(requestBody_);
 
+    // The operation keeps where the download goes: nothing here reads it after the send.
     if (url->Secure()) {
         operation_ = std::make_shared<HttpOperation<TlsStream>>(
-            *this, std::move(*url), std::move(outgoing), downloadFile_, verifyPeer_);
+            *this, std::move(*url), std::move(outgoing), std::move(downloadFile_), verifyPeer_);
     } else {
         operation_ = std::make_shared<HttpOperation<PlainStream>>(
-            *this, std::move(*url), std::move(outgoing), downloadFile_, verifyPeer_);
+            *this, std::move(*url), std::move(outgoing), std::move(downloadFile_), verifyPeer_);
     }
     operation_->Start();
+    ReleaseDelivered();
 }
 
 void WebRequest::Abort() {

@@ -124,6 +124,13 @@ void BlankQuerySessions(std::string& text) {
     }
 }
 
+// The request answered last, let go of once the next has gone out: letting go of it (its answer,
+// address and headers) while its answer was handled delayed the next request by as much.
+std::shared_ptr<engine::WebRequest>& AnsweredLast() {
+    static auto* answered = new std::shared_ptr<engine::WebRequest>();  // kept for the process
+    return *answered;
+}
+
 // The error popup's text: the address without its secrets, the state, what was wrong and the
 // transport's own words.
 std::string FailureText(const engine::WebRequest& request, const char* stateName,
@@ -172,6 +179,7 @@ void NetworkManager::Init() {
     isWaitReceive = false;
     // Dropping the requests abandons them: no answer of the old run reaches the new one.
     inFlight_.reset();
+    AnsweredLast().reset();
     appVersionRequest_.reset();
     appVersionCallBack_ = {};
     sendQ.clear();
@@ -289,6 +297,7 @@ void NetworkManager::SendRequest(bool disableCache) {
     request->SetCallback([this](engine::WebRequest& answered) { Receive(answered); });
     inFlight_ = request;
     request->Send();
+    AnsweredLast().reset();
 }
 
 int NetworkManager::DayKey(const DateTime& date) {
@@ -324,6 +333,7 @@ void NetworkManager::Receive(engine::WebRequest& request) {
     if (keep.get() != &request) {
         return;
     }
+    AnsweredLast() = keep;
     const engine::WebRequest::State state = request.GetState();
     const char* const stateName = engine::WebRequest::StateName(state);
     // The debug lines and the error text are built only where they are written: with the log

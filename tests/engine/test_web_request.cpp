@@ -840,6 +840,51 @@ TEST(UrlTest, ParsesTheParts) {
     }
 }
 
+// Requests to one server one after another, each with its own path, query and fragment, and one
+// to another server between them: each goes where its own address says, and as it says it.
+TEST_F(WebRequestTest, EachRequestGoesWhereItsOwnAddressSays) {
+    RawServer echo([](tcp::socket socket) -> asio::awaitable<void> {
+        beast::flat_buffer buffer;
+        for (;;) {
+            http::request<http::string_body> request;
+            beast::error_code ec;
+            co_await http::async_read(socket, buffer, request,
+                                      asio::redirect_error(asio::use_awaitable, ec));
+            if (ec) {
+                co_return;
+            }
+            http::response<http::string_body> answer{http::status::ok, 11};
+            answer.body() = std::string(request.target()) + " " +
+                            std::string(request[http::field::host]);
+            answer.prepare_payload();
+            co_await http::async_write(socket, answer,
+                                       asio::redirect_error(asio::use_awaitable, ec));
+            if (ec) {
+                co_return;
+            }
+        }
+    });
+    const std::string port = std::to_string(echo.Port());
+    const std::string base = "http://127.0.0.1:" + port;
+    const std::string host = " 127.0.0.1:" + port;
+    const std::pair<std::string, std::string> cases[] = {
+        {base + "/a?x=1#f", "/a?x=1"}, {base, "/"},       {base + "?q=2", "/?q=2"},
+        {base + "#only", "/"},         {base + "/b/c", "/b/c"}, {Url("/hello"), ""},
+        {base + "/d", "/d"},
+    };
+    for (const auto& [address, target] : cases) {
+        SCOPED_TRACE(address);
+        auto request = WebRequest::Get(address);
+        ASSERT_EQ(SendAndWait(request), 1);
+        ASSERT_EQ(request->GetState(), State::Finished) << request->ErrorText();
+        EXPECT_EQ(request->Body(), target.empty() ? "hello, client" : target + host);
+    }
+    // The same digits and one more are another port, here none there is.
+    auto beyond = WebRequest::Get(base + "0/x");
+    ASSERT_EQ(SendAndWait(beyond), 1);
+    EXPECT_EQ(beyond->GetState(), State::Error);
+}
+
 TEST(UrlTest, EncodesAllButUnreservedCharacters) {
     EXPECT_EQ(engine::UrlEncode("AZaz09-._~"), "AZaz09-._~");
     EXPECT_EQ(engine::UrlEncode("a b&c=d/e?f+g%"), "a%20b%26c%3Dd%2Fe%3Ff%2Bg%25");
