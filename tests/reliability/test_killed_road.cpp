@@ -439,8 +439,7 @@ std::vector<KillTrial> LegTrials(int index, const std::vector<int>& chosen, std:
 
 // Each leg's frames on a clean play of the main road against a stand-in of its own, from the leg
 // starts an unkilled client prints: up to the next leg's start, or the road's end for the last.
-// With `leg` named the client leaves when that leg ends, and only its span is read. Empty when the
-// play did not finish (or did not reach the leg).
+// With `leg` named the client leaves when that leg ends. Empty when the play did not finish.
 std::map<std::string, std::uint64_t> MeasuredLegSpans(const std::string& leg = "") {
     support::TempFolder folder("killed-road-spans");
     support::StandIn standIn;
@@ -473,11 +472,6 @@ std::map<std::string, std::uint64_t> MeasuredLegSpans(const std::string& leg = "
             playing.reset();
         }
     }
-    if (!leg.empty()) {
-        const auto found = spans.find(leg);
-        return found != spans.end() ? std::map<std::string, std::uint64_t>{*found}
-                                    : std::map<std::string, std::uint64_t>{};
-    }
     return spans;
 }
 
@@ -499,7 +493,7 @@ std::uint64_t MeasuredLegFrames(const std::string& leg) {
         std::istringstream lines(ReadText(*file));
         for (std::string line; std::getline(lines, line);) {
             const std::size_t tab = line.find('\t');
-            if (tab != std::string::npos && line.compare(0, tab, leg) == 0 && tab == leg.size()) {
+            if (tab != std::string::npos && std::string_view(line).substr(0, tab) == leg) {
                 return std::strtoull(line.c_str() + tab + 1, nullptr, 10);
             }
         }
@@ -508,7 +502,8 @@ std::uint64_t MeasuredLegFrames(const std::string& leg) {
         return 0;
     }
     const std::map<std::string, std::uint64_t> spans = MeasuredLegSpans(leg);
-    return spans.empty() ? 0 : spans.begin()->second;
+    const auto found = spans.find(leg);
+    return found != spans.end() ? found->second : 0;
 }
 
 // Every leg plays, each takes frames, and the spans go where the legs' kills read them.
