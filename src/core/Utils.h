@@ -134,6 +134,10 @@ bool ConvertSF(OptionalText text);
 // Text building
 
 std::string CreateStringBuilderStr(std::span<const std::string> texts);
+// Whether `text` is one of `texts`: for the few ids of a page, which a search finds sooner than
+// a hash set is made. Account numbers share their first digits, so each is told from `text` by
+// its last bytes, compared in place before the whole.
+bool IsAmong(std::span<const std::string> texts, std::string_view text);
 std::string CreateStringBuilderStr(std::initializer_list<std::string_view> texts);
 // The format filled with the arguments ("{0}" placeholders, core/TextFormat.h).
 std::string CreateStringBuilderStrFormat(std::string_view format,

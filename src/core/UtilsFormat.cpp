@@ -1,6 +1,9 @@
 // Display texts: text building, remaining times, counts, sizes and reward names.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/LocalizedText.h"
@@ -61,6 +64,26 @@ std::string CreateStringBuilderStr(std::span<const std::string> texts) {
         out += text;
     }
     return out;
+}
+
+bool IsAmong(std::span<const std::string> texts, std::string_view text) {
+    const std::size_t size = text.size();
+    if (size < sizeof(std::uint64_t)) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    const auto tail = [size](const char* bytes) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + size - sizeof word, sizeof word);
+        return word;
+    };
+    const std::uint64_t wanted = tail(text.data());
+    for (const std::string& other : texts) {
+        if (other.size() == size && tail(other.data()) == wanted &&
+            std::memcmp(other.data(), text.data(), size - sizeof wanted) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string CreateStringBuilderStr(std::initializer_list<std::string_view> texts) {

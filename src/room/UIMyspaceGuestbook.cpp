@@ -150,8 +150,7 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
     std::vector<std::string>& asked = ask->asked;
     asked.reserve(userIds.size());
     for (const std::string& id : userIds) {
-        if (profileDic.find(id) == profileDic.end() &&
-            std::find(asked.begin(), asked.end(), id) == asked.end()) {
+        if (!Utils::IsAmong(asked, id) && profileDic.find(id) == profileDic.end()) {
             asked.push_back(id);
         }
     }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -239,6 +240,26 @@ TEST_F(FormatTest, BadPlaceholdersStayInTheTextWithAWarning) {
     EXPECT_EQ(TextFormat::Format("{0,-500}|", {1}).size(), 501u);
     EXPECT_EQ(Utils::CreateStringBuilderStrFormat("{0}/{1}", {3, 10}), "3/10");
     EXPECT_EQ(Utils::CreateStringBuilderStr({"a", "", "bc"}), "abc");
+}
+
+// Ids that share all but their last bytes, ids shorter than a word, and ids that differ only
+// before their last eight bytes must each be told apart.
+TEST_F(FormatTest, IsAmongFindsOnlyTheSameText) {
+    const std::vector<std::string> ids = {"1000000000001", "1000000000011", "2000000000021",
+                                          "7", "123456789"};
+    const struct {
+        std::string_view text;
+        bool among;
+    } cases[] = {
+        {"1000000000001", true},  {"1000000000011", true},  {"2000000000021", true},
+        {"1000000000021", false}, {"3000000000001", false}, {"100000000001", false},
+        {"10000000000011", false}, {"7", true},             {"8", false},
+        {"", false},              {"123456789", true},      {"023456789", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utils::IsAmong(ids, c.text), c.among) << c.text;
+    }
+    EXPECT_FALSE(Utils::IsAmong({}, "1000000000001"));
 }
 
 // ---- remaining times ----

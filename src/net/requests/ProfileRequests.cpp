@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -156,7 +157,7 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
     std::unordered_set<std::string_view> met;
     for (const std::string& id : target_user_ids) {
         if (IsAccountNumber(id) &&
-            (few ? std::find(ids.begin(), ids.end(), id) == ids.end() : met.insert(id).second)) {
+            (few ? !Utils::IsAmong(ids, id) : met.insert(id).second)) {
             ids.push_back(id);
         }
     }
@@ -174,9 +175,8 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
     gather->callback = std::move(callback);
     gather->onFailed = std::move(onFailed);
     for (size_t from = 0; from < ids.size(); from += kProfileListLimit) {
-        const std::vector<std::string> chunk(
-            ids.begin() + static_cast<std::ptrdiff_t>(from),
-            ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), from + kProfileListLimit)));
+        const std::span<const std::string> chunk =
+            std::span<const std::string>(ids).subspan(from, std::min(kProfileListLimit, ids.size() - from));
         SendParam(
             "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), Joined(chunk)}), nullptr,
             Method::Get,

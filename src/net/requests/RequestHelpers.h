@@ -4,6 +4,7 @@
 // and the comma-joined lists.
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,13 @@ inline boost::json::value SentTree(const std::string& sent) {
 }
 
 // The texts joined by ",", nothing else between them.
-inline std::string Joined(const std::vector<std::string>& texts) {
+inline std::string Joined(std::span<const std::string> texts) {
     std::string joined;
+    size_t size = texts.size();
+    for (const std::string& text : texts) {
+        size += text.size();
+    }
+    joined.reserve(size);
     for (size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) {
             joined += ',';
