@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "devserver/routes/feature_state.h"
@@ -246,14 +248,18 @@ void AddGetProfile(RouteRegistry& routes) {
                          "the comma-separated ids, in their order, each once}; 400 past 100 "
                          "ids"},
                [](Call& call) {
-                   std::vector<std::string> ids;
                    const std::string text = call.Text("target_user_ids");
+                   std::vector<std::string> ids;
+                   ids.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+                   // Each id once: a search of the ids so far for every id was a fifth of the
+                   // list's own work at a page's score of them.
+                   std::unordered_set<std::string_view> met(ids.capacity());
                    size_t from = 0;
                    while (from <= text.size()) {
                        const size_t comma = std::min(text.find(',', from), text.size());
-                       std::string id = text.substr(from, comma - from);
-                       if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) {
-                           ids.push_back(std::move(id));
+                       const std::string_view id(text.data() + from, comma - from);
+                       if (!id.empty() && met.insert(id).second) {
+                           ids.emplace_back(id);
                        }
                        from = comma + 1;
                    }
