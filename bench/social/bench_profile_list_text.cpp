@@ -17,8 +17,14 @@
 
 namespace benchprofiletext {
 
+// With room for a page, as the game's own reading keeps.
+std::vector<RecvGetProfile> RoomForAPage() {
+    std::vector<RecvGetProfile> profiles;
+    profiles.reserve(32);
+    return profiles;
+}
 struct ListPayload {
-    std::vector<RecvGetProfile> profile_list;
+    std::vector<RecvGetProfile> profile_list = RoomForAPage();
 };
 BOOST_DESCRIBE_STRUCT(ListPayload, (), (profile_list))
 struct ListAnswer {
