@@ -71,6 +71,11 @@ engine::FieldConverters MakeGameConverters() {
     converters.readDouble = &ReadDouble;
     converters.readBool = &ReadBool;
     converters.readString = &ReadString;
+    // Each integer converter takes an integer in its range straight from JsonInteger, and the
+    // text one a string as it is.
+    converters.asItStands = {converters.readInt8,   converters.readUint8, converters.readInt16,
+                             converters.readUint16, converters.readInt32, converters.readUint32,
+                             converters.readInt64,  converters.readUint64, converters.readString};
     return converters;
 }
 

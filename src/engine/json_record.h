@@ -115,6 +115,26 @@ struct FieldConverters {
     std::string (*readString)(const boost::json::value& json,
                               const std::string& current) = &StrictString;
 
+    // The converters above known to take a value of their own field's kind as it stands, writing
+    // no line: an integer in the field's range as that integer, a string as its text. A reader
+    // that holds the value unwrapped (the text reader) then sets the field itself, with no JSON
+    // value made for the call. A converter counts only while it is the one named here: a set
+    // copied and given another converter reads through that one as before.
+    struct AsItStands {
+        Converter<std::int8_t> readInt8 = nullptr;
+        Converter<std::uint8_t> readUint8 = nullptr;
+        Converter<std::int16_t> readInt16 = nullptr;
+        Converter<std::uint16_t> readUint16 = nullptr;
+        Converter<std::int32_t> readInt32 = nullptr;
+        Converter<std::uint32_t> readUint32 = nullptr;
+        Converter<std::int64_t> readInt64 = nullptr;
+        Converter<std::uint64_t> readUint64 = nullptr;
+        std::string (*readString)(const boost::json::value& json,
+                                  const std::string& current) = nullptr;
+    };
+    AsItStands asItStands = {&StrictInt8,  &StrictUint8, &StrictInt16, &StrictUint16, &StrictInt32,
+                             &StrictUint32, &StrictInt64, &StrictUint64, &StrictString};
+
     // A list of records whose element is not an object leaves that element out, rather than
     // reading it as a record of defaults: for lists whose every row must name what it stores.
     bool skipRowsOfOtherKind = false;

@@ -2,6 +2,10 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -13,8 +17,7 @@
 namespace engine::detail {
 namespace {
 
-// What the tree parser's default options allow: deeper text it refuses, and so does the scanner.
-constexpr std::size_t kMaxDepth = boost::json::parse_options{}.max_depth;
+constexpr std::size_t kMaxDepth = kMaxTextDepth;
 
 // The one number of a text, as the tree parser reads it: for the numbers the scanner does not
 // read itself (fractions, exponents, long or unusual integers), so that every number reads to
@@ -134,7 +137,7 @@ public:
 
     bool Document() {
         SkipSpace();
-        if (!Value(0)) {
+        if (!Value(0, nullptr)) {
             return false;
         }
         SkipSpace();
@@ -143,57 +146,73 @@ public:
 
 private:
     void SkipSpace() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) {
+        // Nothing above a blank is one: the usual answer, with no space in it, is told by one
+        // test.
+        while (at_ != end_ && static_cast<unsigned char>(*at_) <= ' ' &&
+               (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) {
             ++at_;
         }
     }
 
-    bool Value(std::size_t depth) {
+    // Read where it stands, in the loop of the object or array that holds it: only a container
+    // costs a call, most values being scalars.
+    [[gnu::always_inline]] bool Value(std::size_t depth, TextFrame* in) {
         if (at_ == end_) {
             return false;
         }
         switch (*at_) {
             case '{':
-                return Object(depth + 1);
+                return Object(depth + 1, in);
             case '[':
-                return Array(depth + 1);
+                return Array(depth + 1, in);
             case '"': {
                 std::string_view text;
-                return String(text) && handler_.String(text);
+                return String(text) && handler_.String(in, text);
             }
             case 't':
-                return Literal("true") && handler_.Bool(true);
+                return Literal("true") && handler_.Bool(in, true);
             case 'f':
-                return Literal("false") && handler_.Bool(false);
+                return Literal("false") && handler_.Bool(in, false);
             case 'n':
-                return Literal("null") && handler_.Null();
+                return Literal("null") && handler_.Null(in);
             default:
-                return Number();
+                return Number(in);
         }
     }
 
-    bool Object(std::size_t depth) {
-        if (depth > kMaxDepth || !handler_.ObjectBegin()) {
+    [[gnu::noinline]] bool Object(std::size_t depth, TextFrame* in) {
+        if (depth > kMaxDepth) {
             return false;
         }
         ++at_;
         SkipSpace();
         if (at_ != end_ && *at_ == '}') {
             ++at_;
-            return handler_.End();
+            return handler_.EmptyObject(in);
         }
+        if (!handler_.ObjectBegin(in)) {
+            return false;
+        }
+        TextFrame& frame = *handler_.Top();
         for (;;) {
-            std::string_view key;
-            if (at_ == end_ || *at_ != '"' || !String(key) || !handler_.Key(key)) {
+            if (at_ == end_ || *at_ != '"') {
                 return false;
             }
-            SkipSpace();
-            if (at_ == end_ || *at_ != ':') {
+            if (const Expected expected = ExpectedKey(frame); expected == Expected::Refused) {
                 return false;
+            } else if (expected == Expected::Missed) {
+                std::string_view key;
+                if (!String(key) || !TextRecordHandler::Key(frame, key)) {
+                    return false;
+                }
+                SkipSpace();
+                if (at_ == end_ || *at_ != ':') {
+                    return false;
+                }
+                ++at_;
             }
-            ++at_;
             SkipSpace();
-            if (!Value(depth)) {
+            if (!Value(depth, &frame)) {
                 return false;
             }
             if (const Next next = AfterMember('}'); next != Next::More) {
@@ -202,24 +221,73 @@ private:
         }
     }
 
-    bool Array(std::size_t depth) {
-        if (depth > kMaxDepth || !handler_.ArrayBegin()) {
+    [[gnu::noinline]] bool Array(std::size_t depth, TextFrame* in) {
+        if (depth > kMaxDepth) {
             return false;
         }
         ++at_;
         SkipSpace();
         if (at_ != end_ && *at_ == ']') {
             ++at_;
-            return handler_.End();
+            return handler_.EmptyArray(in);
         }
+        if (!handler_.ArrayBegin(in)) {
+            return false;
+        }
+        TextFrame& frame = *handler_.Top();
         for (;;) {
-            if (!Value(depth)) {
+            if (!Value(depth, &frame)) {
                 return false;
             }
             if (const Next next = AfterMember(']'); next != Next::More) {
                 return next == Next::Closed && handler_.End();
             }
         }
+    }
+
+    // The key the handler expects next, tested where it stands with its quotes and colon: taken
+    // (the text moved past the colon), refused by the handler, or not what the text holds, which
+    // is then scanned as any key is. A key written with escapes or spaces is scanned.
+    enum class Expected { Taken, Refused, Missed };
+    Expected ExpectedKey(TextFrame& frame) {
+        std::size_t count = 0;
+        const KeyText* const keys = TextRecordHandler::ExpectedKeys(frame, count);
+        for (std::size_t ahead = 0; ahead < count; ++ahead) {
+            if (Holds(keys[ahead])) {
+                at_ += keys[ahead].size;
+                return TextRecordHandler::ExpectedKeyFound(frame, ahead) ? Expected::Taken
+                                                                         : Expected::Refused;
+            }
+        }
+        return Expected::Missed;
+    }
+
+    // Whether the text at `at_` begins with the key's bytes. A key of a block or less, where the
+    // text has a block's room, is compared as the whole block at once, its bytes past the key's
+    // length masked off: one test, whatever the key's length, as keys run to a dozen bytes and
+    // more and vary from one to the next.
+    bool Holds(const KeyText& key) const {
+        const auto left = static_cast<std::size_t>(end_ - at_);
+        if (left < key.size) {
+            return false;
+        }
+#if defined(__SSE2__)
+        static_assert(kKeyBlock == 32);
+        if (key.size <= kKeyBlock && left >= kKeyBlock) {
+            const auto load = [](const char* at) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            };
+            const auto same = [&](std::size_t at) {
+                return static_cast<std::uint32_t>(
+                    _mm_movemask_epi8(_mm_cmpeq_epi8(load(at_ + at), load(key.text + at))));
+            };
+            const std::uint32_t equal = same(0) | (same(16) << 16);
+            const std::uint32_t wanted =
+                key.size == kKeyBlock ? ~std::uint32_t{0} : (std::uint32_t{1} << key.size) - 1;
+            return (equal & wanted) == wanted;
+        }
+#endif
+        return std::memcmp(at_, key.text, key.size) == 0;
     }
 
     // What follows a member of an object or an element of an array: a comma and another, its
@@ -421,7 +489,7 @@ private:
         return true;
     }
 
-    bool Number() {
+    [[gnu::always_inline]] bool Number(TextFrame* in) {
         const char* const begin = at_;
         const char* digits = at_;
         const bool negative = digits != end_ && *digits == '-';
@@ -443,8 +511,13 @@ private:
         if (plain) {
             at_ = stop;
             const auto signed_value = static_cast<std::int64_t>(value);
-            return handler_.Int64(negative ? -signed_value : signed_value);
+            return handler_.Int64(in, negative ? -signed_value : signed_value);
         }
+        return OtherNumber(begin, stop, in);
+    }
+
+    // A number the tree parser reads: its token runs on from `stop`.
+    [[gnu::noinline]] bool OtherNumber(const char* begin, const char* stop, TextFrame* in) {
         while (stop != end_ && ((*stop >= '0' && *stop <= '9') || *stop == '-' || *stop == '+' ||
                                 *stop == '.' || *stop == 'e' || *stop == 'E')) {
             ++stop;
@@ -453,10 +526,10 @@ private:
             return false;
         }
         at_ = stop;
-        return ParsedNumber(std::string_view(begin, static_cast<std::size_t>(stop - begin)));
+        return ParsedNumber(std::string_view(begin, static_cast<std::size_t>(stop - begin)), in);
     }
 
-    bool ParsedNumber(std::string_view token) {
+    bool ParsedNumber(std::string_view token, TextFrame* in) {
         boost::json::basic_parser<NumberReader> parser{boost::json::parse_options{}};
         boost::system::error_code error;
         const std::size_t used = parser.write_some(false, token.data(), token.size(), error);
@@ -466,11 +539,11 @@ private:
         const NumberReader& number = parser.handler();
         switch (number.kind) {
             case NumberReader::Kind::Int64:
-                return handler_.Int64(number.int64);
+                return handler_.Int64(in, number.int64);
             case NumberReader::Kind::Uint64:
-                return handler_.Uint64(number.uint64);
+                return handler_.Uint64(in, number.uint64);
             case NumberReader::Kind::Double:
-                return handler_.Double(number.real);
+                return handler_.Double(in, number.real);
             case NumberReader::Kind::None:
                 break;
         }

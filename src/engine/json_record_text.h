@@ -23,12 +23,14 @@
 // A scalar where a record or list belongs, and an object where a list belongs, keep the field's
 // value as the tree reader does.
 
+#include <boost/json/parse_options.hpp>
 #include <boost/json/value.hpp>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -52,21 +54,44 @@ struct TextSink {
     // up on.
     Opened (*object)(void* field, TextRecordHandler& handler, const FieldConverters& converters);
     Opened (*array)(void* field, TextRecordHandler& handler, const FieldConverters& converters);
+    // An integer or a string set straight into the field, where its converter takes the value as
+    // it stands (FieldConverters::asItStands): false, or none, hands it to `scalar` as a JSON
+    // value.
+    bool (*integer)(void* field, std::int64_t value, const FieldConverters& converters);
+    bool (*text)(void* field, std::string_view value, const FieldConverters& converters);
 };
+
+// A member's key as the text usually has it, quotes and colon included (`"name":`), its bytes
+// padded with zeros to kKeyBlock, or past it to whole words of eight.
+inline constexpr std::size_t kKeyBlock = 32;
+struct KeyText {
+    const char* text = nullptr;
+    std::size_t size = 0;
+};
+constexpr std::size_t KeyTextRoom(std::size_t size) {
+    return size <= kKeyBlock ? kKeyBlock : (size + 7) / 8 * 8;
+}
 
 template <class T>
 const TextSink& SinkOf();
 
 // An open record or list in the text, or a value skipped whole.
 struct TextFrame {
-    enum class Kind { Record, List, Skip };
+    enum class Kind : std::uint8_t { Record, List, Skip };
     Kind kind = Kind::Skip;
+    // A record: the index of the member after the last key found. An answer lists a record's
+    // fields in the same order each time, so that is the key the text most likely holds next,
+    // tested where it stands before any key is scanned.
+    std::uint32_t next = 0;
     void* target = nullptr;
     const FieldConverters* converters = nullptr;
-    // A record: finds a member by its key, marking it seen; false for a key seen already. An
-    // unknown key gives no field.
-    bool (*member)(void* record, std::string_view key, std::uint64_t& seen, void*& field,
-                   const TextSink*& sink) = nullptr;
+    // A record: the index of the member a key names, or past the last for none; its members'
+    // keys, in their order; and where each member lies in the record and what reads it.
+    std::size_t (*find)(std::string_view key) = nullptr;
+    const KeyText* keys = nullptr;
+    std::size_t keyCount = 0;
+    const std::ptrdiff_t* offsets = nullptr;
+    const TextSink* const* sinks = nullptr;
     std::uint64_t seen = 0;
     // The value after the last key: its field, or none to skip it.
     void* field = nullptr;
@@ -77,19 +102,40 @@ struct TextFrame {
     std::size_t depth = 0;
 };
 
+// How deep the text may nest: what the tree parser's default options allow. Deeper text it
+// refuses, and so does the scanner.
+inline constexpr std::size_t kMaxTextDepth = boost::json::parse_options{}.max_depth;
+
 // Takes the text's values in their order, as the scanner (ScanRecordText) finds them, into the
-// record's fields. Each call's false gives the reading up.
+// record's fields. Each call's false gives the reading up. A value is given with the frame of
+// the container it stands in (none for the document's one value), which the scanner keeps at
+// hand: frames stay where they are while they are open.
 class TextRecordHandler {
 public:
     TextRecordHandler(void* root, const TextSink& rootSink, const FieldConverters& converters)
-        : root_(root), rootSink_(&rootSink), rootConverters_(&converters) {}
+        : root_(root), rootSink_(&rootSink), rootConverters_(&converters) {
+        // One frame at most for each container open: room for them all, made once.
+        frames_.reserve(kMaxTextDepth + 1);
+    }
 
     // Whether the text's top value was a record's object or a list's array.
     bool TopRead() const { return topRead_; }
-    void Push(const TextFrame& frame) { frames_.push_back(frame); }
+    // A fresh frame on top, for the container being opened to fill in. An empty container's
+    // would be popped at once: it is given one that is not pushed.
+    TextFrame& Push() {
+        if (empty_) {
+            return unpushed_;
+        }
+        return frames_.emplace_back();
+    }
+    // The frame of the container begun last and not yet ended.
+    TextFrame* Top() { return &frames_.back(); }
 
-    bool ObjectBegin() { return Open(&TextSink::object); }
-    bool ArrayBegin() { return Open(&TextSink::array); }
+    bool ObjectBegin(TextFrame* in) { return Open(in, &TextSink::object); }
+    bool ArrayBegin(TextFrame* in) { return Open(in, &TextSink::array); }
+    // `{}` and `[]`: begun and ended, as ObjectBegin or ArrayBegin and End would, with no frame.
+    bool EmptyObject(TextFrame* in) { return OpenEmpty(in, &TextSink::object); }
+    bool EmptyArray(TextFrame* in) { return OpenEmpty(in, &TextSink::array); }
     bool End() {
         TextFrame& frame = frames_.back();
         if (frame.kind != TextFrame::Kind::Skip || --frame.depth == 0) {
@@ -98,17 +144,85 @@ public:
         return true;
     }
     // The key is read at once: the view may not outlive the call.
-    bool Key(std::string_view key) {
-        TextFrame& frame = frames_.back();
-        return frame.kind != TextFrame::Kind::Record ||
-               frame.member(frame.target, key, frame.seen, frame.field, frame.sink);
+    static bool Key(TextFrame& frame, std::string_view key) {
+        if (frame.kind != TextFrame::Kind::Record) {
+            return true;
+        }
+        const std::size_t index = frame.find(key);
+        if (index >= frame.keyCount) {
+            frame.field = nullptr;
+            frame.sink = nullptr;
+            return true;
+        }
+        return Take(frame, index);
     }
-    bool String(std::string_view text) {
+    // The keys the open record most likely holds next, the likeliest first, and how many there
+    // are: the member after the last one found, and the one after it, for a member left out
+    // (an optional one the answer has none of). None in a list or a value skipped, or past the
+    // record's last member.
+    static constexpr std::size_t kExpectedKeys = 2;
+    static const KeyText* ExpectedKeys(const TextFrame& frame, std::size_t& count) {
+        // A list's frame or a skipped value's has no keys.
+        if (frame.next >= frame.keyCount) {
+            count = 0;
+            return nullptr;
+        }
+        const std::size_t left = frame.keyCount - frame.next;
+        count = left < kExpectedKeys ? left : kExpectedKeys;
+        return &frame.keys[frame.next];
+    }
+    // The text held the expected key `ahead` of the likeliest, as Key would have been given it.
+    static bool ExpectedKeyFound(TextFrame& frame, std::size_t ahead) {
+        return Take(frame, frame.next + ahead);
+    }
+    bool String(TextFrame* in, std::string_view text) {
         // Only a field that reads it pays for its copy; a skipped one is not made at all.
-        const Target target = Next();
+        const Target target = Next(in);
         if (target.skipping || target.sink == nullptr) {
             return true;
         }
+        if (target.sink->text != nullptr &&
+            target.sink->text(target.field, text, *target.converters)) {
+            return true;
+        }
+        return StringThroughConverter(target, text);
+    }
+    bool Int64(TextFrame* in, std::int64_t value) {
+        const Target target = Next(in);
+        if (target.skipping || target.sink == nullptr) {
+            return true;
+        }
+        if (target.sink->integer != nullptr &&
+            target.sink->integer(target.field, value, *target.converters)) {
+            return true;
+        }
+        int64_.get_int64() = value;
+        return target.sink->scalar(target.field, int64_, *target.converters);
+    }
+    bool Uint64(TextFrame* in, std::uint64_t value) {
+        uint64_.get_uint64() = value;
+        return Scalar(in, uint64_);
+    }
+    bool Double(TextFrame* in, double value) {
+        double_.get_double() = value;
+        return Scalar(in, double_);
+    }
+    bool Bool(TextFrame* in, bool value) {
+        bool_.get_bool() = value;
+        return Scalar(in, bool_);
+    }
+    bool Null(TextFrame* in) { return Scalar(in, null_); }
+
+private:
+    // Where the value beginning now goes; no sink: nowhere, it is skipped.
+    struct Target {
+        void* field = nullptr;
+        const TextSink* sink = nullptr;
+        const FieldConverters* converters = nullptr;
+        bool skipping = false;  // inside a value skipped whole
+    };
+
+    [[gnu::noinline]] bool StringThroughConverter(const Target& target, std::string_view text) {
         // The converters are given JSON values: one of each kind is kept and written over, so a
         // value costs no making and no freeing. Copied in plainly: the text never overlaps the
         // kept string, which the general assignment checks for at every value.
@@ -121,39 +235,26 @@ public:
         kept.grow(text.size());
         return target.sink->scalar(target.field, string_, *target.converters);
     }
-    bool Int64(std::int64_t value) {
-        int64_.get_int64() = value;
-        return Scalar(int64_);
-    }
-    bool Uint64(std::uint64_t value) {
-        uint64_.get_uint64() = value;
-        return Scalar(uint64_);
-    }
-    bool Double(double value) {
-        double_.get_double() = value;
-        return Scalar(double_);
-    }
-    bool Bool(bool value) {
-        bool_.get_bool() = value;
-        return Scalar(bool_);
-    }
-    bool Null() { return Scalar(null_); }
 
-private:
-    // Where the value beginning now goes; no sink: nowhere, it is skipped.
-    struct Target {
-        void* field = nullptr;
-        const TextSink* sink = nullptr;
-        const FieldConverters* converters = nullptr;
-        bool skipping = false;  // inside a value skipped whole
-    };
+    // The record's member at `index` is the next value's, marked seen; false when seen already.
+    static bool Take(TextFrame& frame, std::size_t index) {
+        const std::uint64_t bit = std::uint64_t{1} << index;
+        if ((frame.seen & bit) != 0) {
+            return false;
+        }
+        frame.seen |= bit;
+        frame.next = static_cast<std::uint32_t>(index + 1);
+        frame.field = static_cast<char*>(frame.target) + frame.offsets[index];
+        frame.sink = frame.sinks[index];
+        return true;
+    }
 
-    Target Next() {
-        if (frames_.empty()) {
+    Target Next(TextFrame* in) {
+        if (in == nullptr) {
             // The document's one value; the scanner refuses another after it.
             return {root_, rootSink_, rootConverters_, false};
         }
-        TextFrame& frame = frames_.back();
+        TextFrame& frame = *in;
         switch (frame.kind) {
             case TextFrame::Kind::Record: {
                 Target target{frame.field, frame.sink, frame.converters, false};
@@ -169,25 +270,26 @@ private:
         return {nullptr, nullptr, nullptr, true};
     }
 
-    bool Open(TextSink::Opened (*TextSink::*open)(void*, TextRecordHandler&,
-                                                  const FieldConverters&)) {
-        const bool top = frames_.empty();
-        const Target target = Next();
+    bool Open(TextFrame* in, TextSink::Opened (*TextSink::*open)(void*, TextRecordHandler&,
+                                                                 const FieldConverters&)) {
+        const Target target = Next(in);
         if (target.skipping) {
-            ++frames_.back().depth;
+            in->depth += empty_ ? 0 : 1;
             return true;
+        }
+        // Never past the room made: a frame open must not move.
+        if (!empty_ && frames_.size() == frames_.capacity()) {
+            return false;
         }
         const TextSink::Opened opened =
             target.sink == nullptr ? TextSink::Opened::Skip
                                    : (target.sink->*open)(target.field, *this, *target.converters);
         switch (opened) {
             case TextSink::Opened::Pushed:
-                topRead_ = topRead_ || top;
+                topRead_ = topRead_ || in == nullptr;
                 return true;
             case TextSink::Opened::Skip: {
-                TextFrame skip;
-                skip.depth = 1;
-                frames_.push_back(skip);
+                Push().depth = 1;
                 return true;
             }
             case TextSink::Opened::Fail:
@@ -196,8 +298,16 @@ private:
         return false;
     }
 
-    bool Scalar(const boost::json::value& json) {
-        const Target target = Next();
+    bool OpenEmpty(TextFrame* in, TextSink::Opened (*TextSink::*open)(void*, TextRecordHandler&,
+                                                                      const FieldConverters&)) {
+        empty_ = true;
+        const bool opened = Open(in, open);
+        empty_ = false;
+        return opened;
+    }
+
+    bool Scalar(TextFrame* in, const boost::json::value& json) {
+        const Target target = Next(in);
         if (target.skipping || target.sink == nullptr) {
             return true;
         }
@@ -208,6 +318,7 @@ private:
     const TextSink* rootSink_;
     const FieldConverters* rootConverters_;
     std::vector<TextFrame> frames_;
+    TextFrame unpushed_;
     // Made with parentheses: braces would make arrays of one.
     boost::json::value string_ = boost::json::value(boost::json::string_kind);
     boost::json::value int64_ = boost::json::value(std::int64_t{0});
@@ -216,6 +327,7 @@ private:
     boost::json::value bool_ = boost::json::value(false);
     boost::json::value null_;
     bool topRead_ = false;
+    bool empty_ = false;  // the container being opened is empty
 };
 
 // Walks the text, giving the handler its values in their order; false, at once, on the first
@@ -247,6 +359,77 @@ bool ScalarInto(void* field, const boost::json::value& json, const FieldConverte
     return true;
 }
 
+// The converter ReadInteger calls for an integer of I's width and sign, as a member of a set
+// (FieldConverters or its AsItStands).
+template <class I, class Set>
+constexpr auto IntegerConverter() {
+    if constexpr (std::is_signed_v<I>) {
+        if constexpr (sizeof(I) == 1) {
+            return &Set::readInt8;
+        } else if constexpr (sizeof(I) == 2) {
+            return &Set::readInt16;
+        } else if constexpr (sizeof(I) == 4) {
+            return &Set::readInt32;
+        } else {
+            static_assert(sizeof(I) == 8);
+            return &Set::readInt64;
+        }
+    } else {
+        if constexpr (sizeof(I) == 1) {
+            return &Set::readUint8;
+        } else if constexpr (sizeof(I) == 2) {
+            return &Set::readUint16;
+        } else if constexpr (sizeof(I) == 4) {
+            return &Set::readUint32;
+        } else {
+            static_assert(sizeof(I) == 8);
+            return &Set::readUint64;
+        }
+    }
+}
+
+// An integer field (or an enum, by its underlying integer) given an integer its converter takes
+// as it stands: one in the field's range.
+template <class T>
+bool IntegerAsItStands(void* field, std::int64_t value, const FieldConverters& converters) {
+    using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                          std::type_identity<T>>::type;
+    constexpr auto kConverter = IntegerConverter<I, FieldConverters>();
+    constexpr auto kAsItStands = IntegerConverter<I, FieldConverters::AsItStands>();
+    if (converters.*kConverter != converters.asItStands.*kAsItStands) {
+        return false;
+    }
+    if constexpr (std::is_signed_v<I>) {
+        if (value < std::numeric_limits<I>::min() || value > std::numeric_limits<I>::max()) {
+            return false;
+        }
+    } else {
+        if (value < 0 || static_cast<std::uint64_t>(value) > std::numeric_limits<I>::max()) {
+            return false;
+        }
+    }
+    *static_cast<T*>(field) = static_cast<T>(static_cast<I>(value));
+    return true;
+}
+
+inline bool StringAsItStands(void* field, std::string_view value,
+                             const FieldConverters& converters) {
+    if (converters.readString != converters.asItStands.readString) {
+        return false;
+    }
+    static_cast<std::string*>(field)->assign(value);
+    return true;
+}
+
+template <class T>
+constexpr auto kIntegerAsItStands = [] {
+    if constexpr ((std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>) {
+        return &IntegerAsItStands<T>;
+    } else {
+        return static_cast<bool (*)(void*, std::int64_t, const FieldConverters&)>(nullptr);
+    }
+}();
+
 // The names of T's members, in their order.
 template <class T>
 inline constexpr auto kMemberNames = [] {
@@ -256,42 +439,91 @@ inline constexpr auto kMemberNames = [] {
     return names;
 }();
 
-// Finds the member named `key` among T's, each compared in turn with a length and a name known
-// when compiling: a run of length tests and, on the one that matches, a few loads; no call.
+// T's members' keys as KeyText has them, one after another.
+template <class T>
+inline constexpr std::size_t kKeyTextBytes = [] {
+    std::size_t bytes = 0;
+    for (const std::string_view name : kMemberNames<T>) {
+        bytes += KeyTextRoom(name.size() + 3);
+    }
+    return bytes;
+}();
+template <class T>
+inline constexpr std::array<char, kKeyTextBytes<T>> kKeyTextBuffer = [] {
+    std::array<char, kKeyTextBytes<T>> text{};
+    std::size_t at = 0;
+    for (const std::string_view name : kMemberNames<T>) {
+        const std::size_t start = at;
+        text[at++] = '"';
+        for (const char c : name) {
+            text[at++] = c;
+        }
+        text[at++] = '"';
+        text[at++] = ':';
+        at = start + KeyTextRoom(name.size() + 3);
+    }
+    return text;
+}();
+template <class T>
+inline constexpr std::array<KeyText, kMemberNames<T>.size()> kKeyTexts = [] {
+    std::array<KeyText, kMemberNames<T>.size()> keys{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::size_t size = kMemberNames<T>[i].size() + 3;
+        keys[i] = KeyText{kKeyTextBuffer<T>.data() + at, size};
+        at += KeyTextRoom(size);
+    }
+    return keys;
+}();
+
+// The index of the member named `key` among T's, past the last for none: each compared in turn
+// with a length and a name known when compiling, a run of length tests and, on the one that
+// matches, a few loads; no call.
 template <class T, std::size_t... At>
-bool MemberAmong(void* record, std::string_view key, std::uint64_t& seen, void*& field,
-                 const TextSink*& sink, std::index_sequence<At...>) {
-    field = nullptr;
-    sink = nullptr;
-    bool fresh = true;
+std::size_t MemberAmong(std::string_view key, std::index_sequence<At...>) {
+    std::size_t found = sizeof...(At);
     const auto match = [&]<std::size_t Index>(std::integral_constant<std::size_t, Index>) {
         constexpr std::string_view kName = kMemberNames<T>[Index];
         if (key.size() != kName.size() ||
             std::memcmp(key.data(), kName.data(), kName.size()) != 0) {
             return false;
         }
-        constexpr std::uint64_t kBit = std::uint64_t{1} << Index;
-        if ((seen & kBit) != 0) {
-            fresh = false;
-            return true;
-        }
-        seen |= kBit;
-        using Member = boost::mp11::mp_at_c<Members<T>, Index>;
-        auto& member = static_cast<T*>(record)->*Member::pointer;
-        field = &member;
-        sink = &SinkOf<std::remove_reference_t<decltype(member)>>();
+        found = Index;
         return true;
     };
     (match(std::integral_constant<std::size_t, At>{}) || ...);
-    return fresh;
+    return found;
 }
 
 template <class T>
-bool MemberOf(void* record, std::string_view key, std::uint64_t& seen, void*& field,
-              const TextSink*& sink) {
-    return MemberAmong<T>(record, key, seen, field, sink,
-                          std::make_index_sequence<kMemberNames<T>.size()>{});
+std::size_t MemberOf(std::string_view key) {
+    return MemberAmong<T>(key, std::make_index_sequence<kMemberNames<T>.size()>{});
 }
+
+// Where each of T's members lies in a T, and what reads it. The places are found in the first
+// record read, once: they are the same in every T.
+template <class T>
+struct MemberPlaces {
+    static constexpr std::size_t kCount = kMemberNames<T>.size();
+    std::array<std::ptrdiff_t, kCount> offsets{};
+    std::array<const TextSink*, kCount> sinks{};
+
+    static const MemberPlaces& In(T& record) {
+        static const MemberPlaces places = [&record] {
+            MemberPlaces found;
+            std::size_t at = 0;
+            boost::mp11::mp_for_each<Members<T>>([&](auto member) {
+                auto& field = record.*member.pointer;
+                found.offsets[at] = reinterpret_cast<const char*>(&field) -
+                                    reinterpret_cast<const char*>(&record);
+                found.sinks[at] = &SinkOf<std::remove_reference_t<decltype(field)>>();
+                ++at;
+            });
+            return found;
+        }();
+        return places;
+    }
+};
 
 template <class T>
 TextSink::Opened RecordObject(void* field, TextRecordHandler& handler,
@@ -300,12 +532,16 @@ TextSink::Opened RecordObject(void* field, TextRecordHandler& handler,
                   boost::mp11::mp_size<Members<T>>::value > 64) {
         return TextSink::Opened::Fail;
     } else {
-        TextFrame frame;
+        const MemberPlaces<T>& places = MemberPlaces<T>::In(*static_cast<T*>(field));
+        TextFrame& frame = handler.Push();
         frame.kind = TextFrame::Kind::Record;
         frame.target = field;
         frame.converters = &ConvertersOf<T>(given);
-        frame.member = &MemberOf<T>;
-        handler.Push(frame);
+        frame.find = &MemberOf<T>;
+        frame.keys = kKeyTexts<T>.data();
+        frame.keyCount = kKeyTexts<T>.size();
+        frame.offsets = places.offsets.data();
+        frame.sinks = places.sinks.data();
         return TextSink::Opened::Pushed;
     }
 }
@@ -323,7 +559,7 @@ TextSink::Opened ListArray(void* field, TextRecordHandler& handler,
         return TextSink::Opened::Fail;
     } else {
         static_cast<T*>(field)->clear();
-        TextFrame frame;
+        TextFrame& frame = handler.Push();
         frame.kind = TextFrame::Kind::List;
         frame.target = field;
         frame.converters = &converters;
@@ -332,12 +568,11 @@ TextSink::Opened ListArray(void* field, TextRecordHandler& handler,
         if constexpr (Described<Element>) {
             // A row of another kind is then left out, which is left to the tree reader.
             static constexpr TextSink kObjectsOnly{&NoScalar, &RecordObject<Element>,
-                                                   &NoContainer};
+                                                   &NoContainer, nullptr, nullptr};
             if (converters.skipRowsOfOtherKind) {
                 frame.sink = &kObjectsOnly;
             }
         }
-        handler.Push(frame);
         return TextSink::Opened::Pushed;
     }
 }
@@ -391,39 +626,44 @@ TextSink::Opened EmptyJson(void* field, TextRecordHandler& handler,
     } else {
         out.emplace_array();
     }
-    static constexpr TextSink kNothingInside{&NoScalar, &NoContainer, &NoContainer};
-    TextFrame frame;
+    static constexpr TextSink kNothingInside{&NoScalar, &NoContainer, &NoContainer, nullptr,
+                                             nullptr};
+    TextFrame& frame = handler.Push();
     frame.kind = TextFrame::Kind::List;
     frame.target = field;
     frame.converters = &converters;
     frame.append = &Itself;
     frame.sink = &kNothingInside;
-    handler.Push(frame);
     return TextSink::Opened::Pushed;
 }
 
 template <class T>
 const TextSink& SinkOf() {
     if constexpr (std::is_same_v<T, boost::json::value>) {
-        static constexpr TextSink sink{&JsonScalar, &EmptyJson<true>, &EmptyJson<false>};
+        static constexpr TextSink sink{&JsonScalar, &EmptyJson<true>, &EmptyJson<false>, nullptr,
+                                       nullptr};
         return sink;
     } else if constexpr (TextScalar<T>) {
-        static constexpr TextSink sink{&ScalarInto<T>, &NoContainer, &NoContainer};
+        static constexpr TextSink sink{&ScalarInto<T>, &NoContainer, &NoContainer,
+                                       kIntegerAsItStands<T>,
+                                       std::is_same_v<T, std::string> ? &StringAsItStands : nullptr};
         return sink;
     } else if constexpr (IsOptional<T>::value) {
         static constexpr TextSink sink{&OptionalScalar<T>,
                                        &OptionalContainer<T, &TextSink::object>,
-                                       &OptionalContainer<T, &TextSink::array>};
+                                       &OptionalContainer<T, &TextSink::array>, nullptr, nullptr};
         return sink;
     } else if constexpr (IsVector<T>::value) {
-        static constexpr TextSink sink{&KeepOnScalar, &SkipContainer, &ListArray<T>};
+        static constexpr TextSink sink{&KeepOnScalar, &SkipContainer, &ListArray<T>, nullptr,
+                                       nullptr};
         return sink;
     } else if constexpr (Described<T> && !StringKeyedMap<T>) {
-        static constexpr TextSink sink{&KeepOnScalar, &RecordObject<T>, &SkipContainer};
+        static constexpr TextSink sink{&KeepOnScalar, &RecordObject<T>, &SkipContainer, nullptr,
+                                       nullptr};
         return sink;
     } else {
         // Maps, JSON objects and arrays: left to the tree reader.
-        static constexpr TextSink sink{&NoScalar, &NoContainer, &NoContainer};
+        static constexpr TextSink sink{&NoScalar, &NoContainer, &NoContainer, nullptr, nullptr};
         return sink;
     }
 }

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "core/UtilityFunc.h"
 #include "core/Utils.h"
 #include "engine/assets.h"
+#include "engine/json_record_text.h"
 #include "engine/widgets/label.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
@@ -698,6 +700,63 @@ TEST_F(FormatTest, RecordsReadThroughTheTolerantConverters) {
     EXPECT_EQ(row.slots, (std::vector<int>{1, 0, 0, 4}));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "[Utils] IntConvert Fail > _str  = x");
+}
+
+enum class WireGrade : std::uint8_t { None, Low, High };
+
+struct EveryWireKind {
+    std::int8_t i8 = 1;
+    std::uint8_t u8 = 1;
+    std::int16_t i16 = 1;
+    std::uint16_t u16 = 1;
+    std::int32_t i32 = 1;
+    std::uint32_t u32 = 1;
+    std::int64_t i64 = 1;
+    std::uint64_t u64 = 1;
+    WireGrade grade = WireGrade::Low;
+    float f = 1;
+    double d = 1;
+    bool b = true;
+    std::string text = "keep";
+    std::optional<int> maybe = 1;
+    bool operator==(const EveryWireKind&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(EveryWireKind, (),
+                      (i8, u8, i16, u16, i32, u32, i64, u64, grade, f, d, b, text, maybe))
+
+// Read from the text, a record ends as its tree reads through the game's converters, which the
+// text reader sets some fields past; a value the converter writes a line for is left to the tree.
+TEST_F(FormatTest, RecordsReadFromTextAsFromTheirTree) {
+    const std::vector<std::string> values{
+        "0", "1", "-1", "127", "128", "-128", "-129", "255", "256", "32767", "-32769", "65535",
+        "65536", "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295",
+        "4294967296", "999999999999999999", "-999999999999999999", "1234567890123456789",
+        "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+        "18446744073709551615", "18446744073709551616", "-0", "2.0", "2.5", "-1e2", "\"12\"",
+        "\"\"", "\"x\"", "\"-3\"", "\"\\u0031\"", "true", "false", "null", "[]", "{}"};
+    constexpr auto kNames = engine::detail::kMemberNames<EveryWireKind>;
+    for (const std::string& value : values) {
+        for (const std::string_view name : kNames) {
+            const std::string text = "{\"" + std::string(name) + "\":" + value + "}";
+            SCOPED_TRACE(text);
+            lines.clear();
+            boost::system::error_code error;
+            const boost::json::value tree = boost::json::parse(text, error);
+            ASSERT_FALSE(error);
+            EveryWireKind fromTree;
+            ASSERT_TRUE(ReadGameRecord(tree, fromTree));
+            const bool logged = !lines.empty();
+            lines.clear();
+            EveryWireKind fromText;
+            const bool read = engine::ReadRecordText(text, fromText, GameConverters());
+            EXPECT_TRUE(lines.empty());
+            const bool container = value == "[]" || value == "{}";
+            EXPECT_EQ(read, !logged && !container);
+            if (read) {
+                EXPECT_EQ(fromText, fromTree);
+            }
+        }
+    }
 }
 
 TEST_F(FormatTest, BadWireValuesReadAsZeroWithTheirLine) {

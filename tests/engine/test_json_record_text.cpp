@@ -166,6 +166,76 @@ TEST(JsonRecordTextTest, ScansTextAsTheTreeParserDoes) {
     }
 }
 
+// The paths that skip work for the usual text: the key expected next tested where it stands,
+// integers and strings set straight into a field whose converter takes them as they are, and
+// empty containers read with no frame. Each must read as the tree reader reads the text, on
+// the path taken and on the one it falls back to.
+TEST(JsonRecordTextTest, ShortPathsReadAsTheTreeReaderReads) {
+    const std::vector<std::string> texts{
+        // every key where it is expected, then each of them out of order or with unknown ones
+        R"({"msg":{"serial":1,"count":2,"grade":3,"ratio":4,"open":true,"name":"n","limit":5}})",
+        R"({"msg":{"name":"n","count":2,"serial":1,"open":true,"grade":3,"limit":5,"ratio":4}})",
+        R"({"msg":{"serial":1,"x":0,"count":2,"y":{"count":9},"grade":3,"z":[],"open":true}})",
+        // members left out one at a time, each key then the second expected
+        R"({"msg":{"serial":1,"grade":3,"open":true,"limit":5,"steps":[],"extra":[]}})",
+        // the expected key written with an escape, with spaces, or as a longer or shorter name
+        R"({"msg":{"serial":1,"count":2,"grade" :3,"ratio": 4,"openx":true,"ope":false}})",
+        R"({"msg":{"steps":[{"id":1,"done":"Y"},{"done":"N","id":2},{"idx":3,"done":"Y"}]}})",
+        // keys near the end of the text, shorter than a word from there
+        R"({"msg":{"tags":[1],"extra":[{"id":1}],"first":{"id":2}}})",
+        // integers of every size into fields of other widths and kinds, strings into numbers
+        R"({"msg":{"grade":255,"count":-2147483648,"serial":-9223372036854775807,"ratio":7}})",
+        R"({"msg":{"grade":256,"count":2147483648,"serial":123456789012345678901,"open":1}})",
+        R"({"msg":{"grade":-1,"count":"12","name":5,"limit":3000000000,"look":42}})",
+        R"({"msg":{"name":"tab\t\u00e9","steps":[{"done":7},{"done":""}],"tags":["3",-4]}})",
+        // empty objects and arrays in every kind of place
+        R"({"msg":{"next":{},"extra":[],"steps":[],"tags":{},"first":[],"look":{},"x":{}}})",
+        R"({"msg":{"x":[{},[],[[]],{"a":{}}],"steps":[{},{}],"marks":[[],{}]}})",
+        R"({"msg":{}})",
+    };
+    // Through converters that take numbers as they stand, and through ones that do not, where
+    // a shortcut would read differently.
+    const engine::FieldConverters changed = [] {
+        engine::FieldConverters set;
+        set.readInt32 = [](const boost::json::value& json, std::int32_t current) {
+            return json.is_int64() ? static_cast<std::int32_t>(json.get_int64() + 1) : current;
+        };
+        set.readUint8 = [](const boost::json::value& json, std::uint8_t current) {
+            return json.is_int64() ? std::uint8_t{200} : current;
+        };
+        set.readString = [](const boost::json::value& json, const std::string& current) {
+            return json.is_string() ? "read " + std::string(json.get_string()) : current;
+        };
+        return set;
+    }();
+    const engine::FieldConverters plain;
+    for (const engine::FieldConverters* converters : {&plain, &changed}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            const std::optional<Envelope> tree = FromTree<Envelope>(text, *converters);
+            ASSERT_TRUE(tree.has_value());
+            Envelope direct;
+            ASSERT_TRUE(engine::ReadRecordText(text, direct, *converters));
+            EXPECT_EQ(direct, *tree);
+        }
+    }
+    // The expected key where the text ends before a whole block of it is left.
+    for (const char* text : {R"({"id":1})", R"({"id":12})", R"({"done":"","id":3})"}) {
+        SCOPED_TRACE(text);
+        Step step;
+        ASSERT_TRUE(engine::ReadRecordText(text, step, plain));
+        EXPECT_EQ(step, FromTree<Step>(text, plain));
+    }
+
+    Envelope read;
+    ASSERT_TRUE(engine::ReadRecordText(R"({"msg":{"count":4,"grade":5,"name":"n"}})", read,
+                                       changed));
+    ASSERT_TRUE(read.msg.has_value());
+    EXPECT_EQ(read.msg->count, 5);
+    EXPECT_EQ(read.msg->grade, 200);
+    EXPECT_EQ(read.msg->name, "read n");
+}
+
 // Text the tree parser refuses is refused too: read from the text, it would otherwise stand
 // where the tree reader writes its error and reads nothing.
 TEST(JsonRecordTextTest, RefusesTextTheParserRefuses) {
@@ -241,6 +311,15 @@ TEST(JsonRecordTextTest, RefusesWhatOnlyTheTreeReadsAsItMeans) {
         {"a scalar at the top", R"(5)"},
         {"an array at the top of a record", R"([{"msg":{}}])"},
         {"a key given twice", R"({"msg":{"count":1,"name":"a","count":2}})"},
+        {"a key given twice where it is expected", R"({"msg":{"serial":1,"count":2,"serial":3,
+            "count":4}})"},
+        {"an expected key given twice after the keys out of order",
+         R"({"msg":{"grade":1,"count":2,"grade":3}})"},
+        {"a key given twice where it is the second expected",
+         R"({"msg":{"grade":1,"serial":2,"grade":3}})"},
+        {"a key cut short where it is expected", R"({"msg":{"serial":1,"count")"},
+        {"an empty object where a scalar belongs", R"({"msg":{"count":{}}})"},
+        {"an empty array where text belongs", R"({"msg":{"name":[]}})"},
         {"a row's key given twice", R"({"msg":{"steps":[{"id":1},{"id":2,"id":3}]}})"},
         {"an object where a number belongs", R"({"msg":{"count":{"a":1}}})"},
         {"an array where text belongs", R"({"msg":{"name":["a"]}})"},
