@@ -185,7 +185,10 @@ void RoomGuestbookProfiles(benchmark::State& state) {
         [&world] { return world.OneProfile(); });
     state.counters["goal_ratio"] = 1.2;
 }
-BENCHMARK(RoomGuestbookProfiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+// Opened 300 times a run: the first opens after the untimed one are slower on both sides while
+// the two processes' caches and heaps settle (the first timed page about half again its usual
+// time, the next few a fifth), and in 30 they weighed a tenth of the figure.
+BENCHMARK(RoomGuestbookProfiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 RUNWAY_GOAL("RoomGuestbookProfiles", "ratio", AtMost, 1.2);
 
 // The same writers asked one profile request each, one after another.
