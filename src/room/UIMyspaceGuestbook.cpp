@@ -123,11 +123,6 @@ void UIMyspaceGuestbook::KeepProfile(const std::string& userId, std::shared_ptr<
         profile->user_profile_data.user_id = userId;
     }
     profileDic[userId] = profile;
-    // Cells wait for a writer only now and then; the list's answer keeps a score of profiles
-    // at once, each of which would hash its id again to look in the empty set.
-    if (_waiting.empty()) {
-        return;
-    }
     if (auto waiting = _waiting.find(userId); waiting != _waiting.end()) {
         for (auto& waiter : waiting->second) {
             waiter.TrySetResult(profile);
