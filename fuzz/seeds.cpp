@@ -33,6 +33,7 @@
 #include "devserver/server.h"
 #include "net/NetworkManager.h"
 #include "player/LocalSaveData.h"
+#include "player/answers/MissionAnswers.h"
 #include "room/MyspaceRecords.h"
 #include "social/UIChat.h"
 #include "support/world.h"
@@ -546,6 +547,37 @@ void Guestbook(devserver::GameApi& api) {
     }
 }
 
+// The answers read straight from their text, as the stand-in and the record writer make them:
+// a profile list of every sample player and of a few, whole (mode 0) and as their list alone
+// (mode 1), and mission updates (mode 2): a fresh record written, and the daily missions.
+void RecordTexts(devserver::GameApi& api) {
+    const LoopbackStandIn standIn(api);
+    if (!standIn.Started()) {
+        return;
+    }
+    const std::vector<std::string> users = api.UserIds();
+    std::string all;
+    for (const std::string& userId : users) {
+        all += (all.empty() ? "" : ",") + userId;
+    }
+    const std::string few = users.front() + "," + users.back() + "," + users.front();
+    int n = 0;
+    for (const std::string& ids : {all, few}) {
+        const std::string body = standIn.Get("/v1/profile/list?target_user_ids=" + ids);
+        Seed("record_text", "profile-list-" + std::to_string(n), Mode(0, body));
+        if (const std::optional<boost::json::value> inner = MsgOf(body)) {
+            Seed("record_text", "profile-list-msg-" + std::to_string(n),
+                 Mode(1, boost::json::serialize(*inner)));
+        }
+        ++n;
+    }
+    RecvMissionUpdate update;
+    Seed("record_text", "mission-update-fresh",
+         Mode(2, "{\"msg\":" + engine::WriteRecordText(update) + "}"));
+    const std::string missions = standIn.Get("/v1/daily_mission");
+    Seed("record_text", "mission-update", Mode(2, missions));
+}
+
 // The club answers as the stand-in gives them: its clubs found by a search (mode 0), a club's
 // members with a join request (mode 1), its board with its record lines and a post (mode 2),
 // its stamp tour ranking (mode 3), the members again for the raid
@@ -872,6 +904,7 @@ int main(int argc, char** argv) {
     ChatMail(api);
     ClubAnswers(api);
     Guestbook(api);
+    RecordTexts(api);
     RouletteSpins(api);
     QuizStates(api);
     Tables(source);

@@ -31,6 +31,7 @@ constexpr std::array kTargets = {
     Target{"login_reply", &SetUpLoginReply, &OneLoginReply},
     Target{"room", &SetUpRoom, &OneRoom},
     Target{"guestbook", &SetUpGuestbook, &OneGuestbook},
+    Target{"record_text", &SetUpRecordText, &OneRecordText},
     Target{"roulette_spin", &SetUpRouletteSpin, &OneRouletteSpin},
     Target{"quiz_state", &SetUpQuizState, &OneQuizState},
     Target{"lucky_color", &SetUpLuckyColor, &OneLuckyColor},

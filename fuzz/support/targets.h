@@ -61,6 +61,8 @@ void SetUpLoginReply();
 void OneLoginReply(Bytes input);
 void SetUpRoom();
 void OneRoom(Bytes input);
+void SetUpRecordText();
+void OneRecordText(Bytes input);
 void SetUpGuestbook();
 void OneGuestbook(Bytes input);
 void SetUpSettings();

@@ -1,0 +1,89 @@
+// The long answers the game reads straight from their text, with no tree in between: a profile
+// list (bare, and in its answer's envelope, as the guestbook's request reads it) and a mission
+// update. The first byte picks the record, the rest is the JSON text. The text reader may give
+// up on anything, but what it reads must be what the tree reader reads from the same text's tree
+// through the same converters, field for field, and it never reads text that is no JSON.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <boost/describe/class.hpp>
+#include <boost/json.hpp>
+
+#include "core/TolerantConverters.h"
+#include "engine/json_record.h"
+#include "engine/json_record_text.h"
+#include "engine/log_capture.h"
+#include "fuzz_target.h"
+#include "player/answers/MissionAnswers.h"
+#include "social/RecvGetProfile.h"
+#include "support/targets.h"
+#include "support/world.h"
+
+namespace fuzz {
+
+namespace {
+
+struct ProfileListAnswer {
+    boost::json::value code;
+    std::optional<RecvGetProfileList> msg;
+};
+BOOST_DESCRIBE_STRUCT(ProfileListAnswer, (), (code, msg))
+
+struct MissionUpdateAnswer {
+    std::optional<RecvMissionUpdate> msg;
+};
+BOOST_DESCRIBE_STRUCT(MissionUpdateAnswer, (), (msg))
+
+template <class T>
+void BothReaders(std::string_view text) {
+    T fromText;
+    bool read = false;
+    {
+        engine::LogCapture lines;
+        read = engine::ReadRecordText(text, fromText, GameConverters());
+        lines.Take();
+    }
+    if (!read) {
+        return;
+    }
+    boost::system::error_code error;
+    const boost::json::value tree = boost::json::parse(text, error);
+    Require(!error, "the text reader reads only JSON");
+    T fromTree;
+    bool treeRead = false;
+    {
+        engine::LogCapture lines;
+        treeRead = engine::ReadRecord(tree, fromTree, GameConverters());
+        lines.Take();
+    }
+    Require(treeRead && engine::WriteRecordText(fromText) == engine::WriteRecordText(fromTree),
+            "the text reads as its tree");
+}
+
+}  // namespace
+
+void SetUpRecordText() {
+    SetUpWorld();
+}
+
+void OneRecordText(Bytes input) {
+    if (input.empty()) {
+        return;
+    }
+    const std::string_view text = Text(input.subspan(1));
+    switch (input[0] % 3) {
+        case 0:
+            BothReaders<ProfileListAnswer>(text);
+            break;
+        case 1:
+            BothReaders<RecvGetProfileList>(text);
+            break;
+        default:
+            BothReaders<MissionUpdateAnswer>(text);
+            break;
+    }
+}
+
+}  // namespace fuzz
