@@ -4,40 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <cstdint>
 #include <string>
-#include <vector>
-
-#include <boost/json/value.hpp>
 
 #include "core/TolerantConverters.h"
 #include "engine/json_record.h"
 #include "engine/json_record_text.h"
 #include "social/RecvGetProfile.h"
 
-namespace benchprofiletext {
-
-// With room for a page, as the game's own reading keeps.
-std::vector<RecvGetProfile> RoomForAPage() {
-    std::vector<RecvGetProfile> profiles;
-    profiles.reserve(32);
-    return profiles;
-}
-struct ListPayload {
-    std::vector<RecvGetProfile> profile_list = RoomForAPage();
-};
-BOOST_DESCRIBE_STRUCT(ListPayload, (), (profile_list))
-struct ListAnswer {
-    boost::json::value code;
-    std::optional<ListPayload> msg;
-};
-BOOST_DESCRIBE_STRUCT(ListAnswer, (), (code, msg))
-
-}  // namespace benchprofiletext
-
 namespace {
-
-using benchprofiletext::ListAnswer;
 
 constexpr int kProfiles = 21;
 
@@ -67,7 +42,7 @@ const std::string& ListText() {
 void BM_ProfileListText(benchmark::State& state) {
     const std::string& text = ListText();
     for (auto _ : state) {
-        ListAnswer read;
+        ProfileListAnswerText read;
         const bool ok = engine::ReadRecordText(text, read, GameConverters());
         benchmark::DoNotOptimize(ok);
         if (!ok || !read.msg || read.msg->profile_list.size() != kProfiles) {
@@ -83,7 +58,7 @@ void BM_ProfileListTree(benchmark::State& state) {
     const std::string& text = ListText();
     engine::JsonParser parser(text.size() + 1024);
     for (auto _ : state) {
-        ListAnswer read;
+        ProfileListAnswerText read;
         const boost::json::value* tree = parser.Parse(text);
         const bool ok = tree != nullptr && engine::ReadRecord(*tree, read, GameConverters());
         benchmark::DoNotOptimize(ok);

@@ -1,14 +1,13 @@
-// The long answers the game reads straight from their text, with no tree in between: a profile
-// list (bare, and in its answer's envelope, as the guestbook's request reads it) and a mission
-// update. The first byte picks the record, the rest is the JSON text. The text reader may give
-// up on anything, but what it reads must be what the tree reader reads from the same text's tree
-// through the same converters, field for field, and it never reads text that is no JSON.
+// The long answers the game reads straight from their text, with no tree in between, in the
+// records the game reads them into: a profile list (in its answer's envelope, as the guestbook's
+// request reads it, and bare) and a mission update's envelope. The first byte picks the record,
+// the rest is the JSON text. The text reader may give up on anything, but what it reads must be
+// what the tree reader reads from the same text's tree through the same converters, field for
+// field, and it never reads text that is no JSON.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include <boost/describe/class.hpp>
 #include <boost/json.hpp>
 
 #include "core/TolerantConverters.h"
@@ -24,17 +23,6 @@
 namespace fuzz {
 
 namespace {
-
-struct ProfileListAnswer {
-    boost::json::value code;
-    std::optional<RecvGetProfileList> msg;
-};
-BOOST_DESCRIBE_STRUCT(ProfileListAnswer, (), (code, msg))
-
-struct MissionUpdateAnswer {
-    std::optional<RecvMissionUpdate> msg;
-};
-BOOST_DESCRIBE_STRUCT(MissionUpdateAnswer, (), (msg))
 
 template <class T>
 void BothReaders(std::string_view text) {
@@ -75,13 +63,13 @@ void OneRecordText(Bytes input) {
     const std::string_view text = Text(input.subspan(1));
     switch (input[0] % 3) {
         case 0:
-            BothReaders<ProfileListAnswer>(text);
+            BothReaders<ProfileListAnswerText>(text);
             break;
         case 1:
             BothReaders<RecvGetProfileList>(text);
             break;
         default:
-            BothReaders<MissionUpdateAnswer>(text);
+            BothReaders<RecvMissionUpdateText>(text);
             break;
     }
 }

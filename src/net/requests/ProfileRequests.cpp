@@ -117,28 +117,6 @@ struct ProfileListGather {
     }
 };
 
-// A page asks for a score or so of profiles: the list is read into room made for that many, not
-// grown (moving every profile read so far) as they come.
-constexpr size_t kProfilesOfAPage = 32;
-std::vector<RecvGetProfile> RoomForAPage() {
-    std::vector<RecvGetProfile> profiles;
-    profiles.reserve(kProfilesOfAPage);
-    return profiles;
-}
-// A list's answer as its text reads it. Only a code given as the number 0 and a payload that is
-// an object are taken from the text (one without its list reads as an empty one, as the tree
-// reads it): any other answer (an error, a payload of another kind) is left to the envelope's
-// tree, which reads it as it always has.
-struct ProfileListPayloadText {
-    std::vector<RecvGetProfile> profile_list = RoomForAPage();
-};
-BOOST_DESCRIBE_STRUCT(ProfileListPayloadText, (), (profile_list))
-struct ProfileListAnswerText {
-    boost::json::value code;
-    std::optional<ProfileListPayloadText> msg;
-};
-BOOST_DESCRIBE_STRUCT(ProfileListAnswerText, (), (code, msg))
-
 bool IsCodeZero(const boost::json::value& code) {
     return (code.is_int64() && code.get_int64() == 0) ||
            (code.is_uint64() && code.get_uint64() == 0);
