@@ -248,6 +248,9 @@ public:
             // A polite close frame, bounded by the grace timer; nobody hears the outcome.
             StartClose(1000, "");
         } else if (!closing_) {
+            // Nothing is left to time: a connect time-out left waiting would keep the session
+            // and its socket's buffers alive, and the loop busy, until it ran out.
+            timer_.cancel();
             Shut();
         }
     }
