@@ -1,6 +1,7 @@
 // Skill card, temple gift and profile-setting requests over loopback.
 
 #include "academy/RecvSkillCombine.h"
+#include "core/GameManager.h"
 #include "feature_requests.h"
 
 #include <boost/json/serialize.hpp>
@@ -131,6 +132,13 @@ namespace {
 
 using ProfileList = std::shared_ptr<std::vector<RecvGetProfile>>;
 
+// The list's query as the transport writes any record's: the session, then the joined ids.
+struct ListQuery {
+    std::string session;
+    std::string target_user_ids;
+};
+BOOST_DESCRIBE_STRUCT(ListQuery, (), (session, target_user_ids))
+
 TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInChunksAndAnswersOnce) {
     SignIn(kMina);
     std::vector<std::string> ids{kMina, "../status", nettest::kTester, kMina, "424242"};
@@ -139,6 +147,11 @@ TEST_F(SkillTempleProfileRequests, AProfileListAsksTheDistinctAccountNumbersInCh
     ASSERT_TRUE(RunUntil([&found] { return found.called; }));
     EXPECT_EQ(Only("/v1/profile/list").query.at("target_user_ids"),
               std::string(kMina) + "," + nettest::kTester + ",424242");
+    EXPECT_EQ(Only("/v1/profile/list").target,
+              "/v1/profile/list" +
+                  NetworkManager::Query(ListQuery{GameManager::Instance().GetSession(),
+                                                  std::string(kMina) + "," + nettest::kTester +
+                                                      ",424242"}));
     const auto& profiles = *Item<ProfileList>(found, 0);
     ASSERT_EQ(profiles.size(), 2u) << "an unknown account is left out";
     EXPECT_EQ(profiles[0].user_profile_data.nickname, "Mina");
