@@ -74,15 +74,22 @@ Guest SignUp(engine::Engine& engine, int port) {
     return guest;
 }
 
-// Steps frames, waiting on the sockets between them, until `done` or five seconds.
+// Steps frames, waiting on the sockets between them, until `done` or five seconds. `done` is
+// asked once after each frame: asked again on the way out, the frame that met it was timed with
+// the benchmark's own look at the page twice.
 template <class Done>
 bool StepUntil(engine::Engine& engine, Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
+    for (;;) {
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
         engine::IoLoop::Get().Wait(kFrameSeconds);
         engine.Step();
     }
-    return done();
 }
 
 struct GuestbookWorld {
