@@ -114,17 +114,16 @@ bool ReadPlainAnswer(std::string_view bytes, PlainAnswer& answer) {
         if (IsBlank(line.front())) {
             return false;
         }
-        const std::size_t colon = line.find(':');
-        if (colon == 0 || colon == std::string_view::npos ||
+        // The name is the token up to the colon; a colon is no token character.
+        std::size_t colon = 0;
+        while (colon < line.size() && kTokenChars[static_cast<unsigned char>(line[colon])]) {
+            ++colon;
+        }
+        if (colon == 0 || colon == line.size() || line[colon] != ':' ||
             answer.fieldCount == PlainAnswer::kMostPlainFields) {
             return false;
         }
         const std::string_view name = line.substr(0, colon);
-        for (const char c : name) {
-            if (!kTokenChars[static_cast<unsigned char>(c)]) {
-                return false;
-            }
-        }
         std::string_view value = line.substr(colon + 1);
         while (!value.empty() && IsBlank(value.front())) {
             value.remove_prefix(1);
