@@ -1,6 +1,8 @@
 #include "engine/ascii.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace engine::Ascii {
 
@@ -16,10 +18,33 @@ std::string Upper(std::string_view text) {
     return out;
 }
 
+// Eight bytes at a time while they are the same as they stand, which names written the usual way
+// mostly are (a header name against its constant): only a word that differs is compared letter by
+// letter.
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return ToLower(x) == ToLower(y);
-           });
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto same = [](const char* x, const char* y, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (ToLower(x[i]) != ToLower(y[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const std::size_t size = a.size();
+    std::size_t at = 0;
+    for (; size - at >= 8; at += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a.data() + at, sizeof x);
+        std::memcpy(&y, b.data() + at, sizeof y);
+        if (x != y && !same(a.data() + at, b.data() + at, 8)) {
+            return false;
+        }
+    }
+    return same(a.data() + at, b.data() + at, size - at);
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <tuple>
 #include <type_traits>
 
 #include "engine/ascii.h"
@@ -213,44 +214,70 @@ std::optional<Url> Url::Parse(std::string_view text) {
 
 namespace {
 
-// The scheme and authority of the address last sent to, as parsed: a client sends to one server
-// all along, and parsing the same "http://host:port" again for every request cost it a good
-// share of its sending. Only the path and query after it are read anew. Main thread only, like
-// every send.
-std::optional<Url> ParseAddress(std::string_view text) {
-    struct Authority {
-        std::string prefix;  // "scheme://authority", up to the path, query or fragment
-        Url url;             // its scheme, host and port; the default path and no query
-    };
-    static Authority* last = nullptr;
-    if (last != nullptr && text.starts_with(last->prefix) &&
-        (text.size() == last->prefix.size() ||
-         std::string_view("/?#").find(text[last->prefix.size()]) != std::string_view::npos)) {
-        std::string_view tail = text.substr(last->prefix.size());
-        tail = tail.substr(0, tail.find('#'));
-        Url url = last->url;
+// The scheme and authority of the address last sent to, as parsed, with what a request makes of
+// them: a client sends to one server all along, and parsing the same "http://host:port" again,
+// copying its parts out and writing its Host header anew for every request cost it a good share
+// of its sending. Only the path and query after it are read anew, in place. Main thread only,
+// like every send.
+struct Authority {
+    std::string prefix;  // "scheme://authority", up to the path, query or fragment
+    std::string host;
+    uint16_t port = 0;
+    bool web = false;     // http or https, which a WebRequest sends to
+    bool secure = false;  // https or wss
+    std::string hostHeader;
+};
+
+// What follows the authority of an address, its fragment cut: the path and query.
+struct Address {
+    const Authority* authority = nullptr;
+    std::string_view tail;
+
+    // The request line's target, as Url::Target gives it: the tail itself when it has a path
+    // and no empty query, otherwise made in `made`.
+    std::string_view Target(std::string& made) const {
         const size_t question = tail.find('?');
-        if (const std::string_view path = tail.substr(0, question); !path.empty()) {
-            url.path.assign(path);
+        const std::string_view path = tail.substr(0, question);
+        const bool emptyQuery = question != std::string_view::npos && question + 1 == tail.size();
+        if (!path.empty() && !emptyQuery) {
+            return tail;
         }
-        if (question != std::string_view::npos) {
-            url.query.assign(tail.substr(question + 1));
+        made.assign(path.empty() ? std::string_view("/") : path);
+        if (question != std::string_view::npos && !emptyQuery) {
+            made.append(tail.substr(question));
         }
-        return url;
+        return made;
     }
-    std::optional<Url> url = Url::Parse(text);
-    if (url) {
+};
+
+// Nothing for an address Url::Parse refuses.
+std::optional<Address> ParseAddress(std::string_view text) {
+    static Authority* last = nullptr;
+    const auto follows = [text](const std::string& prefix) {
+        return text.starts_with(prefix) &&
+               (text.size() == prefix.size() ||
+                std::string_view("/?#").find(text[prefix.size()]) != std::string_view::npos);
+    };
+    if (last == nullptr || !follows(last->prefix)) {
+        const std::optional<Url> url = Url::Parse(text);
+        if (!url) {
+            return std::nullopt;
+        }
         const size_t authority = text.find("://") + 3;
         const size_t end = std::min(text.find_first_of("/?#", authority), text.size());
         if (last == nullptr) {
             last = new Authority();  // kept for the process, like the connections it leads to
         }
         last->prefix.assign(text.substr(0, end));
-        last->url = *url;
-        last->url.path = "/";
-        last->url.query.clear();
+        last->host = url->host;
+        last->port = url->port;
+        last->web = url->scheme == "http" || url->scheme == "https";
+        last->secure = url->Secure();
+        last->hostHeader = url->HostHeader();
     }
-    return url;
+    std::string_view tail = text.substr(last->prefix.size());
+    tail = tail.substr(0, tail.find('#'));
+    return Address{last, tail};
 }
 
 }  // namespace
@@ -644,17 +671,22 @@ struct Outgoing {
 template <class Stream>
 class HttpOperation final : public WebRequest::Operation, public detail::AwaitedRead {
 public:
-    HttpOperation(WebRequest& request, Url url, Outgoing outgoing,
-                  std::filesystem::path downloadFile, bool verifyPeer)
+    // The download file is taken from `downloadFile` only when there is one: moving a path
+    // splits the emptied one into its components again.
+    HttpOperation(WebRequest& request, const std::string& host, uint16_t port, Outgoing& outgoing,
+                  std::filesystem::path& downloadFile, bool verifyPeer)
         : Operation(request),
-          host_(std::move(url.host)),
-          port_(url.port),
+          host_(host),
+          port_(port),
           method_(outgoing.method),
           text_(std::move(outgoing.text)),
           chunked_(std::move(outgoing.chunked)),
-          downloadFile_(std::move(downloadFile)),
           verifyPeer_(verifyPeer),
-          keepAlive_(outgoing.keepAlive) {}
+          keepAlive_(outgoing.keepAlive) {
+        if (!downloadFile.empty()) {
+            downloadFile_ = std::move(downloadFile);
+        }
+    }
 
     void Start() override {
         if (keepAlive_) {
@@ -978,9 +1010,12 @@ private:
         status_ = answer.status;
         statusText_.assign(answer.reason);
         headers_.reserve(std::max(kUsualFields, answer.fieldCount));
+        // Each name and value made in its place, not made and moved there.
         for (std::size_t i = 0; i < answer.fieldCount; ++i) {
-            headers_.emplace_back(std::string(answer.fields[i].first),
-                                  std::string(answer.fields[i].second));
+            const auto& [name, value] = answer.fields[i];
+            headers_.emplace_back(std::piecewise_construct,
+                                  std::forward_as_tuple(name.data(), name.size()),
+                                  std::forward_as_tuple(value.data(), value.size()));
         }
         if (statusText_.empty()) {
             statusText_ = std::string(http::obsolete_reason(static_cast<http::status>(status_)));
@@ -1182,8 +1217,9 @@ private:
             while (!value.empty() && blank(value.back())) {
                 value.remove_suffix(1);
             }
-            operation_.headers_.emplace_back(std::string(name.data(), name.size()),
-                                             std::string(value.data(), value.size()));
+            operation_.headers_.emplace_back(std::piecewise_construct,
+                                             std::forward_as_tuple(name.data(), name.size()),
+                                             std::forward_as_tuple(value.data(), value.size()));
         }
 
         void on_header_impl(beast::error_code&) override {}
@@ -1354,8 +1390,8 @@ void WebRequest::Send() {
     }
     state_ = State::InProgress;
 
-    std::optional<Url> url = ParseAddress(url_);
-    if (!url || (url->scheme != "http" && url->scheme != "https")) {
+    const std::optional<Address> address = ParseAddress(url_);
+    if (!address || !address->authority->web) {
         operation_ = std::make_shared<Operation>(*this);
         operation_->Fail("not an http or https address: \"" + url_ + "\"");
         return;
@@ -1364,8 +1400,10 @@ void WebRequest::Send() {
     const bool keepAlive = keepAlive_.value_or(g_defaultKeepAlive);
     const bool announceLength =
         !requestBody_.empty() || method_ == Method::Post || method_ == Method::Put;
-    const std::string target = url->Target();
-    const std::string host = url->HostHeader();
+    const Authority& authority = *address->authority;
+    std::string madeTarget;
+    const std::string_view target = address->Target(madeTarget);
+    const std::string& host = authority.hostHeader;
     Outgoing outgoing;
     outgoing.method = ToVerb(method_);
     // The bytes are made straight from the parts, as Beast's message would carry them: the
@@ -1406,12 +1444,12 @@ void WebRequest::Send() {
     std::string().swap(requestBody_);
 
     // The operation keeps where the download goes: nothing here reads it after the send.
-    if (url->Secure()) {
+    if (authority.secure) {
         operation_ = std::make_shared<HttpOperation<TlsStream>>(
-            *this, std::move(*url), std::move(outgoing), std::move(downloadFile_), verifyPeer_);
+            *this, authority.host, authority.port, outgoing, downloadFile_, verifyPeer_);
     } else {
         operation_ = std::make_shared<HttpOperation<PlainStream>>(
-            *this, std::move(*url), std::move(outgoing), std::move(downloadFile_), verifyPeer_);
+            *this, authority.host, authority.port, outgoing, downloadFile_, verifyPeer_);
     }
     operation_->Start();
     ReleaseDelivered();

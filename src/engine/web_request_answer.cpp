@@ -31,54 +31,44 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool IsText(unsigned char c) {
-    return (c >= 0x20 && c <= 0x7E) || c == '\t';
-}
-
-// Whether every byte of [from, to) is printable ASCII or a tab, where the bytes go on to
-// `limit`: eight at a time while none is below a space or above '~', byte by byte from where
-// one is (a tab, or something else). The last few are read as a word too while the bytes go on
-// far enough, those past `to` left out of the verdict: in a little-endian word they are its
-// high bytes, and what the check finds in a byte comes only from it and those below.
-bool AllText(const char* from, const char* to, const char* limit) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    const auto odd = [](const char* at) {
-        std::uint64_t word;
-        std::memcpy(&word, at, sizeof word);
-        const std::uint64_t del = word ^ (kOnes * 0x7F);
-        return (word & kHighs) | ((word - kOnes * 0x20) & ~word & kHighs) |
-               ((del - kOnes) & ~del & kHighs);
-    };
-    while (to - from >= 8 && odd(from) == 0) {
-        from += 8;
-    }
-    if (from == to) {
-        return true;
-    }
+// Where the first byte at or after `from` that is not printable ASCII is, or `end`: eight at a
+// time while none is below a space or above '~', then the lowest one flagged in the word. In a
+// little-endian word the flag of the lowest odd byte is exact: a borrow of the subtractions
+// only moves upwards, to the bytes above it.
+const char* FirstOdd(const char* from, const char* end) {
     if constexpr (std::endian::native == std::endian::little) {
-        if (to - from < 8 && limit - from >= 8) {
-            const auto kept = static_cast<unsigned>(to - from);
-            if ((odd(from) & (~std::uint64_t{0} >> (64 - 8 * kept))) == 0) {
-                return true;
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+        while (end - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, sizeof word);
+            const std::uint64_t del = word ^ (kOnes * 0x7F);
+            const std::uint64_t odd = (word & kHighs) | ((word - kOnes * 0x20) & ~word & kHighs) |
+                                      ((del - kOnes) & ~del & kHighs);
+            if (odd != 0) {
+                return from + std::countr_zero(odd) / 8;
             }
+            from += 8;
         }
     }
-    for (; from != to; ++from) {
-        if (!IsText(static_cast<unsigned char>(*from))) {
-            return false;
-        }
+    while (from != end && static_cast<unsigned char>(*from) >= 0x20 &&
+           static_cast<unsigned char>(*from) <= 0x7E) {
+        ++from;
     }
-    return true;
+    return from;
 }
 
 // The line at `at`, without its CRLF, moving `at` past it; false when it does not end in CRLF
-// or holds a byte other than printable ASCII or a tab (a bare CR or LF among them).
+// or holds a byte other than printable ASCII or a tab (a bare CR or LF among them). One pass:
+// the first byte that is neither printable nor a tab must be the line's CR.
 bool Line(std::string_view bytes, std::size_t& at, std::string_view& line) {
     const char* const start = bytes.data() + at;
     const char* const end = bytes.data() + bytes.size();
-    const auto* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<std::size_t>(end - start)));
-    if (cr == nullptr || cr + 1 == end || cr[1] != '\n' || !AllText(start, cr, end)) {
+    const char* cr = FirstOdd(start, end);
+    while (cr != end && *cr == '\t') {
+        cr = FirstOdd(cr + 1, end);
+    }
+    if (cr == end || *cr != '\r' || cr + 1 == end || cr[1] != '\n') {
         return false;
     }
     line = std::string_view(start, static_cast<std::size_t>(cr - start));
@@ -124,17 +114,16 @@ bool ReadPlainAnswer(std::string_view bytes, PlainAnswer& answer) {
         if (IsBlank(line.front())) {
             return false;
         }
-        const std::size_t colon = line.find(':');
-        if (colon == 0 || colon == std::string_view::npos ||
+        // The name is the token up to the colon; a colon is no token character.
+        std::size_t colon = 0;
+        while (colon < line.size() && kTokenChars[static_cast<unsigned char>(line[colon])]) {
+            ++colon;
+        }
+        if (colon == 0 || colon == line.size() || line[colon] != ':' ||
             answer.fieldCount == PlainAnswer::kMostPlainFields) {
             return false;
         }
         const std::string_view name = line.substr(0, colon);
-        for (const char c : name) {
-            if (!kTokenChars[static_cast<unsigned char>(c)]) {
-                return false;
-            }
-        }
         std::string_view value = line.substr(colon + 1);
         while (!value.empty() && IsBlank(value.front())) {
             value.remove_prefix(1);

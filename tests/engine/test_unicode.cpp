@@ -131,6 +131,13 @@ TEST(AsciiTest, OnlyTheAsciiLettersChangeCase) {
     EXPECT_TRUE(engine::Ascii::EqualsNoCase("Content-Length", "content-LENGTH"));
     EXPECT_FALSE(engine::Ascii::EqualsNoCase("\xC3\x89", "\xC3\xA9")) << "É and é stay apart";
     EXPECT_FALSE(engine::Ascii::EqualsNoCase("abc", "abcd"));
+    // Longer than a word: a difference of case or of a byte, in the first eight or in the rest.
+    EXPECT_TRUE(engine::Ascii::EqualsNoCase("Transfer-Encoding", "transfer-encodinG"));
+    EXPECT_TRUE(engine::Ascii::EqualsNoCase("Transfer-Encoding", "Transfer-Encoding"));
+    EXPECT_FALSE(engine::Ascii::EqualsNoCase("Transfer-Encoding", "Transfer_Encoding"));
+    EXPECT_FALSE(engine::Ascii::EqualsNoCase("Transfer-Encoding", "Transfer-Encodinh"));
+    EXPECT_FALSE(engine::Ascii::EqualsNoCase("ab@defghijk", "ab`defghijk")) << "0x40 is no letter";
+    EXPECT_FALSE(engine::Ascii::EqualsNoCase("abcdefghij[", "abcdefghij{")) << "0x5B is no letter";
     EXPECT_TRUE(engine::Ascii::StartsWithNoCase("MAILTO:a@b", "mailto:"));
     EXPECT_FALSE(engine::Ascii::StartsWithNoCase("mail", "mailto:"));
 }

@@ -870,7 +870,7 @@ TEST_F(WebRequestTest, EachRequestGoesWhereItsOwnAddressSays) {
     const std::pair<std::string, std::string> cases[] = {
         {base + "/a?x=1#f", "/a?x=1"}, {base, "/"},       {base + "?q=2", "/?q=2"},
         {base + "#only", "/"},         {base + "/b/c", "/b/c"}, {Url("/hello"), ""},
-        {base + "/d", "/d"},
+        {base + "/d", "/d"},           {base + "/e?", "/e"},    {base + "?#f", "/"},
     };
     for (const auto& [address, target] : cases) {
         SCOPED_TRACE(address);

@@ -46,6 +46,35 @@ std::string Nested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
+// Every text scanned for `paths` reads as its tree: the same verdict, code and values.
+void ExpectScanReadsAsTree(const std::vector<ScanPath>& paths,
+                           const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size() > 200 ? text.substr(0, 200) + "..." : text);
+        boost::system::error_code error;
+        const boost::json::value tree = boost::json::parse(text, error);
+        const bool object = !error && tree.is_object();
+
+        std::vector<ScannedValue> values(paths.size());
+        const requests::ScannedAnswer scanned = requests::ScanAnswer(text, paths, values);
+        ASSERT_EQ(scanned.object, object);
+        const std::optional<NetworkManager::Envelope> envelope = NetworkManager::ReadEnvelope(text);
+        EXPECT_EQ(scanned.code, envelope ? std::optional<int>(envelope->code) : std::nullopt);
+        EXPECT_EQ(requests::ReadEnvelopeCode(text), scanned.code);
+        if (!object) {
+            continue;
+        }
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            SCOPED_TRACE("path " + std::to_string(i));
+            const TreeView expected = ViewOf(tree, paths[i]);
+            ASSERT_EQ(values[i].is, expected.is);
+            if (expected.is == ScannedValue::Is::Scalar) {
+                EXPECT_EQ(values[i].TakeScalarText(), expected.text);
+            }
+        }
+    }
+}
+
 TEST(AnswerScan, ReadsWhatTheTreeReads) {
     const std::vector<ScanPath> paths = {
         {"msg"},
@@ -106,30 +135,29 @@ TEST(AnswerScan, ReadsWhatTheTreeReads) {
         R"({"code":0,"deep":)" + Nested(32) + "}",
         "\t{\"code\" : 0 }\n",
     };
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text.size() > 200 ? text.substr(0, 200) + "..." : text);
-        boost::system::error_code error;
-        const boost::json::value tree = boost::json::parse(text, error);
-        const bool object = !error && tree.is_object();
+    ExpectScanReadsAsTree(paths, texts);
+}
 
-        std::vector<ScannedValue> values(paths.size());
-        const requests::ScannedAnswer scanned = requests::ScanAnswer(text, paths, values);
-        ASSERT_EQ(scanned.object, object);
-        const std::optional<NetworkManager::Envelope> envelope = NetworkManager::ReadEnvelope(text);
-        EXPECT_EQ(scanned.code, envelope ? std::optional<int>(envelope->code) : std::nullopt);
-        EXPECT_EQ(requests::ReadEnvelopeCode(text), scanned.code);
-        if (!object) {
-            continue;
-        }
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            SCOPED_TRACE("path " + std::to_string(i));
-            const TreeView expected = ViewOf(tree, paths[i]);
-            ASSERT_EQ(values[i].is, expected.is);
-            if (expected.is == ScannedValue::Is::Scalar) {
-                EXPECT_EQ(values[i].TakeScalarText(), expected.text);
-            }
+// Keys of every length against keys of the same length that differ in one byte, at their start,
+// in their middle or at their end: only the very same key is a match.
+TEST(AnswerScan, MatchesOnlyTheSameKey) {
+    const std::vector<std::string> keys = {"k", "key", "keys", "sixkey", "eightkey",
+                                           "elevenkeys!", "sixteen-key-text", "seventeen_key_txt",
+                                           "a-key-of-twenty-six-bytes"};
+    std::vector<ScanPath> paths;
+    for (const std::string& key : keys) {
+        paths.push_back({"msg", key});
+    }
+    std::vector<std::string> texts;
+    for (const std::string& key : keys) {
+        for (const std::size_t at : {std::size_t{0}, key.size() / 2, key.size() - 1}) {
+            std::string near = key;
+            near[at] = near[at] == 'Z' ? 'Y' : 'Z';
+            texts.push_back(R"({"code":0,"msg":{")" + near + R"(":"near",")" + key + R"(x":1}})");
+            texts.push_back(R"({"code":0,"msg":{")" + near + R"(":"near",")" + key + R"(":"it"}})");
         }
     }
+    ExpectScanReadsAsTree(paths, texts);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include "net/requests/Reply.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 
@@ -13,6 +17,27 @@
 
 namespace requests {
 namespace {
+
+// Room for the most values a scan reads, only as many of them made as the Reply's paths ask
+// for: a value is a string and a few numbers, and making and dropping all of them cost a small
+// answer more than its code's reading.
+class ScannedValues {
+public:
+    explicit ScannedValues(std::size_t count) : count_(std::min(count, kMostScanPaths)) {
+        std::uninitialized_default_construct_n(First(), count_);
+    }
+    ~ScannedValues() { std::destroy_n(First(), count_); }
+    ScannedValues(const ScannedValues&) = delete;
+    ScannedValues& operator=(const ScannedValues&) = delete;
+
+    std::span<ScannedValue> Span() { return {First(), count_}; }
+
+private:
+    ScannedValue* First() { return std::launder(reinterpret_cast<ScannedValue*>(room_)); }
+
+    alignas(ScannedValue) std::byte room_[sizeof(ScannedValue) * kMostScanPaths];
+    std::size_t count_;
+};
 
 bool InLoginScene() {
     const SceneBase* scene = GameManager::Instance().GetCurScene();
@@ -59,8 +84,8 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
         }
     }
     if (fromText_) {
-        std::array<ScannedValue, kMostScanPaths> values;
-        const std::span<ScannedValue> scanned(values.data(), scanPaths_.size());
+        ScannedValues values(scanPaths_.size());
+        const std::span<ScannedValue> scanned = values.Span();
         const std::optional<int> code = ReadEnvelopeCode(answer, scanPaths_, scanned);
         if (!code) {
             if (onUnreadable_) {
