@@ -317,7 +317,7 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::DestroyNow(GameObject* object) {
-    object->destroying_ = true;
+    object->MarkDestroying();
     detail::TreeChanged();
     std::vector<GameObject*> order;
     {
@@ -353,7 +353,9 @@ void Engine::DestroyNow(GameObject* object) {
     if (object->parent_ != nullptr) {
         object->parent_->CountLayoutGroupsUp(-static_cast<int64_t>(object->layoutGroupsBelow_));
         auto& siblings = object->parent_->children_;
-        std::erase_if(siblings, [object](const auto& c) { return c.get() == object; });
+        if (const size_t at = siblings.IndexOf(object); at < siblings.size()) {
+            siblings.Remove(at);
+        }
     } else {
         DetachRoot(object);
     }

@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <typeinfo>
 #include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -63,6 +68,11 @@ NameTable& Names() {
 
 // ---- names ----
 
+namespace {
+// How many names have been interned: a name found unknown stays unknown while this holds.
+uint32_t g_namesInterned = 0;
+}  // namespace
+
 NameId InternName(std::string_view name) {
     NameTable& t = Names();
     if (auto it = t.ids.find(name); it != t.ids.end()) {
@@ -71,6 +81,7 @@ NameId InternName(std::string_view name) {
     const auto id = static_cast<NameId>(t.texts.size());
     const std::string& text = t.texts.emplace_back(name);
     t.ids.emplace(text, id);
+    ++g_namesInterned;
     return id;
 }
 
@@ -82,28 +93,106 @@ NameId KnownName(std::string_view name) {
 
 namespace {
 
-// The path parts looked up last, by where their text lies: pages and the runner look the same
-// paths up from the same strings again and again, and the text compared once costs less than
-// hashing it. A slot is only a guess: its name's text is compared before it is trusted.
-struct PartGuess {
-    const char* data = nullptr;
-    size_t size = 0;
-    NameId id = kUnknownName;
-};
-std::array<PartGuess, 256> g_partGuesses;
-
-NameId KnownPart(std::string_view part) {
-    const auto at = reinterpret_cast<uintptr_t>(part.data());
-    PartGuess& guess = g_partGuesses[((at >> 3) ^ (at >> 11) ^ part.size()) & 255];
-    if (guess.data == part.data() && guess.size == part.size() && guess.id != kUnknownName &&
-        NameOf(guess.id) == part) {
-        return guess.id;
+// Whether the `size` bytes at `a` and at `b` are the same. Names are short: they are compared a
+// word or two at a time in place, without a call.
+inline bool SameText(const char* a, const char* b, size_t size) {
+    const auto load8 = [](const char* p) {
+        uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    const auto load4 = [](const char* p) {
+        uint32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    if (size >= 8) {
+        if (size > 16) {
+            return std::memcmp(a, b, size) == 0;
+        }
+        // The first eight bytes and the last eight, which overlap below sixteen.
+        return ((load8(a) ^ load8(b)) | (load8(a + size - 8) ^ load8(b + size - 8))) == 0;
     }
-    const NameId id = KnownName(part);
+    if (size >= 4) {
+        return ((load4(a) ^ load4(b)) | (load4(a + size - 4) ^ load4(b + size - 4))) == 0;
+    }
+    for (size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The path parts looked up last, by where their text starts: pages and the runner look the same
+// paths up from the same strings again and again, and the text compared once costs less than
+// hashing it, or even than finding where the part ends. A guess is only a guess: it is trusted
+// when its text is there again followed by a slash or the path's end, its name's text, or for a
+// part no object was ever called, a copy of it, and such a miss only until a name is added.
+struct PartGuess {
+    const char* data = nullptr;  // where the part's text started
+    const char* text = nullptr;  // its name's text, which never moves; for a miss, the copy
+    uint32_t size = 0;
+    NameId id = kUnknownName;
+    uint32_t namesInterned = 0;  // for a miss: the count it was unknown at
+};
+// Two guesses a set (a cache line), the newer first, so two parts that land in one set both stay.
+using GuessSet = std::array<PartGuess, 2>;
+constexpr size_t kGuessSets = 256;
+constexpr size_t kMissCopy = 24;  // the longest miss kept
+alignas(64) std::array<GuessSet, kGuessSets> g_partGuesses;
+std::array<std::array<std::array<char, kMissCopy>, 2>, kGuessSets> g_missCopies;
+
+size_t GuessSetOf(const char* part) {
+    const auto at = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(part));
+    return static_cast<size_t>((at * 0x9E3779B97F4A7C15ULL) >> 56) & (kGuessSets - 1);
+}
+
+[[gnu::noinline]] NameId LearnPart(const char*& part, const char* end, size_t set) {
+    const auto* slash =
+        static_cast<const char*>(std::memchr(part, '/', static_cast<size_t>(end - part)));
+    const std::string_view text(part, static_cast<size_t>((slash != nullptr ? slash : end) - part));
+    part += text.size();
+    const NameId id = KnownName(text);
+    if (id == kUnknownName && text.size() > kMissCopy) {
+        return id;  // too long to keep a copy of: looked up again next time
+    }
+    GuessSet& ways = g_partGuesses[set];
+    std::array<std::array<char, kMissCopy>, 2>& copies = g_missCopies[set];
+    ways[1] = ways[0];
+    copies[1] = copies[0];
+    if (ways[1].id == kUnknownName) {
+        ways[1].text = copies[1].data();
+    }
+    PartGuess& guess = ways[0];
+    guess.data = text.data();
+    guess.size = static_cast<uint32_t>(text.size());
+    guess.id = id;
     if (id != kUnknownName) {
-        guess = {part.data(), part.size(), id};
+        guess.text = NameOf(id).data();
+    } else {
+        std::memcpy(copies[0].data(), text.data(), text.size());
+        guess.text = copies[0].data();
+        guess.namesInterned = g_namesInterned;
     }
     return id;
+}
+
+// The id of the name that starts at `part` (not a slash) and runs to the next slash or to `end`,
+// or kUnknownName; `part` is moved past it.
+inline NameId TakePart(const char*& part, const char* end) {
+    const size_t set = GuessSetOf(part);
+    const auto left = static_cast<size_t>(end - part);
+    for (const PartGuess& guess : g_partGuesses[set]) {
+        if (guess.data == part && guess.size <= left &&
+            (guess.size == left || part[guess.size] == '/') &&
+            SameText(guess.text, part, guess.size) &&
+            (guess.id != kUnknownName || guess.namesInterned == g_namesInterned)) {
+            part += guess.size;
+            return guess.id;
+        }
+    }
+    return LearnPart(part, end, set);
 }
 
 }  // namespace
@@ -173,15 +262,19 @@ size_t g_nextFoundPath = 0;
 
 // A path from a scene root, walked.
 GameObject* FindFromRoots(std::string_view path) {
-    std::string_view rest = path;
-    const std::string_view first = NextPathPart(rest);
-    if (first.empty()) {
+    const char* part = path.data();
+    const char* const end = part + path.size();
+    while (part != end && *part == '/') {
+        ++part;
+    }
+    if (part == end) {
         return nullptr;
     }
-    const NameId firstName = KnownPart(first);
+    const NameId firstName = TakePart(part, end);
     if (firstName == kUnknownName) {
         return nullptr;
     }
+    const std::string_view rest(part, static_cast<size_t>(end - part));
     Engine& engine = Engine::Get();
     for (size_t i = 0; i < engine.RootCount(); ++i) {
         GameObject* root = engine.Root(i);
@@ -324,13 +417,107 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), nameId_(Inter
 void GameObject::SetName(std::string name) {
     name_ = std::move(name);
     nameId_ = InternName(name_);
+    Rekeyed();
     ++g_pathsMoved;
+}
+
+void GameObject::MarkDestroying() {
+    destroying_ = true;
+    Rekeyed();
+}
+
+void GameObject::Rekeyed() {
+    if (parent_ != nullptr) {
+        parent_->children_.Rekey(parent_->children_.IndexOf(this));
+    }
 }
 
 GameObject::~GameObject() {
     // Children go first, then components, matching the order handles were retired in.
-    children_.clear();
+    children_.Clear();
     components_.clear();
+}
+
+// ---- a parent's children ----
+
+size_t GameObject::Children::IndexOf(const GameObject* child) const {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i].get() == child) {
+            return i;
+        }
+    }
+    return objects_.size();
+}
+
+size_t GameObject::Children::FirstKeyed(NameId key) const {
+    const NameId* keys = keys_.data();
+    const size_t count = keys_.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four keys a compare; the last four are read again from the end rather than one by one, which
+    // can only find one after those already passed.
+    if (count >= 4) {
+        const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
+        const auto matches = [&](size_t from) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + from));
+            return static_cast<unsigned>(
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted))));
+        };
+        for (; i + 8 <= count; i += 8) {
+            if (const unsigned m = matches(i) | (matches(i + 4) << 4); m != 0) {
+                return i + static_cast<size_t>(__builtin_ctz(m));
+            }
+        }
+        if (i + 4 <= count) {
+            if (const unsigned m = matches(i); m != 0) {
+                return i + static_cast<size_t>(__builtin_ctz(m));
+            }
+            i += 4;
+        }
+        if (i == count) {
+            return count;
+        }
+        const unsigned m = matches(count - 4);
+        return m != 0 ? count - 4 + static_cast<size_t>(__builtin_ctz(m)) : count;
+    }
+#endif
+    for (; i < count; ++i) {
+        if (keys[i] == key) {
+            return i;
+        }
+    }
+    return count;
+}
+
+void GameObject::Children::Append(Owned child) {
+    keys_.push_back(child->LookupKey());
+    objects_.push_back(std::move(child));
+}
+
+void GameObject::Children::Insert(size_t index, Owned child) {
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    keys_.insert(keys_.begin() + at, child->LookupKey());
+    objects_.insert(objects_.begin() + at, std::move(child));
+}
+
+GameObject::Children::Owned GameObject::Children::Remove(size_t index) {
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    Owned child = std::move(objects_[index]);
+    objects_.erase(objects_.begin() + at);
+    keys_.erase(keys_.begin() + at);
+    return child;
+}
+
+void GameObject::Children::Rekey(size_t index) {
+    if (index < objects_.size()) {
+        keys_[index] = objects_[index]->LookupKey();
+    }
+}
+
+void GameObject::Children::Clear() {
+    // The keys go first, so that nothing a departing child's destruction runs can find it.
+    keys_.clear();
+    objects_.clear();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -338,7 +525,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     GameObject* raw = object.get();
     if (parent != nullptr) {
         object->parent_ = parent;
-        parent->children_.push_back(std::move(object));
+        parent->children_.Append(std::move(object));
     } else {
         Engine::Get().AddRoot(std::move(object));
     }
@@ -476,16 +663,13 @@ void GameObject::SetParent(GameObject* parent) {
     std::unique_ptr<GameObject> self;
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(),
-                               [this](const auto& c) { return c.get() == this; });
-        self = std::move(*it);
-        siblings.erase(it);
+        self = siblings.Remove(siblings.IndexOf(this));
     } else {
         self = Engine::Get().DetachRoot(this);
     }
     parent_ = parent;
     if (parent != nullptr) {
-        parent->children_.push_back(std::move(self));
+        parent->children_.Append(std::move(self));
         parent->CountLayoutGroupsUp(groups);
     } else {
         Engine::Get().AddRoot(std::move(self));
@@ -499,12 +683,8 @@ void GameObject::SetParent(GameObject* parent) {
 
 size_t GameObject::SiblingIndex() const {
     if (parent_ != nullptr) {
-        for (size_t i = 0; i < parent_->children_.size(); ++i) {
-            if (parent_->children_[i].get() == this) {
-                return i;
-            }
-        }
-        return 0;
+        const size_t index = parent_->children_.IndexOf(this);
+        return index < parent_->children_.size() ? index : 0;
     }
     Engine& engine = Engine::Get();
     for (size_t i = 0; i < engine.RootCount(); ++i) {
@@ -525,31 +705,34 @@ void GameObject::SetSiblingIndex(size_t index) {
     if (from == index) {
         return;
     }
-    std::unique_ptr<GameObject> self = std::move(siblings[from]);
-    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    siblings.Insert(index, siblings.Remove(from));
     detail::TreeChanged();
 }
 
 GameObject* GameObject::ChildNamed(NameId name) const {
-    for (const auto& child : children_) {
-        if (child->nameId_ == name && !child->destroying_) {
-            return child.get();
-        }
+    if (name == kUnknownName) {
+        return nullptr;  // the key of every child being destroyed, and no name's
     }
-    return nullptr;
+    const size_t at = children_.FirstKeyed(name);
+    return at < children_.size() ? children_[at].get() : nullptr;
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
     const GameObject* at = this;
-    for (std::string_view part = NextPathPart(path); !part.empty(); part = NextPathPart(path)) {
-        const NameId name = KnownPart(part);
-        at = name == kUnknownName ? nullptr : at->ChildNamed(name);
+    const char* part = path.data();
+    const char* const end = part + path.size();
+    for (;;) {
+        while (part != end && *part == '/') {
+            ++part;  // empty names between slashes are passed over
+        }
+        if (part == end) {
+            return const_cast<GameObject*>(at);
+        }
+        at = at->ChildNamed(TakePart(part, end));
         if (at == nullptr) {
             return nullptr;
         }
     }
-    return const_cast<GameObject*>(at);
 }
 
 GameObject* GameObject::FindChild(const ChildPath& path) const {
@@ -634,7 +817,7 @@ void Destroy(Object* object) {
         if (go->destroying_) {
             return;
         }
-        go->destroying_ = true;
+        go->MarkDestroying();
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->destroying_) {
             return;

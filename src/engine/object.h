@@ -345,7 +345,7 @@ public:
     // "/"-separated path below this object ("Popup/btnClose"); null when absent.
     GameObject* FindChild(std::string_view path) const;
     GameObject* FindChild(const ChildPath& path) const;
-    // The first child of that name that is not being destroyed.
+    // The first child of that name that is not being destroyed (none for kUnknownName).
     GameObject* ChildNamed(NameId name) const;
     // The full path from the scene root ("UI Root/Page/btnClose").
     std::string Path() const;
@@ -448,7 +448,40 @@ private:
     friend class Component;
     friend void Destroy(Object* object);
     friend void DontDestroyOnLoad(GameObject* object);
+
+    // The children in sibling order, with each one's lookup key packed beside them: its name's id,
+    // or kUnknownName while it is being destroyed. A lookup by name reads the keys alone and
+    // touches only the child it finds. A child's key is read from the child as it joins, and
+    // Rekey takes a rename or a destroy mark, so the keys follow the children.
+    class Children {
+    public:
+        using Owned = std::unique_ptr<GameObject>;
+        size_t size() const { return objects_.size(); }
+        const Owned& operator[](size_t index) const { return objects_[index]; }
+        std::vector<Owned>::const_iterator begin() const { return objects_.begin(); }
+        std::vector<Owned>::const_iterator end() const { return objects_.end(); }
+        // Where the child is, or size() when it is not here.
+        size_t IndexOf(const GameObject* child) const;
+        // The first child with this key, or size().
+        size_t FirstKeyed(NameId key) const;
+        void Append(Owned child);
+        void Insert(size_t index, Owned child);
+        Owned Remove(size_t index);
+        // Reads the child's key again, after it was renamed or marked for destruction.
+        void Rekey(size_t index);
+        void Clear();
+
+    private:
+        std::vector<Owned> objects_;
+        std::vector<NameId> keys_;
+    };
+
     explicit GameObject(std::string name);
+    NameId LookupKey() const { return destroying_ ? kUnknownName : nameId_; }
+    // Marks this object as being destroyed, which its parent's lookups see at once.
+    void MarkDestroying();
+    // Tells the parent's list that this object's key changed.
+    void Rekeyed();
     void Attach(std::unique_ptr<Component> component);
     // Keeps the counts of kinds as a component joins (+1) or leaves (-1) this object.
     void CountComponent(const Component& component, int change);
@@ -466,7 +499,7 @@ private:
     int layer_ = 0;
     GameObject* parent_ = nullptr;
     Transform transform_;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    Children children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::array<uint32_t, kComponentKinds> kindCounts_{};
     uint32_t layoutGroupsBelow_ = 0;

@@ -270,6 +270,151 @@ TEST_F(ObjectTest, ChildrenAreFoundByTheNameTheyHaveNow) {
     EXPECT_EQ(root->FindChild(engine::ChildPath("")), root);
 }
 
+// Each change of a child's name, place or destroy mark must be seen by the very next lookup by
+// name, whichever way it is asked: by text, by a kept path, by id.
+TEST_F(ObjectTest, LookupsByNameSeeEveryChangeOfTheChildren) {
+    struct Shelf {
+        GameObject* shelf = nullptr;
+        GameObject* other = nullptr;
+        GameObject* first = nullptr;   // "slot"
+        GameObject* second = nullptr;  // "slot"
+        GameObject* label = nullptr;   // "lblName"
+        GameObject* made = nullptr;
+        GameObject* none = nullptr;
+    };
+    using Member = GameObject* Shelf::*;
+    struct Expect {
+        Member under;
+        const char* name;
+        Member found;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Shelf&, engine::Engine&)> apply;
+        std::vector<Expect> expect;
+    };
+    const std::vector<Case> cases = {
+        {"the first renamed away",
+         [](Shelf& s, engine::Engine&) { s.first->SetName("slot_0"); },
+         {{&Shelf::shelf, "slot", &Shelf::second}, {&Shelf::shelf, "slot_0", &Shelf::first}}},
+        {"a later one renamed to the name and moved ahead",
+         [](Shelf& s, engine::Engine&) {
+             s.label->SetName("slot");
+             s.label->SetSiblingIndex(0);
+         },
+         {{&Shelf::shelf, "slot", &Shelf::label}, {&Shelf::shelf, "lblName", &Shelf::none}}},
+        {"the second moved ahead",
+         [](Shelf& s, engine::Engine&) { s.second->SetSiblingIndex(0); },
+         {{&Shelf::shelf, "slot", &Shelf::second}, {&Shelf::shelf, "lblName", &Shelf::label}}},
+        {"the first moved to the end",
+         [](Shelf& s, engine::Engine&) { s.first->SetSiblingIndex(9); },
+         {{&Shelf::shelf, "slot", &Shelf::second}, {&Shelf::shelf, "lblName", &Shelf::label}}},
+        {"one made and moved ahead",
+         [](Shelf& s, engine::Engine&) {
+             s.made = GameObject::Create("slot", s.shelf);
+             s.made->SetSiblingIndex(0);
+         },
+         {{&Shelf::shelf, "slot", &Shelf::made}, {&Shelf::shelf, "lblName", &Shelf::label}}},
+        {"the first marked for destruction",
+         [](Shelf& s, engine::Engine&) { engine::Destroy(s.first); },
+         {{&Shelf::shelf, "slot", &Shelf::second}}},
+        {"the first destroyed, those after it moving up",
+         [](Shelf& s, engine::Engine& e) {
+             engine::Destroy(s.first);
+             e.RunFrames(1);
+         },
+         {{&Shelf::shelf, "slot", &Shelf::second}, {&Shelf::shelf, "lblName", &Shelf::label}}},
+        {"both of the name marked",
+         [](Shelf& s, engine::Engine&) {
+             engine::Destroy(s.second);
+             engine::Destroy(s.first);
+         },
+         {{&Shelf::shelf, "slot", &Shelf::none}, {&Shelf::shelf, "lblName", &Shelf::label}}},
+        {"the first moved to another parent",
+         [](Shelf& s, engine::Engine&) { s.first->SetParent(s.other); },
+         {{&Shelf::shelf, "slot", &Shelf::second},
+          {&Shelf::other, "slot", &Shelf::first},
+          {&Shelf::shelf, "lblName", &Shelf::label}}},
+        {"one being destroyed, moved, stays passed over",
+         [](Shelf& s, engine::Engine&) {
+             engine::Destroy(s.first);
+             s.first->SetParent(s.other);
+         },
+         {{&Shelf::shelf, "slot", &Shelf::second}, {&Shelf::other, "slot", &Shelf::none}}},
+        {"one being destroyed, renamed and moved ahead, stays passed over",
+         [](Shelf& s, engine::Engine&) {
+             engine::Destroy(s.second);
+             s.second->SetName("lblName");
+             s.second->SetSiblingIndex(0);
+         },
+         {{&Shelf::shelf, "slot", &Shelf::first}, {&Shelf::shelf, "lblName", &Shelf::label}}},
+        {"a parent moved with its children",
+         [](Shelf& s, engine::Engine&) {
+             s.made = GameObject::Create("shelf", s.other);
+             s.shelf->SetParent(s.made);
+             s.made->SetName("rack");
+         },
+         {{&Shelf::other, "rack/shelf/slot", &Shelf::first},
+          {&Shelf::other, "shelf/slot", &Shelf::none}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Shelf s;
+        s.shelf = GameObject::Create("shelf");
+        s.other = GameObject::Create("other");
+        s.first = GameObject::Create("slot", s.shelf);
+        s.second = GameObject::Create("slot", s.shelf);
+        s.label = GameObject::Create("lblName", s.shelf);
+        EXPECT_EQ(s.shelf->FindChild("slot"), s.first);  // and its answer is in hand before
+        EXPECT_EQ(s.shelf->FindChild("lblName"), s.label);
+        c.apply(s, engine);
+        for (const Expect& e : c.expect) {
+            SCOPED_TRACE(e.name);
+            const GameObject* under = s.*e.under;
+            const engine::ChildPath kept(e.name);
+            EXPECT_EQ(under->FindChild(e.name), s.*e.found);
+            EXPECT_EQ(under->FindChild(kept), s.*e.found);
+            if (kept.Parts().size() == 1) {
+                EXPECT_EQ(under->ChildNamed(kept.Parts()[0]), s.*e.found);
+            }
+        }
+        EXPECT_EQ(s.shelf->ChildNamed(engine::kUnknownName), nullptr);
+        engine::Destroy(s.shelf);
+        engine::Destroy(s.other);
+        engine.RunFrames(1);
+    }
+}
+
+// Parts are looked up by where their text lies, but what is there is read each time: text changed
+// or lengthened in place, at every length, finds what it says now, and a name unknown when asked
+// is found once an object has it.
+TEST_F(ObjectTest, APathIsReadForWhatItSaysNow) {
+    GameObject* root = GameObject::Create("root");
+    for (const size_t length : {1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 25, 40}) {
+        SCOPED_TRACE(length);
+        std::string name(length, 'n');
+        name.back() = 'a';
+        GameObject* object = GameObject::Create(name, root);
+        GameObject* longer = GameObject::Create(name + "x", root);
+        std::string path = name;
+        EXPECT_EQ(root->FindChild(path), object);
+        path.push_back('x');
+        EXPECT_EQ(root->FindChild(path), longer) << "a longer name from the same text";
+        path.pop_back();
+        for (const size_t at : {size_t{0}, length / 2, length - 1}) {
+            const char was = path[at];
+            path[at] = 'z';
+            EXPECT_EQ(root->FindChild(path), nullptr) << "changed at " << at;
+            path[at] = was;
+            EXPECT_EQ(root->FindChild(path), object) << "changed back at " << at;
+        }
+        path.back() = 'b';
+        EXPECT_EQ(root->FindChild(path), nullptr) << "no object has that name yet";
+        GameObject* later = GameObject::Create(path, root);
+        EXPECT_EQ(root->FindChild(path), later) << "and now one has";
+    }
+}
+
 // Find keeps its last answers while nothing has changed, so each change that can move a path's
 // answer is made between two asks of the same path: each must be seen on the next ask.
 TEST_F(ObjectTest, FindSeesEveryChangeMadeSinceItLastAnswered) {
