@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/routine.h"
+#include "engine/short_text.h"
 
 namespace engine {
 namespace {
@@ -93,37 +94,6 @@ NameId KnownName(std::string_view name) {
 
 namespace {
 
-// Whether the `size` bytes at `a` and at `b` are the same. Names are short: they are compared a
-// word or two at a time in place, without a call.
-inline bool SameText(const char* a, const char* b, size_t size) {
-    const auto load8 = [](const char* p) {
-        uint64_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    };
-    const auto load4 = [](const char* p) {
-        uint32_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    };
-    if (size >= 8) {
-        if (size > 16) {
-            return std::memcmp(a, b, size) == 0;
-        }
-        // The first eight bytes and the last eight, which overlap below sixteen.
-        return ((load8(a) ^ load8(b)) | (load8(a + size - 8) ^ load8(b + size - 8))) == 0;
-    }
-    if (size >= 4) {
-        return ((load4(a) ^ load4(b)) | (load4(a + size - 4) ^ load4(b + size - 4))) == 0;
-    }
-    for (size_t i = 0; i < size; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The path parts looked up last, by where their text starts: pages and the runner look the same
 // paths up from the same strings again and again, and the text compared once costs less than
 // hashing it, or even than finding where the part ends. A guess is only a guess: it is trusted
@@ -186,7 +156,7 @@ inline NameId TakePart(const char*& part, const char* end) {
     for (const PartGuess& guess : g_partGuesses[set]) {
         if (guess.data == part && guess.size <= left &&
             (guess.size == left || part[guess.size] == '/') &&
-            SameText(guess.text, part, guess.size) &&
+            SameShortText(guess.text, part, guess.size) &&
             (guess.id != kUnknownName || guess.namesInterned == g_namesInterned)) {
             part += guess.size;
             return guess.id;

@@ -5,11 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <utility>
 
 #include "core/TolerantConverters.h"
+#include "engine/short_text.h"
 
 namespace requests {
 
@@ -92,52 +92,6 @@ namespace {
 using Mask = std::uint32_t;  // one bit per path; the envelope's code is the first
 static_assert(kMostScanPaths + 1 <= 32);
 
-// Whether two keys are the same, compared in place: every key read is held against every path
-// still open there, most of them of another length or differing in their first bytes, and a call
-// of memcmp for each cost a small answer a quarter of its scan.
-bool SameKey(std::string_view a, std::string_view b) {
-    const std::size_t size = a.size();
-    if (size != b.size()) {
-        return false;
-    }
-    const char* x = a.data();
-    const char* y = b.data();
-    if (size >= 8) {
-        // The first eight and the last eight, which cover a key of up to sixteen, then the middle.
-        std::uint64_t p;
-        std::uint64_t q;
-        std::memcpy(&p, x, sizeof p);
-        std::memcpy(&q, y, sizeof q);
-        if (p != q) {
-            return false;
-        }
-        std::memcpy(&p, x + size - 8, sizeof p);
-        std::memcpy(&q, y + size - 8, sizeof q);
-        if (p != q) {
-            return false;
-        }
-        return size <= 16 || std::memcmp(x + 8, y + 8, size - 16) == 0;
-    }
-    if (size >= 4) {
-        std::uint32_t p;
-        std::uint32_t q;
-        std::memcpy(&p, x, sizeof p);
-        std::memcpy(&q, y, sizeof q);
-        if (p != q) {
-            return false;
-        }
-        std::memcpy(&p, x + size - 4, sizeof p);
-        std::memcpy(&q, y + size - 4, sizeof q);
-        return p == q;
-    }
-    for (std::size_t i = 0; i < size; ++i) {
-        if (x[i] != y[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Follows the parse with the paths still matching at each open object. Nothing is kept but the
 // values at the paths: the rest of the text is only checked, as the tree's parse checks it.
 class ScanHandler {
@@ -193,7 +147,7 @@ public:
         pending_ = 0;
         for (Mask left = mask; left != 0; left &= left - 1) {
             const auto p = static_cast<std::size_t>(std::countr_zero(left));
-            if (SameKey(PathAt(p).keys[level], key)) {
+            if (engine::SameShortText(PathAt(p).keys[level], key)) {
                 pending_ |= Mask{1} << p;
             }
         }
