@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
@@ -310,21 +311,37 @@ std::string Url::HostHeader() const {
 
 std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    // The unreserved bytes, in ASCII ranges rather than isalnum's, which follow the locale. Runs
+    // of them are copied whole: ids, tokens and their comma-joined lists are nearly all of a
+    // query's bytes.
+    static constexpr auto kKept = [] {
+        std::array<bool, 256> kept{};
+        for (int c = 0; c < 256; ++c) {
+            kept[static_cast<size_t>(c)] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                           (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+                                           c == '_' || c == '~';
+        }
+        return kept;
+    }();
+    const auto kept = [&](char ch) {
+        return kKept[static_cast<unsigned char>(ch)] || (ch == ',' && options.keepCommas);
+    };
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        // ASCII ranges rather than isalnum, which follows the locale.
-        const bool alnum =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (alnum || c == '-' || c == '.' || c == '_' || c == '~' ||
-            (c == ',' && options.keepCommas)) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = at;
+        while (end < text.size() && kept(text[end])) {
+            ++end;
         }
+        out.append(text.data() + at, end - at);
+        if (end == text.size()) {
+            break;
+        }
+        const auto c = static_cast<unsigned char>(text[end]);
+        const char escaped[3] = {'%', kHex[c >> 4], kHex[c & 0x0F]};
+        out.append(escaped, sizeof escaped);
+        at = end + 1;
     }
     return out;
 }

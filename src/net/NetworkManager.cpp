@@ -468,7 +468,12 @@ std::string NetworkManager::QueryOf(const boost::json::object& params) {
         }
         query += QueryEncode(entry.key());
         query += '=';
-        query += QueryEncode(JsonScalarText(entry.value()).value_or(""));
+        // A text is encoded where it stands; only numbers and flags are written out first.
+        if (const boost::json::string* text = entry.value().if_string()) {
+            query += QueryEncode(std::string_view(text->data(), text->size()));
+        } else {
+            query += QueryEncode(JsonScalarText(entry.value()).value_or(""));
+        }
     }
     return query;
 }

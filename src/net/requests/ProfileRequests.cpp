@@ -11,7 +11,6 @@
 #include "engine/dispatch.h"
 #include "engine/json_record_text.h"
 #include "engine/log.h"
-#include "engine/web_request.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -72,29 +71,11 @@ NetworkManager::ParamHandler NetworkManager::RecvRequestGetProfile(std::string t
 
 namespace {
 
-// "?session=…&target_user_ids=…", as Query writes a record of the two: the ids are account
-// numbers and the commas between them, which its encoding keeps as they are, so only the
-// session is encoded. A page's score of ids went through a tree and had each byte looked at for
-// encoding before its request could leave.
-std::string ProfileListQuery(std::string_view session, std::span<const std::string> ids) {
-    constexpr std::string_view kSession = "?session=";
-    constexpr std::string_view kIds = "&target_user_ids=";
-    const std::string encoded = engine::UrlEncode(session, {.keepCommas = true});
-    std::string query;
-    size_t size = kSession.size() + encoded.size() + kIds.size() + ids.size();
-    for (const std::string& id : ids) {
-        size += id.size();
-    }
-    query.reserve(size);
-    query.append(kSession).append(encoded).append(kIds);
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (i > 0) {
-            query += ',';
-        }
-        query += ids[i];
-    }
-    return query;
-}
+struct ProfileListQuery {
+    std::string session;
+    std::string target_user_ids;
+};
+BOOST_DESCRIBE_STRUCT(ProfileListQuery, (), (session, target_user_ids))
 
 constexpr size_t kProfileListLimit = 100;
 
@@ -175,7 +156,7 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
         const std::span<const std::string> chunk =
             std::span<const std::string>(ids).subspan(from, std::min(kProfileListLimit, ids.size() - from));
         SendParam(
-            "/v1/profile/list" + ProfileListQuery(CurrentSession(), chunk), nullptr,
+            "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), Joined(chunk)}), nullptr,
             Method::Get,
             Reply([gather](const Answer& answer) {
                 if (std::optional<RecvGetProfileList> read = ReadPayload<RecvGetProfileList>(answer)) {
