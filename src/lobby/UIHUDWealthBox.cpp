@@ -1,10 +1,11 @@
 #include "lobby/UIHUDWealthBox.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
-#include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "lobby/UIHUD.h"
 #include "player/DataManager.h"
@@ -12,6 +13,31 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+// An amount as "{0:N0}" writes it in the invariant locale ("12,345", "-1,000"): every page that
+// opens redraws the top bar's eight amounts, where the general formatter's parsing of its
+// pattern and its digits cost more than all the rest of the redraw.
+std::string Grouped(int amount) {
+    // The magnitude as unsigned, so the lowest int has one too.
+    std::uint64_t magnitude = amount < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(amount))
+                                         : static_cast<std::uint64_t>(amount);
+    // Ten digits, three commas and a sign at most, written from the end.
+    char text[16];
+    char* at = text + sizeof text;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) {
+            *--at = ',';
+        }
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+        ++digits;
+    } while (magnitude != 0);
+    if (amount < 0) {
+        *--at = '-';
+    }
+    return std::string(at, static_cast<std::size_t>(text + sizeof text - at));
+}
 
 void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
     if (label) {
@@ -122,14 +148,12 @@ void UIHUDWealthBox::ShowAmounts() {
     for (size_t n = 0; n < panel.count; ++n) {
         if (const size_t index = n + 1; index < subWealthCntLabelArr.size()) {
             SetLabel(subWealthCntLabelArr[index],
-                     TextFormat::Format("{0:N0}", {DataManager::Instance().GetWealth(panel.types[n])}));
+                     Grouped(DataManager::Instance().GetWealth(panel.types[n])));
         }
     }
-    SetLabel(countLabel,
-             TextFormat::Format("{0:N0}", {DataManager::Instance().GetWealth(wealthType)}));
+    SetLabel(countLabel, Grouped(DataManager::Instance().GetWealth(wealthType)));
     if (wealthType == eWealthType::heart) {
-        SetLabel(maxCountLabel,
-                 TextFormat::Format("/{0}", {GameManager::Instance().maxHeartCount}));
+        SetLabel(maxCountLabel, "/" + std::to_string(GameManager::Instance().maxHeartCount));
         UpdateHeartRemainTime();
     }
 }

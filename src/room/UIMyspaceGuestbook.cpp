@@ -69,7 +69,8 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
     const ResponseGetTimeLine& timeline = given != nullptr ? *given : _pageData.timeline;
     const std::string owner = timeline.user_id;
     profileDic.reserve(timeline.articlelist.size() + 1);
-    std::vector<std::string> users;
+    // Viewed in the timeline, which outlives the asking: LoadProfiles copies the ids it asks.
+    std::vector<std::string_view> users;
     users.reserve(timeline.articlelist.size() + 1);
     users.push_back(owner);
     for (const auto& article : timeline.articlelist) {
@@ -142,16 +143,21 @@ struct ProfileAsk {
 
 }  // namespace
 
-void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
+void UIMyspaceGuestbook::LoadProfiles(std::span<const std::string_view> userIds,
                                       std::function<void()> done) {
     auto ask = std::make_shared<ProfileAsk>();
     ask->page = engine::Ref<UIMyspaceGuestbook>(this);
     ask->done = std::move(done);
     std::vector<std::string>& asked = ask->asked;
     asked.reserve(userIds.size());
-    for (const std::string& id : userIds) {
-        if (!Utils::IsAmong(asked, id) && profileDic.find(id) == profileDic.end()) {
-            asked.push_back(id);
+    // The map is emptied at each open, so it holds none of a page's ids then.
+    const bool fresh = profileDic.empty();
+    for (const std::string_view id : userIds) {
+        const bool seen = std::any_of(asked.begin(), asked.end(), [id](const std::string& kept) {
+            return engine::SameShortText(kept, id);
+        });
+        if (!seen && (fresh || profileDic.find(std::string(id)) == profileDic.end())) {
+            asked.emplace_back(id);
         }
     }
     // Every id asked gets its entry, found or not, so no later LoadProfile waits for nothing.
@@ -165,12 +171,17 @@ void UIMyspaceGuestbook::LoadProfiles(const std::vector<std::string>& userIds,
             std::vector<bool> kept(asked.size(), false);
             if (found) {
                 size_t next = 0;
+                const auto same = [](const std::string& id) {
+                    return [&id](const std::string& asked) {
+                        return engine::SameShortText(asked, id);
+                    };
+                };
                 for (RecvGetProfile& profile : *found) {
                     const std::string& id = profile.user_profile_data.user_id;
-                    auto at = std::find(asked.begin() + static_cast<std::ptrdiff_t>(next),
-                                        asked.end(), id);
+                    auto at = std::find_if(asked.begin() + static_cast<std::ptrdiff_t>(next),
+                                           asked.end(), same(id));
                     if (at == asked.end()) {
-                        at = std::find(asked.begin(), asked.end(), id);
+                        at = std::find_if(asked.begin(), asked.end(), same(id));
                         if (at == asked.end()) {
                             continue;
                         }

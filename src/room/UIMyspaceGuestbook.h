@@ -5,16 +5,21 @@
 // body translated, and edits, deletes or reports the article as their part allows. The write
 // popup writes a new article or edits one; every change to the list goes through RefreshAction.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/AsyncTask.h"
 #include "engine/object.h"
+#include "engine/short_text.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "room/MyspaceRecords.h"
@@ -37,6 +42,35 @@ struct UIMyspaceGuestbookPageData {
     ResponseGetTimeLine timeline;
 };
 
+// The guestbook's profiles are keyed by user id, a dozen or so digits: hashed a word at a time,
+// and so hashed rather than searched at any size (the standard string hash is taken for slow,
+// which has a small map compare each key it is given with every one it holds).
+struct UserIdHash {
+    std::size_t operator()(std::string_view id) const noexcept {
+        constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+        std::uint64_t hash = id.size() * kMix;
+        std::size_t at = 0;
+        for (; at + 8 <= id.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, id.data() + at, sizeof word);
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 29;
+        }
+        if (at < id.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, id.data() + at, id.size() - at);
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 29;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+};
+struct SameUserId {
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
+        return engine::SameShortText(a, b);
+    }
+};
+
 class UIMyspaceGuestbook : public UIPage {
 public:
     enum class eArticleChangeType { Create = 0, Edit = 1, Delete = 2 };
@@ -46,7 +80,7 @@ public:
 
     UIMyspaceGuestbookPageData _pageData;
     // Writers' profiles by user id; an entry is empty while its request is out.
-    std::unordered_map<std::string, std::shared_ptr<RecvGetProfile>> profileDic;
+    std::unordered_map<std::string, std::shared_ptr<RecvGetProfile>, UserIdHash, SameUserId> profileDic;
     RecvGetProfile ownerProfile;
     engine::Ref<UICommonGrid2> grid;
     engine::Ref<UICommonScrollView> scrollView;
@@ -78,7 +112,7 @@ private:
     void UpdateEmptyLabel();
     // The profiles of the owner and of every writer not asked yet, in one request; `done` once
     // each has its entry (a failed or missing one holding only the id).
-    void LoadProfiles(const std::vector<std::string>& userIds, std::function<void()> done);
+    void LoadProfiles(std::span<const std::string_view> userIds, std::function<void()> done);
     void KeepProfile(const std::string& userId, std::shared_ptr<RecvGetProfile> profile);
 };
 

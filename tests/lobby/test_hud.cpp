@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "closet/ServerWishList.h"
 #include "core/DateTime.h"
+#include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "engine/device_clock.h"
 #include "engine/settings_store.h"
@@ -135,6 +137,24 @@ TEST_F(HudTest, BoxesShowAmountsAndTheHeartBoxItsMaximumAndCountdown) {
     hud->UpdateHud();
     EXPECT_TRUE(hud->firstWealth->timeLabel->Owner()->ActiveSelf());
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "04:59");
+}
+
+// An amount is grouped as the "N0" format writes it, at every group's edge, below zero and at
+// the ends of the range.
+TEST_F(HudTest, AmountsAreGroupedAsTheNumberFormatWritesThem) {
+    hud->SetHUDState(State::BACK_BUTTON_WITH_WEALTH);
+    for (const int amount : {0, 7, 999, 1000, 99999, 100000, 1234567, 1000000000,
+                             std::numeric_limits<int>::max(), -1, -999, -1000, -1234567,
+                             std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(amount);
+        Info().coin = amount;
+        Info().princess_coin = amount;
+        hud->UpdateHud();
+        const std::string written = TextFormat::Format("{0:N0}", {amount});
+        EXPECT_EQ(Text("topGoods/thirdWealth/countLabel"), written);
+        ASSERT_GT(hud->thirdWealth->subWealthCntLabelArr.size(), 1u);
+        EXPECT_EQ(hud->thirdWealth->subWealthCntLabelArr[1]->Text(), written);
+    }
 }
 
 // The account record announces its totals; the bar redraws itself without being called.

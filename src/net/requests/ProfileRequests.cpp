@@ -9,6 +9,7 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/dispatch.h"
+#include "engine/short_text.h"
 #include "engine/json_record_text.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
@@ -117,6 +118,23 @@ struct ProfileListGather {
     }
 };
 
+// The ids joined by ",", nothing else between them.
+std::string JoinedIds(std::span<const std::string_view> ids) {
+    std::string joined;
+    size_t size = ids.size();
+    for (const std::string_view id : ids) {
+        size += id.size();
+    }
+    joined.reserve(size);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0) {
+            joined += ',';
+        }
+        joined += ids[i];
+    }
+    return joined;
+}
+
 bool IsCodeZero(const boost::json::value& code) {
     return (code.is_int64() && code.get_int64() == 0) ||
            (code.is_uint64() && code.get_uint64() == 0);
@@ -128,14 +146,20 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
                                            ParamCallBack callback, NormalCallBack onFailed) {
     // Each id once, in the order given; the set keeps a long list from a search per id, and a
     // page's score of ids is searched, which costs less than hashing each into a set.
+    // The ids are viewed where the caller holds them, which outlives this call: only the
+    // queries' joined texts are made of them.
     constexpr size_t kSearchedIds = 32;
     const bool few = target_user_ids.size() <= kSearchedIds;
-    std::vector<std::string> ids;
+    std::vector<std::string_view> ids;
     ids.reserve(target_user_ids.size());
     std::unordered_set<std::string_view> met;
+    const auto searched = [&ids](std::string_view id) {
+        return std::none_of(ids.begin(), ids.end(), [id](std::string_view kept) {
+            return engine::SameShortText(kept, id);
+        });
+    };
     for (const std::string& id : target_user_ids) {
-        if (IsAccountNumber(id) &&
-            (few ? !Utils::IsAmong(ids, id) : met.insert(id).second)) {
+        if (IsAccountNumber(id) && (few ? searched(id) : met.insert(id).second)) {
             ids.push_back(id);
         }
     }
@@ -153,10 +177,10 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
     gather->callback = std::move(callback);
     gather->onFailed = std::move(onFailed);
     for (size_t from = 0; from < ids.size(); from += kProfileListLimit) {
-        const std::span<const std::string> chunk =
-            std::span<const std::string>(ids).subspan(from, std::min(kProfileListLimit, ids.size() - from));
+        const std::span<const std::string_view> chunk = std::span<const std::string_view>(ids).subspan(
+            from, std::min(kProfileListLimit, ids.size() - from));
         SendParam(
-            "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), Joined(chunk)}), nullptr,
+            "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), JoinedIds(chunk)}), nullptr,
             Method::Get,
             Reply([gather](const Answer& answer) {
                 if (std::optional<RecvGetProfileList> read = ReadPayload<RecvGetProfileList>(answer)) {
