@@ -79,9 +79,23 @@ private:
 };
 
 // Where the run of plain characters from `at` ends: the first quote, backslash, control
-// character or byte of a longer UTF-8 sequence, or `end`. Eight bytes at a time, as keys run to
-// a dozen characters and more.
-const char* PlainRun(const char* at, const char* end) {
+// character or byte of a longer UTF-8 sequence, or `end`. Sixteen bytes at a time where the
+// machine compares them at once, and eight, as ids and names run to a dozen characters and more.
+inline const char* PlainRun(const char* at, const char* end) {
+#if defined(__SSE2__)
+    while (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        // Below 0x20 as a signed byte: a control character, or a byte from 0x80 up.
+        const __m128i marks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+            _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
+        if (const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(marks)); found != 0) {
+            return at + std::countr_zero(found);
+        }
+        at += 16;
+    }
+#endif
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     // The first byte in the text is the lowest in the word only on a little-endian machine.
@@ -161,9 +175,20 @@ private:
             return false;
         }
         switch (*at_) {
+            // An empty object or array, written closed at once, is read where it stands: an
+            // answer's records send most of their lists empty. One deeper than the tree parser
+            // allows is refused as the general way refuses it.
             case '{':
+                if (end_ - at_ >= 2 && at_[1] == '}') {
+                    at_ += 2;
+                    return depth + 1 <= kMaxDepth && handler_.EmptyObject(in);
+                }
                 return Object(depth + 1, in);
             case '[':
+                if (end_ - at_ >= 2 && at_[1] == ']') {
+                    at_ += 2;
+                    return depth + 1 <= kMaxDepth && handler_.EmptyArray(in);
+                }
                 return Array(depth + 1, in);
             case '"': {
                 std::string_view text;
@@ -268,9 +293,6 @@ private:
     // more and vary from one to the next.
     bool Holds(const KeyText& key) const {
         const auto left = static_cast<std::size_t>(end_ - at_);
-        if (left < key.size) {
-            return false;
-        }
 #if defined(__SSE2__)
         static_assert(kKeyBlock == 32);
         if (key.size <= kKeyBlock && left >= kKeyBlock) {
@@ -281,13 +303,15 @@ private:
                 return static_cast<std::uint32_t>(
                     _mm_movemask_epi8(_mm_cmpeq_epi8(load(at_ + at), load(key.text + at))));
             };
-            const std::uint32_t equal = same(0) | (same(16) << 16);
-            const std::uint32_t wanted =
-                key.size == kKeyBlock ? ~std::uint32_t{0} : (std::uint32_t{1} << key.size) - 1;
-            return (equal & wanted) == wanted;
+            // Most keys fit the first half: the second is compared only for a longer one.
+            std::uint32_t equal = same(0);
+            if (key.size > 16) {
+                equal |= same(16) << 16;
+            }
+            return (equal & key.bytes) == key.bytes;
         }
 #endif
-        return std::memcmp(at_, key.text, key.size) == 0;
+        return left >= key.size && std::memcmp(at_, key.text, key.size) == 0;
     }
 
     // What follows a member of an object or an element of an array: a comma and another, its

@@ -59,6 +59,11 @@ struct TextSink {
     // value.
     bool (*integer)(void* field, std::int64_t value, const FieldConverters& converters);
     bool (*text)(void* field, std::string_view value, const FieldConverters& converters);
+    // `{}` and `[]` given to a record's member, read as `object` or `array` and the container's
+    // end would read them, with no frame: false gives up. None takes the general way. An answer
+    // sends most of its lists, and some records, empty.
+    bool (*emptyObject)(void* field, const FieldConverters& converters);
+    bool (*emptyArray)(void* field, const FieldConverters& converters);
 };
 
 // A member's key as the text usually has it, quotes and colon included (`"name":`), its bytes
@@ -67,6 +72,8 @@ inline constexpr std::size_t kKeyBlock = 32;
 struct KeyText {
     const char* text = nullptr;
     std::size_t size = 0;
+    // A key of a block or less: a bit for each of its bytes, the first the lowest.
+    std::uint32_t bytes = 0;
 };
 constexpr std::size_t KeyTextRoom(std::size_t size) {
     return size <= kKeyBlock ? kKeyBlock : (size + 7) / 8 * 8;
@@ -134,8 +141,18 @@ public:
     bool ObjectBegin(TextFrame* in) { return Open(in, &TextSink::object); }
     bool ArrayBegin(TextFrame* in) { return Open(in, &TextSink::array); }
     // `{}` and `[]`: begun and ended, as ObjectBegin or ArrayBegin and End would, with no frame.
-    bool EmptyObject(TextFrame* in) { return OpenEmpty(in, &TextSink::object); }
-    bool EmptyArray(TextFrame* in) { return OpenEmpty(in, &TextSink::array); }
+    [[gnu::always_inline]] bool EmptyObject(TextFrame* in) {
+        if (const Empty read = EmptyMember(in, &TextSink::emptyObject); read != Empty::General) {
+            return read == Empty::Read;
+        }
+        return OpenEmpty(in, &TextSink::object);
+    }
+    [[gnu::always_inline]] bool EmptyArray(TextFrame* in) {
+        if (const Empty read = EmptyMember(in, &TextSink::emptyArray); read != Empty::General) {
+            return read == Empty::Read;
+        }
+        return OpenEmpty(in, &TextSink::array);
+    }
     bool End() {
         TextFrame& frame = frames_.back();
         if (frame.kind != TextFrame::Kind::Skip || --frame.depth == 0) {
@@ -298,8 +315,31 @@ private:
         return false;
     }
 
-    bool OpenEmpty(TextFrame* in, TextSink::Opened (*TextSink::*open)(void*, TextRecordHandler&,
-                                                                      const FieldConverters&)) {
+    // A record's member given `{}` or `[]`: read by its sink's own way for it, given up on, or
+    // left to the general way (the sink has none, or the value stands in no record).
+    enum class Empty { Read, Refused, General };
+    [[gnu::always_inline]] static Empty EmptyMember(
+        TextFrame* in, bool (*TextSink::*empty)(void*, const FieldConverters&)) {
+        if (in == nullptr || in->kind != TextFrame::Kind::Record) {
+            return Empty::General;
+        }
+        const TextSink* const sink = in->sink;
+        if (sink == nullptr) {
+            // A member no field reads: skipped.
+            return Empty::Read;
+        }
+        if (sink->*empty == nullptr) {
+            return Empty::General;
+        }
+        void* const field = in->field;
+        in->field = nullptr;
+        in->sink = nullptr;
+        return (sink->*empty)(field, *in->converters) ? Empty::Read : Empty::Refused;
+    }
+
+    [[gnu::noinline]] bool OpenEmpty(TextFrame* in,
+                                     TextSink::Opened (*TextSink::*open)(void*, TextRecordHandler&,
+                                                                         const FieldConverters&)) {
         empty_ = true;
         const bool opened = Open(in, open);
         empty_ = false;
@@ -347,6 +387,13 @@ inline TextSink::Opened NoContainer(void*, TextRecordHandler&, const FieldConver
 }
 inline TextSink::Opened SkipContainer(void*, TextRecordHandler&, const FieldConverters&) {
     return TextSink::Opened::Skip;
+}
+// The empty counterparts of NoContainer and SkipContainer.
+inline bool NoEmpty(void*, const FieldConverters&) {
+    return false;
+}
+inline bool KeepOnEmpty(void*, const FieldConverters&) {
+    return true;
 }
 
 template <class T>
@@ -470,7 +517,9 @@ inline constexpr std::array<KeyText, kMemberNames<T>.size()> kKeyTexts = [] {
     std::size_t at = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::size_t size = kMemberNames<T>[i].size() + 3;
-        keys[i] = KeyText{kKeyTextBuffer<T>.data() + at, size};
+        const std::uint32_t bytes = size >= kKeyBlock ? ~std::uint32_t{0}
+                                                      : (std::uint32_t{1} << size) - 1;
+        keys[i] = KeyText{kKeyTextBuffer<T>.data() + at, size, bytes};
         at += KeyTextRoom(size);
     }
     return keys;
@@ -525,11 +574,20 @@ struct MemberPlaces {
     }
 };
 
+// A record's object read as it stands, or given up on, as RecordObject does; `{}` leaves the
+// record as it was.
+template <class T>
+constexpr bool kRecordReadsAsText = !BaseWithOwnConverters<T>() && UniqueMemberNames<T>() &&
+                                    boost::mp11::mp_size<Members<T>>::value <= 64;
+template <class T>
+bool EmptyRecord(void*, const FieldConverters&) {
+    return kRecordReadsAsText<T>;
+}
+
 template <class T>
 TextSink::Opened RecordObject(void* field, TextRecordHandler& handler,
                               const FieldConverters& given) {
-    if constexpr (BaseWithOwnConverters<T>() || !UniqueMemberNames<T>() ||
-                  boost::mp11::mp_size<Members<T>>::value > 64) {
+    if constexpr (!kRecordReadsAsText<T>) {
         return TextSink::Opened::Fail;
     } else {
         const MemberPlaces<T>& places = MemberPlaces<T>::In(*static_cast<T*>(field));
@@ -551,6 +609,17 @@ void* AppendTo(void* list) {
     return &static_cast<T*>(list)->emplace_back();
 }
 
+// `[]`: the list emptied, as ListArray and its end leave it.
+template <class T>
+bool EmptyList(void* field, const FieldConverters&) {
+    if constexpr (std::is_same_v<typename T::value_type, bool>) {
+        return false;
+    } else {
+        static_cast<T*>(field)->clear();
+        return true;
+    }
+}
+
 template <class T>
 TextSink::Opened ListArray(void* field, TextRecordHandler& handler,
                            const FieldConverters& converters) {
@@ -567,8 +636,10 @@ TextSink::Opened ListArray(void* field, TextRecordHandler& handler,
         frame.sink = &SinkOf<Element>();
         if constexpr (Described<Element>) {
             // A row of another kind is then left out, which is left to the tree reader.
-            static constexpr TextSink kObjectsOnly{&NoScalar, &RecordObject<Element>,
-                                                   &NoContainer, nullptr, nullptr};
+            static constexpr TextSink kObjectsOnly{&NoScalar,      &RecordObject<Element>,
+                                                   &NoContainer,   nullptr,
+                                                   nullptr,        &EmptyRecord<Element>,
+                                                   &NoEmpty};
             if (converters.skipRowsOfOtherKind) {
                 frame.sink = &kObjectsOnly;
             }
@@ -617,6 +688,18 @@ inline bool JsonScalar(void* field, const boost::json::value& json, const FieldC
 inline void* Itself(void* value) {
     return value;
 }
+// `{}` or `[]` given to a JSON value field: kept as one.
+template <bool Object>
+bool EmptyJsonValue(void* field, const FieldConverters&) {
+    boost::json::value& out = *static_cast<boost::json::value*>(field);
+    if constexpr (Object) {
+        out.emplace_object();
+    } else {
+        out.emplace_array();
+    }
+    return true;
+}
+
 template <bool Object>
 TextSink::Opened EmptyJson(void* field, TextRecordHandler& handler,
                            const FieldConverters& converters) {
@@ -627,7 +710,7 @@ TextSink::Opened EmptyJson(void* field, TextRecordHandler& handler,
         out.emplace_array();
     }
     static constexpr TextSink kNothingInside{&NoScalar, &NoContainer, &NoContainer, nullptr,
-                                             nullptr};
+                                             nullptr,   &NoEmpty,     &NoEmpty};
     TextFrame& frame = handler.Push();
     frame.kind = TextFrame::Kind::List;
     frame.target = field;
@@ -640,30 +723,40 @@ TextSink::Opened EmptyJson(void* field, TextRecordHandler& handler,
 template <class T>
 const TextSink& SinkOf() {
     if constexpr (std::is_same_v<T, boost::json::value>) {
-        static constexpr TextSink sink{&JsonScalar, &EmptyJson<true>, &EmptyJson<false>, nullptr,
-                                       nullptr};
+        static constexpr TextSink sink{&JsonScalar,         &EmptyJson<true>, &EmptyJson<false>,
+                                       nullptr,             nullptr,          &EmptyJsonValue<true>,
+                                       &EmptyJsonValue<false>};
         return sink;
     } else if constexpr (TextScalar<T>) {
-        static constexpr TextSink sink{&ScalarInto<T>, &NoContainer, &NoContainer,
+        static constexpr TextSink sink{&ScalarInto<T>,
+                                       &NoContainer,
+                                       &NoContainer,
                                        kIntegerAsItStands<T>,
-                                       std::is_same_v<T, std::string> ? &StringAsItStands : nullptr};
+                                       std::is_same_v<T, std::string> ? &StringAsItStands : nullptr,
+                                       &NoEmpty,
+                                       &NoEmpty};
         return sink;
     } else if constexpr (IsOptional<T>::value) {
         static constexpr TextSink sink{&OptionalScalar<T>,
                                        &OptionalContainer<T, &TextSink::object>,
-                                       &OptionalContainer<T, &TextSink::array>, nullptr, nullptr};
+                                       &OptionalContainer<T, &TextSink::array>,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr,
+                                       nullptr};
         return sink;
     } else if constexpr (IsVector<T>::value) {
         static constexpr TextSink sink{&KeepOnScalar, &SkipContainer, &ListArray<T>, nullptr,
-                                       nullptr};
+                                       nullptr,       &KeepOnEmpty,   &EmptyList<T>};
         return sink;
     } else if constexpr (Described<T> && !StringKeyedMap<T>) {
         static constexpr TextSink sink{&KeepOnScalar, &RecordObject<T>, &SkipContainer, nullptr,
-                                       nullptr};
+                                       nullptr,       &EmptyRecord<T>,  &KeepOnEmpty};
         return sink;
     } else {
         // Maps, JSON objects and arrays: left to the tree reader.
-        static constexpr TextSink sink{&NoScalar, &NoContainer, &NoContainer, nullptr, nullptr};
+        static constexpr TextSink sink{&NoScalar, &NoContainer, &NoContainer, nullptr,
+                                       nullptr,   &NoEmpty,     &NoEmpty};
         return sink;
     }
 }

@@ -44,9 +44,11 @@ struct UIMyspaceGuestbookPageData {
 
 // The guestbook's profiles are keyed by user id, a dozen or so digits: hashed a word at a time,
 // and so hashed rather than searched at any size (the standard string hash is taken for slow,
-// which has a small map compare each key it is given with every one it holds).
+// which has a small map compare each key it is given with every one it holds). Not noexcept, so
+// that the map keeps each key's hash beside it and walks a bucket by the kept hashes rather than
+// hashing every key it passes again.
 struct UserIdHash {
-    std::size_t operator()(std::string_view id) const noexcept {
+    std::size_t operator()(std::string_view id) const {
         constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
         std::uint64_t hash = id.size() * kMix;
         std::size_t at = 0;

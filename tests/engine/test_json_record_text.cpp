@@ -152,8 +152,10 @@ TEST(JsonRecordTextTest, ScansTextAsTheTreeParserDoes) {
         R"({"msg":{"ratio":1E2,"count":2.0,"limit":1e3,"tags":[12345678901234567890123]}})",
         // literals, and values of every kind under keys no field reads
         R"({"msg":{"open":false,"limit":null,"x":[true,false,null,"a\u0041",1.5,{"y":[]}]}})",
-        // nested as deep as the parser allows
+        // nested as deep as the parser allows, the innermost container empty
         R"({"msg":{"x":)" + std::string(30, '[') + std::string(30, ']') + "}}",
+        R"({"msg":{"x":)" + std::string(29, '[') + "{}" + std::string(29, ']') + "}}",
+        R"({"msg":{"x":[{"y":)" + std::string(27, '[') + "{}" + std::string(27, ']') + "}]}}",
     };
     const engine::FieldConverters converters = TextIntConverters();
     for (const std::string& text : texts) {
@@ -192,6 +194,8 @@ TEST(JsonRecordTextTest, ShortPathsReadAsTheTreeReaderReads) {
         R"({"msg":{"next":{},"extra":[],"steps":[],"tags":{},"first":[],"look":{},"x":{}}})",
         R"({"msg":{"x":[{},[],[[]],{"a":{}}],"steps":[{},{}],"marks":[[],{}]}})",
         R"({"msg":{}})",
+        // and with space inside, read the general way
+        R"({"msg":{"next":{ },"extra":[ ],"steps":[ ],"tags":{ },"first":[ ],"look":[ ]}})",
     };
     // Through converters that take numbers as they stand, and through ones that do not, where
     // a shortcut would read differently.
@@ -281,8 +285,10 @@ TEST(JsonRecordTextTest, RefusesTextTheParserRefuses) {
         "",
         "   ",
         "\xEF\xBB\xBF{\"msg\":{}}",
-        // nested one deeper than the parser allows
+        // nested one deeper than the parser allows, the innermost container empty
         R"({"msg":{"x":)" + std::string(31, '[') + std::string(31, ']') + "}}",
+        R"({"msg":{"x":)" + std::string(30, '[') + "{}" + std::string(30, ']') + "}}",
+        R"({"msg":{"x":[{"y":)" + std::string(28, '[') + "{}" + std::string(28, ']') + "}]}}",
     };
     const engine::FieldConverters converters = TextIntConverters();
     for (const std::string& text : texts) {
