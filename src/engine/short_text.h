@@ -3,6 +3,7 @@
 // names and answer keys are mostly under sixteen bytes, where a call of memcmp for each of the
 // many held against one costs more than the compare itself.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -42,5 +43,57 @@ inline bool SameShortText(const char* a, const char* b, std::size_t size) {
 inline bool SameShortText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && SameShortText(a.data(), b.data(), a.size());
 }
+
+// A hash of a short text taken a word at a time, for the tables of ids and names.
+inline std::uint64_t ShortTextHash(std::string_view text) {
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = text.size() * kMix;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kMix;
+        hash ^= hash >> 29;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        mix(word);
+    }
+    if (at < text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, text.size() - at);
+        mix(word);
+    }
+    return hash;
+}
+
+// Tells, of the short texts given in turn, whether each is the first with its bytes: for the few
+// dozen ids a page asks about at once, found by their hashes in a table of their places rather
+// than compared with every one before them, a compare for each pair. The texts are viewed: each
+// must outlive the table. It takes kMost texts at most: a longer list is the caller's to count
+// otherwise.
+class FirstShortTexts {
+public:
+    static constexpr std::size_t kMost = 64;
+
+    bool First(std::string_view text) {
+        std::size_t slot = static_cast<std::size_t>(ShortTextHash(text) >> 57);
+        for (; places_[slot] != 0; slot = (slot + 1) % kSlots) {
+            if (SameShortText(kept_[places_[slot] - 1], text)) {
+                return false;
+            }
+        }
+        assert(count_ < kMost);
+        kept_[count_] = text;
+        places_[slot] = static_cast<std::uint8_t>(++count_);
+        return true;
+    }
+
+private:
+    // Twice the texts, so a search ends at an empty slot soon.
+    static constexpr std::size_t kSlots = 2 * kMost;
+    std::uint8_t places_[kSlots] = {};  // a text's place in kept_ and one, or 0 for none
+    std::string_view kept_[kMost];
+    std::size_t count_ = 0;
+};
 
 }  // namespace engine

@@ -39,8 +39,10 @@ std::string Grouped(int amount) {
     return std::string(at, static_cast<std::size_t>(text + sizeof text - at));
 }
 
-void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) {
+// Most redraws show what the label shows already: told apart where the text stands, the label
+// looked up once.
+void SetLabel(const engine::Ref<engine::Label>& ref, std::string text) {
+    if (engine::Label* label = ref.Get(); label != nullptr && label->Text() != text) {
         label->SetText(std::move(text));
     }
 }

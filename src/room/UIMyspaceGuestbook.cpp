@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -152,11 +153,12 @@ void UIMyspaceGuestbook::LoadProfiles(std::span<const std::string_view> userIds,
     asked.reserve(userIds.size());
     // The map is emptied at each open, so it holds none of a page's ids then.
     const bool fresh = profileDic.empty();
+    const bool few = userIds.size() <= engine::FirstShortTexts::kMost;
+    engine::FirstShortTexts first;
+    std::unordered_set<std::string_view> met;
     for (const std::string_view id : userIds) {
-        const bool seen = std::any_of(asked.begin(), asked.end(), [id](const std::string& kept) {
-            return engine::SameShortText(kept, id);
-        });
-        if (!seen && (fresh || profileDic.find(std::string(id)) == profileDic.end())) {
+        if ((few ? first.First(id) : met.insert(id).second) &&
+            (fresh || profileDic.find(std::string(id)) == profileDic.end())) {
             asked.emplace_back(id);
         }
     }

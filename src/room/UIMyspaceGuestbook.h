@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,22 +48,7 @@ struct UIMyspaceGuestbookPageData {
 // hashing every key it passes again.
 struct UserIdHash {
     std::size_t operator()(std::string_view id) const {
-        constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-        std::uint64_t hash = id.size() * kMix;
-        std::size_t at = 0;
-        for (; at + 8 <= id.size(); at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, id.data() + at, sizeof word);
-            hash = (hash ^ word) * kMix;
-            hash ^= hash >> 29;
-        }
-        if (at < id.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, id.data() + at, id.size() - at);
-            hash = (hash ^ word) * kMix;
-            hash ^= hash >> 29;
-        }
-        return static_cast<std::size_t>(hash);
+        return static_cast<std::size_t>(engine::ShortTextHash(id));
     }
 };
 struct SameUserId {

@@ -144,22 +144,17 @@ bool IsCodeZero(const boost::json::value& code) {
 
 void NetworkManager::RequestGetProfileList(const std::vector<std::string>& target_user_ids,
                                            ParamCallBack callback, NormalCallBack onFailed) {
-    // Each id once, in the order given; the set keeps a long list from a search per id, and a
-    // page's score of ids is searched, which costs less than hashing each into a set.
+    // Each id once, in the order given: a page's few dozen found by their hashes in a table of
+    // their own, a longer list through a set (whose nodes cost more than the table's search).
     // The ids are viewed where the caller holds them, which outlives this call: only the
     // queries' joined texts are made of them.
-    constexpr size_t kSearchedIds = 32;
-    const bool few = target_user_ids.size() <= kSearchedIds;
+    const bool few = target_user_ids.size() <= engine::FirstShortTexts::kMost;
     std::vector<std::string_view> ids;
     ids.reserve(target_user_ids.size());
+    engine::FirstShortTexts first;
     std::unordered_set<std::string_view> met;
-    const auto searched = [&ids](std::string_view id) {
-        return std::none_of(ids.begin(), ids.end(), [id](std::string_view kept) {
-            return engine::SameShortText(kept, id);
-        });
-    };
     for (const std::string& id : target_user_ids) {
-        if (IsAccountNumber(id) && (few ? searched(id) : met.insert(id).second)) {
+        if (IsAccountNumber(id) && (few ? first.First(id) : met.insert(id).second)) {
             ids.push_back(id);
         }
     }
