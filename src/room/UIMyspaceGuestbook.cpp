@@ -82,7 +82,7 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
     // first, so the top bar and the indicator are set while the server works, not before it
     // starts.
     engine::Ref<UIMyspaceGuestbook> self(this);
-    LoadProfiles(users, [self, owner] {
+    LoadProfiles(users, previous, [self, owner] {
         UIMyspaceGuestbook* page = self.Get();
         if (page == nullptr) {
             return;
@@ -145,7 +145,7 @@ struct ProfileAsk {
 }  // namespace
 
 void UIMyspaceGuestbook::LoadProfiles(std::span<const std::string_view> userIds,
-                                      std::function<void()> done) {
+                                      decltype(profileDic)& spare, std::function<void()> done) {
     auto ask = std::make_shared<ProfileAsk>();
     ask->page = engine::Ref<UIMyspaceGuestbook>(this);
     ask->done = std::move(done);
@@ -212,9 +212,16 @@ void UIMyspaceGuestbook::LoadProfiles(std::span<const std::string_view> userIds,
         },
         [ask, settle] { settle(*ask, {}); });
     // Their entries are made once the request is on its way; no answer is read before the
-    // next frame.
+    // next frame. They take the spare entries' room first, letting go of what those held.
     for (const std::string& id : asked) {
-        profileDic.emplace(id, nullptr);
+        if (spare.empty()) {
+            profileDic.emplace(id, nullptr);
+            continue;
+        }
+        auto entry = spare.extract(spare.begin());
+        entry.key() = id;
+        entry.mapped() = nullptr;
+        profileDic.insert(std::move(entry));
     }
 }
 

@@ -97,8 +97,10 @@ private:
     void ShowList();
     void UpdateEmptyLabel();
     // The profiles of the owner and of every writer not asked yet, in one request; `done` once
-    // each has its entry (a failed or missing one holding only the id).
-    void LoadProfiles(std::span<const std::string_view> userIds, std::function<void()> done);
+    // each has its entry (a failed or missing one holding only the id). The entries are made in
+    // the room of the spare ones, as far as there are, which are let go.
+    void LoadProfiles(std::span<const std::string_view> userIds, decltype(profileDic)& spare,
+                      std::function<void()> done);
     void KeepProfile(const std::string& userId, std::shared_ptr<RecvGetProfile> profile);
 };
 
