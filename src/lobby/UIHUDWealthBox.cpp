@@ -141,21 +141,24 @@ void UIHUDWealthBox::ShowLook(eWealthType type) {
 }
 
 void UIHUDWealthBox::ShowAmounts() {
-    SetLabel(maxCountLabel, {});
+    // The maximum is set once to what it ends as: emptied first and written again, the heart
+    // box's was laid out twice at every redraw.
+    const bool hearts = wealthType == eWealthType::heart;
+    SetLabel(maxCountLabel,
+             hearts ? "/" + std::to_string(GameManager::Instance().maxHeartCount) : std::string());
     if (wealthType == eWealthType::total_sapphire) {
         SetLabel(countLabel, {});
         return;
     }
+    const DataManager& data = DataManager::Instance();
     const PanelSlots panel = PanelOf(wealthType);
     for (size_t n = 0; n < panel.count; ++n) {
         if (const size_t index = n + 1; index < subWealthCntLabelArr.size()) {
-            SetLabel(subWealthCntLabelArr[index],
-                     Grouped(DataManager::Instance().GetWealth(panel.types[n])));
+            SetLabel(subWealthCntLabelArr[index], Grouped(data.GetWealth(panel.types[n])));
         }
     }
-    SetLabel(countLabel, Grouped(DataManager::Instance().GetWealth(wealthType)));
-    if (wealthType == eWealthType::heart) {
-        SetLabel(maxCountLabel, "/" + std::to_string(GameManager::Instance().maxHeartCount));
+    SetLabel(countLabel, Grouped(data.GetWealth(wealthType)));
+    if (hearts) {
         UpdateHeartRemainTime();
     }
 }
