@@ -52,16 +52,29 @@ inline std::uint64_t ShortTextHash(std::string_view text) {
         hash = (hash ^ word) * kMix;
         hash ^= hash >> 29;
     };
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
+    const auto load8 = [&text](std::size_t at) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + at, sizeof word);
-        mix(word);
-    }
-    if (at < text.size()) {
+        return word;
+    };
+    const std::size_t size = text.size();
+    if (size < 8) {
+        // A few bytes, gathered one by one: a copy of a length not known when compiling is a
+        // call of its own.
         std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, text.size() - at);
+        for (std::size_t i = 0; i < size; ++i) {
+            word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+        }
         mix(word);
+        return hash;
+    }
+    std::size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        mix(load8(at));
+    }
+    // The last bytes, as the word that ends the text: it overlaps the one before.
+    if (at < size) {
+        mix(load8(size - 8));
     }
     return hash;
 }
