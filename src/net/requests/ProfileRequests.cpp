@@ -9,9 +9,9 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/dispatch.h"
-#include "engine/short_text.h"
 #include "engine/json_record_text.h"
 #include "engine/log.h"
+#include "engine/short_text.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
