@@ -309,7 +309,7 @@ std::string Url::HostHeader() const {
     return out;
 }
 
-std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
+void AppendUrlEncoded(std::string& out, std::string_view text, UrlEncodeOptions options) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     // The unreserved bytes, in ASCII ranges rather than isalnum's, which follow the locale. Runs
     // of them are copied whole: ids, tokens and their comma-joined lists are nearly all of a
@@ -326,8 +326,7 @@ std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
     const auto kept = [&](char ch) {
         return kKept[static_cast<unsigned char>(ch)] || (ch == ',' && options.keepCommas);
     };
-    std::string out;
-    out.reserve(text.size());
+    out.reserve(out.size() + text.size());
     size_t at = 0;
     while (at < text.size()) {
         size_t end = at;
@@ -343,6 +342,11 @@ std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
         out.append(escaped, sizeof escaped);
         at = end + 1;
     }
+}
+
+std::string UrlEncode(std::string_view text, UrlEncodeOptions options) {
+    std::string out;
+    AppendUrlEncoded(out, text, options);
     return out;
 }
 

@@ -90,6 +90,8 @@ struct UrlEncodeOptions {
 // Percent-encodes everything except the unreserved characters A-Z a-z 0-9 - . _ ~ (and "," when
 // asked), for a query key or value or a path segment. A space becomes "%20".
 std::string UrlEncode(std::string_view text, UrlEncodeOptions options = {});
+// The same written at the end of `out`, which keeps what it holds.
+void AppendUrlEncoded(std::string& out, std::string_view text, UrlEncodeOptions options = {});
 // The reverse: "%XX" becomes its byte, and "+" a space when asked (form and query values).
 // Empty when a "%" is not followed by two hex digits.
 std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace = false);

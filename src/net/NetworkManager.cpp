@@ -463,19 +463,30 @@ void NetworkManager::ReceiveFailed(const std::string& errorText) {
 std::string NetworkManager::QueryOf(const boost::json::object& params) {
     std::string query = "?";
     for (const boost::json::key_value_pair& entry : params) {
-        if (query.size() > 1) {
-            query += '&';
-        }
-        query += QueryEncode(entry.key());
-        query += '=';
-        // A text is encoded where it stands; only numbers and flags are written out first.
-        if (const boost::json::string* text = entry.value().if_string()) {
-            query += QueryEncode(std::string_view(text->data(), text->size()));
-        } else {
-            query += QueryEncode(JsonScalarText(entry.value()).value_or(""));
-        }
+        AppendQueryField(query, entry.key(), entry.value());
     }
     return query;
+}
+
+void NetworkManager::AppendQueryField(std::string& query, std::string_view key,
+                                      std::string_view text) {
+    if (query.size() > 1) {
+        query += '&';
+    }
+    engine::AppendUrlEncoded(query, key, {.keepCommas = true});
+    query += '=';
+    engine::AppendUrlEncoded(query, text, {.keepCommas = true});
+}
+
+void NetworkManager::AppendQueryField(std::string& query, std::string_view key,
+                                      const boost::json::value& value) {
+    // A text is encoded where it stands; only numbers and flags are written out first.
+    if (const boost::json::string* text = value.if_string()) {
+        AppendQueryField(query, key, std::string_view(text->data(), text->size()));
+    } else {
+        const std::string written = JsonScalarText(value).value_or("");
+        AppendQueryField(query, key, std::string_view(written));
+    }
 }
 
 std::string NetworkManager::WithoutSecrets(const std::string& text) {

@@ -46,6 +46,7 @@
 //
 // Main thread only.
 
+#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -53,10 +54,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include <boost/describe/class.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
@@ -175,7 +178,30 @@ public:
     // ids, tokens and comma-joined lists read unchanged while a typed text cannot add keys.
     template <class Record>
     static std::string Query(const Record& record) {
-        return QueryOf(engine::WriteRecord(record).as_object());
+        // Written from the record's fields as QueryOf writes the record's tree, without the
+        // tree: a text is encoded where it stands and an integer written where it is, and only
+        // a field of another kind is made a JSON value first.
+        static_assert(engine::detail::UniqueMemberNames<Record>(),
+                      "a query's keys need names of their own");
+        std::string query = "?";
+        boost::mp11::mp_for_each<engine::detail::Members<Record>>([&](auto member) {
+            using Field = std::remove_cvref_t<decltype(record.*member.pointer)>;
+            const Field& value = record.*member.pointer;
+            if constexpr (std::is_same_v<Field, std::string>) {
+                AppendQueryField(query, member.name, std::string_view(value));
+            } else if constexpr (std::is_integral_v<Field> && !std::is_same_v<Field, bool>) {
+                // As the tree holds it: an int64 or a uint64, in decimal.
+                using Wide = std::conditional_t<std::is_signed_v<Field>, std::int64_t, std::uint64_t>;
+                char digits[24];
+                const auto written =
+                    std::to_chars(digits, digits + sizeof digits, static_cast<Wide>(value));
+                AppendQueryField(query, member.name,
+                                 std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+            } else {
+                AppendQueryField(query, member.name, engine::WriteRecord(value));
+            }
+        });
+        return query;
     }
     // Writes the text to the debug log in pieces of at most 3000 characters, secrets left out.
     static void DebugString(const std::string& text);
@@ -1221,6 +1247,12 @@ private:
     }
     static ParamCallBack AsParamCallBack(NormalCallBack callBack);
     static std::string QueryOf(const boost::json::object& params);
+    // "key=value" at the end of `query`, after a "&" unless it is the first: the key and the
+    // text percent-encoded (commas kept), a JSON value's text as JsonScalarText gives it (none
+    // for null).
+    static void AppendQueryField(std::string& query, std::string_view key, std::string_view text);
+    static void AppendQueryField(std::string& query, std::string_view key,
+                                 const boost::json::value& value);
 
     // ---- transport ----
     // Queues one request and tries to send it.

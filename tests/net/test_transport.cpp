@@ -2,11 +2,13 @@
 // the session refreshed when a request leaves, the failure rows, the lobby's day check.
 
 #include <boost/json.hpp>
+#include <cstdint>
 
 #include <limits>
 #include <optional>
 
 #include "core/TimeManager.h"
+#include "core/TolerantConverters.h"
 #include "net/ServerAddress.h"
 #include "net_fixture.h"
 #include "tutorial/TutorialManager.h"
@@ -394,6 +396,71 @@ BOOST_DESCRIBE_STRUCT(StageQuery, (), (session, stage_id, ids, club_name))
 TEST_F(Transport, TheQueryKeepsItsOrderAndATypedTextCannotAddKeys) {
     EXPECT_EQ(NetworkManager::Query(StageQuery{"S", 5, "1,2,3", "Rose & Co=1"}),
               "?session=S&stage_id=5&ids=1,2,3&club_name=Rose%20%26%20Co%3D1");
+}
+
+enum class QueryTab { First = 1, Second = 7 };
+
+struct QueryBase {
+    std::string session;
+};
+BOOST_DESCRIBE_STRUCT(QueryBase, (), (session))
+
+// A field of every kind a query is written from, the base's first.
+struct EveryKindQuery : QueryBase {
+    int stage_id = 0;
+    std::int64_t big = 0;
+    std::uint64_t huge = 0;
+    char grade = 0;
+    bool open = false;
+    std::optional<int> page;
+    double rate = 0.0;
+    QueryTab tab = QueryTab::First;
+    std::string name;
+};
+BOOST_DESCRIBE_STRUCT(EveryKindQuery, (QueryBase),
+                      (stage_id, big, huge, grade, open, page, rate, tab, name))
+
+// The query as the record's tree gives it: each key and value percent-encoded (commas kept), a
+// value that is no text by its JsonScalarText.
+std::string QueryOfTree(const boost::json::object& tree) {
+    std::string query = "?";
+    for (const auto& entry : tree) {
+        const boost::json::value& value = entry.value();
+        query += (query.size() > 1 ? "&" : "") + engine::UrlEncode(entry.key(), {.keepCommas = true}) +
+                 "=" +
+                 engine::UrlEncode(value.is_string() ? std::string(value.get_string())
+                                                     : JsonScalarText(value).value_or(""),
+                                   {.keepCommas = true});
+    }
+    return query;
+}
+
+TEST_F(Transport, AQueryReadsAsItsRecordsTreeWrittenOut) {
+    EveryKindQuery low;
+    low.session = "a b&c";
+    low.stage_id = -5;
+    low.big = std::numeric_limits<std::int64_t>::min();
+    low.huge = std::numeric_limits<std::uint64_t>::max();
+    low.grade = 'A';
+    low.rate = 0.1;
+    low.name = "\xED\x95\x9C,=?";
+    EveryKindQuery high = low;
+    high.stage_id = std::numeric_limits<int>::max();
+    high.big = 0;
+    high.huge = 0;
+    high.open = true;
+    high.page = 3;
+    high.rate = -2.5e300;
+    high.tab = QueryTab::Second;
+    high.name.clear();
+    for (const EveryKindQuery& record : {low, high, EveryKindQuery{}}) {
+        EXPECT_EQ(NetworkManager::Query(record),
+                  QueryOfTree(engine::WriteRecord(record).as_object()));
+    }
+    EXPECT_EQ(NetworkManager::Query(high),
+              "?session=a%20b%26c&stage_id=2147483647&big=0&huge=0&grade=65&open=True&page=3"
+              "&rate=" + engine::UrlEncode(JsonScalarText(boost::json::value(-2.5e300)).value_or("")) +
+                  "&tab=7&name=");
 }
 
 TEST_F(Transport, NoTokenReachesALogLineOrTheErrorText) {
