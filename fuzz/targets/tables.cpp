@@ -7,7 +7,8 @@
 //
 // What must hold: a decryption gives well-formed UTF-8 and undoes the encryption; a loader ends,
 // keeps the first row of a repeated key, holds nothing a row of the file did not give, and reads
-// its records to a fixed point (what it writes back reads as the same record).
+// its records to a fixed point (what it writes back reads as the same record), and a text read
+// straight into its records reads as its tree would.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "core/Utils.h"
 #include "engine/crypto.h"
 #include "engine/json_record.h"
+#include "engine/json_record_text.h"
 #include "engine/routine.h"
 #include "fuzz_target.h"
 #include "support/targets.h"
@@ -79,9 +81,29 @@ void CheckFixedPoint(const Row& row) {
     Require(engine::WriteRecord(again) == written, "a written record reads back as itself");
 }
 
+// A table text the text reader takes reads to the rows, or the one row, that its tree gives.
+template <class Row>
+void CheckTextRead(std::string_view text) {
+    const auto same = [text](auto fromText) {
+        if (!engine::ReadRecordText(text, fromText, GameConverters())) {
+            return;
+        }
+        boost::system::error_code error;
+        const boost::json::value json = boost::json::parse(text, error);
+        Require(!error, "a text the text reader takes is JSON");
+        decltype(fromText) fromTree{};
+        Require(ReadGameRecord(json, fromTree), "the tree reads what the text read");
+        Require(engine::WriteRecord(fromTree) == engine::WriteRecord(fromText),
+                "a table read from its text is the table its tree gives");
+    };
+    same(std::vector<Row>{});
+    same(Row{});
+}
+
 // A keyed table: the container against the rows the reader gives for the same file.
 template <class Row, class Map, class Key>
 void CheckKeyed(const std::string& name, std::string_view text, Map& container, Key Row::*key) {
+    CheckTextRead<Row>(text);
     WriteTable(name, text);
     RunLoader(name);
     const std::vector<Row> rows = TableManager::Instance().LoadLocalTableFile<Row>(name);

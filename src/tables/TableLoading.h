@@ -17,6 +17,7 @@
 
 #include "core/JsonHelper.h"
 #include "engine/json_record.h"
+#include "engine/json_record_text.h"
 #include "engine/log_capture.h"
 #include "tables/TableManager.h"
 
@@ -40,6 +41,27 @@ std::size_t RowPiecesFor(std::size_t bytes);
 using PieceReader = std::function<bool(std::size_t piece, std::string_view pieceText)>;
 bool ReadPieces(std::string_view text, const std::vector<std::size_t>& starts,
                 const PieceReader& read);
+
+// Whether a table's rows are read from its text: not a record with no members, which takes
+// nothing from the text and is left to the tree.
+template <class T>
+inline constexpr bool kReadFromText = boost::mp11::mp_size<engine::detail::Members<T>>::value > 0;
+
+// Reads an array text's rows into `rows` (emptied first) as the tree of the text would give them
+// through the game's converters, lines included: straight from the text where its reader takes
+// it (engine::ReadRecordText), and otherwise by `parser`'s tree, which writes what the text
+// reader held back. False when the text is no JSON array.
+template <class T>
+bool ReadRows(std::string_view text, std::vector<T>& rows, engine::JsonParser& parser) {
+    if constexpr (kReadFromText<T>) {
+        if (engine::ReadRecordText(text, rows, GameConverters())) {
+            return true;
+        }
+        rows.clear();
+    }
+    const boost::json::value* json = parser.Parse(text);
+    return json != nullptr && ReadGameRecord(*json, rows);
+}
 
 // Held by a worker while it reads a table of the pass that is large on disk: the read then shares
 // its rows among the workers (TableManager::ReadTableRows).
@@ -89,8 +111,8 @@ std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
     if (!ReadLocalTableText(fileName, text)) {
         return {};
     }
-    // A large array's rows are read in pieces side by side, each piece on its thread's own
-    // parser: one worker reading the whole of it was the last to finish the pass. A piece is read
+    // A large array's rows are read in pieces side by side (ReadRows, a tree only on the
+    // thread's own parser): one worker reading the whole of it was the last to finish the pass. A piece is read
     // as the whole array would be, so the rows joined in order are the whole read's rows; a text
     // a piece does not take is read whole after all, which says what is wrong with it.
     if (const std::size_t wanted =
@@ -101,8 +123,7 @@ std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
         if (!starts.empty() &&
             table_loading::ReadPieces(
                 text, starts, [&pieces](std::size_t piece, std::string_view pieceText) {
-                    const boost::json::value* json = WorkerParser().Parse(pieceText);
-                    return json != nullptr && ReadGameRecord(*json, pieces[piece]);
+                    return table_loading::ReadRows(pieceText, pieces[piece], WorkerParser());
                 })) {
             std::size_t count = 0;
             for (const std::vector<T>& piece : pieces) {
@@ -117,6 +138,17 @@ std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
             return rows;
         }
     }
+    // Rows go straight from the text into their records: building the text's tree, most of it
+    // values read once and dropped, cost as much as the rest of the read. What only the tree
+    // reads as it means, and a text that is no JSON, take the tree's way, which logs as it did.
+    if constexpr (table_loading::kReadFromText<T>) {
+        if (text.front() == '[' && text.back() == ']') {
+            std::vector<T> rows;
+            if (engine::ReadRecordText(text, rows, GameConverters())) {
+                return rows;
+            }
+        }
+    }
     if (JsonHelper::IsArrayJsonText(text)) {
         std::optional<std::vector<T>> rows = JsonHelper::FromJson<T>(text, &parser);
         if (!rows) {
@@ -128,7 +160,14 @@ std::vector<T> TableManager::ReadTableRows(const std::string& fileName,
     // Anything else is one row; a text the reader cannot take as a T (an array with a blank
     // before its bracket, a damaged text) gives none.
     T row{};
-    if (!ReadGameRecordText(text, row, &parser)) {
+    bool read = false;
+    if constexpr (table_loading::kReadFromText<T>) {
+        read = engine::ReadRecordText(text, row, GameConverters());
+        if (!read) {
+            row = T{};
+        }
+    }
+    if (!read && !ReadGameRecordText(text, row, &parser)) {
         LogNotARecord(fileName, RecordTypeName(typeid(T)));
         return {};
     }

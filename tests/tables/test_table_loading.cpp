@@ -228,6 +228,41 @@ TEST_F(Loading, ALargeTableReadInPiecesReadsAsOneRead) {
     }
 }
 
+// Rows are read straight from the text where its reader takes them; what only the text's tree
+// says as the tree means it (a key given twice, a value whose converter logs) reads as the tree
+// reads it, each line once, whole or one row alike.
+TEST_F(Loading, RowsTheTextReaderLeavesToTheTreeReadAsTheTreeReadsThem) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int wearId;        // of the first row
+        size_t converterLines;
+    };
+    for (const Case c : {
+             Case{"plain", R"([{"id": 1, "wear_id": 504}, {"id": 2}])", 504, 0},
+             Case{"key given twice", R"([{"id": 1, "wear_id": 504, "wear_id": 505}, {"id": 2}])",
+                  505, 0},
+             Case{"value that logs", R"([{"id": 1, "wear_id": "5x"}, {"id": 2, "cost": "7y"}])",
+                  0, 2},
+             Case{"one row, key given twice", R"({"id": 1, "wear_id": 504, "wear_id": 506})",
+                  506, 0},
+             Case{"one row, value that logs", R"({"id": 1, "wear_id": "5x"})", 0, 1},
+             Case{"object where a number belongs", R"([{"id": 1, "wear_id": {"a": 1}}])", 0, 1},
+         }) {
+        lines.clear();
+        WriteTable("cloth_reform.json", c.text);
+        const auto rows =
+            Tables().LoadLocalTableFile<TableManager::ClothReformData>("cloth_reform.json");
+        ASSERT_FALSE(rows.empty()) << c.name;
+        EXPECT_EQ(rows.front().id, 1) << c.name;
+        EXPECT_EQ(rows.front().wear_id, c.wearId) << c.name;
+        const auto converterLines = std::count_if(
+            lines.begin(), lines.end(),
+            [](const LogLine& line) { return line.text.find("IntConvert Fail") != std::string::npos; });
+        EXPECT_EQ(static_cast<size_t>(converterLines), c.converterLines) << c.name;
+    }
+}
+
 TEST_F(Loading, UnreadableArrayNamesTheRecordType) {
     WriteTable("cloth_reform.json", "[{\"id\": 1} {\"id\": 2}]");
     EXPECT_TRUE(
