@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -153,11 +152,9 @@ void UIMyspaceGuestbook::LoadProfiles(std::span<const std::string_view> userIds,
     asked.reserve(userIds.size());
     // The map is emptied at each open, so it holds none of a page's ids then.
     const bool fresh = profileDic.empty();
-    const bool few = userIds.size() <= engine::FirstShortTexts::kMost;
     engine::FirstShortTexts first;
-    std::unordered_set<std::string_view> met;
     for (const std::string_view id : userIds) {
-        if ((few ? first.First(id) : met.insert(id).second) &&
+        if (first.First(id) &&
             (fresh || profileDic.find(std::string(id)) == profileDic.end())) {
             asked.emplace_back(id);
         }

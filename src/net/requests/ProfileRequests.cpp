@@ -4,7 +4,6 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "core/TolerantConverters.h"
@@ -118,23 +117,6 @@ struct ProfileListGather {
     }
 };
 
-// The ids joined by ",", nothing else between them.
-std::string JoinedIds(std::span<const std::string_view> ids) {
-    std::string joined;
-    size_t size = ids.size();
-    for (const std::string_view id : ids) {
-        size += id.size();
-    }
-    joined.reserve(size);
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (i > 0) {
-            joined += ',';
-        }
-        joined += ids[i];
-    }
-    return joined;
-}
-
 bool IsCodeZero(const boost::json::value& code) {
     return (code.is_int64() && code.get_int64() == 0) ||
            (code.is_uint64() && code.get_uint64() == 0);
@@ -144,17 +126,13 @@ bool IsCodeZero(const boost::json::value& code) {
 
 void NetworkManager::RequestGetProfileList(const std::vector<std::string>& target_user_ids,
                                            ParamCallBack callback, NormalCallBack onFailed) {
-    // Each id once, in the order given: a page's few dozen found by their hashes in a table of
-    // their own, a longer list through a set (whose nodes cost more than the table's search).
-    // The ids are viewed where the caller holds them, which outlives this call: only the
-    // queries' joined texts are made of them.
-    const bool few = target_user_ids.size() <= engine::FirstShortTexts::kMost;
+    // Each id once, in the order given. The ids are viewed where the caller holds them, which
+    // outlives this call: only the queries' joined texts are made of them.
     std::vector<std::string_view> ids;
     ids.reserve(target_user_ids.size());
     engine::FirstShortTexts first;
-    std::unordered_set<std::string_view> met;
     for (const std::string& id : target_user_ids) {
-        if (IsAccountNumber(id) && (few ? first.First(id) : met.insert(id).second)) {
+        if (IsAccountNumber(id) && first.First(id)) {
             ids.push_back(id);
         }
     }
@@ -175,7 +153,7 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
         const std::span<const std::string_view> chunk = std::span<const std::string_view>(ids).subspan(
             from, std::min(kProfileListLimit, ids.size() - from));
         SendParam(
-            "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), JoinedIds(chunk)}), nullptr,
+            "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), Joined(chunk)}), nullptr,
             Method::Get,
             Reply([gather](const Answer& answer) {
                 if (std::optional<RecvGetProfileList> read = ReadPayload<RecvGetProfileList>(answer)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -32,10 +33,11 @@ inline boost::json::value SentTree(const std::string& sent) {
 }
 
 // The texts joined by ",", nothing else between them.
-inline std::string Joined(std::span<const std::string> texts) {
+template <class Text>
+std::string JoinedTexts(std::span<const Text> texts) {
     std::string joined;
     size_t size = texts.size();
-    for (const std::string& text : texts) {
+    for (const Text& text : texts) {
         size += text.size();
     }
     joined.reserve(size);
@@ -46,6 +48,12 @@ inline std::string Joined(std::span<const std::string> texts) {
         joined += texts[i];
     }
     return joined;
+}
+inline std::string Joined(std::span<const std::string> texts) {
+    return JoinedTexts(texts);
+}
+inline std::string Joined(std::span<const std::string_view> texts) {
+    return JoinedTexts(texts);
 }
 inline std::string Joined(const std::vector<int>& numbers) {
     std::vector<std::string> texts;
