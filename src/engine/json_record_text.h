@@ -703,12 +703,7 @@ bool EmptyJsonValue(void* field, const FieldConverters&) {
 template <bool Object>
 TextSink::Opened EmptyJson(void* field, TextRecordHandler& handler,
                            const FieldConverters& converters) {
-    boost::json::value& out = *static_cast<boost::json::value*>(field);
-    if constexpr (Object) {
-        out.emplace_object();
-    } else {
-        out.emplace_array();
-    }
+    EmptyJsonValue<Object>(field, converters);
     static constexpr TextSink kNothingInside{&NoScalar, &NoContainer, &NoContainer, nullptr,
                                              nullptr,   &NoEmpty,     &NoEmpty};
     TextFrame& frame = handler.Push();
