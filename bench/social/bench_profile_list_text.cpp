@@ -1,6 +1,7 @@
 // Reading a profile list's answer straight from its text, as the guestbook's page gets it: 21
-// profiles of fresh players, shaped and ordered as the stand-in writes them (about 8.6 KB). Beside
-// it, the same text parsed into a tree and read from the tree, which the text reader replaces.
+// profiles of fresh players, shaped and ordered as the stand-in writes them (about 8.6 KB), by the
+// reading in order the page uses and by the general text reader it falls back to. Beside them,
+// the same text parsed into a tree and read from the tree, which the text readers replace.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/json_record.h"
+#include "engine/json_record_in_order.h"
 #include "engine/json_record_text.h"
 #include "social/RecvGetProfile.h"
 
@@ -53,6 +55,21 @@ void BM_ProfileListText(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ProfileListText)->Unit(benchmark::kMicrosecond);
+
+void BM_ProfileListInOrder(benchmark::State& state) {
+    const std::string& text = ListText();
+    for (auto _ : state) {
+        ProfileListAnswerText read;
+        const bool ok = engine::ReadRecordTextInOrder(text, read, GameConverters());
+        benchmark::DoNotOptimize(ok);
+        if (!ok || !read.msg || read.msg->profile_list.size() != kProfiles) {
+            state.SkipWithError("the list did not read in order");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ProfileListInOrder)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileListTree(benchmark::State& state) {
     const std::string& text = ListText();

@@ -3,7 +3,8 @@
 // request reads it, and bare) and a mission update's envelope. The first byte picks the record,
 // the rest is the JSON text. The text reader may give up on anything, but what it reads must be
 // what the tree reader reads from the same text's tree through the same converters, field for
-// field, and it never reads text that is no JSON.
+// field, and it never reads text that is no JSON. The reading in order, where it reads, reads
+// the same.
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/json_record.h"
-#include "engine/json_record_text.h"
+#include "engine/json_record_in_order.h"
 #include "engine/log_capture.h"
 #include "fuzz_target.h"
 #include "player/answers/MissionAnswers.h"
@@ -32,6 +33,16 @@ void BothReaders(std::string_view text) {
         engine::LogCapture lines;
         read = engine::ReadRecordText(text, fromText, GameConverters());
         lines.Take();
+    }
+    // The reading in order writes no line, and reads nothing the general reading refuses.
+    T inOrder;
+    {
+        engine::LogCapture lines;
+        const bool readInOrder = engine::ReadRecordTextInOrder(text, inOrder, GameConverters());
+        Require(lines.Take().empty(), "the reading in order writes no line");
+        Require(!readInOrder || (read && engine::WriteRecordText(inOrder) ==
+                                             engine::WriteRecordText(fromText)),
+                "the text reads in order as it reads the general way");
     }
     if (!read) {
         return;

@@ -2,10 +2,6 @@
 
 #include <boost/json/basic_parser_impl.hpp>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +9,7 @@
 #include <string_view>
 
 #include "engine/ascii.h"
+#include "engine/json_plain_run.h"
 
 namespace engine::detail {
 namespace {
@@ -77,52 +74,6 @@ private:
         return false;
     }
 };
-
-// Where the run of plain characters from `at` ends: the first quote, backslash, control
-// character or byte of a longer UTF-8 sequence, or `end`. Sixteen bytes at a time where the
-// machine compares them at once, and eight, as ids and names run to a dozen characters and more.
-inline const char* PlainRun(const char* at, const char* end) {
-#if defined(__SSE2__)
-    while (end - at >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        // Below 0x20 as a signed byte: a control character, or a byte from 0x80 up.
-        const __m128i marks = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
-                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
-            _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
-        if (const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(marks)); found != 0) {
-            return at + std::countr_zero(found);
-        }
-        at += 16;
-    }
-#endif
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    // The first byte in the text is the lowest in the word only on a little-endian machine.
-    while (std::endian::native == std::endian::little && end - at >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at, sizeof word);
-        const std::uint64_t quote = word ^ (kOnes * '"');
-        const std::uint64_t backslash = word ^ (kOnes * '\\');
-        // A byte's high bit set where it is zero, below 0x20, or itself high: a borrow can only
-        // mark bytes after the first marked one, so the lowest mark is exact.
-        const std::uint64_t marks = ((quote - kOnes) & ~quote) |
-                                    ((backslash - kOnes) & ~backslash) |
-                                    ((word - kOnes * 0x20) & ~word) | word;
-        if (const std::uint64_t found = marks & kHigh; found != 0) {
-            return at + std::countr_zero(found) / 8;
-        }
-        at += 8;
-    }
-    while (at != end) {
-        const auto c = static_cast<unsigned char>(*at);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
-            break;
-        }
-        ++at;
-    }
-    return at;
-}
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {
@@ -481,36 +432,9 @@ private:
 
     // One well-formed UTF-8 sequence of two to four bytes, at its first byte.
     bool Utf8() {
-        const auto byte = [this](std::ptrdiff_t i) { return static_cast<unsigned char>(at_[i]); };
-        const auto tail = [&](std::ptrdiff_t i) { return (byte(i) & 0xC0) == 0x80; };
-        const std::ptrdiff_t left = end_ - at_;
-        const unsigned char first = byte(0);
-        std::ptrdiff_t size = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (first >= 0xC2 && first <= 0xDF) {
-            size = 2;
-        } else if (first >= 0xE0 && first <= 0xEF) {
-            size = 3;
-            low = first == 0xE0 ? 0xA0 : 0x80;
-            high = first == 0xED ? 0x9F : 0xBF;
-        } else if (first >= 0xF0 && first <= 0xF4) {
-            size = 4;
-            low = first == 0xF0 ? 0x90 : 0x80;
-            high = first == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (left < size || byte(1) < low || byte(1) > high) {
-            return false;
-        }
-        for (std::ptrdiff_t i = 2; i < size; ++i) {
-            if (!tail(i)) {
-                return false;
-            }
-        }
+        const std::size_t size = Utf8SequenceSize(at_, end_);
         at_ += size;
-        return true;
+        return size != 0;
     }
 
     [[gnu::always_inline]] bool Number(TextFrame* in) {
@@ -584,6 +508,60 @@ private:
 
 bool ScanRecordText(std::string_view text, TextRecordHandler& handler) {
     return Scanner(text, handler).Document();
+}
+
+std::size_t Utf8SequenceSize(const char* at, const char* end) {
+    const auto byte = [at](std::ptrdiff_t i) { return static_cast<unsigned char>(at[i]); };
+    const auto tail = [&](std::ptrdiff_t i) { return (byte(i) & 0xC0) == 0x80; };
+    const std::ptrdiff_t left = end - at;
+    const unsigned char first = byte(0);
+    std::ptrdiff_t size = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        size = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        size = 3;
+        low = first == 0xE0 ? 0xA0 : 0x80;
+        high = first == 0xED ? 0x9F : 0xBF;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        size = 4;
+        low = first == 0xF0 ? 0x90 : 0x80;
+        high = first == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (left < size || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::ptrdiff_t i = 2; i < size; ++i) {
+        if (!tail(i)) {
+            return 0;
+        }
+    }
+    return static_cast<std::size_t>(size);
+}
+
+const char* PlainStringEnd(const char* at, const char* end) {
+    while (at != end) {
+        at = PlainRun(at, end);
+        if (at == end) {
+            break;
+        }
+        const auto c = static_cast<unsigned char>(*at);
+        if (c == '"') {
+            return at;
+        }
+        if (c < 0x80) {
+            return nullptr;  // an escape or a control character
+        }
+        const std::size_t size = Utf8SequenceSize(at, end);
+        if (size == 0) {
+            return nullptr;
+        }
+        at += size;
+    }
+    return nullptr;
 }
 
 }  // namespace engine::detail

@@ -8,7 +8,7 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/dispatch.h"
-#include "engine/json_record_text.h"
+#include "engine/json_record_in_order.h"
 #include "engine/log.h"
 #include "engine/short_text.h"
 #include "net/NetworkManager.h"
@@ -162,9 +162,9 @@ void NetworkManager::RequestGetProfileList(const std::vector<std::string>& targe
                 return Utils::ToParameter(true);
             }).RecordsFromText([gather](const std::string& text) -> std::optional<ParameterArray> {
                 // A page asks for a score of profiles at once: read from the text, with no
-                // tree built and then read again.
+                // tree built and then read again, in the order the server writes them.
                 ProfileListAnswerText read;
-                if (!engine::ReadRecordText(text, read, GameConverters()) ||
+                if (!engine::ReadFreshRecordText(text, read, GameConverters()) ||
                     !IsCodeZero(read.code) || !read.msg) {
                     return std::nullopt;
                 }

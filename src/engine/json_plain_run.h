@@ -1,0 +1,69 @@
+#pragma once
+// The plain stretch of a JSON string's text, found a block of bytes at a time: shared by the
+// readers that take strings where they stand in the text.
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace engine::detail {
+
+// Where the run of plain characters from `at` ends: the first quote, backslash, control
+// character or byte of a longer UTF-8 sequence, or `end`. Sixteen bytes at a time where the
+// machine compares them at once, and eight, as ids and names run to a dozen characters and more.
+inline const char* PlainRun(const char* at, const char* end) {
+#if defined(__SSE2__)
+    while (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        // Below 0x20 as a signed byte: a control character, or a byte from 0x80 up.
+        const __m128i marks = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+            _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)));
+        if (const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(marks)); found != 0) {
+            return at + std::countr_zero(found);
+        }
+        at += 16;
+    }
+#endif
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    // The first byte in the text is the lowest in the word only on a little-endian machine.
+    while (std::endian::native == std::endian::little && end - at >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        const std::uint64_t quote = word ^ (kOnes * '"');
+        const std::uint64_t backslash = word ^ (kOnes * '\\');
+        // A byte's high bit set where it is zero, below 0x20, or itself high: a borrow can only
+        // mark bytes after the first marked one, so the lowest mark is exact.
+        const std::uint64_t marks = ((quote - kOnes) & ~quote) |
+                                    ((backslash - kOnes) & ~backslash) |
+                                    ((word - kOnes * 0x20) & ~word) | word;
+        if (const std::uint64_t found = marks & kHigh; found != 0) {
+            return at + std::countr_zero(found) / 8;
+        }
+        at += 8;
+    }
+    while (at != end) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
+            break;
+        }
+        ++at;
+    }
+    return at;
+}
+
+// The size of the well-formed UTF-8 sequence of two to four bytes at `at`, or 0 for none.
+std::size_t Utf8SequenceSize(const char* at, const char* end);
+
+// After a string's opening quote: its closing quote, where the string has no escape and no
+// control character and its other bytes are well-formed UTF-8; null otherwise.
+const char* PlainStringEnd(const char* at, const char* end);
+
+}  // namespace engine::detail
