@@ -80,7 +80,7 @@ struct RecvGetProfileList {
 };
 BOOST_DESCRIBE_STRUCT(RecvGetProfileList, (), (profile_list))
 
-// The same answer read from its text (engine::ReadRecordText), its list with room made for a
+// The same answer read from its text (engine::ReadFreshRecordText), its list with room made for a
 // page's score or so of profiles, so it is not grown (moving every profile read so far) as they
 // come. Only a code given as the number 0 and a payload that is an object are taken from the
 // text (one without its list reads as an empty one, as the tree reads it): any other answer (an
