@@ -469,11 +469,12 @@ private:
         const char* const digits = at_;
         std::int64_t value = 0;
         while (at_ != end_ && *at_ >= '0' && *at_ <= '9') {
-            value = value * 10 + (*at_ - '0');
-            ++at_;
-            if (at_ - digits > 18) {
+            // A nineteenth digit may not fit: the parser decides about such a number.
+            if (at_ - digits == 18) {
                 return false;
             }
+            value = value * 10 + (*at_ - '0');
+            ++at_;
         }
         const auto count = at_ - digits;
         if (count == 0 || (*digits == '0' && (count > 1 || negative))) {
