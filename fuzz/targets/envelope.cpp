@@ -12,6 +12,7 @@
 
 #include "fuzz_target.h"
 #include "net/NetworkManager.h"
+#include "net/requests/AnswerScan.h"
 #include "support/targets.h"
 
 namespace fuzz {
@@ -72,6 +73,11 @@ void OneEnvelope(Bytes input) {
 
     Require(envelope.has_value() == denoted.has_value(),
             "an envelope is read exactly when its code denotes an int");
+    // The scan that handlers read small answers with, its plain reading first: the same verdict
+    // and code as the tree, whichever of its readings took the text.
+    const requests::ScannedAnswer scanned = requests::ScanAnswer(answer);
+    Require(scanned.object == (object != nullptr), "the scan sees an object where the tree does");
+    Require(scanned.code == denoted, "the scan reads the code the tree holds");
     if (!envelope || !denoted) {
         return;
     }

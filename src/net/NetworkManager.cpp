@@ -214,7 +214,8 @@ const std::string& NetworkManager::BaseOf(eApiVersion version) const {
 
 void NetworkManager::Send(std::string protocolName, std::string data, Method method,
                           ParamHandler handler, ParamCallBack callBack, SendOptions options) {
-    SendData send;
+    // Made where it waits, rather than made beside the queue and moved into it.
+    SendData& send = sendQ.emplace_back();
     send.apiVersion = options.apiVersion;
     send.protocolName = std::move(protocolName);
     send.data = std::move(data);
@@ -222,7 +223,6 @@ void NetworkManager::Send(std::string protocolName, std::string data, Method met
     send.handler = std::move(handler);
     send.callBack = std::move(callBack);
     send.keepAlive = options.keepAlive;
-    sendQ.push_back(std::move(send));
     SendRequest(options.disableCache);
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <boost/json/parse.hpp>
+#include <functional>
 #include <string_view>
 
 using namespace requests;
@@ -120,8 +121,12 @@ BOOST_DESCRIBE_STRUCT(UseRestoreCodeBody, (), (session, code))
 // Server status
 
 void NetworkManager::RequestServerState(ParamCallBack callBack) {
-    SendParam("/v1/status", nullptr, Method::Get, Reply(ServerState).FromText(kStatusPaths),
-              std::move(callBack), {.disableCache = true});
+    // The status handler holds nothing of a request's own, so one made once serves them all:
+    // handed by reference, the queue stores it in place, where a handler made for each request
+    // was a Reply built, copied onto the heap and dropped again around every answer.
+    static const Reply kStatusReply = Reply(ServerState).FromText(kStatusPaths);
+    SendParam("/v1/status", nullptr, Method::Get, std::cref(kStatusReply), std::move(callBack),
+              {.disableCache = true});
 }
 
 // ---------------------------------------------------------------------------------------------

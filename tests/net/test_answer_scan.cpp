@@ -6,6 +6,7 @@
 #include <boost/json/parse.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/TolerantConverters.h"
@@ -155,6 +156,76 @@ TEST(AnswerScan, MatchesOnlyTheSameKey) {
             near[at] = near[at] == 'Z' ? 'Y' : 'Z';
             texts.push_back(R"({"code":0,"msg":{")" + near + R"(":"near",")" + key + R"(x":1}})");
             texts.push_back(R"({"code":0,"msg":{")" + near + R"(":"near",")" + key + R"(":"it"}})");
+        }
+    }
+    ExpectScanReadsAsTree(paths, texts);
+}
+
+// The envelopes the server sends are read by the plain reading, with no parser; what strays from
+// plain JSON in any way is left to the parser, which reads it as the tree does.
+TEST(AnswerScan, ReadsPlainEnvelopesWithoutTheParser) {
+    struct Case {
+        std::string text;
+        bool plain;
+    };
+    const std::vector<Case> cases = {
+        {R"({"code":0,"msg":{"server_status":{"aos_server_status":"G",)"
+         R"("kor_link":"http://127.0.0.1/notice/kr"}}})",
+         true},
+        {R"({"code":17})", true},
+        {R"({"code":"3","msg":null})", true},
+        {R"({"msg":[1,-2,true,false,null,[],{}],"code":-5,"extra":{"code":1}})", true},
+        {" \r\n\t{ \"code\" :\t0 ,\r\n \"msg\" : [ ] } \n", true},
+        {R"({"code":0,"msg":"esc\"aped"})", false},
+        {"{\"code\":0,\"msg\":\"caf\xc3\xa9\"}", false},
+        {R"({"code":0.0})", false},
+        {R"({"code":1e2})", false},
+        {R"({"code":-0})", false},
+        {R"({"code":1234567890123456789})", false},
+        {R"({"code":0,"deep":)" + Nested(17) + "}", false},
+        {R"([{"code":0}])", false},
+        {R"({"code":0,})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(requests::ScanPlainAnswer(c.text).has_value(), c.plain);
+    }
+}
+
+// Integers where the plain reading stops and the parser takes over, and codes near the int's
+// ends: each reads as the tree reads it, whichever reading took it.
+TEST(AnswerScan, ReadsNumbersAsTheTree) {
+    std::vector<std::string> texts;
+    for (const std::string number :
+         {"0", "7", "-7", "-0", "00", "01", "-01", "-", "--1", "1.", "0.5", "1e2", "1E2",
+          "2147483647", "2147483648", "-2147483648", "-2147483649", "123456789012345678",
+          "-123456789012345678",
+          "1234567890123456789", "9223372036854775807", "-9223372036854775808",
+          "9223372036854775808", "18446744073709551616"}) {
+        texts.push_back(R"({"code":)" + number + "}");
+        texts.push_back(R"({"msg":{"a":)" + number + R"(},"code":0})");
+        texts.push_back(R"({"code":0,"msg":[)" + number + "]}");
+    }
+    ExpectScanReadsAsTree({{"msg", "a"}}, texts);
+}
+
+// Every prefix of a plain envelope, and the envelope with any one byte changed to one that
+// matters to a reader: the plain reading must never take a text the parser refuses, nor read an
+// accepted one otherwise.
+TEST(AnswerScan, ReadsBrokenPlainTextsAsTheTree) {
+    const std::string envelope = R"({"code":0,"msg":{"a":"one","b":-12,)"
+                                 R"("inner":{"c":true,"deep":{"d":null}},"l":[1,{"x":false},[]]}})";
+    const std::vector<ScanPath> paths = {{"msg", "a"}, {"msg", "b"}, {"msg", "inner", "c"},
+                                         {"msg", "inner", "deep", "d"}, {"msg", "l"}};
+    std::vector<std::string> texts;
+    for (std::size_t size = 0; size < envelope.size(); ++size) {
+        texts.push_back(envelope.substr(0, size));
+    }
+    for (std::size_t at = 0; at < envelope.size(); ++at) {
+        for (const char byte : std::string_view("\"\\,:{}[] 0-.ex\x01\x7f\xc3")) {
+            std::string changed = envelope;
+            changed[at] = byte;
+            texts.push_back(std::move(changed));
         }
     }
     ExpectScanReadsAsTree(paths, texts);

@@ -5,6 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 #include <utility>
 
@@ -102,8 +106,10 @@ public:
     static constexpr std::size_t max_string_size = boost::json::string::max_size();
 
     ScanHandler(std::span<const ScanPath> paths, std::span<ScannedValue> values)
-        : userPaths_(paths), userValues_(values) {
+        : userValues_(values) {
+        paths_[0] = &kCodePath;
         for (std::size_t i = 0; i < paths.size() && i < kMostScanPaths; ++i) {
+            paths_[i + 1] = &paths[i];
             if (paths[i].size > 0) {
                 all_ |= Mask{1} << (i + 1);
             }
@@ -147,7 +153,9 @@ public:
         pending_ = 0;
         for (Mask left = mask; left != 0; left &= left - 1) {
             const auto p = static_cast<std::size_t>(std::countr_zero(left));
-            if (engine::SameShortText(PathAt(p).keys[level], key)) {
+            const std::string_view want = PathAt(p).keys[level];
+            if (want.size() == key.size() &&
+                engine::SameShortText(want.data(), key.data(), key.size())) {
                 pending_ |= Mask{1} << p;
             }
         }
@@ -207,7 +215,7 @@ private:
     static constexpr std::size_t kFollowed = ScanPath::kMostKeys;
 
     static constexpr ScanPath kCodePath{"code"};
-    const ScanPath& PathAt(std::size_t p) const { return p == 0 ? kCodePath : userPaths_[p - 1]; }
+    const ScanPath& PathAt(std::size_t p) const { return *paths_[p]; }
     ScannedValue& ValueAt(std::size_t p) { return p == 0 ? code_ : userValues_[p - 1]; }
 
     // The paths matching the open object: none in an array, or deeper than any path goes.
@@ -264,7 +272,8 @@ private:
         ++depth_;
     }
 
-    std::span<const ScanPath> userPaths_;
+    // The envelope's code first, then the caller's paths: a key is held against them all.
+    std::array<const ScanPath*, kMostScanPaths + 1> paths_{};
     std::span<ScannedValue> userValues_;
     Mask all_ = 0;
     ScannedValue code_;
@@ -275,28 +284,262 @@ private:
     std::string partial_;  // a key or string given in parts
 };
 
+// The answers the server sends mostly keep to a plain part of JSON: objects and arrays of
+// strings with no escape and no byte past ASCII, integers of up to 18 digits, true, false and
+// null, with JSON's whitespace between. Such a text is read here in one pass, its events handed
+// to the handler as the parser hands them, for less than the parser's general machinery
+// costs. Anything else (an escape, a fraction or an exponent, a longer or a negative
+// zero number, another byte, a deep nesting, any error) gives up, and the parser reads the whole
+// text from the start: what this reads is only ever what the parser would read the same way.
+class PlainText {
+public:
+    PlainText(std::string_view text, ScanHandler& handler)
+        : at_(text.data()), end_(text.data() + text.size()), handler_(handler) {}
+
+    // True when the whole text is one plain object, read into the handler.
+    bool Document() {
+        SkipSpace();
+        if (at_ == end_ || *at_ != '{' || !Value(0)) {
+            return false;
+        }
+        SkipSpace();
+        return at_ == end_;
+    }
+
+private:
+    // Well inside the parser's depth limit, so no text this reads could be refused for it.
+    static constexpr int kDeepest = 16;
+
+    void SkipSpace() {
+        // Mostly there is none: one compare finds that.
+        while (at_ != end_ && static_cast<unsigned char>(*at_) <= ' ' &&
+               (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) {
+            ++at_;
+        }
+    }
+
+    bool Value(int depth) {
+        if (at_ == end_) {
+            return false;
+        }
+        switch (*at_) {
+            case '{':
+                return depth < kDeepest && Object(depth + 1);
+            case '[':
+                return depth < kDeepest && Array(depth + 1);
+            case '"': {
+                std::string_view text;
+                return String(text) && handler_.on_string(text, text.size(), error_);
+            }
+            case 't':
+                return Word("true") && handler_.on_bool(true, error_);
+            case 'f':
+                return Word("false") && handler_.on_bool(false, error_);
+            case 'n':
+                return Word("null") && handler_.on_null(error_);
+            default:
+                return Number();
+        }
+    }
+
+    bool Object(int depth) {
+        ++at_;
+        handler_.on_object_begin(error_);
+        SkipSpace();
+        std::size_t size = 0;
+        if (at_ != end_ && *at_ == '}') {
+            ++at_;
+            return handler_.on_object_end(size, error_);
+        }
+        for (;;) {
+            std::string_view key;
+            if (at_ == end_ || *at_ != '"' || !String(key)) {
+                return false;
+            }
+            handler_.on_key(key, key.size(), error_);
+            SkipSpace();
+            if (at_ == end_ || *at_ != ':') {
+                return false;
+            }
+            ++at_;
+            SkipSpace();
+            if (!Value(depth)) {
+                return false;
+            }
+            ++size;
+            SkipSpace();
+            if (at_ == end_) {
+                return false;
+            }
+            if (*at_ == '}') {
+                ++at_;
+                return handler_.on_object_end(size, error_);
+            }
+            if (*at_ != ',') {
+                return false;
+            }
+            ++at_;
+            SkipSpace();
+        }
+    }
+
+    bool Array(int depth) {
+        ++at_;
+        handler_.on_array_begin(error_);
+        SkipSpace();
+        std::size_t size = 0;
+        if (at_ != end_ && *at_ == ']') {
+            ++at_;
+            return handler_.on_array_end(size, error_);
+        }
+        for (;;) {
+            if (!Value(depth)) {
+                return false;
+            }
+            ++size;
+            SkipSpace();
+            if (at_ == end_) {
+                return false;
+            }
+            if (*at_ == ']') {
+                ++at_;
+                return handler_.on_array_end(size, error_);
+            }
+            if (*at_ != ',') {
+                return false;
+            }
+            ++at_;
+            SkipSpace();
+        }
+    }
+
+    // A string from its opening quote: its text, with no escape, control byte or byte past
+    // ASCII in it (the parser's checks of those are left to the parser). Sixteen bytes are
+    // looked at a time where there are sixteen: most of an answer's bytes are in its strings.
+    bool String(std::string_view& text) {
+        const char* const start = ++at_;
+        const char* at = start;
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i escape = _mm_set1_epi8('\\');
+        const __m128i space = _mm_set1_epi8(' ');
+        while (end_ - at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            // Signed, a byte past ASCII is below the space too.
+            const __m128i stops = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, escape)),
+                _mm_cmplt_epi8(bytes, space));
+            if (const int found = _mm_movemask_epi8(stops); found != 0) {
+                at += std::countr_zero(static_cast<unsigned>(found));
+                break;
+            }
+            at += 16;
+        }
+#endif
+        for (; at != end_; ++at) {
+            const auto byte = static_cast<unsigned char>(*at);
+            if (byte == '"') {
+                text = std::string_view(start, static_cast<std::size_t>(at - start));
+                at_ = at + 1;
+                return true;
+            }
+            if (byte < 0x20 || byte >= 0x80 || byte == '\\') {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    bool Word(std::string_view word) {
+        if (static_cast<std::size_t>(end_ - at_) < word.size() ||
+            std::string_view(at_, word.size()) != word) {
+            return false;
+        }
+        at_ += word.size();
+        return true;
+    }
+
+    // An integer as the parser gives it, an int64: 0, or up to 18 digits not starting with 0,
+    // a minus before them; nothing of a fraction or an exponent after.
+    bool Number() {
+        const bool negative = *at_ == '-';
+        if (negative) {
+            ++at_;
+        }
+        const char* const digits = at_;
+        std::int64_t value = 0;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') {
+            // A nineteenth digit may not fit: the parser decides about such a number.
+            if (at_ - digits == 18) {
+                return false;
+            }
+            value = value * 10 + (*at_ - '0');
+            ++at_;
+        }
+        const auto count = at_ - digits;
+        if (count == 0 || (*digits == '0' && (count > 1 || negative))) {
+            return false;
+        }
+        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E')) {
+            return false;
+        }
+        return handler_.on_int64(negative ? -value : value, {}, error_);
+    }
+
+    const char* at_;
+    const char* const end_;
+    ScanHandler& handler_;
+    boost::system::error_code error_;
+};
+
+ScannedAnswer Finished(ScanHandler& handler) {
+    ScannedAnswer answer;
+    answer.object = handler.TopIsObject();
+    if (!answer.object) {
+        return answer;
+    }
+    ScannedValue& code = handler.Code();
+    if (code.is == ScannedValue::Is::Scalar) {
+        answer.code = code.kind == boost::json::kind::string ? EnvelopeCodeText(code.text)
+                                                             : EnvelopeCode(code.Value());
+    }
+    return answer;
+}
+
 }  // namespace
+
+std::optional<ScannedAnswer> ScanPlainAnswer(std::string_view text, std::span<const ScanPath> paths,
+                                             std::span<ScannedValue> values) {
+    if (values.size() < paths.size()) {
+        paths = paths.first(values.size());
+    }
+    ScanHandler handler(paths, values);
+    if (!PlainText(text, handler).Document()) {
+        return std::nullopt;
+    }
+    return Finished(handler);
+}
 
 ScannedAnswer ScanAnswer(std::string_view text, std::span<const ScanPath> paths,
                          std::span<ScannedValue> values) {
     if (values.size() < paths.size()) {
         paths = paths.first(values.size());
     }
+    if (std::optional<ScannedAnswer> plain = ScanPlainAnswer(text, paths, values)) {
+        return *plain;
+    }
+    // The plain reading gave up part of the way: what it found is forgotten, and the parser
+    // reads the text afresh.
+    for (ScannedValue& value : values.first(paths.size())) {
+        value = ScannedValue{};
+    }
     boost::json::basic_parser<ScanHandler> parser(boost::json::parse_options{}, paths, values);
     boost::system::error_code error;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), error);
-    ScannedAnswer answer;
-    answer.object =
-        !error && used == text.size() && parser.done() && parser.handler().TopIsObject();
-    if (!answer.object) {
-        return answer;
+    if (error || used != text.size() || !parser.done()) {
+        return ScannedAnswer{};
     }
-    ScannedValue& code = parser.handler().Code();
-    if (code.is == ScannedValue::Is::Scalar) {
-        answer.code = code.kind == boost::json::kind::string ? EnvelopeCodeText(code.text)
-                                                             : EnvelopeCode(code.Value());
-    }
-    return answer;
+    return Finished(parser.handler());
 }
 
 }  // namespace requests
