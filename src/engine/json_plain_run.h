@@ -1,6 +1,6 @@
 #pragma once
-// The plain stretch of a JSON string's text, found a block of bytes at a time: shared by the
-// readers that take strings where they stand in the text.
+// The plain forms of JSON's strings and integers, found where they stand in a text: shared by
+// the readers that take the usual text themselves and leave the rest to the parser.
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -57,6 +57,30 @@ inline const char* PlainRun(const char* at, const char* end) {
         ++at;
     }
     return at;
+}
+
+// Where the integer at `at` ends, its value in `out`, when it is one the parser reads to an
+// int64 whatever its digits: up to 18 of them, no leading zero, not "-0", and no fraction or
+// exponent after them. Null for any other number, and for what is no number.
+[[gnu::always_inline]] inline const char* PlainIntegerEnd(const char* at, const char* end,
+                                                          std::int64_t& out) {
+    const bool negative = at != end && *at == '-';
+    const char* const digits = negative ? at + 1 : at;
+    const char* stop = digits;
+    std::uint64_t value = 0;
+    while (stop != end && *stop >= '0' && *stop <= '9') {
+        value = value * 10 + static_cast<std::uint64_t>(*stop - '0');
+        ++stop;
+    }
+    const auto count = static_cast<std::size_t>(stop - digits);
+    if (count == 0 || count > 18 || (digits[0] == '0' && count > 1) ||
+        (negative && value == 0) ||
+        (stop != end && (*stop == '.' || *stop == 'e' || *stop == 'E'))) {
+        return nullptr;
+    }
+    const auto magnitude = static_cast<std::int64_t>(value);
+    out = negative ? -magnitude : magnitude;
+    return stop;
 }
 
 // The size of the well-formed UTF-8 sequence of two to four bytes at `at`, or 0 for none.

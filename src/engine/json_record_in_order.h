@@ -150,26 +150,12 @@ private:
         return true;
     }
 
-    // An integer as the tree parser reads one to an int64 whatever its digits: up to 18 of
-    // them, no leading zero, not "-0", no fraction or exponent after them.
     [[gnu::always_inline]] bool Integer(std::int64_t& out) {
-        const bool negative = Take('-');
-        const char* const digits = at_;
-        const char* stop = digits;
-        std::uint64_t value = 0;
-        while (stop != end_ && *stop >= '0' && *stop <= '9') {
-            value = value * 10 + static_cast<std::uint64_t>(*stop - '0');
-            ++stop;
-        }
-        const auto count = static_cast<std::size_t>(stop - digits);
-        if (count == 0 || count > 18 || (digits[0] == '0' && count > 1) ||
-            (negative && value == 0) ||
-            (stop != end_ && (*stop == '.' || *stop == 'e' || *stop == 'E'))) {
+        const char* const stop = PlainIntegerEnd(at_, end_, out);
+        if (stop == nullptr) {
             return false;
         }
         at_ = stop;
-        const auto magnitude = static_cast<std::int64_t>(value);
-        out = negative ? -magnitude : magnitude;
         return true;
     }
 

@@ -438,34 +438,18 @@ private:
     }
 
     [[gnu::always_inline]] bool Number(TextFrame* in) {
-        const char* const begin = at_;
-        const char* digits = at_;
-        const bool negative = digits != end_ && *digits == '-';
-        if (negative) {
-            ++digits;
-        }
-        const char* stop = digits;
-        std::uint64_t value = 0;
-        while (stop != end_ && *stop >= '0' && *stop <= '9') {
-            value = value * 10 + static_cast<std::uint64_t>(*stop - '0');
-            ++stop;
-        }
-        const std::size_t count = static_cast<std::size_t>(stop - digits);
-        // Up to 18 digits always fit; "-0", leading zeros and what goes on after the digits are
-        // left to the tree parser's own reading.
-        const bool plain = count >= 1 && count <= 18 && (digits[0] != '0' || count == 1) &&
-                           !(negative && value == 0) &&
-                           (stop == end_ || (*stop != '.' && *stop != 'e' && *stop != 'E'));
-        if (plain) {
+        std::int64_t value = 0;
+        if (const char* const stop = PlainIntegerEnd(at_, end_, value)) {
             at_ = stop;
-            const auto signed_value = static_cast<std::int64_t>(value);
-            return handler_.Int64(in, negative ? -signed_value : signed_value);
+            return handler_.Int64(in, value);
         }
-        return OtherNumber(begin, stop, in);
+        return OtherNumber(in);
     }
 
-    // A number the tree parser reads: its token runs on from `stop`.
-    [[gnu::noinline]] bool OtherNumber(const char* begin, const char* stop, TextFrame* in) {
+    // A number the tree parser reads, its token from here.
+    [[gnu::noinline]] bool OtherNumber(TextFrame* in) {
+        const char* const begin = at_;
+        const char* stop = begin;
         while (stop != end_ && ((*stop >= '0' && *stop <= '9') || *stop == '-' || *stop == '+' ||
                                 *stop == '.' || *stop == 'e' || *stop == 'E')) {
             ++stop;

@@ -6,13 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <limits>
 #include <utility>
 
 #include "core/TolerantConverters.h"
+#include "engine/json_plain_run.h"
 #include "engine/short_text.h"
 
 namespace requests {
@@ -285,12 +283,13 @@ private:
 };
 
 // The answers the server sends mostly keep to a plain part of JSON: objects and arrays of
-// strings with no escape and no byte past ASCII, integers of up to 18 digits, true, false and
-// null, with JSON's whitespace between. Such a text is read here in one pass, its events handed
-// to the handler as the parser hands them, for less than the parser's general machinery
-// costs. Anything else (an escape, a fraction or an exponent, a longer or a negative
-// zero number, another byte, a deep nesting, any error) gives up, and the parser reads the whole
-// text from the start: what this reads is only ever what the parser would read the same way.
+// strings with no escape (their other bytes well-formed UTF-8), integers of up to 18 digits,
+// true, false and null, with JSON's whitespace between. Such a text is read here in one pass,
+// its events handed to the handler as the parser hands them, for less than the parser's general
+// machinery costs. Anything else (an escape, a fraction or an exponent, a longer or a negative
+// zero number, a malformed byte, a deep nesting, any error) gives up, and the parser reads the
+// whole text from the start: what this reads is only ever what the parser would read the same
+// way.
 class PlainText {
 public:
     PlainText(std::string_view text, ScanHandler& handler)
@@ -413,41 +412,20 @@ private:
         }
     }
 
-    // A string from its opening quote: its text, with no escape, control byte or byte past
-    // ASCII in it (the parser's checks of those are left to the parser). Sixteen bytes are
-    // looked at a time where there are sixteen: most of an answer's bytes are in its strings.
+    // A string from its opening quote: its text, with no escape or control byte in it and its
+    // other bytes well-formed UTF-8 (an escape is left to the parser).
     bool String(std::string_view& text) {
         const char* const start = ++at_;
-        const char* at = start;
-#if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"');
-        const __m128i escape = _mm_set1_epi8('\\');
-        const __m128i space = _mm_set1_epi8(' ');
-        while (end_ - at >= 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            // Signed, a byte past ASCII is below the space too.
-            const __m128i stops = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, escape)),
-                _mm_cmplt_epi8(bytes, space));
-            if (const int found = _mm_movemask_epi8(stops); found != 0) {
-                at += std::countr_zero(static_cast<unsigned>(found));
-                break;
-            }
-            at += 16;
-        }
-#endif
-        for (; at != end_; ++at) {
-            const auto byte = static_cast<unsigned char>(*at);
-            if (byte == '"') {
-                text = std::string_view(start, static_cast<std::size_t>(at - start));
-                at_ = at + 1;
-                return true;
-            }
-            if (byte < 0x20 || byte >= 0x80 || byte == '\\') {
+        const char* close = engine::detail::PlainRun(start, end_);
+        if (close == end_ || *close != '"') {
+            close = engine::detail::PlainStringEnd(close, end_);
+            if (close == nullptr) {
                 return false;
             }
         }
-        return false;
+        text = std::string_view(start, static_cast<std::size_t>(close - start));
+        at_ = close + 1;
+        return true;
     }
 
     bool Word(std::string_view word) {
@@ -459,31 +437,15 @@ private:
         return true;
     }
 
-    // An integer as the parser gives it, an int64: 0, or up to 18 digits not starting with 0,
-    // a minus before them; nothing of a fraction or an exponent after.
+    // An integer as the parser gives it, an int64; any other number is the parser's.
     bool Number() {
-        const bool negative = *at_ == '-';
-        if (negative) {
-            ++at_;
-        }
-        const char* const digits = at_;
         std::int64_t value = 0;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') {
-            // A nineteenth digit may not fit: the parser decides about such a number.
-            if (at_ - digits == 18) {
-                return false;
-            }
-            value = value * 10 + (*at_ - '0');
-            ++at_;
-        }
-        const auto count = at_ - digits;
-        if (count == 0 || (*digits == '0' && (count > 1 || negative))) {
+        const char* const stop = engine::detail::PlainIntegerEnd(at_, end_, value);
+        if (stop == nullptr) {
             return false;
         }
-        if (at_ != end_ && (*at_ == '.' || *at_ == 'e' || *at_ == 'E')) {
-            return false;
-        }
-        return handler_.on_int64(negative ? -value : value, {}, error_);
+        at_ = stop;
+        return handler_.on_int64(value, {}, error_);
     }
 
     const char* at_;

@@ -77,7 +77,7 @@ struct ScannedAnswer {
 constexpr std::size_t kMostScanPaths = 15;
 ScannedAnswer ScanAnswer(std::string_view text, std::span<const ScanPath> paths = {},
                          std::span<ScannedValue> values = {});
-// The same reading for a plain text only (strings with no escape and nothing past ASCII,
+// The same reading for a plain text only (strings with no escape, well-formed UTF-8,
 // integers of up to 18 digits, no deep nesting): none for any other text, which only the general
 // parse in ScanAnswer reads. Where it reads, it reads as ScanAnswer does.
 std::optional<ScannedAnswer> ScanPlainAnswer(std::string_view text,
