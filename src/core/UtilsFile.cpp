@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -233,6 +234,31 @@ struct DecryptShare {
     }
 };
 
+// The largest buffer handed back by KeepSharedReadBuffer. Never destroyed: a text may be let go
+// by a worker's job or a singleton while the process exits.
+struct SpareBuffer {
+    std::mutex mutex;
+    std::string buffer;
+};
+
+SpareBuffer& Spare() {
+    static SpareBuffer* const spare = new SpareBuffer;
+    return *spare;
+}
+
+// `plain` with room for `bytes`, swapped for the spare buffer if only that has it. Its bytes are
+// left as they are: the shares write every one of them, and a text they do not take is not used.
+void MakeRoom(std::string& plain, std::size_t bytes) {
+    if (plain.capacity() >= bytes) {
+        return;
+    }
+    SpareBuffer& spare = Spare();
+    const std::lock_guard lock(spare.mutex);
+    if (spare.buffer.capacity() >= bytes) {
+        plain.swap(spare.buffer);
+    }
+}
+
 // The shares of `size` Base64 characters ending in `lastTwo`, decoding into `plain`, as far as
 // the shares can be cut; empty for a text too short to share or one that cannot decode whole.
 std::vector<DecryptShare> MakeShares(std::size_t size, std::string_view lastTwo,
@@ -247,6 +273,7 @@ std::vector<DecryptShare> MakeShares(std::size_t size, std::string_view lastTwo,
     }
     const std::size_t count =
         std::min(kSharesPerThread * (engine::Workers::ThreadCount() + 1), size / kCharsPerShare);
+    MakeRoom(plain, decoded);
     plain.resize(decoded);
     std::vector<DecryptShare> shares(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -524,6 +551,14 @@ FileReadResult ReadStringFileWithDecriptInShares(std::string_view name, std::str
         return FileReadResult::Ok;
     }
     return DecryptRead(name, text, bytes);
+}
+
+void KeepSharedReadBuffer(std::string&& buffer) {
+    SpareBuffer& spare = Spare();
+    const std::lock_guard lock(spare.mutex);
+    if (buffer.capacity() > spare.buffer.capacity()) {
+        spare.buffer.swap(buffer);  // the smaller one goes with the caller's string
+    }
 }
 
 }  // namespace Utils

@@ -18,4 +18,12 @@ namespace Utils {
 FileReadResult ReadStringFileWithDecriptInShares(std::string_view name, std::string& text,
                                                  Utf8Bytes bytes = Utf8Bytes::Mend);
 
+// Takes the buffer of a text read by ReadStringFileWithDecriptInShares once the text is let go,
+// from any thread, for the next such read to decrypt into when the reading thread's own buffer is
+// too small; only the largest one handed back is kept. A table pass's text table keeps its text
+// beside its rows until a frame takes them, and lets it go when the pass is done: the worker that
+// read it the next time, any of them, then had only a small buffer, and the megabytes were made
+// again and each of their pages touched by that one thread before any of the shares could start.
+void KeepSharedReadBuffer(std::string&& buffer);
+
 }  // namespace Utils

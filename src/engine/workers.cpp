@@ -127,7 +127,8 @@ thread_local Workers::Batch* t_batch = nullptr;
 
 // Queues `jobs` in their order and wakes as many workers as there are jobs. False when the pool
 // is stopping: the engine is going away, and what the jobs would post could not be delivered.
-bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = false) {
+bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = false,
+           Workers::Wake wake = Workers::Wake::All) {
     const bool aside = t_aside;
     const bool quiet = t_quiet;
     {
@@ -158,8 +159,8 @@ bool Queue(Pool& pool, std::vector<std::function<void()>>& jobs, bool ahead = fa
     // may hand this thread's core to the worker it wakes, and on a busy machine a worker that
     // queued shares of its own job, which goes on when they are done, then waits milliseconds
     // for a core again. Any other thread wakes all it needs at once, so that they start
-    // together rather than one after another.
-    if (jobs.size() > 1 && !t_onWorker) {
+    // together rather than one after another, unless its batch chains the wake-ups.
+    if (jobs.size() > 1 && !t_onWorker && wake == Workers::Wake::All) {
         pool.wake.notify_all();
     } else {
         pool.wake.notify_one();
@@ -191,7 +192,7 @@ void Workers::RunNext(std::vector<std::function<void()>> jobs) {
     }
 }
 
-Workers::Batch::Batch() : outer_(t_batch) {
+Workers::Batch::Batch(Wake wake) : outer_(t_batch), wake_(wake) {
     if (outer_ == nullptr) {
         t_batch = this;
     }
@@ -203,7 +204,7 @@ Workers::Batch::~Batch() {
     }
     t_batch = nullptr;
     if (!jobs_.empty()) {
-        Queue(ThePool(), jobs_);
+        Queue(ThePool(), jobs_, false, wake_);
     }
 }
 

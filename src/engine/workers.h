@@ -18,7 +18,7 @@
 // - Safe to call from any thread.
 // - While a `Batch` is open on a thread, the jobs that thread queues wait for the batch's end and
 //   are handed over together: one lock, and one wake-up, instead of a lock and a wake-up per job.
-//   Batches nest; the outermost one hands them over.
+//   Batches nest; the outermost one hands them over, and wakes the workers as it says (Wake).
 // - A worker that queues jobs wakes one worker, and a worker that takes a job while others wait
 //   wakes up to two more, so that a worker queuing shares of its own job, which goes on beside
 //   them, is not the one left waiting for a core behind the workers it woke.
@@ -92,9 +92,17 @@ public:
     // Whether an Awaiting is held.
     static bool Awaited();
 
+    // How a batch's end wakes the workers for its jobs, when queued from a thread that is not a
+    // worker. All: every worker needed at once, so that they start together. Chained: one, which
+    // wakes the others as it takes its job (Work), each from its own core. On a machine with no
+    // core idle, the workers woken at once all wait on the queuing thread's own core, which then
+    // waits behind them for milliseconds, and they start one after another anyway; for the
+    // loading pass, whose first frame queues hundreds of files, that held up the whole pass.
+    enum class Wake { All, Chained };
+
     class Batch {
     public:
-        Batch();
+        explicit Batch(Wake wake = Wake::All);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
@@ -103,6 +111,7 @@ public:
         friend class Workers;
         std::vector<std::function<void()>> jobs_;
         Batch* outer_;
+        Wake wake_;
     };
 
     // How many threads run jobs: a few, leaving a core to the main thread. Six: the login's

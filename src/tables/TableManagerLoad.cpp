@@ -280,18 +280,28 @@ engine::Routine TableManager::LoadTables() {
             // A file is taken up when the pass comes to it, and one it waits for posts: the
             // others' ends need not each run a frame. Held past the batch, which queues them.
             const engine::Workers::Quiet quiet;
-            const engine::Workers::Batch batch;  // one wake-up for the lot, not one per file
-            std::vector<std::shared_ptr<PrefetchSlot>> fresh;
-            for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {
-                slots[queued] = Prefetch(names[queued]);
-                if (slots[queued] != nullptr) {
-                    fresh.push_back(slots[queued]);
+            // One wake-up for the lot, not one per file, and of one worker, which wakes the
+            // others from its own core: woken at once, on a busy machine they all waited on this
+            // thread's core, and this thread behind them.
+            const engine::Workers::Batch batch(engine::Workers::Wake::Chained);
+            if (queued < names.size() && queued <= next + kFilesReadAhead) {
+                // First of the batch, so the workers come to it before the files: the sizes are
+                // looked up on a worker, not in this frame. It is handed over with the files, and
+                // so sees them all. Queued on its own ahead of the batch, its wake-up could hand
+                // this thread's core to the worker it woke, and on a busy machine the files then
+                // waited for this thread's next turn on a core, milliseconds later.
+                auto fresh = std::make_shared<std::vector<std::shared_ptr<PrefetchSlot>>>();
+                engine::Workers::Run([fresh] {
+                    if (fresh->size() > 1) {
+                        PrefetchSlot::StartLargestFirst(*fresh);
+                    }
+                });
+                for (; queued < names.size() && queued <= next + kFilesReadAhead; ++queued) {
+                    slots[queued] = Prefetch(names[queued]);
+                    if (slots[queued] != nullptr) {
+                        fresh->push_back(slots[queued]);
+                    }
                 }
-            }
-            // Ahead of the batch: the sizes are looked up on a worker, not in this frame.
-            if (fresh.size() > 1) {
-                engine::Workers::RunNext(
-                    [fresh = std::move(fresh)] { PrefetchSlot::StartLargestFirst(fresh); });
             }
         }
         // A file no worker has started by its second frame, and for a while, is read here after

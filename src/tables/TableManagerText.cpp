@@ -434,6 +434,12 @@ void FileKoreanRows(const std::vector<TextRow>& rows, KoreanTexts& korean) {
 // copies only the few it does not hold, and the workers build no map of them. Each views the
 // table's text or a piece's store, both kept with them.
 struct KoreanRows {
+    KoreanRows() = default;
+    KoreanRows(const KoreanRows&) = delete;
+    KoreanRows& operator=(const KoreanRows&) = delete;
+    // The text's megabytes serve the next pass's read of the table (KeepSharedReadBuffer).
+    ~KoreanRows() { Utils::KeepSharedReadBuffer(std::move(text)); }
+
     std::string text;
     std::vector<std::deque<std::string>> stores;
     std::vector<std::pair<std::string_view, std::string_view>> rows;  // key, Korean text

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Utils.h"
@@ -221,6 +222,42 @@ TEST_F(EncryptedFileTest, ALongFileReadInSharesReadsAsOneThreadReadsIt) {
     EXPECT_EQ(shared, "");
     EXPECT_EQ(Utils::ReadStringFileWithDecriptInShares("none.json", shared),
               Utils::FileReadResult::Missing);
+}
+
+// A read in shares on a thread whose own buffer is too small decrypts into the buffer a text let
+// go left behind, larger and full of other bytes: it reads its own file's text, and nothing that
+// buffer held, whole or damaged.
+TEST_F(EncryptedFileTest, AReadInSharesIntoABufferHandedBackReadsOnlyItsOwnFile) {
+    std::string text;
+    for (int row = 0; text.size() < 1'200'000; ++row) {
+        text += R"({"key":"row_)" + std::to_string(row) + R"(","KR":"가방 )" +
+                std::to_string(row * 3) + R"("},)";
+    }
+    const std::string whole = Utils::Encrypt(text);
+    const std::string damaged =
+        whole.substr(0, whole.size() * 3 / 4) + "*" + whole.substr(whole.size() * 3 / 4 + 1);
+    for (const std::string* content : {&whole, &damaged}) {
+        SCOPED_TRACE(content == &whole ? "whole" : "damaged");
+        Utils::KeepSharedReadBuffer(std::string(4'000'000, '#'));
+        WriteBytes(folder / "long.json", *content);
+        std::string one;
+        const Utils::FileReadResult oneResult =
+            Utils::ReadStringFileWithDecript("long.json", one, Utils::Utf8Bytes::Keep);
+        std::string shared = "the last file's text";
+        Utils::FileReadResult sharedResult{};
+        // A thread of its own has no buffer of its own yet.
+        std::thread([&] {
+            sharedResult = Utils::ReadStringFileWithDecriptInShares("long.json", shared,
+                                                                    Utils::Utf8Bytes::Keep);
+        }).join();
+        EXPECT_EQ(sharedResult, oneResult);
+        EXPECT_EQ(shared.size(), one.size());
+        EXPECT_TRUE(shared == one);
+        if (content == &whole) {
+            EXPECT_EQ(sharedResult, Utils::FileReadResult::Ok);
+            EXPECT_TRUE(shared == text);
+        }
+    }
 }
 
 // A read inside a frame: the damaged file is a result the component sees, and the frame and the

@@ -105,6 +105,44 @@ TEST_F(Workers, ABatchsJobsWaitForItsEnd) {
     EXPECT_EQ(started->load(), kJobs);
 }
 
+// A batch's jobs, handed over from the main thread, run side by side however it wakes the
+// workers: woken one by one along a chain, each worker wakes the next while jobs wait.
+TEST_F(Workers, ABatchsJobsRunAtTheSameTimeHoweverItWakesTheWorkers) {
+    const int workers = static_cast<int>(engine::Workers::ThreadCount());
+    for (const auto wake : {engine::Workers::Wake::All, engine::Workers::Wake::Chained}) {
+        SCOPED_TRACE(wake == engine::Workers::Wake::All ? "all" : "chained");
+        // Idle workers, waiting to be woken: the threads started by an earlier job have gone
+        // back to waiting.
+        engine::Workers::Stop();
+        std::promise<void> first;
+        engine::Workers::Run([&first] { first.set_value(); });
+        first.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        auto started = std::make_shared<std::atomic<int>>(0);
+        auto together = std::make_shared<std::atomic<int>>(0);
+        auto ended = std::make_shared<std::atomic<int>>(0);
+        {
+            const engine::Workers::Batch batch(wake);
+            for (int i = 0; i < workers; ++i) {
+                engine::Workers::Run([started, together, ended, workers] {
+                    ++*started;
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (*started < workers && std::chrono::steady_clock::now() < until) {
+                        std::this_thread::yield();
+                    }
+                    *together += *started >= workers ? 1 : 0;
+                    ++*ended;
+                });
+            }
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (*ended < workers && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(*together, workers);
+    }
+}
+
 // The end of a job queued quiet wakes no frame loop waiting on the sockets while other work goes
 // on, and the end that leaves the workers with nothing to do does; any other job's end wakes it.
 TEST_F(Workers, QuietJobsWakeTheFrameLoopOnlyOnceTheWorkersSettle) {
