@@ -301,6 +301,9 @@ void Store::Keep(const std::string& key, json::value value) {
         keptMark_ = mark;
         return;
     }
+    if (kept_.size() >= kKeptLimit && !kept_.contains(key)) {
+        return;
+    }
     kept_.insert_or_assign(key, std::move(value));
 }
 
