@@ -388,8 +388,10 @@ TEST_F(GameStoreTest, AProfileListJoinsEachDistinctIdOnceUpToItsLimit) {
     const auto distinct = [&](int count) {
         std::vector<std::string> ids;
         for (int i = 0; i < count; ++i) {
-            ids.push_back(i == 0 ? a : i == count / 2 ? b : i == count - 1 ? c
-                                                         : "80000000" + std::to_string(10000 + i));
+            ids.push_back(i == 0           ? a
+                          : i == count / 2 ? b
+                          : i == count - 1 ? c
+                                           : "80000000" + std::to_string(10000 + i));
         }
         return ids;
     };
@@ -412,7 +414,8 @@ TEST_F(GameStoreTest, AProfileListJoinsEachDistinctIdOnceUpToItsLimit) {
     const std::vector<Case> cases = {
         {"none", "", {}},
         {"only commas", ",,,", {}},
-        {"empty and repeated ids", "," + b + ",," + a + "," + b + ",9999999999999," + a + ",",
+        {"empty and repeated ids",
+         "," + b + ",," + a + "," + b + ",9999999999999," + a + ",",
          {b, a}},
         {"100 distinct", text(distinct(100)), {a, b, c}},
         {"100 distinct among 103", text(hundredAndRepeats), {a, b, c}},
@@ -440,8 +443,12 @@ TEST_F(GameStoreTest, AProfileListJoinsEachDistinctIdOnceUpToItsLimit) {
     const std::string after = list(ids);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, joined({a, b}));
-    EXPECT_EQ(json::parse(after).at("msg").at("profile_list").at(1).at("user_profile_data").at(
-                  "nickname"),
+    EXPECT_EQ(json::parse(after)
+                  .at("msg")
+                  .at("profile_list")
+                  .at(1)
+                  .at("user_profile_data")
+                  .at("nickname"),
               "Juno");
 }
 
