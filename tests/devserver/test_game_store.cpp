@@ -2,9 +2,8 @@
 // nothing, a database of another schema version is refused, its statements are kept without
 // mixing their runs, a profile kept between requests follows every write, and a list of profiles
 // read together answers as each profile alone and writes nothing, skipping empty and repeated
-// ids and refusing more than 100 distinct ones; the kept answers stop at their limit until a
-// write drops them; an account loaded to be read is never written, until it is handed out to be
-// written.
+// ids and refusing more than 100 distinct ones; an account loaded to be read is never written,
+// until it is handed out to be written.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -450,27 +449,6 @@ TEST_F(GameStoreTest, AProfileListJoinsEachDistinctIdOnceUpToItsLimit) {
                   .at("user_profile_data")
                   .at("nickname"),
               "Juno");
-}
-
-TEST_F(GameStoreTest, KeptValuesStopAtTheirLimitUntilTheNextWriteDropsThem) {
-    devserver::Store store(db.string());
-    constexpr size_t kLimit = devserver::Store::kKeptLimit;
-    const auto key = [](size_t i) { return "k/" + std::to_string(i); };
-    EXPECT_EQ(store.Kept(key(0)), nullptr);
-    for (size_t i = 0; i <= kLimit; ++i) {
-        store.Keep(key(i), json::value(i));
-    }
-    ASSERT_NE(store.Kept(key(kLimit - 1)), nullptr);
-    EXPECT_EQ(*store.Kept(key(kLimit - 1)), kLimit - 1);
-    EXPECT_EQ(store.Kept(key(kLimit)), nullptr) << "one past the limit";
-    store.Keep(key(0), json::value("again"));
-    ASSERT_NE(store.Kept(key(0)), nullptr);
-    EXPECT_EQ(*store.Kept(key(0)), "again") << "a kept one is still replaced at the limit";
-
-    store.Save(*store.Create(kMina, json::object{{"nickname", "Mina"}}));
-    EXPECT_EQ(store.Kept(key(0)), nullptr) << "a write drops every kept value";
-    store.Keep(key(kLimit), json::value(1));
-    EXPECT_NE(store.Kept(key(kLimit)), nullptr) << "and keeping starts again";
 }
 
 TEST_F(GameStoreTest, AnAccountLoadedToBeReadIsWrittenOnlyOnceMadeWritable) {

@@ -301,9 +301,6 @@ void Store::Keep(const std::string& key, json::value value) {
         keptMark_ = mark;
         return;
     }
-    if (kept_.size() >= kKeptLimit && !kept_.contains(key)) {
-        return;
-    }
     kept_.insert_or_assign(key, std::move(value));
 }
 

@@ -148,11 +148,8 @@ public:
     std::vector<const boost::json::value*> Kept(std::string_view prefix,
                                                 const std::vector<std::string_view>& names);
     // Keeps a value built from what was read since the last Kept; not kept when a write came in
-    // between, nor past kKeptLimit values (a new one then waits for the next write to drop the
-    // rest: a list is kept under its ids as asked, and asked in every order between two writes,
-    // the lists would otherwise pile up).
+    // between.
     void Keep(const std::string& key, boost::json::value value);
-    static constexpr std::size_t kKeptLimit = 1024;
 
     // ---- state shared by all players (the clubs) ----
     // A JSON value by name; null when never set. Written at once, inside the request's

@@ -281,20 +281,10 @@ void AddGetProfile(RouteRegistry& routes) {
                          "the comma-separated ids, in their order, each once}; 400 past 100 "
                          "ids"},
                [](Call& call) {
-                   // Viewed where the request holds it (the shape makes it a query key).
-                   const std::string& text = call.Query("target_user_ids");
-                   // A page asks for the same list again and again while nothing changes, so
-                   // the whole answer is kept too, under the ids as asked, until the database is
-                   // next written, as each profile's is. ("profiles/", never "profile/": no id
-                   // makes the one key of the other.)
-                   const std::string listKey = "profiles/" + text;
-                   if (const json::value* kept = call.game.store.Kept(listKey);
-                       kept != nullptr && kept->is_string()) {
-                       Reply reply = Ok();
-                       reply.answerText = std::string(kept->get_string());
-                       return reply;
-                   }
-                   const std::optional<std::vector<std::string_view>> ids = DistinctIds(text);
+                   // Viewed where the request holds it (the shape makes it a query key),
+                   // and the ids viewed in it: a page's score of ids is read without a copy.
+                   const std::optional<std::vector<std::string_view>> ids =
+                       DistinctIds(call.Query("target_user_ids"));
                    if (!ids) {
                        return Fail(kBadRequest);
                    }
@@ -323,7 +313,6 @@ void AddGetProfile(RouteRegistry& routes) {
                    }
                    body += kClose;
                    EnvelopeEnd(body);
-                   call.game.store.Keep(listKey, json::string(body));
                    Reply reply = Ok();
                    reply.answerText = std::move(body);
                    return reply;
