@@ -1,8 +1,9 @@
 // The stand-in's database: a player continues across a restart, a failing request changes
 // nothing, a database of another schema version is refused, its statements are kept without
 // mixing their runs, a profile kept between requests follows every write, and a list of profiles
-// read together answers as each profile alone and writes nothing; an account loaded to be read is
-// never written, until it is handed out to be written.
+// read together answers as each profile alone and writes nothing, skipping empty and repeated
+// ids and refusing more than 100 distinct ones; an account loaded to be read is never written,
+// until it is handed out to be written.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -351,6 +352,103 @@ TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
     EXPECT_EQ(mixed[0].at("vip_data").at("level"), 4);
     EXPECT_EQ(mixed[1], second);
     EXPECT_EQ(mixed[2], alone(master));
+}
+
+// A list's answer, byte for byte, is the single answers of its distinct known ids joined in the
+// order first asked; empty and repeated ids are skipped and only distinct ids count to the limit.
+TEST_F(GameStoreTest, AProfileListJoinsEachDistinctIdOnceUpToItsLimit) {
+    StandIn standIn(db);
+    const int port = standIn.server.Port();
+    const std::string session = standIn.api.OpenSession(kMina);
+    const auto get = [port](const std::string& target) {
+        const devtest::Reply reply = devtest::Fetch(port, "GET", target);
+        EXPECT_EQ(reply.status, 200) << target;
+        return reply.body;
+    };
+    const auto list = [&](const std::string& ids) {
+        return get("/v1/profile/list?session=" + session + "&target_user_ids=" + ids);
+    };
+    // What a list of `targets` answers, from each target's answer alone.
+    const auto joined = [&](const std::vector<std::string>& targets) {
+        const std::string open = "{\"code\":0,\"msg\":";
+        std::string text = open + "{\"profile_list\":[";
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const std::string one =
+                get("/v1/profile?session=" + session + "&target_user_id=" + targets[i]);
+            EXPECT_EQ(one.rfind(open, 0), 0u) << one;
+            text += (i == 0 ? "" : ",") + one.substr(open.size(), one.size() - open.size() - 1);
+        }
+        return text + "]}}";
+    };
+    const std::string a = "2024030100002";
+    const std::string b = "2024030100003";
+    const std::string c = "2024030100005";
+    // `count` distinct ids, none an account, with `a`, `b` and `c` first, in the middle and last.
+    const auto distinct = [&](int count) {
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i) {
+            ids.push_back(i == 0           ? a
+                          : i == count / 2 ? b
+                          : i == count - 1 ? c
+                                           : "80000000" + std::to_string(10000 + i));
+        }
+        return ids;
+    };
+    const auto text = [](const std::vector<std::string>& ids) {
+        std::string joinedIds;
+        for (const std::string& id : ids) {
+            joinedIds += (joinedIds.empty() ? "" : ",") + id;
+        }
+        return joinedIds;
+    };
+    std::vector<std::string> hundredAndRepeats = distinct(100);
+    hundredAndRepeats.insert(hundredAndRepeats.end(), {c, "80000000" + std::to_string(10001), a});
+
+    struct Case {
+        std::string name;
+        std::string ids;
+        std::vector<std::string> answered;  // empty with `refused`
+        bool refused = false;
+    };
+    const std::vector<Case> cases = {
+        {"none", "", {}},
+        {"only commas", ",,,", {}},
+        {"empty and repeated ids",
+         "," + b + ",," + a + "," + b + ",9999999999999," + a + ",",
+         {b, a}},
+        {"100 distinct", text(distinct(100)), {a, b, c}},
+        {"100 distinct among 103", text(hundredAndRepeats), {a, b, c}},
+        {"101 distinct", text(distinct(101)), {}, true},
+    };
+    for (const Case& one : cases) {
+        // Built, then kept: the same bytes.
+        for (const char* round : {"built", "kept"}) {
+            const std::string answer = list(one.ids);
+            if (one.refused) {
+                EXPECT_EQ(json::parse(answer).at("code").as_int64(), 400) << one.name;
+            } else {
+                EXPECT_EQ(answer, joined(one.answered)) << one.name << ", " << round;
+            }
+        }
+    }
+
+    // The same list asked again after one of its players changed their nickname.
+    const std::string ids = a + "," + b + "," + a;
+    const std::string before = list(ids);
+    EXPECT_EQ(before, list(ids));
+    devtest::HttpClient client(port);
+    Ask(client, "POST", "/v1/profile",
+        {{"session", standIn.api.OpenSession(b)}, {"nickname", "Juno"}});
+    const std::string after = list(ids);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, joined({a, b}));
+    EXPECT_EQ(json::parse(after)
+                  .at("msg")
+                  .at("profile_list")
+                  .at(1)
+                  .at("user_profile_data")
+                  .at("nickname"),
+              "Juno");
 }
 
 TEST_F(GameStoreTest, AnAccountLoadedToBeReadIsWrittenOnlyOnceMadeWritable) {

@@ -301,6 +301,12 @@ std::string Call::Text(std::string_view key) const {
     return value != nullptr ? TextOf(*value) : std::string();
 }
 
+const std::string& Call::Query(const std::string& key) const {
+    static const std::string kNone;
+    const auto found = request.query.find(key);
+    return found != request.query.end() ? found->second : kNone;
+}
+
 std::int64_t Call::Int(std::string_view key) const {
     if (const json::value* value = body.if_contains(key)) {
         if (value->is_int64()) {

@@ -317,6 +317,9 @@ public:
 
     // A key of the query, else of the body: its text (a number as its digits), "" when absent.
     std::string Text(std::string_view key) const;
+    // A key of the query as the request holds it, "" when absent: for a long text that a handler
+    // only reads, where Text copies it.
+    const std::string& Query(const std::string& key) const;
     // A key of the body that is a whole number, or text of one (query keys too); 0 otherwise.
     std::int64_t Int(std::string_view key) const;
     const std::string& Param(const std::string& name) const;

@@ -275,15 +275,20 @@ const json::value* Store::Kept(const std::string& key) {
     return found != kept_.end() ? &found->second : nullptr;
 }
 
-std::vector<const json::value*> Store::Kept(const std::vector<std::string>& keys) {
-    std::vector<const json::value*> found(keys.size(), nullptr);
+std::vector<const json::value*> Store::Kept(std::string_view prefix,
+                                            const std::vector<std::string_view>& names) {
+    std::vector<const json::value*> found(names.size(), nullptr);
     if (const auto mark = WriteMark(); mark != keptMark_) {
         kept_.clear();
         keptMark_ = mark;
         return found;
     }
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (const auto kept = kept_.find(keys[i]); kept != kept_.end()) {
+    // Each key written over the last one's name in one buffer.
+    std::string key(prefix);
+    for (size_t i = 0; i < names.size(); ++i) {
+        key.resize(prefix.size());
+        key += names[i];
+        if (const auto kept = kept_.find(std::string_view(key)); kept != kept_.end()) {
             found[i] = &kept->second;
         }
     }

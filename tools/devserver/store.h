@@ -15,6 +15,8 @@
 //
 // Not thread-safe: the game API's thread owns the store (devserver/game_api.h).
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -141,9 +143,10 @@ public:
     // A value built from the database alone (another player's profile as a list shows it), kept
     // until the database is next written, by this connection or another; null when none is kept.
     const boost::json::value* Kept(const std::string& key);
-    // The kept value of each key (null where none), the database's writes looked at once for
-    // them all.
-    std::vector<const boost::json::value*> Kept(const std::vector<std::string>& keys);
+    // The kept value of `prefix` followed by each of `names` (null where none), the database's
+    // writes looked at once for them all and no key made for each.
+    std::vector<const boost::json::value*> Kept(std::string_view prefix,
+                                                const std::vector<std::string_view>& names);
     // Keeps a value built from what was read since the last Kept; not kept when a write came in
     // between.
     void Keep(const std::string& key, boost::json::value value);
@@ -166,8 +169,16 @@ private:
     std::pair<std::int64_t, std::int64_t> WriteMark();
 
     sqlite::Database db_;
+    // Found by a view as well as by a text, so that a key put together in one buffer is looked
+    // up where it stands.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
     std::pair<std::int64_t, std::int64_t> keptMark_{-1, -1};
-    std::unordered_map<std::string, boost::json::value> kept_;
+    std::unordered_map<std::string, boost::json::value, KeyHash, std::equal_to<>> kept_;
 };
 
 }  // namespace devserver

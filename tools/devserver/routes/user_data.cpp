@@ -1,10 +1,12 @@
 // The player's user tables, new marks, the asset-package sizes and the players' profiles.
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "devserver/routes/feature_state.h"
@@ -166,21 +168,54 @@ const std::vector<std::string> kProfileTables = {"user_vip_level", "user_set", "
 const std::vector<std::string> kProfileValues = {"profile_set_pos", "amb_user_data", "entitle_list",
                                                  "amb_badges", "amb_feeds"};
 
+// At most this many targets in one list request: a page asks for the writers it shows.
+constexpr size_t kProfileListLimit = 100;
+
+// The distinct non-empty ids of the comma-separated `text`, in the order first met, as views into
+// it; null when there are more than kProfileListLimit of them. Each id is looked for among those
+// met in a table of open slots over the views, sized for the limit: no node or copy is made for
+// an id, and the reading stops at the first id past the limit.
+std::optional<std::vector<std::string_view>> DistinctIds(std::string_view text) {
+    constexpr size_t kSlots = 256;  // a power of two, over twice the limit
+    static_assert(kSlots > 2 * kProfileListLimit && (kSlots & (kSlots - 1)) == 0);
+    std::array<std::uint8_t, kSlots> slots{};  // 1 + the id's place in `ids`, 0 for none
+    std::vector<std::string_view> ids;
+    ids.reserve(std::min(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1,
+                         kProfileListLimit));
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const std::string_view id = text.substr(from, comma - from);
+        from = comma + 1;
+        if (id.empty()) {
+            continue;
+        }
+        size_t slot = std::hash<std::string_view>{}(id) & (kSlots - 1);
+        while (slots[slot] != 0 && ids[slots[slot] - 1] != id) {
+            slot = (slot + 1) & (kSlots - 1);
+        }
+        if (slots[slot] != 0) {
+            continue;
+        }
+        if (ids.size() == kProfileListLimit) {
+            return std::nullopt;
+        }
+        ids.push_back(id);
+        slots[slot] = static_cast<std::uint8_t>(ids.size());
+    }
+    return ids;
+}
+
 // KeptProfileText for each of `ids` (nothing for an unknown one): the kept ones looked up
 // together, the others built from their accounts read together and the clubs read once. When
 // every one is kept, as while a page is asked for again and nothing changed, the texts are
 // viewed where they are kept, valid until the store is next used; otherwise they are copied or
 // built into `held`.
-std::vector<std::optional<std::string_view>> KeptProfileTexts(Call& call,
-                                                              const std::vector<std::string>& ids,
-                                                              std::vector<std::string>& held) {
-    std::vector<std::string> keys;
-    keys.reserve(ids.size());
-    for (const std::string& id : ids) {
-        keys.push_back("profile/" + id);
-    }
+std::vector<std::optional<std::string_view>> KeptProfileTexts(
+    Call& call, const std::vector<std::string_view>& ids, std::vector<std::string>& held) {
+    constexpr std::string_view kKeyPrefix = "profile/";
     std::vector<std::optional<std::string_view>> texts(ids.size());
-    const std::vector<const json::value*> kept = call.game.store.Kept(keys);
+    const std::vector<const json::value*> kept = call.game.store.Kept(kKeyPrefix, ids);
     std::vector<size_t> missing;
     for (size_t i = 0; i < ids.size(); ++i) {
         if (kept[i] != nullptr && kept[i]->is_string()) {
@@ -202,8 +237,9 @@ std::vector<std::optional<std::string_view>> KeptProfileTexts(Call& call,
         }
     }
     std::vector<std::string> missingIds;
+    missingIds.reserve(missing.size());
     for (size_t i : missing) {
-        missingIds.push_back(ids[i]);
+        missingIds.emplace_back(ids[i]);
     }
     const std::vector<Account*> targets =
         call.ReadAccounts(missingIds, kProfileTables, kProfileValues);
@@ -213,14 +249,11 @@ std::vector<std::optional<std::string_view>> KeptProfileTexts(Call& call,
             continue;
         }
         held.push_back(json::serialize(ProfileAnswer(*targets[n], std::move(clubs[n]))));
-        call.game.store.Keep(keys[missing[n]], json::string(held.back()));
+        call.game.store.Keep(std::string(kKeyPrefix) + missingIds[n], json::string(held.back()));
         texts[missing[n]] = held.back();
     }
     return texts;
 }
-
-// At most this many targets in one list request: a page asks for the writers it shows.
-constexpr size_t kProfileListLimit = 100;
 
 void AddGetProfile(RouteRegistry& routes) {
     routes.Add({.method = "GET",
@@ -248,29 +281,18 @@ void AddGetProfile(RouteRegistry& routes) {
                          "the comma-separated ids, in their order, each once}; 400 past 100 "
                          "ids"},
                [](Call& call) {
-                   const std::string text = call.Text("target_user_ids");
-                   std::vector<std::string> ids;
-                   ids.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-                   // Each id once: a search of the ids so far for every id was a fifth of the
-                   // list's own work at a page's score of them.
-                   std::unordered_set<std::string_view> met(ids.capacity());
-                   size_t from = 0;
-                   while (from <= text.size()) {
-                       const size_t comma = std::min(text.find(',', from), text.size());
-                       const std::string_view id(text.data() + from, comma - from);
-                       if (!id.empty() && met.insert(id).second) {
-                           ids.emplace_back(id);
-                       }
-                       from = comma + 1;
-                   }
-                   if (ids.size() > kProfileListLimit) {
+                   // Viewed where the request holds it (the shape makes it a query key),
+                   // and the ids viewed in it: a page's score of ids is read without a copy.
+                   const std::optional<std::vector<std::string_view>> ids =
+                       DistinctIds(call.Query("target_user_ids"));
+                   if (!ids) {
                        return Fail(kBadRequest);
                    }
                    // {"profile_list":[...]} as serializing it would write it, into the
                    // answer's own text at once: the joined answers are most of it.
                    std::vector<std::string> held;
                    const std::vector<std::optional<std::string_view>> answers =
-                       KeptProfileTexts(call, ids, held);
+                       KeptProfileTexts(call, *ids, held);
                    constexpr std::string_view kOpen = "{\"profile_list\":[";
                    constexpr std::string_view kClose = "]}";
                    size_t size = kOpen.size() + kClose.size();
