@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dressroom/WearTemplates.h"
+#include "engine/build_config.h"
 #include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "room/UICaptureMyspace.h"
@@ -283,6 +284,42 @@ TEST_F(VisitPages, AGuestbookIsWrittenEditedAndDeletedAndItsProfilesAskedOncePer
     SettleFrames();
     EXPECT_EQ(Articles(*book), 1u);
     EXPECT_EQ(game.UserValue(kRosa, "myspace_timeline").as_array().size(), 1u);
+}
+
+// The translation service is the stand-in's, over loopback; the cell shows what it answers and
+// goes back to what was written without asking again.
+TEST_F(VisitPages, AnArticleIsTranslatedInItsCellAndTogglesBackToWhatWasWritten) {
+    engine::BuildConfig::Set("translate_url", server.BaseUrl());
+    engine::BuildConfig::Set("translate_key", "standin-translate-key");
+    UIMyspaceGuestbook* book = OpenGuestbook(Visit(kRosa));
+    ASSERT_NE(book, nullptr);
+    UIMyspaceGuestbookSlot* juno = Cell(*book, 900001);
+    ASSERT_NE(juno, nullptr);
+    const std::string written = juno->bodyLabel->Text();
+    ASSERT_FALSE(written.empty());
+    EXPECT_FALSE(juno->translatedIcon->ActiveSelf());
+
+    ASSERT_TRUE(TapChild(juno, "body/btnTranslate"));
+    ASSERT_TRUE(RunUntil([&] { return juno->bodyLabel->Text() != written; }));
+    const std::string translated = juno->bodyLabel->Text();
+    EXPECT_NE(translated.find(written), std::string::npos) << translated;
+    EXPECT_TRUE(juno->translatedIcon->ActiveSelf());
+    EXPECT_FALSE(juno->untranslatedIcon->ActiveSelf());
+    const auto asked = Received("/language/translate/v2");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(nettest::BodyOf(asked[0]).at("q").as_string(), written);
+
+    ASSERT_TRUE(TapChild(juno, "body/btnTranslate"));
+    EXPECT_EQ(juno->bodyLabel->Text(), written);
+    EXPECT_FALSE(juno->translatedIcon->ActiveSelf());
+    EXPECT_EQ(Received("/language/translate/v2").size(), 1u);
+
+    // A refused translation leaves the article as written.
+    engine::BuildConfig::Set("translate_key", "not-the-key");
+    ASSERT_TRUE(TapChild(juno, "body/btnTranslate"));
+    ASSERT_TRUE(RunUntil([&] { return Received("/language/translate/v2").size() == 2u; }));
+    engine.RunFrames(5);
+    EXPECT_EQ(juno->bodyLabel->Text(), written);
 }
 
 TEST_F(VisitPages, AFailedProfileRequestStillListsTheGuestbookWithProfilesHoldingOnlyTheIds) {
