@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/TolerantConverters.h"
 #include "engine/json_record.h"
@@ -41,11 +42,13 @@ const std::string& ListText() {
     return text;
 }
 
-void BM_ProfileListText(benchmark::State& state) {
+// The list read from its text by `read` (a reader's signature), a fresh answer each time.
+template <bool (*Read)(std::string_view, ProfileListAnswerText&, const engine::FieldConverters&)>
+void ReadListText(benchmark::State& state) {
     const std::string& text = ListText();
     for (auto _ : state) {
         ProfileListAnswerText read;
-        const bool ok = engine::ReadRecordText(text, read, GameConverters());
+        const bool ok = Read(text, read, GameConverters());
         benchmark::DoNotOptimize(ok);
         if (!ok || !read.msg || read.msg->profile_list.size() != kProfiles) {
             state.SkipWithError("the list did not read from its text");
@@ -54,20 +57,14 @@ void BM_ProfileListText(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
+
+void BM_ProfileListText(benchmark::State& state) {
+    ReadListText<&engine::ReadRecordText<ProfileListAnswerText>>(state);
+}
 BENCHMARK(BM_ProfileListText)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileListInOrder(benchmark::State& state) {
-    const std::string& text = ListText();
-    for (auto _ : state) {
-        ProfileListAnswerText read;
-        const bool ok = engine::ReadRecordTextInOrder(text, read, GameConverters());
-        benchmark::DoNotOptimize(ok);
-        if (!ok || !read.msg || read.msg->profile_list.size() != kProfiles) {
-            state.SkipWithError("the list did not read in order");
-            return;
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    ReadListText<&engine::ReadRecordTextInOrder<ProfileListAnswerText>>(state);
 }
 BENCHMARK(BM_ProfileListInOrder)->Unit(benchmark::kMicrosecond);
 

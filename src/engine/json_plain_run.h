@@ -1,6 +1,7 @@
 #pragma once
-// The plain forms of JSON's strings and integers, found where they stand in a text: shared by
-// the readers that take the usual text themselves and leave the rest to the parser.
+// JSON's plain tokens read where they stand in a text (space, the separators, literals, strings
+// without escapes, short integers): shared by the readers that take the usual text themselves
+// and leave the rest to the parser.
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace engine::detail {
 
@@ -57,6 +59,47 @@ inline const char* PlainRun(const char* at, const char* end) {
         ++at;
     }
     return at;
+}
+
+// `at` moved past JSON's whitespace. Nothing above a blank is one: the usual text, with no space
+// in it, is told by one test, and `at` is then left as it is.
+[[gnu::always_inline]] inline void SkipJsonSpace(const char*& at, const char* end) {
+    while (at != end && static_cast<unsigned char>(*at) <= ' ' &&
+           (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')) {
+        ++at;
+    }
+}
+
+// What follows a member of an object or an element of an array, `at` moved past it and any
+// space around it: a comma and another, its container's close, or anything else, which is not
+// JSON.
+enum class JsonNext { More, Closed, Bad };
+[[gnu::always_inline]] inline JsonNext AfterJsonMember(const char*& at, const char* end,
+                                                       char close) {
+    SkipJsonSpace(at, end);
+    if (at == end) {
+        return JsonNext::Bad;
+    }
+    if (*at == ',') {
+        ++at;
+        SkipJsonSpace(at, end);
+        return JsonNext::More;
+    }
+    if (*at != close) {
+        return JsonNext::Bad;
+    }
+    ++at;
+    return JsonNext::Closed;
+}
+
+// Whether `word` (a literal) stands at `at`, moving past it if so.
+inline bool TakeJsonWord(const char*& at, const char* end, std::string_view word) {
+    if (static_cast<std::size_t>(end - at) < word.size() ||
+        std::memcmp(at, word.data(), word.size()) != 0) {
+        return false;
+    }
+    at += word.size();
+    return true;
 }
 
 // Where the integer at `at` ends, its value in `out`, when it is one the parser reads to an

@@ -122,14 +122,7 @@ private:
         }
         return false;
     }
-    bool Word(std::string_view word) {
-        if (static_cast<std::size_t>(end_ - at_) < word.size() ||
-            std::memcmp(at_, word.data(), word.size()) != 0) {
-            return false;
-        }
-        at_ += word.size();
-        return true;
-    }
+    bool Word(std::string_view word) { return TakeJsonWord(at_, end_, word); }
     // A container opened one deeper than the tree parser allows is refused, as it refuses it.
     static bool Deeper(std::size_t& depth) { return ++depth <= kMaxTextDepth; }
 

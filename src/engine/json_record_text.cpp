@@ -110,14 +110,7 @@ public:
     }
 
 private:
-    void SkipSpace() {
-        // Nothing above a blank is one: the usual answer, with no space in it, is told by one
-        // test.
-        while (at_ != end_ && static_cast<unsigned char>(*at_) <= ' ' &&
-               (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) {
-            ++at_;
-        }
-    }
+    void SkipSpace() { SkipJsonSpace(at_, end_); }
 
     // Read where it stands, in the loop of the object or array that holds it: only a container
     // costs a call, most values being scalars.
@@ -191,8 +184,8 @@ private:
             if (!Value(depth, &frame)) {
                 return false;
             }
-            if (const Next next = AfterMember('}'); next != Next::More) {
-                return next == Next::Closed && handler_.End();
+            if (const JsonNext next = AfterMember('}'); next != JsonNext::More) {
+                return next == JsonNext::Closed && handler_.End();
             }
         }
     }
@@ -215,8 +208,8 @@ private:
             if (!Value(depth, &frame)) {
                 return false;
             }
-            if (const Next next = AfterMember(']'); next != Next::More) {
-                return next == Next::Closed && handler_.End();
+            if (const JsonNext next = AfterMember(']'); next != JsonNext::More) {
+                return next == JsonNext::Closed && handler_.End();
             }
         }
     }
@@ -265,34 +258,8 @@ private:
         return left >= key.size && std::memcmp(at_, key.text, key.size) == 0;
     }
 
-    // What follows a member of an object or an element of an array: a comma and another, its
-    // container's close, or anything else, which is not JSON.
-    enum class Next { More, Closed, Bad };
-    Next AfterMember(char close) {
-        SkipSpace();
-        if (at_ == end_) {
-            return Next::Bad;
-        }
-        if (*at_ == ',') {
-            ++at_;
-            SkipSpace();
-            return Next::More;
-        }
-        if (*at_ != close) {
-            return Next::Bad;
-        }
-        ++at_;
-        return Next::Closed;
-    }
-
-    bool Literal(std::string_view word) {
-        if (static_cast<std::size_t>(end_ - at_) < word.size() ||
-            std::string_view(at_, word.size()) != word) {
-            return false;
-        }
-        at_ += word.size();
-        return true;
-    }
+    JsonNext AfterMember(char close) { return AfterJsonMember(at_, end_, close); }
+    bool Literal(std::string_view word) { return TakeJsonWord(at_, end_, word); }
 
     // A string, at its opening quote: viewed in the text, or, with escapes, in the scanner's
     // buffer, valid until the next string.

@@ -17,6 +17,38 @@ namespace {
 
 using Workers = support::EngineTest;
 
+// Queues as many jobs as workers, each waiting (up to `patience`) for all of them to have started,
+// and gives how many saw them all: only jobs that run side by side all see it, whatever the
+// machine's count. Queued inside a batch that wakes the workers as `wake` says, or one by one.
+int JobsThatRanTogether(int workers, std::optional<engine::Workers::Wake> wake,
+                        std::chrono::seconds patience) {
+    auto started = std::make_shared<std::atomic<int>>(0);
+    auto together = std::make_shared<std::atomic<int>>(0);
+    auto ended = std::make_shared<std::atomic<int>>(0);
+    {
+        std::optional<engine::Workers::Batch> batch;
+        if (wake) {
+            batch.emplace(*wake);
+        }
+        for (int i = 0; i < workers; ++i) {
+            engine::Workers::Run([started, together, ended, workers, patience] {
+                ++*started;
+                const auto until = std::chrono::steady_clock::now() + patience;
+                while (*started < workers && std::chrono::steady_clock::now() < until) {
+                    std::this_thread::yield();
+                }
+                *together += *started >= workers ? 1 : 0;
+                ++*ended;
+            });
+        }
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (*ended < workers && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return together->load();
+}
+
 TEST_F(Workers, AJobRunsOffTheMainThreadAndItsPostArrivesInALaterFrame) {
     const std::thread::id main = std::this_thread::get_id();
     auto ranOn = std::make_shared<std::thread::id>();
@@ -36,28 +68,8 @@ TEST_F(Workers, AJobRunsOffTheMainThreadAndItsPostArrivesInALaterFrame) {
 }
 
 TEST_F(Workers, JobsRunAtTheSameTime) {
-    // As many jobs as workers, each waiting for all of them to have started: only jobs that run
-    // side by side all see it, whatever the machine's count.
     const int workers = static_cast<int>(engine::Workers::ThreadCount());
-    auto started = std::make_shared<std::atomic<int>>(0);
-    auto together = std::make_shared<std::atomic<int>>(0);
-    auto ended = std::make_shared<std::atomic<int>>(0);
-    for (int i = 0; i < workers; ++i) {
-        engine::Workers::Run([started, together, ended, workers] {
-            ++*started;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (*started < workers && std::chrono::steady_clock::now() < until) {
-                std::this_thread::yield();
-            }
-            *together += *started >= workers ? 1 : 0;
-            ++*ended;
-        });
-    }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (*ended < workers && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_EQ(*together, workers);
+    EXPECT_EQ(JobsThatRanTogether(workers, std::nullopt, std::chrono::seconds(20)), workers);
 }
 
 TEST_F(Workers, AFailingJobLeavesTheWorkersRunningAndStopWaitsForRunningJobs) {
@@ -118,28 +130,7 @@ TEST_F(Workers, ABatchsJobsRunAtTheSameTimeHoweverItWakesTheWorkers) {
         engine::Workers::Run([&first] { first.set_value(); });
         first.get_future().wait();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        auto started = std::make_shared<std::atomic<int>>(0);
-        auto together = std::make_shared<std::atomic<int>>(0);
-        auto ended = std::make_shared<std::atomic<int>>(0);
-        {
-            const engine::Workers::Batch batch(wake);
-            for (int i = 0; i < workers; ++i) {
-                engine::Workers::Run([started, together, ended, workers] {
-                    ++*started;
-                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                    while (*started < workers && std::chrono::steady_clock::now() < until) {
-                        std::this_thread::yield();
-                    }
-                    *together += *started >= workers ? 1 : 0;
-                    ++*ended;
-                });
-            }
-        }
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (*ended < workers && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_EQ(*together, workers);
+        EXPECT_EQ(JobsThatRanTogether(workers, wake, std::chrono::seconds(10)), workers);
     }
 }
 

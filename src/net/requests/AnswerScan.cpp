@@ -282,6 +282,8 @@ private:
     std::string partial_;  // a key or string given in parts
 };
 
+using engine::detail::JsonNext;
+
 // The answers the server sends mostly keep to a plain part of JSON: objects and arrays of
 // strings with no escape (their other bytes well-formed UTF-8), integers of up to 18 digits,
 // true, false and null, with JSON's whitespace between. Such a text is read here in one pass,
@@ -309,13 +311,7 @@ private:
     // Well inside the parser's depth limit, so no text this reads could be refused for it.
     static constexpr int kDeepest = 16;
 
-    void SkipSpace() {
-        // Mostly there is none: one compare finds that.
-        while (at_ != end_ && static_cast<unsigned char>(*at_) <= ' ' &&
-               (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) {
-            ++at_;
-        }
-    }
+    void SkipSpace() { engine::detail::SkipJsonSpace(at_, end_); }
 
     bool Value(int depth) {
         if (at_ == end_) {
@@ -339,6 +335,10 @@ private:
             default:
                 return Number();
         }
+    }
+
+    JsonNext AfterMember(char close) {
+        return engine::detail::AfterJsonMember(at_, end_, close);
     }
 
     bool Object(int depth) {
@@ -366,19 +366,9 @@ private:
                 return false;
             }
             ++size;
-            SkipSpace();
-            if (at_ == end_) {
-                return false;
+            if (const JsonNext next = AfterMember('}'); next != JsonNext::More) {
+                return next == JsonNext::Closed && handler_.on_object_end(size, error_);
             }
-            if (*at_ == '}') {
-                ++at_;
-                return handler_.on_object_end(size, error_);
-            }
-            if (*at_ != ',') {
-                return false;
-            }
-            ++at_;
-            SkipSpace();
         }
     }
 
@@ -396,19 +386,9 @@ private:
                 return false;
             }
             ++size;
-            SkipSpace();
-            if (at_ == end_) {
-                return false;
+            if (const JsonNext next = AfterMember(']'); next != JsonNext::More) {
+                return next == JsonNext::Closed && handler_.on_array_end(size, error_);
             }
-            if (*at_ == ']') {
-                ++at_;
-                return handler_.on_array_end(size, error_);
-            }
-            if (*at_ != ',') {
-                return false;
-            }
-            ++at_;
-            SkipSpace();
         }
     }
 
@@ -428,14 +408,7 @@ private:
         return true;
     }
 
-    bool Word(std::string_view word) {
-        if (static_cast<std::size_t>(end_ - at_) < word.size() ||
-            std::string_view(at_, word.size()) != word) {
-            return false;
-        }
-        at_ += word.size();
-        return true;
-    }
+    bool Word(std::string_view word) { return engine::detail::TakeJsonWord(at_, end_, word); }
 
     // An integer as the parser gives it, an int64; any other number is the parser's.
     bool Number() {
