@@ -106,7 +106,12 @@ std::optional<NetworkManager::Envelope> requests::ReadEnvelopeIn(const std::stri
 std::optional<int> requests::ReadEnvelopeCode(const std::string& answer,
                                               std::span<const ScanPath> paths,
                                               std::span<ScannedValue> values) {
-    const ScannedAnswer scanned = ScanAnswer(answer, paths, values);
+    return ReadEnvelopeCode(answer, ScanPlan(paths), values);
+}
+
+std::optional<int> requests::ReadEnvelopeCode(const std::string& answer, const ScanPlan& plan,
+                                              std::span<ScannedValue> values) {
+    const ScannedAnswer scanned = ScanAnswer(answer, plan, values);
     if (!scanned.object) {
         engine::Log::Error(kTag, "the answer is no JSON object");
         return std::nullopt;

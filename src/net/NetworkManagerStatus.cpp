@@ -13,6 +13,7 @@
 #include <boost/json/parse.hpp>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 using namespace requests;
 
@@ -63,11 +64,13 @@ constexpr std::array<ScanPath, 5> kStatusPaths = {{
     {"msg", "server_status", kStatusFields[4]},
 }};
 
-// The status fields as TextIn reads them from the tree, from what the scan found; false when only
-// the tree can tell (a "msg" sent as its JSON text, a field that is an object).
-bool StatusFromScan(const Answer& answer, std::array<std::string, 5>& fields) {
+// The status fields as TextIn reads them from the tree, the texts given to `results` and the
+// check versions read, from what the scan found; false, with nothing given, when only the tree
+// can tell (a "msg" sent as its JSON text, a field that is an object). A text is made once, where
+// the caller gets it; the versions are read where they stand.
+bool StatusFromScan(const Answer& answer, ParameterArray& results, std::array<int, 2>& versions) {
     const std::span<ScannedValue> values = answer.Scanned();
-    if (values.size() != fields.size()) {
+    if (values.size() != kStatusFields.size()) {
         return false;
     }
     for (const ScannedValue& value : values) {
@@ -75,27 +78,34 @@ bool StatusFromScan(const Answer& answer, std::array<std::string, 5>& fields) {
             return false;
         }
     }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        fields[i] = values[i].TakeScalarText().value_or("");
+    std::string room;
+    versions[0] = Utils::IntConvert(values[3].ScalarText(room));
+    versions[1] = Utils::IntConvert(values[4].ScalarText(room));
+    for (std::size_t i = 0; i < 3; ++i) {
+        results.emplace_back(std::in_place_type<std::string>, values[i].ScalarText(room));
     }
     return true;
 }
 
 // [aos_server_status, kor_link, global_link]; the check versions go to GameManager.
 ParameterArray ServerState(const Answer& answer) {
-    std::array<std::string, 5> fields;
-    if (!StatusFromScan(answer, fields)) {
+    ParameterArray results;
+    results.reserve(3);
+    std::array<int, 2> versions{};
+    if (!StatusFromScan(answer, results, versions)) {
         boost::json::value parsed;
         const boost::json::value& msg = StatusMsg(answer.Msg(), parsed);
         const boost::json::object* status = ObjectAt(msg, "server_status");
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            fields[i] = TextIn(status, kStatusFields[i]);
+        versions[0] = Utils::IntConvert(TextIn(status, kStatusFields[3]));
+        versions[1] = Utils::IntConvert(TextIn(status, kStatusFields[4]));
+        for (std::size_t i = 0; i < 3; ++i) {
+            results.emplace_back(std::in_place_type<std::string>, TextIn(status, kStatusFields[i]));
         }
     }
     GameManager& game = GameManager::Instance();
-    game.aosCheckVersion = Utils::IntConvert(fields[3]);
-    game.iosCheckVersion = Utils::IntConvert(fields[4]);
-    return Utils::ToParameter(std::move(fields[0]), std::move(fields[1]), std::move(fields[2]));
+    game.aosCheckVersion = versions[0];
+    game.iosCheckVersion = versions[1];
+    return results;
 }
 
 struct UserIdOnly {

@@ -144,6 +144,7 @@ TEST(AnswerScan, ReadsWhatTheTreeReads) {
 TEST(AnswerScan, MatchesOnlyTheSameKey) {
     const std::vector<std::string> keys = {"k", "key", "keys", "sixkey", "eightkey",
                                            "elevenkeys!", "sixteen-key-text", "seventeen_key_txt",
+                                           "twenty-byte-key-text", "twenty-four-bytes-of-key",
                                            "a-key-of-twenty-six-bytes"};
     std::vector<ScanPath> paths;
     for (const std::string& key : keys) {
@@ -215,8 +216,10 @@ TEST(AnswerScan, ReadsNumbersAsTheTree) {
 // matters to a reader: the plain reading must never take a text the parser refuses, nor read an
 // accepted one otherwise.
 TEST(AnswerScan, ReadsBrokenPlainTextsAsTheTree) {
+    // With a member no path goes into, which is only checked.
     const std::string envelope = R"({"code":0,"msg":{"a":"one","b":-12,)"
-                                 R"("inner":{"c":true,"deep":{"d":null}},"l":[1,{"x":false},[]]}})";
+                                 R"("inner":{"c":true,"deep":{"d":null}},"l":[1,{"x":false},[]]},)"
+                                 R"("skip":{"k":["v",-3,null,true,{"z":"w"}],"n":{}}})";
     const std::vector<ScanPath> paths = {{"msg", "a"}, {"msg", "b"}, {"msg", "inner", "c"},
                                          {"msg", "inner", "deep", "d"}, {"msg", "l"}};
     std::vector<std::string> texts;

@@ -84,9 +84,9 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
         }
     }
     if (fromText_) {
-        ScannedValues values(scanPaths_.size());
+        ScannedValues values(scanPlan_->Size());
         const std::span<ScannedValue> scanned = values.Span();
-        const std::optional<int> code = ReadEnvelopeCode(answer, scanPaths_, scanned);
+        const std::optional<int> code = ReadEnvelopeCode(answer, *scanPlan_, scanned);
         if (!code) {
             if (onUnreadable_) {
                 onUnreadable_(callBack);

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -109,12 +110,13 @@ public:
     }
 
     // The answer is read by a scan of its text that makes no tree: its code, and the values at
-    // `paths` (at most kMostScanPaths; a constant, kept by reference), which the shape finds in
+    // `paths` (at most kMostScanPaths), which the shape finds in
     // Answer::Scanned in their order. The tree is made only if something still asks for it
     // (Answer::Msg, Answer::Root). For small answers read for a few fields.
     Reply& FromText(std::span<const ScanPath> paths) {
         fromText_ = true;
-        scanPaths_ = paths.first(std::min(paths.size(), kMostScanPaths));
+        // Made ready once, shared by the copies a request makes of its handler.
+        scanPlan_ = std::make_shared<const ScanPlan>(paths);
         return *this;
     }
     // A code-0 answer read straight from its text into its records, with no tree: `read` gives
@@ -140,7 +142,7 @@ private:
     bool unread_ = false;
     bool recordsOnly_ = false;
     bool fromText_ = false;
-    std::span<const ScanPath> scanPaths_;
+    std::shared_ptr<const ScanPlan> scanPlan_;
     ErrorAction onError_;
     ErrorStep errorStep_ = ErrorStep::AfterPopup;
     std::set<int> accepted_;
@@ -154,6 +156,8 @@ std::optional<NetworkManager::Envelope> ReadEnvelopeIn(const std::string& answer
                                                        boost::json::storage_ptr storage);
 // The code NetworkManager::ReadEnvelope would read, with the same error lines, without the tree;
 // the values at `paths` go to `values`, as ScanAnswer gives them.
+std::optional<int> ReadEnvelopeCode(const std::string& answer, const ScanPlan& plan,
+                                    std::span<ScannedValue> values);
 std::optional<int> ReadEnvelopeCode(const std::string& answer, std::span<const ScanPath> paths = {},
                                     std::span<ScannedValue> values = {});
 
