@@ -2,14 +2,17 @@
 // refused. A code that does not denote an int exactly (out of range, a fraction, not finite,
 // not the text of one) must never come back as some other number, least of all as 0, success.
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <boost/json.hpp>
 
+#include "core/TolerantConverters.h"
 #include "fuzz_target.h"
 #include "net/NetworkManager.h"
 #include "net/requests/AnswerScan.h"
@@ -57,6 +60,40 @@ std::optional<int> Denoted(const boost::json::value& code) {
     return std::nullopt;
 }
 
+// Paths a handler reads its answer at, the status answer's among them: through objects, a key
+// asked by two paths, a path ending where another goes on.
+const requests::ScanPath kPaths[] = {
+    {"msg"},
+    {"msg", "server_status", "kor_link"},
+    {"msg", "server_status", "global_link"},
+    {"msg", "a"},
+    {"msg", "a", "b"},
+    {"code"},
+    {"list", "0"},
+};
+const requests::ScanPlan kPlan(kPaths);
+
+// What the tree holds at `path`, as the scan tells it: its kind of place, and a scalar's text.
+std::pair<requests::ScannedValue::Is, std::optional<std::string>> TreeAt(
+    const boost::json::value& root, const requests::ScanPath& path) {
+    using Is = requests::ScannedValue::Is;
+    const boost::json::value* at = &root;
+    for (std::size_t i = 0; i < path.size; ++i) {
+        const boost::json::object* object = at->if_object();
+        if (object == nullptr) {
+            return {Is::Other, std::nullopt};
+        }
+        at = object->if_contains(path.keys[i]);
+        if (at == nullptr) {
+            return {Is::Absent, std::nullopt};
+        }
+    }
+    if (at->is_object() || at->is_array()) {
+        return {Is::Other, std::nullopt};
+    }
+    return {Is::Scalar, JsonScalarText(*at)};
+}
+
 }  // namespace
 
 void SetUpEnvelope() {}
@@ -78,6 +115,19 @@ void OneEnvelope(Bytes input) {
     const requests::ScannedAnswer scanned = requests::ScanAnswer(answer);
     Require(scanned.object == (object != nullptr), "the scan sees an object where the tree does");
     Require(scanned.code == denoted, "the scan reads the code the tree holds");
+    // And with paths, the values a handler reads where the tree holds them.
+    std::array<requests::ScannedValue, std::size(kPaths)> values;
+    const requests::ScannedAnswer withPaths = requests::ScanAnswer(answer, kPlan, values);
+    Require(withPaths.object == scanned.object && withPaths.code == scanned.code,
+            "the scan with paths gives the same verdict and code");
+    if (object != nullptr) {
+        for (std::size_t i = 0; i < std::size(kPaths); ++i) {
+            const auto [is, text] = TreeAt(root, kPaths[i]);
+            Require(values[i].is == is, "the scan finds a path's value where the tree has it");
+            Require(is != requests::ScannedValue::Is::Scalar || values[i].TakeScalarText() == text,
+                    "the scan reads a scalar at a path as the tree holds it");
+        }
+    }
     if (!envelope || !denoted) {
         return;
     }
