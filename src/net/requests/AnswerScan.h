@@ -89,7 +89,8 @@ constexpr std::size_t kMostScanPaths = 15;
 
 // The paths of a scan made ready for it: the different keys asked at each level, each with the
 // paths that ask it, so that a key read is held once against each of them. Made once for a
-// handler's constant paths (at most kMostScanPaths of them; the rest are not read).
+// handler's constant paths (at most kMostScanPaths of them; the rest are not read), whose keys'
+// texts it keeps by reference.
 class ScanPlan {
 public:
     using Mask = std::uint32_t;  // one bit per path, the envelope's code first

@@ -110,9 +110,9 @@ public:
     }
 
     // The answer is read by a scan of its text that makes no tree: its code, and the values at
-    // `paths` (at most kMostScanPaths), which the shape finds in
-    // Answer::Scanned in their order. The tree is made only if something still asks for it
-    // (Answer::Msg, Answer::Root). For small answers read for a few fields.
+    // `paths` (at most kMostScanPaths; their keys are constants, kept by reference), which the
+    // shape finds in Answer::Scanned in their order. The tree is made only if something still
+    // asks for it (Answer::Msg, Answer::Root). For small answers read for a few fields.
     Reply& FromText(std::span<const ScanPath> paths) {
         fromText_ = true;
         // Made ready once, shared by the copies a request makes of its handler.
