@@ -193,9 +193,7 @@ public:
     Mask All() const { return all_; }
     ScannedValue& ValueAt(std::size_t p) { return *values_[p]; }
     ScannedValue& Code() { return code_; }
-    std::span<const ScanPlan::Key> KeysAt(std::size_t level) const {
-        return plan_.KeysAt(level);
-    }
+    std::span<const ScanPlan::Key> KeysAt(std::size_t level) const { return plan_.KeysAt(level); }
 
     // The paths of `mask` whose key at `level` is `key`; `next` is left after the key found.
     Hit Matching(Mask mask, std::size_t level, std::string_view key, std::size_t& next) const {
@@ -589,7 +587,8 @@ private:
             return false;
         }
         for (Mask left = hit.ends; left != 0; left &= left - 1) {
-            ScannedValue& found = targets_.ValueAt(static_cast<std::size_t>(std::countr_zero(left)));
+            ScannedValue& found =
+                targets_.ValueAt(static_cast<std::size_t>(std::countr_zero(left)));
             found.is = ScannedValue::Is::Scalar;
             found.kind = read.kind;
             found.int64 = read.int64;
