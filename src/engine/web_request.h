@@ -120,6 +120,13 @@ public:
     }
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
                                             std::string contentType);
+    // As Create, made in the room of `spent` when that is a delivered request nobody else holds
+    // (a weak holder sees it made anew): its block, and the room its address, headers, bytes,
+    // answer and body grew to, serve the new one. A client that sends one request after another
+    // would otherwise make and free all of them again for every request. `spent` is left as it
+    // was when it cannot serve.
+    static std::shared_ptr<WebRequest> Renew(std::shared_ptr<WebRequest>& spent, Method method,
+                                             std::string_view url);
 
     ~WebRequest();  // aborts an unfinished request without a callback
     WebRequest(const WebRequest&) = delete;
@@ -215,6 +222,13 @@ private:
 
     std::shared_ptr<Operation> operation_;
     std::optional<bool> keepAlive_;
+
+    // What a renewed request keeps of the last one's room, handed to its operation at Send and
+    // back with a finished answer: the request's bytes, the answer's fields (their strings kept,
+    // not only the list) and its body.
+    std::string textRoom_;
+    Headers answerRoom_;
+    std::string bodyRoom_;
 };
 
 }  // namespace engine
