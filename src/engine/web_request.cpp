@@ -153,15 +153,15 @@ std::size_t g_inFlight = 0;
 std::chrono::steady_clock::time_point g_busySince{};
 std::chrono::steady_clock::duration g_busy{};
 
-void OneMoreInFlight() {
+void OneMoreInFlight(std::chrono::steady_clock::time_point now) {
     if (g_inFlight++ == 0) {
-        g_busySince = std::chrono::steady_clock::now();
+        g_busySince = now;
     }
 }
 
-void OneLessInFlight() {
+void OneLessInFlight(std::chrono::steady_clock::time_point now) {
     if (--g_inFlight == 0) {
-        g_busy += std::chrono::steady_clock::now() - g_busySince;
+        g_busy += now - g_busySince;
     }
 }
 
@@ -427,12 +427,12 @@ public:
         : request_(&request),
           headers_(std::move(request.answerRoom_)),
           body_(std::move(request.bodyRoom_)) {
-        OneMoreInFlight();
+        OneMoreInFlight(made_);
     }
     virtual ~Operation() {
         if (!ended_) {
             detail::RemoveDeadline(*this);
-            OneLessInFlight();
+            OneLessInFlight(std::chrono::steady_clock::now());
         }
     }
 
@@ -470,8 +470,9 @@ protected:
     // more turns of the loop. The total time-out is a deadline the loop checks, not a timer.
     void StartTimers(bool connecting) {
         total_ = request_->timeout_;
-        // One reading of the clock, so equal time-outs give equal deadlines.
-        const auto now = std::chrono::steady_clock::now();
+        // One reading of the clock, so equal time-outs give equal deadlines: the operation's
+        // own, taken as it was made, a moment before it starts.
+        const auto now = made_;
         if (total_ > 0) {
             totalDeadline_ = now + ToDuration(total_);
             detail::AddDeadline(*this, totalDeadline_);
@@ -512,12 +513,13 @@ protected:
         }
     }
 
-    void End(State state, std::string error) {
+    void End(State state, std::string error,
+             std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
         if (ended_) {
             return;
         }
         ended_ = true;
-        OneLessInFlight();
+        OneLessInFlight(now);
         endState_ = state;
         errorText_ = std::move(error);
         CancelConnectTimer();
@@ -621,6 +623,9 @@ protected:
         headers_.erase(headers_.begin() + static_cast<std::ptrdiff_t>(fields_), headers_.end());
     }
 
+    // Read once for its start: the time it is counted in flight from, a kept connection's idle
+    // time and the deadlines.
+    const std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
     WebRequest* request_;
     bool connecting_ = true;
     std::string text_;  // the request's bytes, unless it is sent in chunks
@@ -698,12 +703,12 @@ public:
 
     // The connection's read buffer, empty, goes with it: the room it grew to serves the next
     // answer on the same connection.
-    void Put(ConnectionKey key, std::unique_ptr<Stream> stream, beast::flat_buffer buffer) {
+    void Put(ConnectionKey key, std::unique_ptr<Stream> stream, beast::flat_buffer buffer,
+             std::chrono::steady_clock::time_point now) {
         if (idle_.size() >= kMostIdle) {
             idle_.pop_front();
         }
-        idle_.push_back({std::move(key), std::move(stream), std::move(buffer),
-                         std::chrono::steady_clock::now()});
+        idle_.push_back({std::move(key), std::move(stream), std::move(buffer), now});
     }
 
     // The most recently used open connection to the host and port, or nothing. Connections found
@@ -711,8 +716,8 @@ public:
     // come back with it: a host name too long to be kept in place was otherwise copied twice for
     // every request.
     std::unique_ptr<Stream> Take(std::string_view host, uint16_t port, bool verifyPeer,
-                                 beast::flat_buffer& buffer, std::string& keyHost) {
-        const auto now = std::chrono::steady_clock::now();
+                                 beast::flat_buffer& buffer, std::string& keyHost,
+                                 std::chrono::steady_clock::time_point now) {
         for (auto it = idle_.end(); it != idle_.begin();) {
             --it;
             if (!it->key.Leads(host, port, verifyPeer)) {
@@ -790,7 +795,8 @@ public:
         }
         // A kept connection brings its host's name along; only a new one copies it.
         if (keepAlive_) {
-            stream_ = ConnectionPool<Stream>::Get().Take(host, port_, verifyPeer_, buffer_, host_);
+            stream_ = ConnectionPool<Stream>::Get().Take(host, port_, verifyPeer_, buffer_, host_,
+                                                         made_);
         }
         if (stream_ == nullptr) {
             host_ = host;
@@ -1269,13 +1275,14 @@ private:
             part_->path.clear();
         }
         DropUnwrittenFields();
+        const auto now = std::chrono::steady_clock::now();
         // Kept only when both sides want it and nothing beyond this answer came in with it.
         if (keepAlive_ && serverKeeps && buffer_.size() == 0) {
             // Its host's name goes with it: nothing of this operation reads it after the answer.
             ConnectionPool<Stream>::Get().Put({std::move(host_), port_, verifyPeer_},
-                                              std::move(stream_), std::move(buffer_));
+                                              std::move(stream_), std::move(buffer_), now);
         }
-        End(WebRequest::State::Finished, "");
+        End(WebRequest::State::Finished, "", now);
     }
 
     std::string ReadError(beast::error_code ec) const {
