@@ -426,7 +426,8 @@ public:
     explicit Operation(WebRequest& request)
         : request_(&request),
           headers_(std::move(request.answerRoom_)),
-          body_(std::move(request.bodyRoom_)) {
+          body_(std::move(request.bodyRoom_)),
+          head_(std::move(request.answerHead_)) {
         OneMoreInFlight(made_);
     }
     virtual ~Operation() {
@@ -565,6 +566,9 @@ protected:
             request->statusText_ = std::move(statusText_);
             request->responseHeaders_ = std::move(headers_);
             request->body_ = std::move(body_);
+            request->answerHead_ = std::move(head_);
+            request->fieldSpans_ = spans_;
+            request->unmadeFields_ = spanCount_;
             // Written and answered: its room serves the request's next bytes, if it is renewed.
             // A large upload's is let go of with the operation, not kept by a finished request.
             constexpr std::size_t kMostKeptText = 4 * 1024;
@@ -636,6 +640,10 @@ protected:
     Headers headers_;
     std::size_t fields_ = 0;  // of headers_, written by this answer
     std::string body_;
+    // A plain answer's head, its fields left to be made from it when asked for.
+    std::string head_;
+    WebRequest::FieldSpans spans_;
+    std::size_t spanCount_ = 0;
     // Made only for a download to a file: a stream's construction (its locale and buffer) costs
     // a small request more than a tenth of its own work.
     struct PartFile {
@@ -1120,10 +1128,22 @@ private:
         }
         status_ = answer.status;
         statusText_.assign(answer.reason);
-        headers_.reserve(std::max(kUsualFields, answer.fieldCount));
+        // The fields stay in the head's bytes, where they are found when asked for: a copy of
+        // the head costs less than making each name and value, which few callers read.
+        static_assert(std::tuple_size_v<decltype(spans_)> >=
+                          detail::PlainAnswer::kMostPlainFields &&
+                      detail::PlainAnswer::kMostPlainHead <= UINT32_MAX);
+        const char* const start = static_cast<const char*>(bytes.data());
+        head_.assign(start, bytes.size() - answer.body.size());
+        const auto offset = [start](std::string_view part) {
+            return static_cast<std::uint32_t>(part.data() - start);
+        };
         for (std::size_t i = 0; i < answer.fieldCount; ++i) {
-            AddField(answer.fields[i].first, answer.fields[i].second);
+            const auto& [name, value] = answer.fields[i];
+            spans_[i] = {offset(name), static_cast<std::uint32_t>(name.size()), offset(value),
+                         static_cast<std::uint32_t>(value.size())};
         }
+        spanCount_ = answer.fieldCount;
         if (statusText_.empty()) {
             statusText_ = std::string(http::obsolete_reason(static_cast<http::status>(status_)));
         }
@@ -1423,6 +1443,7 @@ std::shared_ptr<WebRequest> WebRequest::Renew(std::shared_ptr<WebRequest>& spent
     request.errorText_.clear();
     request.status_ = 0;
     request.statusText_.clear();
+    request.unmadeFields_ = 0;
     // The answer's room goes aside for the operation; what the request shows is empty again.
     std::swap(request.answerRoom_, request.responseHeaders_);
     request.responseHeaders_.clear();
@@ -1608,9 +1629,20 @@ bool WebRequest::IsDone() const {
     return state_ != State::NotSent && state_ != State::InProgress;
 }
 
+void WebRequest::MakeFields() const {
+    const std::string_view head = answerHead_;
+    responseHeaders_.reserve(responseHeaders_.size() + unmadeFields_);
+    for (std::size_t i = 0; i < unmadeFields_; ++i) {
+        const FieldSpan& span = fieldSpans_[i];
+        responseHeaders_.emplace_back(head.substr(span.name, span.nameSize),
+                                      head.substr(span.value, span.valueSize));
+    }
+    unmadeFields_ = 0;
+}
+
 std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) const {
     std::optional<std::string> found;
-    for (const auto& [key, value] : responseHeaders_) {
+    for (const auto& [key, value] : ResponseHeaders()) {
         if (!Ascii::EqualsNoCase(key, name)) {
             continue;
         }
