@@ -12,12 +12,27 @@
 namespace engine {
 namespace {
 
+// A posted function, or a call on an object.
+struct Call {
+    std::function<void()> function;
+    std::shared_ptr<void> object;
+    Dispatcher::ObjectCall onObject = nullptr;
+
+    void operator()() {
+        if (onObject != nullptr) {
+            onObject(object);
+        } else {
+            function();
+        }
+    }
+};
+
 struct Queue {
     std::mutex mutex;
-    std::vector<std::function<void()>> calls;
+    std::vector<Call> calls;
     // An emptied vector a drain hands back to `calls`, so a frame's post does not make the
     // queue's room again every time a drain has taken it.
-    std::vector<std::function<void()>> spare;
+    std::vector<Call> spare;
     // The thread that drains: a call posted from any other wakes the loop the frame may be
     // waiting on, so a worker's result is not left until the wait's end.
     std::atomic<std::thread::id> drainer{};
@@ -30,7 +45,9 @@ Queue& TheQueue() {
 
 }  // namespace
 
-void Dispatcher::Post(std::function<void()> call) {
+namespace {
+
+void Queued(Call call) {
     Queue& q = TheQueue();
     {
         std::lock_guard lock(q.mutex);
@@ -41,10 +58,20 @@ void Dispatcher::Post(std::function<void()> call) {
     }
 }
 
+}  // namespace
+
+void Dispatcher::Post(std::function<void()> call) {
+    Queued({.function = std::move(call)});
+}
+
+void Dispatcher::Post(std::shared_ptr<void> object, ObjectCall call) {
+    Queued({.object = std::move(object), .onObject = call});
+}
+
 size_t Dispatcher::Drain() {
     Queue& q = TheQueue();
     q.drainer.store(std::this_thread::get_id(), std::memory_order_relaxed);
-    std::vector<std::function<void()>> ready;
+    std::vector<Call> ready;
     {
         std::lock_guard lock(q.mutex);
         ready.swap(q.calls);

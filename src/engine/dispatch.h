@@ -8,12 +8,18 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
 class Dispatcher {
 public:
     static void Post(std::function<void()> call);
+    // `call(object)`, queued with the object it is made on and in the same order as every other
+    // call: a function holding the object would be made on the heap for every post. The call
+    // may keep the object; a cleared queue lets go of it.
+    using ObjectCall = void (*)(std::shared_ptr<void>& object);
+    static void Post(std::shared_ptr<void> object, ObjectCall call);
     static size_t Drain();  // returns how many calls ran
     static size_t Pending();
     static void Clear();  // drops every queued call without running it

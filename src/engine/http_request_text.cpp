@@ -62,6 +62,14 @@ std::string_view Trimmed(std::string_view value) {
 }  // namespace
 
 std::optional<std::string> RequestText(const RequestParts& parts) {
+    std::string text;
+    if (!WriteRequestText(parts, text)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool WriteRequestText(const RequestParts& parts, std::string& text) {
     constexpr std::string_view kSeparator = ": ";
     constexpr std::string_view kLineEnd = "\r\n";
     constexpr std::string_view kVersion = " HTTP/1.1";
@@ -75,7 +83,7 @@ std::optional<std::string> RequestText(const RequestParts& parts) {
     for (const auto& [name, value] : parts.fields) {
         for (const std::string_view rule : {"Connection", "Content-Length", "Transfer-Encoding"}) {
             if (Ascii::EqualsNoCase(name, rule)) {
-                return std::nullopt;
+                return false;
             }
         }
         for (Field& field : own) {
@@ -106,7 +114,8 @@ std::optional<std::string> RequestText(const RequestParts& parts) {
         size += fieldSize("Content-Length", lengthText);
     }
 
-    std::string text(size, '\0');
+    // Every byte is written over: what the room held before does not matter.
+    text.resize(size);
     char* out = text.data();
     const auto put = [&out](std::string_view piece) {
         std::memcpy(out, piece.data(), piece.size());
@@ -136,7 +145,7 @@ std::optional<std::string> RequestText(const RequestParts& parts) {
     }
     put(kLineEnd);
     put(parts.body);
-    return text;
+    return true;
 }
 
 }  // namespace engine::detail

@@ -36,5 +36,8 @@ struct RequestParts {
 // whose rules Beast applies itself (Connection, Content-Length, Transfer-Encoding): such a
 // request is made as Beast's message.
 std::optional<std::string> RequestText(const RequestParts& parts);
+// The same written over `text`, whose room it keeps; false, with `text` as it was, where
+// RequestText gives nothing.
+bool WriteRequestText(const RequestParts& parts, std::string& text);
 
 }  // namespace engine::detail

@@ -192,10 +192,12 @@ size_t IoLoop::Wait(double seconds) {
     Impl& impl = *impl_;
     boost::asio::io_context& context = impl.context;
     // Up to the earliest deadline at most, which then expires here: it would have been a timer's
-    // handler ending the wait.
+    // handler ending the wait. The reading of the clock serves the first turn's wait as well.
+    Clock::time_point now = Clock::now();
     const Clock::time_point deadline = std::min(
-        impl.Earliest(), Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6))));
+        impl.Earliest(), now + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6))));
+    bool first = true;
     impl.waitOver = false;
     // Held for the wait alone: a loop with nothing pending would return from its timed run at
     // once, and the wait would spin to its deadline instead of sleeping.
@@ -206,7 +208,11 @@ size_t IoLoop::Wait(double seconds) {
     // leaves it waiting.
     while (ran == 0 && !impl.waitOver) {
         context.restart();  // as in Poll()
-        const Clock::duration left = deadline - Clock::now();
+        if (!first) {
+            now = Clock::now();
+        }
+        first = false;
+        const Clock::duration left = deadline - now;
         if (left <= Clock::duration::zero()) {
             break;
         }

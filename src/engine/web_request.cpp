@@ -103,6 +103,49 @@ void ReleaseDelivered() {
     Delivered().clear();
 }
 
+// The blocks operations are made in, a freed one kept for the next of its kind: one request
+// follows another, each an operation of the same size, and the allocator made and freed it every
+// time. Main thread only, like every operation; a few are kept at most.
+template <class T>
+struct Recycling {
+    using value_type = T;
+
+    Recycling() = default;
+    template <class U>
+    Recycling(const Recycling<U>&) {}  // NOLINT: allocators of a kind convert implicitly
+
+    T* allocate(std::size_t n) {
+        std::vector<T*>& spare = Spare();
+        if (n == 1 && !spare.empty()) {
+            T* block = spare.back();
+            spare.pop_back();
+            return block;
+        }
+        return std::allocator<T>().allocate(n);
+    }
+
+    void deallocate(T* block, std::size_t n) {
+        constexpr std::size_t kMostSpare = 4;
+        std::vector<T*>& spare = Spare();
+        if (n == 1 && spare.size() < kMostSpare) {
+            spare.push_back(block);
+            return;
+        }
+        std::allocator<T>().deallocate(block, n);
+    }
+
+    template <class U>
+    bool operator==(const Recycling<U>&) const {
+        return true;
+    }
+
+private:
+    static std::vector<T*>& Spare() {
+        static auto* spare = new std::vector<T*>();  // kept, like the pool
+        return *spare;
+    }
+};
+
 bool g_defaultKeepAlive = true;
 
 // Main thread only, like every operation.
@@ -110,15 +153,15 @@ std::size_t g_inFlight = 0;
 std::chrono::steady_clock::time_point g_busySince{};
 std::chrono::steady_clock::duration g_busy{};
 
-void OneMoreInFlight() {
+void OneMoreInFlight(std::chrono::steady_clock::time_point now) {
     if (g_inFlight++ == 0) {
-        g_busySince = std::chrono::steady_clock::now();
+        g_busySince = now;
     }
 }
 
-void OneLessInFlight() {
+void OneLessInFlight(std::chrono::steady_clock::time_point now) {
     if (--g_inFlight == 0) {
-        g_busy += std::chrono::steady_clock::now() - g_busySince;
+        g_busy += now - g_busySince;
     }
 }
 
@@ -379,14 +422,18 @@ std::optional<std::string> UrlDecode(std::string_view text, bool plusIsSpace) {
 class WebRequest::Operation : public std::enable_shared_from_this<Operation>,
                                private detail::Deadline {
 public:
+    // The answer is read into the room a renewed request kept of the last one's.
     explicit Operation(WebRequest& request)
-        : request_(&request) {
-        OneMoreInFlight();
+        : request_(&request),
+          headers_(std::move(request.answerRoom_)),
+          body_(std::move(request.bodyRoom_)),
+          head_(std::move(request.answerHead_)) {
+        OneMoreInFlight(made_);
     }
     virtual ~Operation() {
         if (!ended_) {
             detail::RemoveDeadline(*this);
-            OneLessInFlight();
+            OneLessInFlight(std::chrono::steady_clock::now());
         }
     }
 
@@ -424,8 +471,9 @@ protected:
     // more turns of the loop. The total time-out is a deadline the loop checks, not a timer.
     void StartTimers(bool connecting) {
         total_ = request_->timeout_;
-        // One reading of the clock, so equal time-outs give equal deadlines.
-        const auto now = std::chrono::steady_clock::now();
+        // One reading of the clock, so equal time-outs give equal deadlines: the operation's
+        // own, taken as it was made, a moment before it starts.
+        const auto now = made_;
         if (total_ > 0) {
             totalDeadline_ = now + ToDuration(total_);
             detail::AddDeadline(*this, totalDeadline_);
@@ -466,12 +514,13 @@ protected:
         }
     }
 
-    void End(State state, std::string error) {
+    void End(State state, std::string error,
+             std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
         if (ended_) {
             return;
         }
         ended_ = true;
-        OneLessInFlight();
+        OneLessInFlight(now);
         endState_ = state;
         errorText_ = std::move(error);
         CancelConnectTimer();
@@ -488,7 +537,9 @@ protected:
             Log::Warning(kTag, std::string(MethodName(request_->method_)) + " " + request_->url_ +
                                    ": " + StateName(state) + ": " + errorText_);
         }
-        Dispatcher::Post([self = shared_from_this()]() mutable {
+        // Queued as the operation itself, not a function made around it for every request.
+        Dispatcher::Post(shared_from_this(), [](std::shared_ptr<void>& object) {
+            std::shared_ptr<Operation> self = std::static_pointer_cast<Operation>(std::move(object));
             self->Deliver();
             RetireDelivered(std::move(self));
         });
@@ -515,6 +566,15 @@ protected:
             request->statusText_ = std::move(statusText_);
             request->responseHeaders_ = std::move(headers_);
             request->body_ = std::move(body_);
+            request->answerHead_ = std::move(head_);
+            request->fieldSpans_ = spans_;
+            request->unmadeFields_ = spanCount_;
+            // Written and answered: its room serves the request's next bytes, if it is renewed.
+            // A large upload's is let go of with the operation, not kept by a finished request.
+            constexpr std::size_t kMostKeptText = 4 * 1024;
+            if (text_.capacity() <= kMostKeptText) {
+                request->textRoom_ = std::move(text_);
+            }
         }
         if (callback) {
             // The callback may hold the last reference to the request; it goes when this does.
@@ -549,14 +609,41 @@ protected:
         }
     }
 
+    // The answer's next field, written over a kept field's strings while there are any.
+    void AddField(std::string_view name, std::string_view value) {
+        if (fields_ < headers_.size()) {
+            headers_[fields_].first.assign(name);
+            headers_[fields_].second.assign(value);
+        } else {
+            headers_.emplace_back(std::piecewise_construct,
+                                  std::forward_as_tuple(name.data(), name.size()),
+                                  std::forward_as_tuple(value.data(), value.size()));
+        }
+        ++fields_;
+    }
+
+    // The kept fields the answer did not write over go before it is handed on.
+    void DropUnwrittenFields() {
+        headers_.erase(headers_.begin() + static_cast<std::ptrdiff_t>(fields_), headers_.end());
+    }
+
+    // Read once for its start: the time it is counted in flight from, a kept connection's idle
+    // time and the deadlines.
+    const std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
     WebRequest* request_;
     bool connecting_ = true;
+    std::string text_;  // the request's bytes, unless it is sent in chunks
 
     // The answer, handed to the request on delivery.
     int status_ = 0;
     std::string statusText_;
     Headers headers_;
+    std::size_t fields_ = 0;  // of headers_, written by this answer
     std::string body_;
+    // A plain answer's head, its fields left to be made from it when asked for.
+    std::string head_;
+    WebRequest::FieldSpans spans_;
+    std::size_t spanCount_ = 0;
     // Made only for a download to a file: a stream's construction (its locale and buffer) costs
     // a small request more than a tenth of its own work.
     struct PartFile {
@@ -605,7 +692,10 @@ struct ConnectionKey {
     std::string host;
     uint16_t port = 0;
     bool verifyPeer = true;
-    bool operator==(const ConnectionKey&) const = default;
+
+    bool Leads(std::string_view toHost, uint16_t toPort, bool verifying) const {
+        return host == toHost && port == toPort && verifyPeer == verifying;
+    }
 };
 
 // Kept-alive connections waiting for their next request, one pool per kind of stream. Main thread
@@ -621,31 +711,36 @@ public:
 
     // The connection's read buffer, empty, goes with it: the room it grew to serves the next
     // answer on the same connection.
-    void Put(ConnectionKey key, std::unique_ptr<Stream> stream, beast::flat_buffer buffer) {
+    void Put(ConnectionKey key, std::unique_ptr<Stream> stream, beast::flat_buffer buffer,
+             std::chrono::steady_clock::time_point now) {
         if (idle_.size() >= kMostIdle) {
             idle_.pop_front();
         }
-        idle_.push_back({std::move(key), std::move(stream), std::move(buffer),
-                         std::chrono::steady_clock::now()});
+        idle_.push_back({std::move(key), std::move(stream), std::move(buffer), now});
     }
 
-    // The most recently used open connection to `key`, or nothing. Connections found closed on
-    // the way are dropped.
-    std::unique_ptr<Stream> Take(const ConnectionKey& key, beast::flat_buffer& buffer) {
-        const auto now = std::chrono::steady_clock::now();
+    // The most recently used open connection to the host and port, or nothing. Connections found
+    // closed on the way are dropped. The key's host goes to `keyHost` with the connection, to
+    // come back with it: a host name too long to be kept in place was otherwise copied twice for
+    // every request.
+    std::unique_ptr<Stream> Take(std::string_view host, uint16_t port, bool verifyPeer,
+                                 beast::flat_buffer& buffer, std::string& keyHost,
+                                 std::chrono::steady_clock::time_point now) {
         for (auto it = idle_.end(); it != idle_.begin();) {
             --it;
-            if (it->key != key) {
+            if (!it->key.Leads(host, port, verifyPeer)) {
                 continue;
             }
             std::unique_ptr<Stream> stream = std::move(it->stream);
             beast::flat_buffer room = std::move(it->buffer);
+            std::string name = std::move(it->key.host);
             const auto idle = now - it->since;
             it = idle_.erase(it);
             tcp::socket& socket = beast::get_lowest_layer(*stream).socket();
             if (idle < kLongestIdle && socket.is_open() &&
                 (idle < kUnprobedIdle || QuietAndOpen(socket))) {
                 buffer = std::move(room);
+                keyHost = std::move(name);
                 return stream;
             }
         }
@@ -697,22 +792,27 @@ public:
     HttpOperation(WebRequest& request, const std::string& host, uint16_t port, Outgoing& outgoing,
                   std::filesystem::path& downloadFile, bool verifyPeer)
         : Operation(request),
-          host_(host),
           port_(port),
           method_(outgoing.method),
-          text_(std::move(outgoing.text)),
           chunked_(std::move(outgoing.chunked)),
           verifyPeer_(verifyPeer),
           keepAlive_(outgoing.keepAlive) {
+        text_ = std::move(outgoing.text);
         if (!downloadFile.empty()) {
             downloadFile_ = std::move(downloadFile);
         }
+        // A kept connection brings its host's name along; only a new one copies it.
+        if (keepAlive_) {
+            stream_ = ConnectionPool<Stream>::Get().Take(host, port_, verifyPeer_, buffer_, host_,
+                                                         made_);
+        }
+        if (stream_ == nullptr) {
+            host_ = host;
+        }
     }
 
+    // The kept connection, if any, was taken when the operation was made.
     void Start() override {
-        if (keepAlive_) {
-            stream_ = ConnectionPool<Stream>::Get().Take(Key(), buffer_);
-        }
         StartTimers(stream_ == nullptr);
         if (stream_ != nullptr) {
             reused_ = true;
@@ -748,8 +848,6 @@ private:
     std::shared_ptr<HttpOperation> Self() {
         return std::static_pointer_cast<HttpOperation>(shared_from_this());
     }
-
-    ConnectionKey Key() const { return {host_, port_, verifyPeer_}; }
 
     std::string Where() const { return host_ + ":" + std::to_string(port_); }
 
@@ -1030,14 +1128,22 @@ private:
         }
         status_ = answer.status;
         statusText_.assign(answer.reason);
-        headers_.reserve(std::max(kUsualFields, answer.fieldCount));
-        // Each name and value made in its place, not made and moved there.
+        // The fields stay in the head's bytes, where they are found when asked for: a copy of
+        // the head costs less than making each name and value, which few callers read.
+        static_assert(std::tuple_size_v<decltype(spans_)> >=
+                          detail::PlainAnswer::kMostPlainFields &&
+                      detail::PlainAnswer::kMostPlainHead <= UINT32_MAX);
+        const char* const start = static_cast<const char*>(bytes.data());
+        head_.assign(start, bytes.size() - answer.body.size());
+        const auto offset = [start](std::string_view part) {
+            return static_cast<std::uint32_t>(part.data() - start);
+        };
         for (std::size_t i = 0; i < answer.fieldCount; ++i) {
             const auto& [name, value] = answer.fields[i];
-            headers_.emplace_back(std::piecewise_construct,
-                                  std::forward_as_tuple(name.data(), name.size()),
-                                  std::forward_as_tuple(value.data(), value.size()));
+            spans_[i] = {offset(name), static_cast<std::uint32_t>(name.size()), offset(value),
+                         static_cast<std::uint32_t>(value.size())};
         }
+        spanCount_ = answer.fieldCount;
         if (statusText_.empty()) {
             statusText_ = std::string(http::obsolete_reason(static_cast<http::status>(status_)));
         }
@@ -1188,11 +1294,15 @@ private:
             }
             part_->path.clear();
         }
+        DropUnwrittenFields();
+        const auto now = std::chrono::steady_clock::now();
         // Kept only when both sides want it and nothing beyond this answer came in with it.
         if (keepAlive_ && serverKeeps && buffer_.size() == 0) {
-            ConnectionPool<Stream>::Get().Put(Key(), std::move(stream_), std::move(buffer_));
+            // Its host's name goes with it: nothing of this operation reads it after the answer.
+            ConnectionPool<Stream>::Get().Put({std::move(host_), port_, verifyPeer_},
+                                              std::move(stream_), std::move(buffer_), now);
         }
-        End(WebRequest::State::Finished, "");
+        End(WebRequest::State::Finished, "", now);
     }
 
     std::string ReadError(beast::error_code ec) const {
@@ -1238,9 +1348,7 @@ private:
             while (!value.empty() && blank(value.back())) {
                 value.remove_suffix(1);
             }
-            operation_.headers_.emplace_back(std::piecewise_construct,
-                                             std::forward_as_tuple(name.data(), name.size()),
-                                             std::forward_as_tuple(value.data(), value.size()));
+            operation_.AddField(name, value);
         }
 
         void on_header_impl(beast::error_code&) override {}
@@ -1279,7 +1387,6 @@ private:
     std::string host_;
     uint16_t port_;
     http::verb method_;
-    std::string text_;  // the request's bytes, unless it is sent in chunks
     std::optional<http::request<http::string_body>> chunked_;
     std::filesystem::path downloadFile_;
     bool verifyPeer_;
@@ -1313,6 +1420,40 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
         request->SetHeader("Content-Type", std::move(contentType));
     }
     return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Renew(std::shared_ptr<WebRequest>& spent, Method method,
+                                              std::string_view url) {
+    // Delivered, its operation has let go of it; held only here, nobody sees it change.
+    if (spent == nullptr || spent.use_count() != 1 || !spent->IsDone() || spent->operation_) {
+        return Create(method, std::string(url));
+    }
+    WebRequest& request = *spent;
+    request.method_ = method;
+    request.url_.assign(url);
+    request.headers_.clear();
+    request.requestBody_.clear();
+    request.connectTimeout_ = 30.0;
+    request.timeout_ = 0.0;
+    request.downloadFile_.clear();
+    request.verifyPeer_ = true;
+    request.owner_ = nullptr;
+    request.callback_ = nullptr;
+    request.state_ = State::NotSent;
+    request.errorText_.clear();
+    request.status_ = 0;
+    request.statusText_.clear();
+    request.unmadeFields_ = 0;
+    // The answer's room goes aside for the operation; what the request shows is empty again.
+    std::swap(request.answerRoom_, request.responseHeaders_);
+    request.responseHeaders_.clear();
+    std::swap(request.bodyRoom_, request.body_);
+    request.body_.clear();
+    request.bodyRoom_.clear();
+    request.downloaded_ = 0;
+    request.total_.reset();
+    request.keepAlive_.reset();
+    return std::move(spent);
 }
 
 WebRequest::WebRequest(Method method, std::string url) : method_(method), url_(std::move(url)) {}
@@ -1429,16 +1570,16 @@ void WebRequest::Send() {
     outgoing.method = ToVerb(method_);
     // The bytes are made straight from the parts, as Beast's message would carry them: the
     // message's fields were a node each, and its serializer's text a second copy of them.
-    if (std::optional<std::string> text = detail::RequestText(
-            {.method = MethodName(method_),
-             .target = target,
-             .host = host,
-             .keepAlive = keepAlive,
-             .fields = headers_,
-             .body = requestBody_,
-             .announceLength = announceLength})) {
+    if (detail::WriteRequestText({.method = MethodName(method_),
+                                  .target = target,
+                                  .host = host,
+                                  .keepAlive = keepAlive,
+                                  .fields = headers_,
+                                  .body = requestBody_,
+                                  .announceLength = announceLength},
+                                 textRoom_)) {
         outgoing.keepAlive = keepAlive;
-        outgoing.text = std::move(*text);
+        outgoing.text = std::move(textRoom_);
     } else {
         // A caller's own Connection, Content-Length or Transfer-Encoding: Beast's rules for them.
         http::request<http::string_body> message{outgoing.method, target, 11};
@@ -1466,10 +1607,12 @@ void WebRequest::Send() {
 
     // The operation keeps where the download goes: nothing here reads it after the send.
     if (authority.secure) {
-        operation_ = std::make_shared<HttpOperation<TlsStream>>(
+        operation_ = std::allocate_shared<HttpOperation<TlsStream>>(
+            Recycling<HttpOperation<TlsStream>>(),
             *this, authority.host, authority.port, outgoing, downloadFile_, verifyPeer_);
     } else {
-        operation_ = std::make_shared<HttpOperation<PlainStream>>(
+        operation_ = std::allocate_shared<HttpOperation<PlainStream>>(
+            Recycling<HttpOperation<PlainStream>>(),
             *this, authority.host, authority.port, outgoing, downloadFile_, verifyPeer_);
     }
     operation_->Start();
@@ -1486,9 +1629,20 @@ bool WebRequest::IsDone() const {
     return state_ != State::NotSent && state_ != State::InProgress;
 }
 
+void WebRequest::MakeFields() const {
+    const std::string_view head = answerHead_;
+    responseHeaders_.reserve(responseHeaders_.size() + unmadeFields_);
+    for (std::size_t i = 0; i < unmadeFields_; ++i) {
+        const FieldSpan& span = fieldSpans_[i];
+        responseHeaders_.emplace_back(head.substr(span.name, span.nameSize),
+                                      head.substr(span.value, span.valueSize));
+    }
+    unmadeFields_ = 0;
+}
+
 std::optional<std::string> WebRequest::ResponseHeader(std::string_view name) const {
     std::optional<std::string> found;
-    for (const auto& [key, value] : responseHeaders_) {
+    for (const auto& [key, value] : ResponseHeaders()) {
         if (!Ascii::EqualsNoCase(key, name)) {
             continue;
         }

@@ -48,6 +48,7 @@
 // certificate store and checks the host name, unless `SetVerifyPeer(false)`; the host name is
 // always sent (SNI).
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -120,6 +121,13 @@ public:
     }
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
                                             std::string contentType);
+    // As Create, made in the room of `spent` when that is a delivered request nobody else holds
+    // (a weak holder sees it made anew): its block, and the room its address, headers, bytes,
+    // answer and body grew to, serve the new one. A client that sends one request after another
+    // would otherwise make and free all of them again for every request. `spent` is left as it
+    // was when it cannot serve.
+    static std::shared_ptr<WebRequest> Renew(std::shared_ptr<WebRequest>& spent, Method method,
+                                             std::string_view url);
 
     ~WebRequest();  // aborts an unfinished request without a callback
     WebRequest(const WebRequest&) = delete;
@@ -164,7 +172,14 @@ public:
     // Valid once Finished; 0 and empty otherwise.
     int Status() const { return status_; }
     const std::string& StatusText() const { return statusText_; }
-    const Headers& ResponseHeaders() const { return responseHeaders_; }
+    // A plain answer's fields are made from its bytes the first time they are asked for: most
+    // callers read only the body. Main thread only, like the rest of the request.
+    const Headers& ResponseHeaders() const {
+        if (unmadeFields_ != 0) {
+            MakeFields();
+        }
+        return responseHeaders_;
+    }
     // The named header (case-insensitive; repeats joined with ", "), or nothing when absent.
     std::optional<std::string> ResponseHeader(std::string_view name) const;
     // The answer's body; empty when it went into the download file.
@@ -208,13 +223,35 @@ private:
     std::string errorText_;
     int status_ = 0;
     std::string statusText_;
-    Headers responseHeaders_;
+    mutable Headers responseHeaders_;
     std::string body_;
     uint64_t downloaded_ = 0;
     std::optional<uint64_t> total_;
 
     std::shared_ptr<Operation> operation_;
     std::optional<bool> keepAlive_;
+
+    // What a renewed request keeps of the last one's room, handed to its operation at Send and
+    // back with a finished answer: the request's bytes, the answer's fields (their strings kept,
+    // not only the list) and its body.
+    std::string textRoom_;
+    Headers answerRoom_;
+    std::string bodyRoom_;
+
+    // A plain answer's head as it came, and where its fields' names and values are in it, until
+    // ResponseHeaders() makes them.
+    struct FieldSpan {
+        std::uint32_t name = 0;
+        std::uint32_t nameSize = 0;
+        std::uint32_t value = 0;
+        std::uint32_t valueSize = 0;
+    };
+    static constexpr std::size_t kMostUnmadeFields = 16;
+    using FieldSpans = std::array<FieldSpan, kMostUnmadeFields>;
+    void MakeFields() const;
+    std::string answerHead_;
+    FieldSpans fieldSpans_{};
+    mutable std::size_t unmadeFields_ = 0;
 };
 
 }  // namespace engine

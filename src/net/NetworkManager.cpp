@@ -214,8 +214,11 @@ const std::string& NetworkManager::BaseOf(eApiVersion version) const {
 
 void NetworkManager::Send(std::string protocolName, std::string data, Method method,
                           ParamHandler handler, ParamCallBack callBack, SendOptions options) {
-    // Made where it waits, rather than made beside the queue and moved into it.
-    SendData& send = sendQ.emplace_back();
+    // Made where it waits, rather than made beside the queue and moved into it; with nothing
+    // waiting and nothing in flight it goes out at once, made where it is sent, not passed
+    // through the queue, whose blocks were made and freed again every few requests.
+    const bool atOnce = !isWaitReceive && sendQ.empty();
+    SendData& send = atOnce ? currentRequest : sendQ.emplace_back();
     send.apiVersion = options.apiVersion;
     send.protocolName = std::move(protocolName);
     send.data = std::move(data);
@@ -223,7 +226,12 @@ void NetworkManager::Send(std::string protocolName, std::string data, Method met
     send.handler = std::move(handler);
     send.callBack = std::move(callBack);
     send.keepAlive = options.keepAlive;
-    SendRequest(options.disableCache);
+    if (atOnce) {
+        isWaitReceive = true;
+        SendCurrent(options.disableCache);
+    } else {
+        SendRequest(options.disableCache);
+    }
 }
 
 NetworkManager::ParamCallBack NetworkManager::AsParamCallBack(NormalCallBack callBack) {
@@ -240,7 +248,10 @@ void NetworkManager::SendRequest(bool disableCache) {
     isWaitReceive = true;
     currentRequest = std::move(sendQ.front());
     sendQ.pop_front();
+    SendCurrent(disableCache);
+}
 
+void NetworkManager::SendCurrent(bool disableCache) {
     const std::string& session = GameManager::Instance().GetSession();
     // A query built before the last login still carries the old token; whatever its length,
     // the whole value is replaced. With no token at all the request keeps the one it was built
@@ -255,14 +266,13 @@ void NetworkManager::SendRequest(bool disableCache) {
         }
     }
 
-    // The address is made in one piece and handed to the request, which keeps it: the log line
-    // reads it back from there.
-    const std::string& base = BaseOf(currentRequest.apiVersion);
-    std::string address;
-    address.reserve(base.size() + currentRequest.protocolName.size());
-    address.append(base).append(currentRequest.protocolName);
+    // The address is made in one piece, in room kept for it, and copied into the request, which
+    // keeps it: the log line reads it back from there. The request is made in the room of the
+    // one answered last when nothing holds that any more, as when a request follows another.
+    static auto* address = new std::string();  // kept for the process, like AnsweredLast
+    address->assign(BaseOf(currentRequest.apiVersion)).append(currentRequest.protocolName);
     std::shared_ptr<engine::WebRequest> request =
-        engine::WebRequest::Create(currentRequest.method, std::move(address));
+        engine::WebRequest::Renew(AnsweredLast(), currentRequest.method, *address);
     request->SetConnectTimeout(timeOutConnection);
     request->SetTimeout(timeOut);
     if (disableCache) {

@@ -1260,6 +1260,8 @@ private:
               ParamCallBack callBack, SendOptions options);
     // Sends the head of `sendQ` unless a request is in flight.
     void SendRequest(bool disableCache = false);
+    // Sends `currentRequest`, now the request in flight.
+    void SendCurrent(bool disableCache);
     void Receive(engine::WebRequest& request);
     // The request failed before its handler could read it: the code-500 popup and an error line.
     void ReceiveFailed(const std::string& errorText);

@@ -106,6 +106,9 @@ TEST(HttpRequestTextTest, PartsMakeTheBytesTheirMessageWould) {
         {http::verb::get, true, {{"user-agent", " Tester\t"}, {"X-A", "1"}, {"HOST", "a.b"}}, "",
          false},
     };
+    // Written over one room from case to case, as a renewed request writes them: a longer text
+    // before a shorter leaves nothing of itself behind.
+    std::string room;
     for (const Case& c : cases) {
         const engine::detail::RequestParts parts{.method = http::to_string(c.verb),
                                                  .target = "/v1/status?session=a%20b",
@@ -119,6 +122,8 @@ TEST(HttpRequestTextTest, PartsMakeTheBytesTheirMessageWould) {
         const std::optional<std::string> text = engine::detail::RequestText(parts);
         ASSERT_TRUE(text);
         EXPECT_EQ(*text, Serialized(AsMessage(c.verb, parts)));
+        ASSERT_TRUE(engine::detail::WriteRequestText(parts, room));
+        EXPECT_EQ(room, *text);
     }
 }
 
@@ -128,6 +133,9 @@ TEST(HttpRequestTextTest, FieldsWithBeastsOwnRulesAreLeftToTheMessage) {
         const engine::detail::RequestParts parts{
             .method = "GET", .target = "/", .host = "h", .fields = fields};
         EXPECT_FALSE(engine::detail::RequestText(parts)) << name;
+        std::string room = "kept";
+        EXPECT_FALSE(engine::detail::WriteRequestText(parts, room)) << name;
+        EXPECT_EQ(room, "kept") << name;
     }
 }
 

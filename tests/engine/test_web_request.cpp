@@ -1177,6 +1177,70 @@ TEST_F(KeepAliveTest, AnAnswersHeaderIsReadHoweverItArrives) {
     }
 }
 
+// A renewed request reads as a new one whatever the last one in its room was: more fields, a body
+// read by Beast's parser, a failure, a header of the caller's.
+TEST_F(KeepAliveTest, ARenewedRequestReadsAsANewOne) {
+    auto request = WebRequest::Get(Url("/hello"));
+    const WebRequest* room = request.get();
+    // Not yet sent, or held by another: not renewed, and left as it was.
+    EXPECT_NE(WebRequest::Renew(request, WebRequest::Method::Get, Url("/blob")).get(), room);
+    ASSERT_EQ(SendAndWait(request), 1);
+    {
+        const std::shared_ptr<WebRequest> held = request;
+        EXPECT_NE(WebRequest::Renew(request, WebRequest::Method::Get, Url("/blob")).get(), room);
+        EXPECT_EQ(request.get(), room);
+        EXPECT_EQ(request->Body(), "hello, client");
+    }
+    struct Case {
+        std::string url;
+        State state;
+        std::string body;
+        bool answerHeader;  // X-Answer, which only /hello sends
+    };
+    const std::vector<Case> cases = {
+        {Url("/chunked"), State::Finished, Pattern(kBlobSize), false},
+        {Url("/hello"), State::Finished, "hello, client", true},
+        {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", State::Error, "", false},
+        {Url("/no/such/page?session=a"), State::Finished, "", false},
+        {Url("/hello"), State::Finished, "hello, client", true},
+    };
+    size_t sent = server_.Received().size();
+    bool sessionHeader = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::shared_ptr<WebRequest> renewed = WebRequest::Renew(request, WebRequest::Method::Get, c.url);
+        ASSERT_EQ(renewed.get(), room);
+        EXPECT_EQ(renewed->GetState(), State::NotSent);
+        EXPECT_EQ(renewed->GetUrl(), c.url);
+        EXPECT_TRUE(renewed->ResponseHeaders().empty());
+        EXPECT_TRUE(renewed->Body().empty());
+        EXPECT_EQ(renewed->DownloadedBytes(), 0u);
+        if (sessionHeader) {
+            renewed->SetHeader("X-Session", "abc123");
+        }
+        ASSERT_EQ(SendAndWait(renewed), 1);
+        EXPECT_EQ(renewed->GetState(), c.state) << renewed->ErrorText();
+        if (c.state == State::Finished) {
+            if (!c.body.empty()) {
+                EXPECT_EQ(renewed->Body(), c.body);
+            }
+            EXPECT_EQ(renewed->DownloadedBytes(), renewed->Body().size());
+            EXPECT_EQ(renewed->ResponseHeader("X-Answer").has_value(), c.answerHeader);
+            EXPECT_EQ(renewed->ResponseHeader("X-Answer").value_or(""),
+                      c.answerHeader ? "42, 43" : "");
+            const auto received = server_.Received();
+            ASSERT_EQ(received.size(), sent + 1);
+            EXPECT_EQ(received.back().headers.count("x-session"), sessionHeader ? 1u : 0u);
+            sent = received.size();
+        } else {
+            EXPECT_EQ(renewed->Status(), 0);
+            EXPECT_TRUE(renewed->ResponseHeaders().empty());
+        }
+        sessionHeader = !sessionHeader;
+        request = std::move(renewed);
+    }
+}
+
 // A server that was stopped closed its connections; the pool notices before sending.
 TEST_F(KeepAliveTest, AServerRestartedOnItsPortIsReachedAgain) {
     Finished("/hello");
