@@ -269,10 +269,9 @@ void NetworkManager::SendCurrent(bool disableCache) {
     // The address is made in one piece, in room kept for it, and copied into the request, which
     // keeps it: the log line reads it back from there. The request is made in the room of the
     // one answered last when nothing holds that any more, as when a request follows another.
-    static auto* address = new std::string();  // kept for the process, like AnsweredLast
-    address->assign(BaseOf(currentRequest.apiVersion)).append(currentRequest.protocolName);
+    sendAddress_.assign(BaseOf(currentRequest.apiVersion)).append(currentRequest.protocolName);
     std::shared_ptr<engine::WebRequest> request =
-        engine::WebRequest::Renew(AnsweredLast(), currentRequest.method, *address);
+        engine::WebRequest::Renew(AnsweredLast(), currentRequest.method, sendAddress_);
     request->SetConnectTimeout(timeOutConnection);
     request->SetTimeout(timeOut);
     if (disableCache) {

@@ -1158,6 +1158,8 @@ public:
     std::deque<SendData> sendQ;
     bool isWaitReceive = false;
     SendData currentRequest;
+    // The address of the request going out, built in room kept from one request to the next.
+    std::string sendAddress_;
 
     // The connect and whole time-outs of every request this manager sends, read as each one
     // leaves. A game reset keeps them; a test of answers that never come shortens them.
