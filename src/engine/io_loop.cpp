@@ -12,8 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/disk_writer.h"
+#include "engine/dispatch.h"
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
+#include "engine/workers.h"
 
 namespace engine {
 
@@ -70,6 +73,44 @@ struct IoLoop::Impl {
             }
         }
         KeepRoom(trying);
+    }
+
+    // With one read awaited and nothing else under way, a wait sleeps in that read while enough
+    // of it is left (detail::kReadSleepAtMost). None when the wait goes through asio after all,
+    // for the whole of it or for what is left; else what the wait ran.
+    std::optional<size_t> SleepInTheRead(Clock::time_point deadline) {
+        // Nothing else may end the sleep: no worker's job, no write to land, no call posted from
+        // another thread, each of which wakes the loop through asio.
+        if (!Workers::Idle() || DiskWriter::Pending() > 0 || Dispatcher::Pending() > 0) {
+            return std::nullopt;
+        }
+        // With nothing under way, asio's poll returns without asking the kernel and stops the
+        // loop: then no socket or timer of asio's could end the wait either.
+        context.restart();
+        const size_t ran = Turn([this] { return context.poll_one(); });
+        if (ran > 0 || waitOver) {
+            return ran;
+        }
+        if (!context.stopped()) {
+            return std::nullopt;
+        }
+        std::shared_ptr<detail::AwaitedRead> read = std::move(awaited.front());
+        awaited.clear();
+        while (deadline - Clock::now() >= detail::kReadSleepAtMost) {
+            std::optional<bool> over = true;  // a read that throws is over
+            Turn([&read, &over] {
+                over = read->SleepInRead();
+                return size_t{1};
+            });
+            if (!over) {
+                break;
+            }
+            if (*over) {
+                return size_t{1};
+            }
+        }
+        awaited.push_back(std::move(read));
+        return std::nullopt;
     }
 
     // Before a poll: what is awaited goes to asio, whose poll then sees it.
@@ -199,6 +240,11 @@ size_t IoLoop::Wait(double seconds) {
                                    std::chrono::duration<double>(std::clamp(seconds, 0.0, 1e6))));
     bool first = true;
     impl.waitOver = false;
+    if (impl.awaited.size() == 1) {
+        if (const std::optional<size_t> ran = impl.SleepInTheRead(deadline)) {
+            return *ran;
+        }
+    }
     // Held for the wait alone: a loop with nothing pending would return from its timed run at
     // once, and the wait would spin to its deadline instead of sleeping.
     const auto open = boost::asio::make_work_guard(context);

@@ -6,6 +6,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace engine::detail {
 
@@ -45,10 +46,25 @@ public:
     virtual bool TryRead() = 0;
     // Starts the read on asio instead, as it would have been started without the wait.
     virtual void ReadThroughAsio() = 0;
+    // Sleeps in the socket's own read for its receive time-out at most (kReadSleep): the answer
+    // is then read by the system call that waited for it, where asio's wait and a read after it
+    // take two, and a busy machine makes each of them wait its turn for a core. True when the
+    // wait is over (as TryRead), false when the time-out ran out with nothing come, none when
+    // the socket cannot sleep so (asio has made it non-blocking for an operation of its own).
+    // Nothing but the socket ends the sleep: the loop asks only while nothing else is under way.
+    virtual std::optional<bool> SleepInRead() = 0;
 
 protected:
     ~AwaitedRead() = default;
 };
+
+// A plain connection's socket is left blocking, with this receive time-out, for SleepInRead.
+// The kernel counts a time-out in whole ticks, rounding it up, and sleeps to the last of them:
+// at 100, 250, 300 or 1000 ticks a second this one lasts up to kReadSleepAtMost, so the loop
+// sleeps in a read only while at least that much of its wait is left, and is never late for its
+// end.
+inline constexpr std::chrono::milliseconds kReadSleep{8};
+inline constexpr std::chrono::milliseconds kReadSleepAtMost{10};
 
 // False, and nothing is kept, while a handler of the loop runs: a poll or wait is under way,
 // which would not come back to the socket before it ends. The read then goes through asio.

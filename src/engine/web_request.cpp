@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 
 #include <algorithm>
 #include <array>
@@ -967,23 +968,19 @@ private:
             return false;
         }
         const std::string& text = text_;
-        beast::error_code ec;
         tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
-        // Set once per connection: asking again would cost a system call every request.
-        if (!socket.non_blocking()) {
-            socket.non_blocking(true, ec);
-            if (ec) {
+        LeaveBlocking(socket);
+        // Never blocks, whichever mode the socket is in.
+        const ssize_t wrote =
+            ::send(socket.native_handle(), text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (wrote < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 return false;
             }
-        }
-        const std::size_t sent = socket.send(asio::buffer(text), 0, ec);
-        if (ec == asio::error::would_block || ec == asio::error::try_again) {
-            return false;
-        }
-        if (ec) {
-            OnWritten(ec);
+            OnWritten(beast::error_code(errno, asio::error::get_system_category()));
             return true;
         }
+        const auto sent = static_cast<std::size_t>(wrote);
         if (sent == text.size()) {
             OnWritten({});
             return true;
@@ -1048,19 +1045,69 @@ private:
             if (Stopped()) {
                 return true;
             }
-            tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
-            if (!socket.non_blocking()) {
-                ReadHeaderBytes();  // a read here would block the frame
+            return ReadSocket(MSG_DONTWAIT);
+        }
+        return true;
+    }
+
+    std::optional<bool> SleepInRead() override {
+        if constexpr (std::is_same_v<Stream, PlainStream>) {
+            if (Stopped()) {
                 return true;
             }
-            beast::error_code ec;
-            const size_t got =
-                socket.read_some(buffer_.prepare(ReadRoom()), ec);
-            if (ec == asio::error::would_block || ec == asio::error::try_again) {
+            // Blocking only as LeaveBlocking left it, with its receive time-out set.
+            tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
+            if (socket.non_blocking() || socket.native_non_blocking()) {
+                return std::nullopt;
+            }
+            return ReadSocket(0);
+        }
+        return std::nullopt;
+    }
+
+    // Once per connection, and again after asio has had an operation of its own on it (which
+    // makes it non-blocking): the socket is left blocking with a short receive time-out, so
+    // that the loop's wait may sleep in its read (SleepInRead). What is sent and read here says
+    // MSG_DONTWAIT itself, and asio makes the socket non-blocking again before any operation
+    // of its own. Failing that, the socket stays as it is and the wait goes through asio.
+    static void LeaveBlocking(tcp::socket& socket) {
+        if (!socket.non_blocking() && !socket.native_non_blocking()) {
+            return;
+        }
+        timeval timeout{};
+        timeout.tv_usec = static_cast<suseconds_t>(
+            std::chrono::duration_cast<std::chrono::microseconds>(detail::kReadSleep).count());
+        if (::setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &timeout,
+                         sizeof timeout) != 0) {
+            return;
+        }
+        beast::error_code ignored;
+        socket.non_blocking(false, ignored);
+    }
+
+    // One read of the socket into the buffer, handed on as asio's read would hand it: true
+    // when the wait is over, false when nothing came (`flags` MSG_DONTWAIT, or the receive
+    // time-out ran out).
+    bool ReadSocket(int flags) {
+        const asio::mutable_buffer room = buffer_.prepare(ReadRoom());
+        if (room.size() == 0) {
+            ReadHeaderBytes();
+            return true;
+        }
+        tcp::socket& socket = beast::get_lowest_layer(*stream_).socket();
+        const ssize_t got = ::recv(socket.native_handle(), room.data(), room.size(), flags);
+        if (got < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 return false;
             }
-            OnHeaderBytes(ec, got);
+            OnHeaderBytes(beast::error_code(errno, asio::error::get_system_category()), 0);
+            return true;
         }
+        if (got == 0) {
+            OnHeaderBytes(asio::error::eof, 0);
+            return true;
+        }
+        OnHeaderBytes({}, static_cast<size_t>(got));
         return true;
     }
 

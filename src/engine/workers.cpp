@@ -233,6 +233,12 @@ bool Workers::Busy() {
            (Awaited() && (pool.runningAside > 0 || pool.queuedAside > 0));
 }
 
+bool Workers::Idle() {
+    Pool& pool = ThePool();
+    std::lock_guard lock(pool.mutex);
+    return pool.running == 0 && pool.jobs.empty();
+}
+
 bool WorkerShare::SpunUntilDone() const {
     constexpr auto kWatched = std::chrono::microseconds(500);
     const auto until = std::chrono::steady_clock::now() + kWatched;

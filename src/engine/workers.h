@@ -43,6 +43,8 @@ public:
     // Jobs queued or running (a batch still open does not count until it closes); those queued
     // aside only while an Awaiting is held.
     static bool Busy();
+    // No job queued or running, aside or not: nothing of the workers' will wake the loop.
+    static bool Idle();
 
     // While one is held on a thread, the jobs that thread queues are work the game goes on
     // without, or waits for only when it says so by holding an Awaiting: the bands of a shot's

@@ -40,6 +40,7 @@
 #include "engine/io_loop.h"
 #include "engine/io_loop_internal.h"
 #include "engine/log.h"
+#include "engine/workers.h"
 #include "engine/web_request.h"
 #include "support/engine_harness.h"
 
@@ -1060,6 +1061,41 @@ TEST_F(KeepAliveTest, AnswersWaitedForBetweenFramesEndAsPolledOnes) {
 
 // Once only: a new connection that fails the same way is the request's end, and a request that
 // was already being answered is never sent again.
+// While an answer is awaited on a plain connection, a wait between frames may sleep in the
+// socket's own read: it still lasts as long as it was asked to when nothing comes, and it still
+// ends at once when a worker posts, as a wait on every socket would.
+TEST_F(KeepAliveTest, AWaitWithAnAnswerAwaitedEndsOnTimeAndForAWorker) {
+    // On a kept connection the request leaves from Send(), and its answer is awaited.
+    ASSERT_EQ(SendAndWait(WebRequest::Get(Url("/hello"))), 1);
+    auto& loop = engine::IoLoop::Get();
+    const auto waitedFor = [&loop](double seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        const size_t ran = loop.Wait(seconds);
+        return std::make_pair(ran, std::chrono::steady_clock::now() - start);
+    };
+
+    auto slow = WebRequest::Get(Url("/slow"));  // answers after 3 s
+    slow->Send();
+    const auto [ranQuiet, quiet] = waitedFor(0.1);
+    EXPECT_EQ(ranQuiet, 0u);
+    EXPECT_GE(quiet, 95ms) << "a sleep in the read ended the wait early";
+    EXPECT_LT(quiet, 1000ms);
+
+    auto posted = std::make_shared<std::atomic<bool>>(false);
+    engine::Workers::Run([posted] {
+        std::this_thread::sleep_for(50ms);
+        engine::Dispatcher::Post([posted] { *posted = true; });
+    });
+    const auto [ranWoken, woken] = waitedFor(2.0);
+    EXPECT_EQ(ranWoken, 0u) << "a wake runs none of the game's handlers";
+    EXPECT_LT(woken, 1500ms) << "the worker's post did not end the wait";
+    ASSERT_TRUE(RunUntil([&posted] { return posted->load(); }));
+    EXPECT_FALSE(slow->IsDone());
+    slow->Abort();
+    ASSERT_TRUE(RunUntil([&slow] { return slow->IsDone(); }));
+    Finished("/hello");
+}
+
 TEST_F(KeepAliveTest, OnlyAnUnansweredRequestOnAKeptConnectionGoesAgain) {
     server_.Route("GET", "/hangup", [](const devserver::HttpRequest&) {
         devserver::HttpResponse answer;
