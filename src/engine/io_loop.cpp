@@ -89,6 +89,10 @@ struct IoLoop::Impl {
         context.restart();
         const size_t ran = Turn([this] { return context.poll_one(); });
         if (ran > 0 || waitOver) {
+            // As in the wait through asio: what asio's poll heard may be the awaited socket.
+            if (ran > 0 && !awaited.empty()) {
+                TryAwaited();
+            }
             return ran;
         }
         if (!context.stopped()) {
