@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/templates.h"
+#include "goal.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
@@ -74,6 +75,7 @@ void BM_ClubMemberSort(benchmark::State& state) {
     state.counters["members"] = 50;
 }
 BENCHMARK(BM_ClubMemberSort)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_ClubMemberSort", "ms", AtMost, 1);
 
 void BM_ClubListFill(benchmark::State& state) {
     ClubWorld world;
@@ -97,6 +99,7 @@ void BM_ClubListFill(benchmark::State& state) {
     state.counters["clubs"] = 1000;
 }
 BENCHMARK(BM_ClubListFill)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_ClubListFill", "ms", AtMost, 1);
 
 void BM_ClubHomeBuild(benchmark::State& state) {
     ClubWorld world;
@@ -114,5 +117,6 @@ void BM_ClubHomeBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClubHomeBuild)->Unit(benchmark::kMicrosecond);
+RUNWAY_GOAL("BM_ClubHomeBuild", "ms", AtMost, 4);
 
 }  // namespace

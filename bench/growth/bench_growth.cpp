@@ -10,6 +10,7 @@
 
 #include "academy/GrowthRules.h"
 #include "academy/UISkillCard.h"
+#include "goal.h"
 #include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
@@ -74,6 +75,7 @@ void BM_SkillCardFilterAndSort(benchmark::State& state) {
     state.counters["cards"] = kCards;
 }
 BENCHMARK(BM_SkillCardFilterAndSort)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_SkillCardFilterAndSort", "ms", AtMost, 1);
 
 void BM_SkillCardPageRefresh(benchmark::State& state) {
     World world;
@@ -94,5 +96,6 @@ void BM_SkillCardPageRefresh(benchmark::State& state) {
     state.counters["cards"] = kCards;
 }
 BENCHMARK(BM_SkillCardPageRefresh)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_SkillCardPageRefresh", "ms", AtMost, 1);
 
 }  // namespace
