@@ -220,6 +220,10 @@ void RatioRequestQueue(benchmark::State& state) {
 const auto* const kRatioRequestQueue =
     benchmark::RegisterBenchmark("Ratio/RequestQueue", RatioRequestQueue)
         ->UseManualTime()
+        // Beside a busy machine a round trip now and then waits a whole time slice for a core,
+        // several times what it costs, on one side or the other at random: two seconds of
+        // requests a repetition, so that those waits average out rather than decide the figure.
+        ->MinTime(2.0)
         ->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("Ratio/RequestQueue", "ratio", AtMost, 1.1);
 

@@ -332,6 +332,10 @@ void RatioTablePass(benchmark::State& state) {
 const auto* const kRatioTablePass =
     benchmark::RegisterBenchmark("Ratio/TablePass", RatioTablePass)
         ->UseManualTime()
+        // Beside a busy machine a pass now and then waits a time slice for a core, on one side
+        // or the other: two seconds of passes a repetition, so that those waits average out
+        // rather than decide the figure.
+        ->MinTime(2.0)
         ->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("Ratio/TablePass", "ratio", AtLeast, 2);
 RUNWAY_GOAL("Ratio/TablePass", "repeated_keys", AtMost, 0);
