@@ -431,21 +431,11 @@ private:
         }
         return true;
     }
-    // What follows a member of an object or an element of an array, `at_` moved past it: a
-    // comma and the next token, its container's close, or anything else, which is not JSON.
+    // What follows a member of an object or an element of an array, as the record readers read
+    // it; after a comma the next token must be there, since the readers here start on it.
     [[gnu::always_inline]] JsonNext AfterMember(char close) {
-        if (!Token()) {
-            return JsonNext::Bad;
-        }
-        if (*at_ == ',') {
-            ++at_;
-            return Token() ? JsonNext::More : JsonNext::Bad;
-        }
-        if (*at_ != close) {
-            return JsonNext::Bad;
-        }
-        ++at_;
-        return JsonNext::Closed;
+        const JsonNext next = engine::detail::AfterJsonMember(at_, end_, close);
+        return next == JsonNext::More && at_ == end_ ? JsonNext::Bad : next;
     }
     bool Word(std::string_view word) { return engine::detail::TakeJsonWord(at_, end_, word); }
 
