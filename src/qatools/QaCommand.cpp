@@ -28,7 +28,7 @@ constexpr std::string_view kUsage =
     "       ban-nicknames  (qa-test and club-create read the tables of --content DIR, by\n"
     "       default the game's content)\n"
     "   or: runway-qa --content DIR --out DIR TOOL [--sources DIR]\n"
-    "tools: route-check, wear-art-check, text-key-check\n";
+    "tools: route-check, route-data-check, wear-art-check, wear-data-match, text-key-check\n";
 
 struct Options {
     std::string config, out, tool, arg, content, sources;

@@ -224,6 +224,19 @@ TEST(QaContentCommand, CheckersRunOnAContentFolderAndReportWhatTheyFound) {
 
     EXPECT_EQ(run({"--content", content, "--out", (folder / "routes").string(), "route-check"}), 0);
     EXPECT_NE(output.str().find("0 wears without a route"), std::string::npos) << output.str();
+    EXPECT_EQ(run({"--content", content, "--out", (folder / "rows").string(), "route-data-check"}),
+              0);
+    EXPECT_NE(output.str().find("0 route rows that fail"), std::string::npos) << output.str();
+    EXPECT_TRUE(std::filesystem::exists(folder / "rows" / "RouteError.txt"));
+
+    // The body and make-up bases are templates no wear row names: findings, so the tool fails.
+    const std::string match = (folder / "match").string();
+    EXPECT_EQ(run({"--content", content, "--out", match, "wear-data-match"}), 1);
+    EXPECT_NE(output.str().find("0 icons without a picture"), std::string::npos) << output.str();
+    std::ifstream orphans(folder / "match" / "DataMissMatch.txt");
+    std::string first;
+    ASSERT_TRUE(std::getline(orphans, first));
+    EXPECT_EQ(first, "Body_Default");
 
     EXPECT_EQ(run({"--content", content, "--out", out, "text-key-check"}), 2);
     EXPECT_NE(output.str().find("--sources is needed"), std::string::npos);
