@@ -2,7 +2,9 @@
 
 #include "qatools/ContentTables.h"
 
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "core/GameManager.h"
 #include "core/Utils.h"
@@ -61,8 +63,14 @@ bool LoadContentTables(const fs::path& content, const fs::path& work, std::strin
     manager.AddUsedClientTable();
     engine::RoutineHandle load = manager.StartRoutine(manager.LoadTables());
     engine::Engine& engine = engine::Engine::Get();
-    for (int frame = 0; load.IsRunning() && frame < 100000; ++frame) {
+    // The pass waits on the disk workers, so its end is a matter of time, not of frames: on a
+    // busy machine a frame count runs out while a worker still reads.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (load.IsRunning() && std::chrono::steady_clock::now() < deadline) {
         engine.RunFrames(1);
+        if (load.IsRunning()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
     }
     if (load.IsRunning() || !manager.isCompletedLoad) {
         *error = "the table load did not end";

@@ -93,6 +93,7 @@ public:
     int32_t connectCnt = 0;
     int32_t maxConnect = 2000;
     int32_t createAccCnt = 500;
+    int32_t clubCreateCnt = 110;   // stage-clear runs of StartClubCreate, one after another
 
     // ---- run state the tools report ----
     int32_t sessionFailCnt = 0;    // sessions abandoned after the attempt cap
@@ -100,14 +101,28 @@ public:
     int32_t activeSlots = 0;       // draw slots still drawing in the current pass
     int64_t loginPassCnt = 0;      // login passes completed
     int64_t requestErrorCnt = 0;   // answers that failed after their retries
+    int32_t fileErrorCnt = 0;      // result or list files that could not be read or written
+    int32_t scriptErrorCnt = 0;    // script steps that could not be made (a chapter not in the tables)
+    bool runRefused = false;       // the start refused the run before sending anything
     bool gachaDone = false;
+    bool clubCreateDone = false;
+    bool banNicknameDone = false;
     bool stageCheckDone = false;
     bool stopLoops = false;        // the endless loops end their pass and stop
     int32_t maxInFlight = 64;      // the draw load loop's bound
     qatools::InFlightGate loadGate{64};
     qatools::LatencyBook latency;
 
+    // Whether the current run failed anywhere: a refused start, a session or answer given up on,
+    // a script step that could not be made or a file that could not be read or written.
+    bool AnythingFailed() const {
+        return runRefused || sessionFailCnt > 0 || requestErrorCnt > 0 || scriptErrorCnt > 0 ||
+               fileErrorCnt > 0;
+    }
+
     ProbabilityCheck();
+    // A run's own counts and failures start afresh (every start operation does this first).
+    void ResetRunCounters();
     // Takes the addresses, lists and paths of a test configuration.
     void Configure(const qatools::QaSettings& config, std::filesystem::path results);
 
@@ -156,8 +171,10 @@ public:
     engine::Routine SetSessionNickName(int32_t idx);
     engine::Routine RequestNickNameSet();
     engine::Routine HeartSend(std::string userId, int32_t idx);
-    // Wear type (1..29) -> the wear id for the stage; leaves the live look alone.
-    std::map<int, int> GetBestWear(int32_t stageID, int32_t clearType) const;
+    // Wear type (1..29) -> the wear id for the stage: per type, the first wear of the table above
+    // rank 4 with one of the stage's two attributes. Like the dress room's empty look, it clears
+    // the client's current outfit.
+    std::map<int, int> GetBestWear(int32_t stageID, int32_t clearType);
     void PrintUserData();
 
     // The login loop's 26 tables; the data fetch asks for the first 20.
@@ -176,7 +193,7 @@ public:
 private:
     // The path of a result file in the result folder.
     std::filesystem::path ResultPath(const std::string& name) const;
-    void ResetRunCounters();
+    void PrepareProduct();
     engine::Routine Step(qatools::QaCall call, std::string what, bool logAnswer = false);
     static boost::json::object ClubBody(const std::string& token, int32_t idx);
     void TakeStageRewards(const qatools::StageRewards& rewards, qatools::StageRewardTotals& totals);

@@ -117,18 +117,27 @@ void ProbabilityCheck::StartGacha() {
         return;
     }
     gachaDone = false;
+    // The failures count over the whole list: a refused product stays failed when the next
+    // one's draws go well.
+    ResetRunCounters();
+    PrepareProduct();
+    RequestGachaStart();
+}
+
+void ProbabilityCheck::PrepareProduct() {
     gachaResult.clear();
+    sessionCnt = 0;
     compCnt = 0;
     currRequestCnt = 0;
     productID = productList[static_cast<size_t>(productIndex)];
     coroutineLoopCnt = std::max(coroutineLoopCnt, 1);
     totalCallCnt = totalLoop * coroutineLoopCnt;
     currCallCnt = 0;
-    RequestGachaStart();
 }
 
 void ProbabilityCheck::RequestGachaStart() {
-    ResetRunCounters();
+    // The session barrier counts this product's workers alone.
+    finishedWorkers = 0;
     waitArr.assign(static_cast<size_t>(totalLoop), false);
     waitCnt = 0;
     activeSlots = totalLoop;
@@ -225,6 +234,7 @@ void ProbabilityCheck::GachaDataCalc() {
     out << qatools::DrawTally(gachaResult);
     out.close();
     if (!out) {
+        ++fileErrorCnt;
         Log::Error(kTag, "cannot write " + path.string());
         gachaDone = true;
         return;
@@ -232,7 +242,8 @@ void ProbabilityCheck::GachaDataCalc() {
     Log::Warning(kTag, "product " + std::to_string(productID) + " written to " + path.string());
     ++productIndex;
     if (productIndex < static_cast<int32_t>(productList.size())) {
-        StartGacha();
+        PrepareProduct();
+        RequestGachaStart();
         return;
     }
     gachaDone = true;

@@ -57,11 +57,14 @@ void ProbabilityCheck::LoginAndFriend(int32_t ww) {
     userIdList = settings.loginAccounts;
     ResetRunCounters();
     stopLoops = false;
-    const int32_t count = std::clamp<int32_t>(ww, 0, static_cast<int32_t>(userIdList.size()));
-    if (count < ww) {
-        Log::Error(kTag, "only " + std::to_string(userIdList.size()) + " login accounts configured");
+    // A load of fewer accounts than asked for would be reported as the load asked for.
+    if (ww > static_cast<int32_t>(userIdList.size())) {
+        runRefused = true;
+        Log::Error(kTag, "login loop of " + std::to_string(ww) + " refused: only " +
+                             std::to_string(userIdList.size()) + " login accounts configured");
+        return;
     }
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < ww; ++i) {
         StartRoutine(LoginAndFriend(userIdList[static_cast<size_t>(i)], i));
     }
 }

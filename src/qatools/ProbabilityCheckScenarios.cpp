@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/settings_store.h"
+#include "player/DataManager.h"
 #include "player/eWearType.h"
 #include "qatools/ProbabilityCheck.h"
 #include "tables/TableManager.h"
@@ -39,14 +40,16 @@ engine::Routine ProbabilityCheck::Step(QaCall call, std::string what, bool logAn
     }
 }
 
-std::map<int, int> ProbabilityCheck::GetBestWear(int32_t stageID, int32_t clearType) const {
+std::map<int, int> ProbabilityCheck::GetBestWear(int32_t stageID, int32_t clearType) {
     std::map<int, int> outfit;
     for (int type = 1; type <= 29; ++type) {
         outfit[type] = 0;
     }
     const TableManager& tables = TableManager::Instance();
     auto stage = tables.stageDataDic.find(stageID);
-    if (clearType != 1 || stage == tables.stageDataDic.end()) {
+    const bool matched = clearType == 1 && stage != tables.stageDataDic.end();
+    DataManager::Instance().WearCurrentDicClear();
+    if (!matched) {
         return outfit;
     }
     const int wanted[] = {stage->second.attribute_1, stage->second.attribute_2};
@@ -61,11 +64,6 @@ std::map<int, int> ProbabilityCheck::GetBestWear(int32_t stageID, int32_t clearT
         if (wear.rank > 4 && fits && slot != outfit.end() && slot->second == 0) {
             slot->second = id;
         }
-    }
-    // A one-piece is worn instead of a top and a bottom, never beside them.
-    if (outfit[static_cast<int>(eWearType::one_piece)] != 0) {
-        outfit[static_cast<int>(eWearType::top)] = 0;
-        outfit[static_cast<int>(eWearType::bottom)] = 0;
     }
     return outfit;
 }
@@ -86,6 +84,7 @@ engine::Routine ProbabilityCheck::StageScript(int32_t idx, std::string nickname,
     for (int chapter : kChapters) {
         auto stages = tables.normalStageDataDic().find(chapter);
         if (stages == tables.normalStageDataDic().end()) {
+            ++scriptErrorCnt;
             Log::Error(kTag, "chapter " + std::to_string(chapter) + " is not in the stage table");
             continue;
         }
@@ -171,14 +170,16 @@ void ProbabilityCheck::StartQATest() {
 
 void ProbabilityCheck::StartClubCreate() {
     ResetRunCounters();
+    clubCreateDone = false;
     StartRoutine(CoClubCreate());
 }
 
 engine::Routine ProbabilityCheck::CoClubCreate() {
-    for (int32_t i = 0; i < 110; ++i) {
+    for (int32_t i = 0; i < clubCreateCnt; ++i) {
         co_await StageClearAndClubCreate(i);
     }
     co_await engine::NextFrame{};
+    clubCreateDone = true;
 }
 
 void ProbabilityCheck::StartClubJoin() {
@@ -241,7 +242,10 @@ engine::Routine ProbabilityCheck::HeartSend(std::string userId, int32_t idx) {
 void ProbabilityCheck::StartBanNicknameSet() {
     ResetRunCounters();
     banUserIdList.clear();
+    banNicknameDone = false;
     if (settings.nicknameApi.MarkedLive() || settings.admin.MarkedLive()) {
+        runRefused = true;
+        banNicknameDone = true;
         Log::Error(kTag, "reserved nicknames refused: the configuration marks a server live");
         return;
     }
@@ -252,9 +256,13 @@ engine::Routine ProbabilityCheck::RequestNickNameSet() {
     for (int32_t i = 0; i < static_cast<int32_t>(banNickNameList.size()); ++i) {
         co_await SetSessionNickName(i);
     }
+    const int32_t written = fileErrorCnt;
     PrintUserData();
-    Log::Warning(kTag, "Done");
+    if (fileErrorCnt == written) {
+        Log::Warning(kTag, "Done");
+    }
     co_await engine::NextFrame{};
+    banNicknameDone = true;
 }
 
 engine::Routine ProbabilityCheck::SetSessionNickName(int32_t idx) {
@@ -290,7 +298,9 @@ void ProbabilityCheck::PrintUserData() {
     for (size_t i = 0; i < banUserIdList.size() && i < banNickNameList.size(); ++i) {
         out << banUserIdList[i] << '\t' << banNickNameList[i] << '\n';
     }
+    out.close();
     if (!out) {
+        ++fileErrorCnt;
         Log::Error(kTag, "cannot write " + path.string());
     }
 }

@@ -111,6 +111,9 @@ void ProbabilityCheck::ResetRunCounters() {
     sessionFailCnt = 0;
     finishedWorkers = 0;
     requestErrorCnt = 0;
+    fileErrorCnt = 0;
+    scriptErrorCnt = 0;
+    runRefused = false;
 }
 
 engine::Routine ProbabilityCheck::OpenSession(std::string base, std::string userId, int32_t idx,
@@ -199,6 +202,7 @@ void ProbabilityCheck::EndCo() {
     out << qatools::WriteUserIdList(userIdList);
     out.close();
     if (!out) {
+        ++fileErrorCnt;
         Log::Error(kTag, "cannot write " + user_id_file_path.string());
         return;
     }
@@ -209,6 +213,7 @@ void ProbabilityCheck::LoadUserIdList() {
     userIdList.clear();
     std::ifstream in(user_id_file_path, std::ios::binary);
     if (!in) {
+        ++fileErrorCnt;
         Log::Error(kTag, "cannot read " + user_id_file_path.string());
         return;
     }

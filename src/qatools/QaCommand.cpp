@@ -10,9 +10,11 @@
 #include <map>
 #include <optional>
 
+#include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/io_loop.h"
 #include "engine/log.h"
+#include "qatools/ContentTables.h"
 #include "qatools/ProbabilityCheck.h"
 #include "qatools/QaContentTools.h"
 
@@ -22,9 +24,11 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: runway-qa --config FILE --out DIR TOOL [ARG] [--seconds S] [--slots N] [--draws N]\n"
     "tools: make-accounts [N], load-user-ids, login-loop WORKERS, draw-check, draw-load,\n"
-    "       data-get, qa-test [N], club-join, ban-nicknames\n"
+    "       data-get, qa-test [N], club-create [N], club-join, join-club [N], hearts [N],\n"
+    "       ban-nicknames  (qa-test and club-create read the tables of --content DIR, by\n"
+    "       default the game's content)\n"
     "   or: runway-qa --content DIR --out DIR TOOL [--sources DIR]\n"
-    "tools: route-check, wear-art-check, text-key-check\n";
+    "tools: route-check, route-data-check, wear-art-check, wear-data-match, text-key-check\n";
 
 struct Options {
     std::string config, out, tool, arg, content, sources;
@@ -87,7 +91,8 @@ std::optional<Options> Parse(std::span<const std::string_view> args, std::string
 struct Run {
     std::function<void()> start;
     std::function<bool()> done;
-    bool loop = false;  // runs until time is up
+    bool loop = false;    // runs until time is up
+    bool tables = false;  // its scripts read the game's tables
 };
 
 std::optional<Run> MakeRun(const Options& o, ProbabilityCheck& qa, std::string& error) {
@@ -106,6 +111,10 @@ std::optional<Run> MakeRun(const Options& o, ProbabilityCheck& qa, std::string& 
         return Run{[&qa] { qa.LoadUserIdList(); }, [] { return true; }};
     }
     if (o.tool == "login-loop") {
+        if (n <= 0) {
+            error = "login-loop needs WORKERS, one or more";
+            return std::nullopt;
+        }
         return Run{[&qa, n] { qa.LoginAndFriend(n); }, [] { return false; }, true};
     }
     if (o.tool == "draw-check") {
@@ -123,15 +132,48 @@ std::optional<Run> MakeRun(const Options& o, ProbabilityCheck& qa, std::string& 
     }
     if (o.tool == "qa-test") {
         if (n > 0) qa.testCount = n;
-        return Run{[&qa] { qa.StartQATest(); }, [&qa] { return qa.finishedWorkers >= qa.testCount; }};
+        return Run{[&qa] { qa.StartQATest(); },
+                   [&qa] { return qa.finishedWorkers >= qa.testCount; }, false, true};
+    }
+    if (o.tool == "club-create") {
+        if (n > 0) qa.clubCreateCnt = n;
+        return Run{[&qa] { qa.StartClubCreate(); }, [&qa] { return qa.clubCreateDone; }, false,
+                   true};
     }
     if (o.tool == "club-join") {
         return Run{[&qa] { qa.StartClubJoin(); }, [&qa] { return qa.finishedWorkers >= 60; }};
     }
+    if (o.tool == "join-club") {
+        const int workers = n > 0 ? n : 1;
+        return Run{[&qa, workers] {
+                       qa.ResetRunCounters();
+                       for (int32_t i = 0; i < workers; ++i) {
+                           qa.StartRoutine(qa.ClubJoin(i));
+                       }
+                   },
+                   [&qa, workers] { return qa.finishedWorkers >= workers; }};
+    }
+    if (o.tool == "hearts") {
+        const int workers = n > 0 ? n : static_cast<int>(qa.settings.loginAccounts.size());
+        return Run{[&qa, workers] {
+                       qa.ResetRunCounters();
+                       const auto& senders = qa.settings.loginAccounts;
+                       if (workers == 0 || workers > static_cast<int>(senders.size())) {
+                           qa.runRefused = true;
+                           engine::Log::Error("QA", "hearts of " + std::to_string(workers) +
+                                                        " senders refused: " +
+                                                        std::to_string(senders.size()) +
+                                                        " login accounts configured");
+                           return;
+                       }
+                       for (int32_t i = 0; i < workers; ++i) {
+                           qa.StartRoutine(qa.HeartSend(senders[static_cast<size_t>(i)], i));
+                       }
+                   },
+                   [&qa, workers] { return qa.finishedWorkers >= workers; }};
+    }
     if (o.tool == "ban-nicknames") {
-        return Run{[&qa] { qa.StartBanNicknameSet(); },
-                   [&qa] { return qa.banUserIdList.size() >= qa.banNickNameList.size() ||
-                                  qa.Owner() == nullptr; }};
+        return Run{[&qa] { qa.StartBanNicknameSet(); }, [&qa] { return qa.banNicknameDone; }};
     }
     error = "unknown tool " + o.tool;
     return std::nullopt;
@@ -165,6 +207,14 @@ int RunQaCommand(std::span<const std::string_view> args, std::ostream& out) {
     std::filesystem::create_directories(o->out);
     engine::Engine engine;
     engine::Log::SetEnabled(false);  // progress goes to `out`; errors still reach the log
+    const std::filesystem::path tablesWork = std::filesystem::path(o->out) / ".tables";
+    struct DropTables {
+        std::filesystem::path folder;
+        ~DropTables() {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
+    } dropTables{tablesWork};
     auto* object = engine::GameObject::Create("ProbabilityCheck");
     auto* qa = object->AddComponent<ProbabilityCheck>();
     qa->Configure(*config, o->out);
@@ -181,9 +231,22 @@ int RunQaCommand(std::span<const std::string_view> args, std::ostream& out) {
         out << error << "\n" << kUsage;
         return 2;
     }
+    if (run->tables) {
+        const std::filesystem::path content =
+            o->content.empty() ? engine::Assets::ContentRoot() : std::filesystem::path(o->content);
+        if (!LoadContentTables(content, tablesWork, &error)) {
+            out << o->tool << ": " << error << "\n";
+            return 2;
+        }
+    }
     const auto began = std::chrono::steady_clock::now();
     const double limit = run->loop ? o->seconds : o->seconds * 30;
     run->start();
+    if (qa->runRefused) {
+        Progress(out, *qa, 0);
+        out << "refused: the configuration does not allow this run (see the error above)\n";
+        return 1;
+    }
     double nextReport = 1;
     for (;;) {
         engine.Step();
@@ -211,7 +274,7 @@ int RunQaCommand(std::span<const std::string_view> args, std::ostream& out) {
         out << "stopped: time limit reached\n";
         return 1;
     }
-    return qa->requestErrorCnt > 0 || qa->sessionFailCnt > 0 ? 1 : 0;
+    return qa->AnythingFailed() ? 1 : 0;
 }
 
 }  // namespace qatools

@@ -5,8 +5,10 @@
 //   runway-qa --config FILE --out DIR TOOL [ARG] [--seconds S] [--slots N] [--draws N]
 //
 // Tools: make-accounts [N], load-user-ids, login-loop WORKERS, draw-check, draw-load, data-get,
-// qa-test [N], club-join, ban-nicknames. The loops run for --seconds (10 by default); every other
-// tool runs until its workers are done, at most --seconds × 30. The content checkers take
+// qa-test [N], club-create [N], club-join, join-club [N], hearts [N], ban-nicknames. The loops run
+// for --seconds (10 by default); every other tool runs until its workers are done, at most
+// --seconds × 30. qa-test and club-create play the stages of the game's tables, read from
+// --content DIR (the game's own content folder when left out). The content checkers take
 // --content instead of --config (see QaContentTools.h).
 
 #ifdef RUNWAY_QA_TOOLS
@@ -20,7 +22,9 @@
 namespace qatools {
 
 // Runs the command in this process; `args` excludes the program name. Returns the exit code: 0
-// when the tool ended with no failed request, 1 when some failed, 2 for a usage error.
+// when the tool ended with nothing failed, 1 when anything failed (a request or session given up
+// on, a script step, a result file, a start the configuration refuses, the time limit), 2 for a
+// usage error.
 int RunQaCommand(std::span<const std::string_view> args, std::ostream& out);
 
 }  // namespace qatools

@@ -35,6 +35,22 @@ int RouteCheck(const ContentToolOptions& o, std::ostream& out, std::string& erro
     return static_cast<int>(check.errorWearIDDic.size());
 }
 
+// The route check, then every route row checked against the source it names: the rows that fail
+// fill "RouteError.txt" beside the wear report.
+int RouteDataCheck(const ContentToolOptions& o, std::ostream& out, std::string& error) {
+    GetRouteCheck check(o.out);
+    if (!check.Check(&error)) {
+        return -1;
+    }
+    check.CheckRouteData();
+    if (!check.PrintError(&error)) {
+        return -1;
+    }
+    out << "route data check: " << check.errorRoute.size() << " route rows that fail, "
+        << check.errorWearIDDic.size() << " wears without a route\n";
+    return static_cast<int>(check.errorRoute.size() + check.errorWearIDDic.size());
+}
+
 // Steps the engine until `done`, at most `frames` frames.
 bool RunUntil(const std::function<bool()>& done, int frames = 10000000) {
     engine::Engine& engine = engine::Engine::Get();
@@ -80,6 +96,33 @@ int WearArtCheck(const ContentToolOptions& o, std::ostream& out, std::string& er
     return icons + templates;
 }
 
+// Wear templates that no row of the wear UI table names, and icons the table names that have no
+// picture.
+int WearDataMatch(const ContentToolOptions& o, std::ostream& out, std::string& error) {
+    for (const char* templates : kTemplateFiles) {
+        WearTemplates::Register(templates);
+    }
+    auto* object = engine::GameObject::Create("csImgAndPrefebNullCheck");
+    auto* check = object->AddComponent<csImgAndPrefebNullCheck>();
+    check->reportFolder = o.out;
+    check->iconFolder = fs::path(o.content) / "Icon_Wear";
+    engine::RoutineHandle templates = check->StartRoutine(check->NotFoundWearData());
+    if (!RunUntil([&templates] { return !templates.IsRunning(); }) || check->failed) {
+        error = "the wear data match could not write its reports";
+        return -1;
+    }
+    check->IconMissMatch();
+    if (check->failed) {
+        error = "the wear data match could not write its reports";
+        return -1;
+    }
+    const int orphans = LineCount(fs::path(o.out) / "DataMissMatch.txt");
+    const int icons = LineCount(fs::path(o.out) / "IconMissMatch.txt");
+    out << "wear data match: " << orphans << " templates without a table row, " << icons
+        << " icons without a picture\n";
+    return orphans + icons;
+}
+
 int TextKeyCheck(const ContentToolOptions& o, std::ostream& out, std::string& error) {
     if (o.sources.empty()) {
         error = "--sources is needed";
@@ -103,10 +146,12 @@ struct Entry {
     Tool run;
 };
 
-const std::array<Entry, 3>& Tools() {
-    static const std::array<Entry, 3> tools = {{
+const std::array<Entry, 5>& Tools() {
+    static const std::array<Entry, 5> tools = {{
         {"route-check", RouteCheck},
+        {"route-data-check", RouteDataCheck},
         {"wear-art-check", WearArtCheck},
+        {"wear-data-match", WearDataMatch},
         {"text-key-check", TextKeyCheck},
     }};
     return tools;

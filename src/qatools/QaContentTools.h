@@ -5,7 +5,9 @@
 //
 //   runway-qa --content DIR --out DIR TOOL [--sources DIR]
 //
-// Tools: route-check, wear-art-check, text-key-check.
+// Tools: route-check, route-data-check (the route rows checked against their sources too),
+// wear-art-check, wear-data-match (templates without a table row, icons without a picture),
+// text-key-check.
 
 #ifdef RUNWAY_QA_TOOLS
 

@@ -53,6 +53,9 @@ bool HasType(const json::value& value, Json type) {
             return value.is_array();
         case Json::IntText:
             return value.is_string() && IsWholeNumber(value.get_string());
+        case Json::IntOrText:
+            return value.is_int64() || value.is_uint64() ||
+                   (value.is_string() && IsWholeNumber(value.get_string()));
     }
     return false;
 }
@@ -218,6 +221,8 @@ std::string_view JsonName(Json type) {
             return "array";
         case Json::IntText:
             return "string of a whole number";
+        case Json::IntOrText:
+            return "int, or string of a whole number";
     }
     return "?";
 }

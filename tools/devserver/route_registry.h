@@ -67,7 +67,9 @@ enum Code : int {
     kNoRestoreCode = 26001,
 };
 
-enum class Json { String, Int, Number, Bool, Object, Array, IntText };
+// IntOrText: a whole number sent either way, for a request that testers' tools send with the
+// number as text and the game as a number.
+enum class Json { String, Int, Number, Bool, Object, Array, IntText, IntOrText };
 std::string_view JsonName(Json type);
 
 struct Key {

@@ -773,9 +773,10 @@ void AddClubItselfRoutes(RouteRegistry& routes) {
 void AddPostClubJoin(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/club/join",
-                .body = {{"club_id", Json::Int}, {"join_type", Json::Int}},
+                .body = {{"club_id", Json::IntOrText}, {"join_type", Json::IntOrText}},
                 .about = "{}: a member of a club anyone joins, else a join request; "
-                         "{penalty_time} while the leaver's penalty runs"},
+                         "{penalty_time} while the leaver's penalty runs (the ids numbers, or "
+                         "their texts as the testers' tools send them)"},
                [](Call& call) {
                    Clubs clubs(call);
                    Account& player = call.Player();

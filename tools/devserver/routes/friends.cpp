@@ -267,11 +267,15 @@ void AddGetFriendRec(RouteRegistry& routes) {
 void AddPostFriend(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/friend",
-                .body = {{"friend_user_id", Json::Int}},
-                .about = "{friend_user_id}: a friend request sent; 16001 for an unknown player, "
-                         "16002 for oneself, 16003 for a player already related"},
+                .body = {{"friend_user_id", Json::IntOrText}},
+                .about = "{friend_user_id}: a friend request sent (the id a number, or its text "
+                         "as the testers' tools send it); 16001 for an unknown player, 16002 for "
+                         "oneself, 16003 for a player already related"},
                [](Call& call) {
-                   const std::string other = std::to_string(call.Int("friend_user_id"));
+                   const json::value& id = call.body.at("friend_user_id");
+                   const std::string other = id.is_string()
+                                                 ? std::string(id.get_string())
+                                                 : std::to_string(call.Int("friend_user_id"));
                    Account& me = call.Player();
                    if (other == me.Id()) {
                        return Fail(kNotYourself);
