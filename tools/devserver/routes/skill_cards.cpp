@@ -1,8 +1,8 @@
 // Skill cards (slots, combining, levelling, selling, equipping) and the temple girls' gifts.
 //
 // The cards are the user table "user_skill_card"; the equipped card is the account record's
-// "deployed_skill_card", which the login reads, and the slot count a state value. A gift takes its items from the player's items; the favour it gives is the client's to
-// work out.
+// "deployed_skill_card", which the login reads, and the slot count a state value. A gift takes
+// its items from the player's items; the favour it gives is the client's to work out.
 
 #include <algorithm>
 
