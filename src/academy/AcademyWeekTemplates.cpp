@@ -258,6 +258,8 @@ GameObject* BuildFashionWeekVote(GameObject* parent) {
     page->panelSwap = swap;
     PickEffect(root, "Fx_pick_L", -194.0f);
     PickEffect(root, "Fx_pick_R", 171.0f);
+    // The counts sit on a plate of their own over the stage's floor, which is too dark for them.
+    kit::Sprite("countsPlate", root, {0.0f, -410.0f}, {680.0f, 200.0f}, kStage)->SetHitMode(engine::HitMode::Invisible);
     GameObject* charges = kit::Object("charges", root, {-180.0f, -380.0f});
     page->lbChargeTitle = InkRef("lbChargeTitle", charges, {0.0f, 30.0f}, {200.0f, 28.0f}, 18);
     page->lbCharge = InkRef("lbCharge", charges, {0.0f, 0.0f}, {200.0f, 32.0f}, 26);
