@@ -196,7 +196,7 @@ void UIFashionWeekVote::SetVoteCount() {
         const DateTime refill = week.join_time.AddSeconds(week.vote_refill_remain);
         const double left = refill.SecondsSince(TimeManager::Instance().presentServerTime());
         // The tick refills a charge once its wait has passed, so a wait never shows below zero.
-        SetText(lbRefill, Utils::ConvertRemainTimeToString(left > 0.0 ? static_cast<int>(left) : 0));
+        SetText(lbRefill, Utils::ConvertRemainTimeToString(left > 0.0 ? left : 0.0));
     }
     const bool spent = week.daily_vote_cnt == nVoteChargeMax;
     SetShown(objVoteActive, !spent);
