@@ -12,6 +12,8 @@
 #include "engine/widgets/sprite.h"
 #include "ui/AnimatorEventListener.h"
 #include "social/UserProfileCmp.h"
+#include "story/contest/ContestTemplates.h"
+#include "story/contest/ContestWidgets.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/CustomButton.h"
 #include "ui/NationalFlagTexture.h"
@@ -180,7 +182,7 @@ void BuildAcademyButtons(UIFashionAcademyReady* page, GameObject* root) {
 GameObject* BuildAcademyReady(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIFashionAcademyReady", parent);
     auto* page = root->AddComponent<UIFashionAcademyReady>();
-    kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.95f, 0.92f, 0.97f, 1.0f});
+    page->curtainBackground = AcademyTemplates::Curtain(root);
     BuildAcademyHeader(page, root);
     BuildCrownBar(page, root);
     BuildOpponentSlots(page, root);
@@ -325,6 +327,11 @@ GameObject* BuildLikeabilityUp(GameObject* parent) {
 }  // namespace
 
 namespace AcademyTemplates {
+
+UICurtainBackground* Curtain(GameObject* parent) {
+    GameObject* curtain = engine::Templates::Instantiate(ContestTemplates::kCurtain, parent);
+    return curtain != nullptr ? curtain->GetComponent<UICurtainBackground>() : nullptr;
+}
 
 std::vector<UITemplateRow> Rows() {
     std::vector<UITemplateRow> rows{

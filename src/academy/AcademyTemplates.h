@@ -5,9 +5,16 @@
 
 #include <vector>
 
+#include "engine/object.h"
 #include "ui/UITemplateList.h"
 
+class UICurtainBackground;
+
 namespace AcademyTemplates {
+
+// The stage backdrop of the academy's and the fashion week's pages, first under `parent` so that
+// everything after it stands in front.
+UICurtainBackground* Curtain(engine::GameObject* parent);
 
 std::vector<UITemplateRow> Rows();
 std::vector<UITemplateRow> WeekRows();

@@ -18,11 +18,16 @@
 #include "closet/CommonTagSlot.h"
 #include "closet/UITagListSlot.h"
 #include "dressroom/UIMultiRoleCharacter.h"
+#include "engine/animator.h"
+#include "engine/particle_system.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
+#include "story/UIStory.h"
+#include "story/contest/ContestWidgets.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/CustomButton.h"
 #include "ui/NationalFlagTexture.h"
@@ -130,6 +135,13 @@ GameObject* Page(const std::string& name, GameObject* parent) {
     return root;
 }
 
+// A page that stands on the stage backdrop instead of the plain ground.
+GameObject* StagePage(const std::string& name, GameObject* parent, engine::Ref<UICurtainBackground>& curtain) {
+    GameObject* root = kit::BeginRoot(name, parent);
+    curtain = AcademyTemplates::Curtain(root);
+    return root;
+}
+
 // ---- the fashion week's page and its booster ----
 
 void BuildBooster(GameObject* parent) {
@@ -147,8 +159,10 @@ void BuildBooster(GameObject* parent) {
 }
 
 GameObject* BuildFashionWeekReady(GameObject* parent) {
-    GameObject* root = Page("UIFashionWeekReady", parent);
+    engine::Ref<UICurtainBackground> curtain;
+    GameObject* root = StagePage("UIFashionWeekReady", parent, curtain);
     auto* page = root->AddComponent<UIFashionWeekReady>();
+    page->curtainBackground = curtain;
     page->lbTitle = InkRef("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
     page->themeText = InkRef("themeText", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 26);
     page->themeDate = InkRef("themeDate", root, {0.0f, 410.0f}, {600.0f, 30.0f}, 20);
@@ -194,6 +208,7 @@ void BuildVoteSide(UIFashionWeekVote* page, GameObject* root, int index) {
     const float x = index == 0 ? -194.0f : 171.0f;
     UIFashionWeekVote::Side& side = page->sides[static_cast<size_t>(index)];
     GameObject* panel = kit::Object(index == 0 ? "sideL" : "sideR", root, {0.0f, 0.0f});
+    page->players[static_cast<size_t>(index)] = engine::Ref<GameObject>(panel);
     side.character = engine::Ref<UIMultiRoleCharacter>(Character(panel, {x, 60.0f}, 0.36f));
     side.lbNickname = InkRef("lbNickname", panel, {x, -170.0f}, {300.0f, 30.0f}, 22);
     side.lbVoteCount = InkRef("lbVoteCount", panel, {x, -200.0f}, {300.0f, 26.0f}, 18);
@@ -209,16 +224,42 @@ void BuildVoteSide(UIFashionWeekVote* page, GameObject* root, int index) {
                                 &side.lbVoteButton);
     side.voteButton = engine::Ref<engine::Widget>(vote->Owner()->GetComponent<engine::Sprite>());
     kit::Bind(vote, page, index == 0 ? &UIFashionWeekVote::OnClickCharacter_L : &UIFashionWeekVote::OnClickCharacter_R);
+    // The alternative pick animation's mark, unseen until it fades in.
+    engine::Sprite* pick = kit::Sprite("Pick", panel, {x, -40.0f}, {90.0f, 90.0f}, kRose);
+    pick->SetAlpha(0.0f);
+    pick->SetHitMode(engine::HitMode::Invisible);
+}
+
+// The pick's burst over one side.
+void PickEffect(GameObject* root, const std::string& name, float x) {
+    engine::Sprite* glow = kit::Sprite(name, root, {x, 60.0f}, {320.0f, 460.0f}, Color{1.0f, 0.95f, 0.7f, 0.0f});
+    glow->SetHitMode(engine::HitMode::Invisible);
+    auto* particles = glow->Owner()->AddComponent<engine::ParticleSystem>();
+    particles->duration = 0.6f;
+    particles->startLifetime = 0.4f;
 }
 
 GameObject* BuildFashionWeekVote(GameObject* parent) {
-    GameObject* root = Page("UIFashionWeekVote", parent);
+    engine::Ref<UICurtainBackground> curtain;
+    GameObject* root = StagePage("UIFashionWeekVote", parent, curtain);
     auto* page = root->AddComponent<UIFashionWeekVote>();
+    page->curtainBackground = curtain;
+    page->animator = root->AddComponent<engine::Animator>();
     page->lbTitle = InkRef("lbTitle", root, {0.0f, 490.0f}, {600.0f, 50.0f}, 34);
     page->lbTopic = InkRef("lbTopic", root, {0.0f, 445.0f}, {600.0f, 40.0f}, 24);
     for (int i = 0; i < 2; ++i) {
         BuildVoteSide(page, root, i);
     }
+    // The two sides are the character panels, at rest side by side.
+    auto* swap = root->AddComponent<CharacterPanelSwap>();
+    swap->isFashionWeek = true;
+    swap->leftPanel = page->players[0]->AddComponent<engine::Panel>();
+    swap->rightPanel = page->players[1]->AddComponent<engine::Panel>();
+    page->panelSwap = swap;
+    PickEffect(root, "Fx_pick_L", -194.0f);
+    PickEffect(root, "Fx_pick_R", 171.0f);
+    // The counts sit on a plate of their own over the stage's floor, which is too dark for them.
+    kit::Sprite("countsPlate", root, {0.0f, -410.0f}, {680.0f, 200.0f}, kStage)->SetHitMode(engine::HitMode::Invisible);
     GameObject* charges = kit::Object("charges", root, {-180.0f, -380.0f});
     page->lbChargeTitle = InkRef("lbChargeTitle", charges, {0.0f, 30.0f}, {200.0f, 28.0f}, 18);
     page->lbCharge = InkRef("lbCharge", charges, {0.0f, 0.0f}, {200.0f, 32.0f}, 26);

@@ -21,6 +21,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "social/UserProfileCmp.h"
+#include "story/contest/ContestWidgets.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
@@ -134,6 +135,9 @@ void UIFashionAcademyReady::OnAwake() {
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
+    if (UICurtainBackground* curtain = curtainBackground.Get()) {
+        curtain->SetSpotLightAnimation(UICurtainBackground::eSpotLightState::open);
+    }
     SetText(lbTitle, Text("content_name_fashion_academy"));
     SetText(lbReward, Text("common_reward"));
     SetText(lbCountReward, Text("fasionacademy_count_reward"));
@@ -173,6 +177,10 @@ std::string UIFashionAcademyReady::ThemeText() const {
 }
 
 void UIFashionAcademyReady::SetInitUI() {
+    if (UICurtainBackground* curtain = curtainBackground.Get()) {
+        curtain->SetCurtainBackground(eUIPage::UIFashionAcademyReady);
+        curtain->ActiveSpotLight(true);
+    }
     const auto& subjects = TableManager::Instance().fashionAcademySubjectDataDic;
     const auto row = subjects.find(Academy().tag_set_id);
     if (row == subjects.end()) {

@@ -24,6 +24,7 @@ class UIMultiRoleCharacter;
 class NationalFlagTexture;
 class AppellactionSlotCmp;
 class UserProfileCmp;
+class UICurtainBackground;
 
 // One opponent on offer.
 class OpponentSelectSlot : public engine::Component {
@@ -96,6 +97,7 @@ public:
     engine::Ref<engine::Texture> myTierTexture;
     engine::Ref<NationalFlagTexture> myNationalFlag;
     engine::Ref<AppellactionSlotCmp> myAppellaction;
+    engine::Ref<UICurtainBackground> curtainBackground;
 
     void OnAwake() override;
     void SetData(const ParameterArray& param) override;

@@ -16,6 +16,7 @@
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "story/contest/ContestWidgets.h"
 #include "tables/TableText.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
@@ -95,6 +96,10 @@ void UIFashionWeekReady::SetData(const ParameterArray& /*param*/) {
 }
 
 void UIFashionWeekReady::SetPageData() {
+    if (UICurtainBackground* curtain = curtainBackground.Get()) {
+        curtain->SetCurtainBackground(eUIPage::UIFashionWeekReady);
+        curtain->ActiveSpotLight(true);
+    }
     const ServerFashionWeekData& week = *fashionWeekData;
     const bool entered = IsEntered(week, Calculating());
     SetShown(objJoin, !entered);

@@ -15,6 +15,7 @@
 #include "ui/UIParam.h"
 
 class UIMultiRoleCharacter;
+class UICurtainBackground;
 
 class UIFashionWeekReady : public UIPage {
 public:
@@ -37,6 +38,7 @@ public:
     engine::Ref<engine::GameObject> objLink;
     engine::Ref<engine::GameObject> objVoteNewMark;
     engine::Ref<UIMultiRoleCharacter> character;
+    engine::Ref<UICurtainBackground> curtainBackground;
 
     void OnAwake() override;
     void OnStart() override;

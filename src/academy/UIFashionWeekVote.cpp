@@ -5,6 +5,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
+#include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -13,6 +14,7 @@
 #include "dressroom/OtherLook.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
+#include "engine/particle_system.h"
 #include "engine/tween.h"
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
@@ -21,6 +23,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
+#include "story/UIStory.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
@@ -33,9 +36,18 @@ using UIRefs::SetText;
 
 namespace {
 
+using eSpotLightState = UICurtainBackground::eSpotLightState;
+
 constexpr float kOutX = 720.0f;
 constexpr float kRestLeftX = -194.0f;
 constexpr float kRestRightX = 171.0f;
+constexpr float kSlideSeconds = 0.3f;
+// The alternative pick animation moves in the world units of the original stage, where one unit
+// spans half the 1280-unit reference height.
+constexpr float kUnitsPerWorldUnit = 640.0f;
+constexpr float kPickRise = 0.5f * kUnitsPerWorldUnit;
+// The players end 0.8 units further apart: each steps half of it outwards.
+constexpr float kPlayerStep = 0.4f * kUnitsPerWorldUnit;
 
 std::string Text(const std::string& key) { return TableText::GetString(key); }
 PlayerData& Me() { return *DataManager::Instance().m_cMyInfo; }
@@ -77,7 +89,26 @@ tsl::ordered_map<eWearType, int> LookOf(const boost::json::object& entry) {
 void MoveX(const engine::Ref<UIMultiRoleCharacter>& character, float x) {
     if (UIMultiRoleCharacter* live = character.Get()) {
         engine::GameObject& object = *live->Owner();
-        engine::TweenPosition::Begin(object, 0.3f, {x, object.GetTransform().localPosition.y});
+        engine::TweenPosition::Begin(object, kSlideSeconds, {x, object.GetTransform().localPosition.y});
+    }
+}
+
+void MoveBy(const engine::Ref<engine::GameObject>& target, float dx, float dy, float seconds) {
+    if (engine::GameObject* object = target.Get()) {
+        const engine::Vec2 at = object->GetTransform().localPosition;
+        engine::TweenPosition::Begin(*object, seconds, {at.x + dx, at.y + dy});
+    }
+}
+
+void FadeTo(engine::GameObject* object, float alpha, float seconds) {
+    if (object != nullptr) {
+        engine::TweenAlpha::Begin(*object, seconds, alpha);
+    }
+}
+
+void Trigger(const engine::Ref<engine::Animator>& animator, const char* name) {
+    if (engine::Animator* live = animator.Get()) {
+        live->SetTrigger(name);
     }
 }
 
@@ -114,6 +145,11 @@ void UIFashionWeekVote::SetData(const ParameterArray& param) {
         SetShown(engine::Ref<engine::GameObject>(side.lbVoteCount ? side.lbVoteCount->Owner() : nullptr), false);
     }
     SetText(lbTitle, Text("contentname_UIFashionWeekVote"));
+    if (UICurtainBackground* curtain = curtainBackground.Get()) {
+        curtain->SetCurtainBackground(eUIPage::UIFashionWeekReady);
+        curtain->ActiveSpotLight(true);
+    }
+    SpotLight(eSpotLightState::open);
     SetVoteCount();
     engine::Ref<UIFashionWeekVote> self(this);
     tick_ = DataManager::FashionWeekVoteTicked().Connect([self] {
@@ -157,7 +193,10 @@ void UIFashionWeekVote::SetVoteCount() {
     SetText(lbCharge, std::to_string(nCurrCharge) + "/" + std::to_string(nVoteChargeMax));
     SetShown(objRefill, week.daily_vote_cnt != 0);
     if (week.daily_vote_cnt != 0) {
-        SetText(lbRefill, Utils::ConvertRemainTimeToStringHms(week.join_time.AddSeconds(week.vote_refill_remain)));
+        const DateTime refill = week.join_time.AddSeconds(week.vote_refill_remain);
+        const double left = refill.SecondsSince(TimeManager::Instance().presentServerTime());
+        // The tick refills a charge once its wait has passed, so a wait never shows below zero.
+        SetText(lbRefill, Utils::ConvertRemainTimeToString(left > 0.0 ? left : 0.0));
     }
     const bool spent = week.daily_vote_cnt == nVoteChargeMax;
     SetShown(objVoteActive, !spent);
@@ -197,6 +236,7 @@ void UIFashionWeekVote::OnVoted(const ParameterArray& reply, const std::string& 
     if (answer != nullptr) {
         AchievementEventManager::Instance().MissionUpdate(*answer);
     }
+    AnalyticsTool::FashionWeekVote();
     ShowPick(taker == userID_R);
     ServerFashionWeekData& week = *fashionWeekData;
     const DateTime now = TimeManager::Instance().presentServerTime();
@@ -228,7 +268,20 @@ void UIFashionWeekVote::OnVoted(const ParameterArray& reply, const std::string& 
     FirebaseLogManager::Instance().OnFashionWeekVote(rewarded ? &rewards : nullptr);
 }
 
+void UIFashionWeekVote::SpotLight(eSpotLightState state) {
+    if (UICurtainBackground* curtain = curtainBackground.Get()) {
+        curtain->SetSpotLightAnimation(state);
+    }
+}
+
 void UIFashionWeekVote::ShowPick(bool right) {
+    SpotLight(right ? eSpotLightState::right : eSpotLightState::left);
+    if (engine::GameObject* fx = Owner()->FindChild(right ? "Fx_pick_R" : "Fx_pick_L")) {
+        if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) {
+            particles->Clear();
+            particles->Play();
+        }
+    }
     Side& picked = sides[right ? 1 : 0];
     SetShown(sides[0].objAddPoint, !right);
     SetShown(sides[1].objAddPoint, right);
@@ -240,7 +293,7 @@ engine::Routine UIFashionWeekVote::PairChange() {
         SetShown(engine::Ref<engine::GameObject>(side.flag ? side.flag->Owner() : nullptr), true);
         SetShown(engine::Ref<engine::GameObject>(side.lbVoteCount ? side.lbVoteCount->Owner() : nullptr), true);
         if (engine::Widget* button = side.voteButton.Get()) {
-            engine::TweenAlpha::Begin(*button->Owner(), 0.4f, 0.01f);
+            FadeTo(button->Owner(), 0.01f, 0.4f);
         }
     }
     for (auto& collider : voteColliders) {
@@ -251,9 +304,13 @@ engine::Routine UIFashionWeekVote::PairChange() {
         SetShown(engine::Ref<engine::GameObject>(side.flag ? side.flag->Owner() : nullptr), false);
         SetShown(engine::Ref<engine::GameObject>(side.lbVoteCount ? side.lbVoteCount->Owner() : nullptr), false);
     }
+    Trigger(animator, "UserOut");
+    if (CharacterPanelSwap* swap = panelSwap.Get()) {
+        swap->Swap(0, true);
+    }
     MoveX(sides[0].character, -kOutX);
     MoveX(sides[1].character, kOutX);
-    co_await engine::WaitForSeconds{0.3f};
+    co_await engine::WaitForSeconds{kSlideSeconds};
     if (nextModelDataArr.is_array()) {
         int index = 0;
         for (const boost::json::value& entry : nextModelDataArr.as_array()) {
@@ -263,9 +320,10 @@ engine::Routine UIFashionWeekVote::PairChange() {
     for (Side& side : sides) {
         SetShown(side.objAddPoint, false);
     }
+    Trigger(animator, "UserIn");
     MoveX(sides[0].character, kRestLeftX);
     MoveX(sides[1].character, kRestRightX);
-    co_await engine::WaitForSeconds{0.5f};
+    co_await engine::WaitForSeconds{0.8f - kSlideSeconds};
     for (Side& side : sides) {
         if (engine::Widget* button = side.voteButton.Get()) {
             button->SetAlpha(1.0f);
@@ -274,6 +332,7 @@ engine::Routine UIFashionWeekVote::PairChange() {
     for (auto& collider : voteColliders) {
         SetShown(collider, true);
     }
+    SpotLight(eSpotLightState::next);
 }
 
 void UIFashionWeekVote::Vote(int index) {
@@ -284,10 +343,20 @@ void UIFashionWeekVote::Vote(int index) {
     StartRoutine(PickAnimation(index));
 }
 
-engine::Routine UIFashionWeekVote::PickAnimation(int /*index*/) {
+engine::Routine UIFashionWeekVote::PickAnimation(int index) {
+    const engine::Ref<engine::GameObject>& player = players[index == 0 ? 0 : 1];
+    engine::Ref<engine::GameObject> pick(player ? player->FindChild("Pick") : nullptr);
+    FadeTo(pick.Get(), 1.0f, 1.0f);
+    MoveBy(pick, 0.0f, kPickRise, 1.0f);
     co_await engine::WaitForSeconds{1.5f};
+    FadeTo(pick.Get(), 0.0f, 0.5f);
     co_await engine::WaitForSeconds{0.5f};
+    MoveBy(players[0], -kPlayerStep, 0.0f, 1.0f);
+    MoveBy(players[1], kPlayerStep, 0.0f, 1.0f);
     co_await engine::WaitForSeconds{2.0f};
+    MoveBy(pick, 0.0f, -kPickRise, 1.0f);
+    MoveBy(players[0], kPlayerStep, 0.0f, 1.0f);
+    MoveBy(players[1], -kPlayerStep, 0.0f, 1.0f);
     co_await engine::WaitForSeconds{1.0f};
     isVote = false;
 }

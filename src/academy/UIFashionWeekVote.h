@@ -19,12 +19,14 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget.h"
 #include "player/ServerFashionWeekData.h"
+#include "story/contest/ContestWidgets.h"
 #include "ui/UIPage.h"
 #include "ui/UIParam.h"
 
 class UIMultiRoleCharacter;
 class NationalFlagTexture;
 class AppellactionSlotCmp;
+class CharacterPanelSwap;
 
 class UIFashionWeekVote : public UIPage {
 public:
@@ -66,6 +68,12 @@ public:
     engine::Ref<engine::GameObject> objClaimReady;
     engine::Ref<engine::GameObject> objClaimIdle;
     std::array<engine::Ref<engine::GameObject>, 2> voteColliders;
+    engine::Ref<UICurtainBackground> curtainBackground;
+    // The pair's animator: "UserOut" as a pair leaves, "UserIn" as the next one comes.
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<CharacterPanelSwap> panelSwap;
+    // The alternative pick animation's player objects (left, right), each with its "Pick" mark.
+    std::array<engine::Ref<engine::GameObject>, 2> players;
 
     void OnAwake() override;
     void SetData(const ParameterArray& param) override;
@@ -88,6 +96,7 @@ private:
     void SendVote(const std::string& taker, const std::string& other);
     void OnVoted(const ParameterArray& reply, const std::string& taker);
     void ShowPick(bool right);
+    void SpotLight(UICurtainBackground::eSpotLightState state);
     engine::Routine PairChange();
     engine::Routine PickAnimation(int index);
 

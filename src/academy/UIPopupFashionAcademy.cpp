@@ -63,7 +63,7 @@ void UIPopupFashionAcademyCharge::SetFashionAcademyRechargeUI() {
         icon->SetImage(ResourceManager::Instance().GetWealthIcon(wealthType, eIconSize::small));
     }
     const ServerAcademyData& academy = Academy();
-    cost = AcademyRules::RechargeCost(academy.play_recharge_cnt);
+    cost = UIFashionAcademyReady::GetRecharageCost(academy.play_recharge_cnt);
     SetText(lbDesc1, academy.daily_play_cnt < academy.max_play_cnt
                          ? Utils::CreateStringBuilderStrFormat(Text("fa_charge_des"), {std::to_string(cost)})
                          : Text("fasionacademy_start_fail_msg"));
@@ -109,7 +109,7 @@ void UIPopupFashionAcademyCharge::Refresh() {
 void UIPopupFashionAcademyCharge::ApplyRecharge() {
     DataManager& data = DataManager::Instance();
     ServerAcademyData& academy = data.serverAcademyData;
-    const int price = AcademyRules::RechargeCost(academy.play_recharge_cnt);
+    const int price = UIFashionAcademyReady::GetRecharageCost(academy.play_recharge_cnt);
     FirebaseLogManager::Instance().OnStyleArenaChargeTicket(data.m_cMyInfo->free_sapphire < price, price);
     data.m_cMyInfo->UseSapphire(price);
     ++academy.play_recharge_cnt;

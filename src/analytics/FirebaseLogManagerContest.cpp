@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kClub = "\xED\x81\xB4\xEB\x9F\xBD";                                    // 클럽
 constexpr const char* kContribution =
     "\xED\x81\xB4\xEB\x9F\xBD\x20\xEA\xB8\xB0\xEC\x97\xAC\xEB\x8F\x84";  // 클럽 기여도
-constexpr const char* kDaily = "\xEC\x9D\xBC\xEC\x9D\xBC";        // 일일
-constexpr const char* kTrialCount = "\xED\x9A\x9F\xEC\x88\x98";   // 횟수
 constexpr const char* kBattery =
     "\xEC\xB0\xBD\xEC\x9E\x91\xEA\xB7\xB9\xEC\x9E\xA5\x20\xEB\x8C\x80\xED\x99\x94\xED\x9A\x9F\xEC"
     "\x88\x98";  // 창작극장 대화횟수
@@ -27,7 +25,6 @@ constexpr const char* kWinPoint = "\xEC\x8A\xB9\xEC\xA0\x90";     // 승점
 constexpr const char* kTicket = "\xED\x8B\xB0\xEC\xBC\x93";       // 티켓
 constexpr const char* kReward = "\xEB\xB3\xB4\xEC\x83\x81";      // 보상
 constexpr const char* kMission = "\xEB\xAF\xB8\xEC\x85\x98";     // 미션
-constexpr const char* kVote = "\xED\x88\xAC\xED\x91\x9C";        // 투표
 constexpr const char* kArenaStadium =
     "\xEC\x95\x84\xEB\xA0\x88\xEB\x82\x98\x20\xEC\x8A\xA4\xED\x83\x80\xEB\x94\x94\xEC\x9B\x80";  // 아레나 스타디움
 constexpr const char* kFashionWeek = "\xED\x8C\xA8\xEC\x85\x98\xEC\x9C\x84\xED\x81\xAC";  // 패션위크
@@ -161,14 +158,14 @@ void FirebaseLogManager::OnEventTheaterGardenReset(int currencyType, int quantit
 // ---- the style arena and the fashion week ----
 
 void FirebaseLogManager::OnStyleArenaStart() {
-    const std::string arena = TPGetString("content_name_fashion_academy");
+    const std::string arena = slug_style_arena();
     TPStash_PlayStage(stageType::PvP, arena, arena, stageStatus::Start);
     TPStash_UseToken(arena + " " + kTicket, 1, std::nullopt, entity::PlayStage, arena, kBattle);
 }
 
 void FirebaseLogManager::OnStyleArenaFinish(int result, int totalScore,
                                             const std::vector<RewardInfo>* rewards) {
-    const std::string arena = TPGetString("content_name_fashion_academy");
+    const std::string arena = slug_style_arena();
     TPStash_PlayStage(stageType::PvP, kBattle, arena, StatusOf(result));
     TPStash_ChangeCustomAbility(kWinPoint, totalScore, arena);
     TPStash_GetRewards(rewards, entity::PlayStage, arena, kBattle, true);
@@ -177,7 +174,7 @@ void FirebaseLogManager::OnStyleArenaFinish(int result, int totalScore,
 void FirebaseLogManager::OnStyleArenaAutoPlay(int result, int totalScore, int addCoin,
                                               int addHonorCoin,
                                               const std::vector<RewardInfo>* eventRewards) {
-    const std::string arena = TPGetString("content_name_fashion_academy");
+    const std::string arena = slug_style_arena();
     OnStyleArenaStart();
     TPStash_PlayStage(stageType::PvP, arena, arena, StatusOf(result));
     TPStash_ChangeCustomAbility(kWinPoint, totalScore, arena);
@@ -195,14 +192,14 @@ void FirebaseLogManager::OnStyleArenaAutoPlay(int result, int totalScore, int ad
 }
 
 void FirebaseLogManager::OnStyleArenaWinPointReward(const std::vector<RewardInfo>* rewards) {
-    const std::string arena = TPGetString("content_name_fashion_academy");
+    const std::string arena = slug_style_arena();
     const std::string slug = Joined({kWinPoint, kReward});
     TPStash_GetBonus(slug, arena, false);
     TPStash_GetRewards(rewards, entity::PlayStage, arena, slug, true);
 }
 
 void FirebaseLogManager::OnStyleArenaChargeTicket(bool useInAppSapphire, int price) {
-    const std::string arena = TPGetString("content_name_fashion_academy");
+    const std::string arena = slug_style_arena();
     const std::string ticket = arena + " " + kTicket;
     const eWealthType paid = useInAppSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
     TPStash_UseCurrency(TPGetCurrencyName(paid), price, static_cast<float>(Balance(paid) - price),
@@ -217,17 +214,15 @@ void FirebaseLogManager::OnArenaStadiumMissionReward(const std::vector<RewardInf
 }
 
 void FirebaseLogManager::OnFashionWeekVote(const std::vector<RewardInfo>* rewards) {
-    TPStash_UseToken(Joined({kFashionWeek, kVote, kDaily, kTrialCount}), 1, std::nullopt,
-                     entity::PlayQuest, kFashionWeek, kFashionWeek);
+    TPStash_UseToken(slug_fasion_week_vote_daily_trial_count(), 1, std::nullopt, entity::PlayQuest,
+                     kFashionWeek, kFashionWeek);
     if (rewards != nullptr) {
-        TPStash_GetRewards(rewards, entity::PlayQuest, kFashionWeek,
-                           Joined({kFashionWeek, kVote, kReward}), true);
+        TPStash_GetRewards(rewards, entity::PlayQuest, kFashionWeek, slug_fashion_week_vote_reward(), true);
     }
 }
 
 void FirebaseLogManager::OnFashionWeekVoteGiftboxReward(const std::vector<RewardInfo>* rewards) {
-    TPStash_GetRewards(rewards, entity::PlayQuest, kFashionWeek, Joined({kFashionWeek, kVote, kReward}),
-                       true);
+    TPStash_GetRewards(rewards, entity::PlayQuest, kFashionWeek, slug_fashion_week_vote_reward(), true);
 }
 
 void FirebaseLogManager::OnFashionWeekRegister() {

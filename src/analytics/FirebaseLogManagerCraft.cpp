@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/ServerWearData.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -289,10 +290,19 @@ void FirebaseLogManager::OnGirlsWorkshopCraft_SecretLabStudy(
     for (const auto& [type, totals] : spent) {
         if (totals.second != -1) {
             TPStash_UseCurrency(TPGetCurrencyName(type), totals.first - totals.second,
-                                static_cast<float>(totals.second), entity::GetEquipment, cat, slug);
+                                static_cast<float>(totals.second), entity::GetMaterial, cat, slug);
+        }
+    }
+    // The answer holds each spent item's new count; the cache still holds the count before.
+    std::vector<ServerItemData> items;
+    ReadGameRecord(recv.items, items);
+    for (const ServerItemData& item : items) {
+        if (item.item_id != 0) {
+            TPStash_DismissItem(TPItemWearIdToTentuType(false, item.item_id), TPGetItemWearName(false, item.item_id),
+                                TPGetTotalItemWear(false, item.item_id) - item.cnt);
         }
     }
     (void)recipeId;
     (void)count;
-    TPStash_GetRewards(&rewards, entity::GetEquipment, cat, slug, false);
+    TPStash_GetRewards(&rewards, entity::GetBonus, cat, cat, false);
 }

@@ -61,9 +61,8 @@ void FirebaseLogManager::OnEventAchievementComplete(int achievementId, int achie
     if (Empty(rewardList)) {
         return;
     }
-    const std::string quest = TPGetString("achievement_name_" + std::to_string(achievementId));
-    const std::string category =
-        TPGetString("achivement_category_" + std::to_string(achievementGroupType));
+    const std::string quest = TPGetStringAchievementTitle(achievementId);
+    const std::string category = TPGetStringAchievementCategory(achievementGroupType);
     myStashEvent.PlayQuest(PlayerId(), _DUMMY_CHARACTER_ID_, quest, questStatus::Clear, category);
     // The group names the quest's category; the rewards all come under the achievements' own.
     TPStash_GetRewards(rewardList, entity::PlayQuest, kAchievementReward, quest, false);

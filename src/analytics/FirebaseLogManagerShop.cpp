@@ -28,9 +28,6 @@ constexpr const char* kLuckyShop = FirebaseLogManager::slug_luckyshop;
 constexpr const char* kVendingShop = FirebaseLogManager::slug_vendingshop;
 constexpr const char* kFreePick = FirebaseLogManager::slug_free_pick;
 constexpr const char* kCurrencyCharge = FirebaseLogManager::slug_currency_charge;
-constexpr const char* kDispatchTeammate = "파견 팀원";
-constexpr const char* kDispatchVehicle = "파견 차량";
-constexpr const char* kVehicle = "차량";
 constexpr const char* kAmbassador = "브랜드 앰배서더";
 constexpr const char* kDice = "주사위";
 constexpr const char* kDiceEvent = "주사위 굴리기 이벤트";
@@ -242,10 +239,11 @@ void FirebaseLogManager::OnDispatchBuyItem(eDispatchItem dispatchItemType, int i
     const eWealthType paid = useInAppSapphire ? eWealthType::inapp_sapphire : eWealthType::free_sapphire;
     // The caller has taken the price already: the balance is sent as it stands.
     TPStash_UseCurrency(TPGetCurrencyName(paid), price, TPGetTotalWealth(paid),
-                        entity::GetInfrastructure, teammate ? kDispatchTeammate : kDispatchVehicle,
+                        entity::GetInfrastructure, teammate ? slug_dispatch_teammate() : slug_dispatch_vehicle(),
                         name);
+    // A vehicle's gain names the vehicles alone, a teammate's the dispatch's teammates.
     TPStash_GetInfrastructure(name, 1, entity::ShopPurchase,
-                              teammate ? kDispatchTeammate : kVehicle, name);
+                              teammate ? slug_dispatch_teammate() : std::string(slug_vehicle), name);
 }
 
 void FirebaseLogManager::OnBrandAmbassadorBuyTicket(bool useInAppSapphire, int cost, int count) {

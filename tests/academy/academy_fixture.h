@@ -11,6 +11,7 @@
 
 #include "academy/UIFashionAcademyReady.h"
 #include "engine/input.h"
+#include "story/contest/ContestWidgets.h"
 #include "support/tutorial_pointer.h"
 #include "tutorial/TutorialBuilder.h"
 #include "tutorial/TutorialGuideObj.h"
@@ -151,6 +152,14 @@ protected:
     }
     static std::string Shown(const engine::Ref<engine::Label>& label) {
         return label ? label->Text() : "<no label>";
+    }
+    // The stage backdrop a page stands on, where it is drawn.
+    static UICurtainBackground* CurtainOf(const std::string& page) {
+        engine::GameObject* curtain = engine::GameObject::Find("UI Root/Page/" + page + "/curtainBackground");
+        return curtain != nullptr ? curtain->GetComponent<UICurtainBackground>() : nullptr;
+    }
+    static constexpr engine::Color Tint(int r, int g, int b) {
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
     }
 };
 

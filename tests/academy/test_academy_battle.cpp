@@ -43,6 +43,16 @@ TEST_F(AcademyTest, ThePageShowsTheWeekTheOffersAndThePlayersStanding) {
     EXPECT_TRUE(page->opponentSlots[0]->objSelected->ActiveSelf());
 }
 
+TEST_F(AcademyTest, ThePageStandsOnTheStageTintedForTheAcademyWithItsSpotlightOpened) {
+    Seed({});
+    ASSERT_NE(OpenAcademy(), nullptr);
+    UICurtainBackground* curtain = CurtainOf("UIFashionAcademyReady");
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->bgRenderer->GetColor(), Tint(150, 175, 255));
+    EXPECT_TRUE(curtain->spotLightObject->ActiveSelf());
+    EXPECT_EQ(curtain->spotLightCtrl->Triggers(), Names{"open"});
+}
+
 struct AutoCase {
     const char* name;
     int opponent;  // the offer tapped, -1 to keep the first choice

@@ -3,6 +3,7 @@
 // ranking, the season's result with the reward of its own season, the event booster's window on
 // the settable clock, and the topic link that opens only web addresses.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -18,8 +19,13 @@
 #include "academy_fixture.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/input.h"
+#include "engine/particle_system.h"
 #include "engine/platform/platform.h"
+#include "engine/tween.h"
+#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "story/UIStory.h"
+#include "support/analytics_events.h"
 #include "tables/eAdReward.h"
 
 namespace academytest {
@@ -126,6 +132,116 @@ TEST_F(FashionWeekTest, AVoteSpendsAChargeFillsTheGaugeAndStartsTheRefillClockOn
     EXPECT_EQ(LastBody("/v1/fashion_week/mark").at("vote_taker_id").as_string(), "fwbot-4");
     EXPECT_EQ(Week().daily_vote_cnt, 2);
     EXPECT_EQ(Week().join_time, started);
+}
+
+TEST_F(FashionWeekTest, TheReadyPageStandsOnTheGreyStageWithItsSpotlightOn) {
+    ASSERT_NE(OpenWeek(), nullptr);
+    UICurtainBackground* curtain = CurtainOf("UIFashionWeekReady");
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->bgRenderer->GetColor(), Tint(160, 160, 160));
+    EXPECT_TRUE(curtain->spotLightObject->ActiveSelf());
+}
+
+// A vote as the stage shows it: the spotlight follows the pick and its burst plays on that side;
+// the answer is logged; then the pair fades its buttons, slides out with the panels back at rest,
+// the next pair slides in, and the spotlight moves on once the buttons take taps again.
+TEST_F(FashionWeekTest, AVoteLightsThePickedSideAndSlidesTheNextPairOntoTheStage) {
+    PlatformManager::Instance().firebaseApp = "default";
+    UIFashionWeekVote* page = OpenVote();
+    ASSERT_NE(page, nullptr);
+    UICurtainBackground* curtain = CurtainOf("UIFashionWeekVote");
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_EQ(curtain->bgRenderer->GetColor(), Tint(160, 160, 160));
+    EXPECT_TRUE(curtain->spotLightObject->ActiveSelf());
+    EXPECT_EQ(curtain->spotLightCtrl->Triggers(), Names{"open"});
+    auto fx = [](const char* name) {
+        engine::GameObject* object = engine::GameObject::Find(std::string("UI Root/Page/UIFashionWeekVote/") + name);
+        return object != nullptr ? object->GetComponent<engine::ParticleSystem>() : nullptr;
+    };
+    ASSERT_NE(fx("Fx_pick_L"), nullptr);
+    ASSERT_NE(fx("Fx_pick_R"), nullptr);
+    // The right panel left out of the way, as a pick in front would leave it.
+    page->panelSwap->Swap(1, true);
+    ASSERT_FALSE(page->players[1]->ActiveSelf());
+    engine::Platform::Locals().analytics.ClearRecords();
+
+    ASSERT_TRUE(Tap("Page/UIFashionWeekVote/sideL/btnCharacterL"));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(curtain->spotLightCtrl->Triggers(), (Names{"open", "left"}));
+    EXPECT_TRUE(fx("Fx_pick_L")->IsPlaying());
+    EXPECT_FALSE(fx("Fx_pick_R")->IsPlaying());
+    const Names logged = support::AnalyticsNames();
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "fashionweek_vote"), logged.end());
+    EXPECT_TRUE(page->animator->Triggers().empty()) << "the pair stays a second first";
+
+    RunUntil([page] { return !page->animator->Triggers().empty(); });
+    EXPECT_EQ(page->animator->Triggers(), Names{"UserOut"});
+    EXPECT_NEAR(page->sides[0].voteButton->Alpha(), 0.01f, 1e-4f) << "the buttons faded out first";
+    for (const auto& player : page->players) {
+        EXPECT_TRUE(player->ActiveSelf());
+        EXPECT_FLOAT_EQ(player->GetTransform().localPosition.x, 0.0f);
+    }
+    EXPECT_EQ(page->userID_L, "fwbot-1") << "the picked pair is still the one sliding out";
+
+    RunUntil([page] { return page->animator->Triggers().size() == 2; });
+    EXPECT_EQ(page->animator->Triggers(), (Names{"UserOut", "UserIn"}));
+    EXPECT_EQ(page->userID_L, "fwbot-3");
+    EXPECT_FLOAT_EQ(page->sides[0].character->Owner()->GetTransform().localPosition.x, -720.0f);
+    EXPECT_FALSE(page->voteColliders[0]->ActiveSelf());
+
+    RunUntil([page] { return page->voteColliders[0]->ActiveSelf(); });
+    EXPECT_EQ(curtain->spotLightCtrl->Triggers(), (Names{"open", "left", "next"}));
+    EXPECT_FLOAT_EQ(page->sides[0].character->Owner()->GetTransform().localPosition.x, -194.0f);
+    EXPECT_FLOAT_EQ(page->sides[1].character->Owner()->GetTransform().localPosition.x, 171.0f);
+    EXPECT_FLOAT_EQ(page->sides[1].voteButton->Alpha(), 1.0f);
+}
+
+TEST_F(FashionWeekTest, TheRefillTimerShowsMinutesAndSecondsUnderAnHour) {
+    UIFashionWeekVote* page = OpenVote();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->objRefill->ActiveSelf()) << "every charge there: no timer";
+    const std::pair<int, const char*> waits[] = {{600, "10:00"}, {59, "00:59"}, {3599, "59:59"}, {3700, "01:01:40"}};
+    for (const auto& [seconds, shown] : waits) {
+        Week().daily_vote_cnt = 1;
+        Week().join_time = TimeManager::Instance().presentServerTime();
+        Week().vote_refill_remain = seconds;
+        page->FashionWeekTickTime();
+        EXPECT_TRUE(page->objRefill->ActiveSelf());
+        EXPECT_EQ(Shown(page->lbRefill), shown) << seconds;
+    }
+}
+
+// Nothing on the page starts the alternative pick animation; once allowed it runs once: the mark
+// fades in rising, fades out, the players step apart and back, the mark sinks, and it may run
+// again.
+TEST_F(FashionWeekTest, TheAlternativePickAnimationRunsOnceWhenAllowed) {
+    UIFashionWeekVote* page = OpenVote();
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* pick = page->players[1]->FindChild("Pick");
+    ASSERT_NE(pick, nullptr);
+    auto* mark = pick->GetComponent<engine::Widget>();
+    const float restY = pick->GetTransform().localPosition.y;
+    EXPECT_FLOAT_EQ(mark->Alpha(), 0.0f);
+    page->Vote(1);
+    engine.AdvanceSeconds(1.2);
+    EXPECT_FLOAT_EQ(mark->Alpha(), 0.0f) << "the page starts with the animation held";
+
+    page->isVote = false;
+    page->Vote(1);
+    EXPECT_TRUE(page->isVote);
+    engine.AdvanceSeconds(1.2);
+    EXPECT_FLOAT_EQ(mark->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(pick->GetTransform().localPosition.y, restY + 320.0f);
+    engine.AdvanceSeconds(2.1);  // 3.3 s: faded out, the players apart
+    EXPECT_FLOAT_EQ(mark->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(page->players[0]->GetTransform().localPosition.x, -256.0f);
+    EXPECT_FLOAT_EQ(page->players[1]->GetTransform().localPosition.x, 256.0f);
+    EXPECT_TRUE(page->isVote);
+    engine.AdvanceSeconds(1.9);  // 5.2 s: back together, the mark down
+    EXPECT_FLOAT_EQ(page->players[0]->GetTransform().localPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(page->players[1]->GetTransform().localPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(pick->GetTransform().localPosition.y, restY);
+    EXPECT_FALSE(page->isVote);
 }
 
 TEST_F(FashionWeekTest, WithEveryChargeSpentATapSendsNothingAndTheCardStaysPut) {

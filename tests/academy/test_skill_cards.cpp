@@ -85,6 +85,20 @@ protected:
         }
         return cards;
     }
+    // The card the stand-in's account record equips, as the next login reads it.
+    std::int64_t ServerEquipped() const {
+        const auto user = game.User(kMina);
+        return user && user->contains("deployed_skill_card") ? user->at("deployed_skill_card").to_number<std::int64_t>() : -1;
+    }
+    // Opens a card's information from the list and taps its equip or take-off button.
+    void TapInformation(UISkillCard* page, std::uint64_t id, const char* button) {
+        ASSERT_TRUE(Tap("Page/UISkillCard/tabs/tabList"));
+        ASSERT_TRUE(TapOn(CellOf(page->reuseGrid.Get(), id)));
+        ASSERT_NE(Popup<UIPopupSkillCardInfo>(), nullptr);
+        ASSERT_TRUE(Tap(std::string("Popup/UIPopupSkillCardInfo/UIPopupNormal/") + button));
+        ASSERT_TRUE(Settle());
+        engine.RunFrames(3);
+    }
     engine::GameObject* CellOf(UIReuseGrid* grid, std::uint64_t id) {
         for (const auto& cell : grid->CellListData()) {
             auto* slot = dynamic_cast<UISkillCardSlot*>(cell.Get());
@@ -178,9 +192,38 @@ TEST_F(SkillCardTest, ALevelUpTakesTheMaterialPickedInTheListAndEquippingGoesThr
     ASSERT_TRUE(Settle());
     engine.RunFrames(3);
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->deployed_skill_card, 7700001u);
-    EXPECT_EQ(game.UserValue(kMina, "equipped_card"), 7700001);
+    EXPECT_EQ(ServerEquipped(), 7700001);
     EXPECT_TRUE(page->objEquip->ActiveSelf());
     EXPECT_EQ(Bodies("/v1/skill/deploy").back().at("user_card_id"), 7700001);
+}
+
+// Taking the equipped card off sends 0, which the stand-in takes as "none" rather than a card to
+// look up: from the page's take-off button and from the card's information, and equipping another
+// card in between moves the equip over.
+TEST_F(SkillCardTest, TakingTheEquippedCardOffSendsZeroAndBothSidesThenHoldNone) {
+    UISkillCard* page = OpenCards();
+    ASSERT_NE(page, nullptr);
+    const auto equipped = [] { return DataManager::Instance().m_cMyInfo->deployed_skill_card; };
+    TapInformation(page, 7700001, "objEquip");
+    ASSERT_EQ(equipped(), 7700001u);
+
+    ASSERT_TRUE(Tap("Page/UISkillCard/objPageList/objEquip/btnUnequip"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(3);
+    EXPECT_EQ(Bodies("/v1/skill/deploy").back().at("user_card_id"), 0);
+    EXPECT_EQ(equipped(), 0u);
+    EXPECT_EQ(ServerEquipped(), 0);
+    EXPECT_TRUE(page->objEmpty->ActiveSelf());
+
+    TapInformation(page, 7700001, "objEquip");
+    TapInformation(page, 7700003, "objEquip");
+    EXPECT_EQ(equipped(), 7700003u);
+    EXPECT_EQ(ServerEquipped(), 7700003);
+    TapInformation(page, 7700003, "objUnequip");
+    EXPECT_EQ(Bodies("/v1/skill/deploy").back().at("user_card_id"), 0);
+    EXPECT_EQ(equipped(), 0u);
+    EXPECT_EQ(ServerEquipped(), 0);
+    EXPECT_EQ(Popup<UIPopupSkillCardInfo>(), nullptr) << "the take-off's answer closes the information";
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <boost/json.hpp>
+
 #include "academy/DispatchRules.h"
 #include "analytics/FirebaseLogManager.h"
+#include "craft/CraftRecords.h"
 #include "lobby/lobby_fixture.h"
 #include "login/PlatformManager.h"
 #include "player/DataManager.h"
@@ -149,6 +152,38 @@ TEST_F(TimedAnalytics, SlotPurchasesAndInstantFinishesLogTheSapphiresOfOnePool) 
     Fire().OnGirlsWorkshopCraft_JangsWorkshopBuySlot(false, 40, 2);
     EXPECT_EQ(AnalyticsNames(), (Names{"UseCurrency", "LevelUpInfrastructure"}));
     EXPECT_EQ(AnalyticsNumber(1, "item_level_to"), 2.0);
+}
+
+// A study's answer holds each spent item's new count: the item given away is the count the cache
+// still holds less that one, and an item the study left alone logs nothing.
+TEST_F(TimedAnalytics, ASecretLabStudyLogsItsCoinsTheItemsItTookAndItsRewards) {
+    TableManager& tables = TableManager::Instance();
+    TableManager::ItemData lace;
+    lace.id = 32;
+    lace.type = static_cast<int>(eItemType::cloth_small);
+    tables.itemDataDic[32] = lace;
+    TableManager::ItemData gift;
+    gift.id = 31;
+    gift.type = static_cast<int>(eItemType::private_gift);
+    tables.itemDataDic[31] = gift;
+    Fire().korStringDic["item_name_32"] = "Lace";
+    Fire().korStringDic["item_name_31"] = "Gift";
+    DataManager::Instance().ServerItemDataDict[32] = {32, 5, ""};
+    DataManager::Instance().ServerItemDataDict[31] = {31, 2, ""};
+    Me().coin = 300;
+    RecvPostSecretLabMaterial answer;
+    answer.coin = 100;
+    answer.items = boost::json::array{boost::json::object{{"item_id", 32}, {"cnt", 2}},
+                                      boost::json::object{{"item_id", 0}, {"cnt", 9}},
+                                      boost::json::object{{"item_id", 31}, {"cnt", 2}}};
+    const std::vector<RewardInfo> rewards{RewardInfo(eRewardType::Wear, 1, 601, false)};
+    Fire().OnGirlsWorkshopCraft_SecretLabStudy(1, answer, 1, rewards);
+    ASSERT_EQ(AnalyticsNames(), (Names{"UseCurrency", "DismissMaterial", "GetEquipment"}));
+    EXPECT_EQ(AnalyticsNumber(0, "currency_quantity"), 200.0);
+    EXPECT_EQ(AnalyticsText(1, "item_slug"), "Lace");
+    EXPECT_EQ(AnalyticsNumber(1, "item_quantity"), 3.0);
+    EXPECT_EQ(AnalyticsText(2, "from_category_slug"), Log::slug_secret_lab);
+    EXPECT_EQ(AnalyticsText(2, "from_slug"), Log::slug_secret_lab);
 }
 
 TEST_F(TimedAnalytics, AWorkshopStartLogsPriceMaterialsAndChosenCatalystsOnly) {

@@ -94,15 +94,21 @@ engine::Ref<engine::Label> ButtonIn(GameObject* parent, const std::string& name,
     return engine::Ref<engine::Label>(kit::Caption(button, caption));
 }
 
-// The stage: the tinted curtain and its spotlight.
-void AddStage(GameObject* root, UIContest* page) {
-    GameObject* curtain = kit::Object("curtainBackground", root, {}, {720.0f, 1280.0f});
+// The stage: the tinted curtain and its spotlight, which the academy's and the fashion week's
+// pages stand on too.
+GameObject* BuildCurtain(GameObject* parent) {
+    GameObject* curtain = kit::BeginRoot("curtainBackground", parent);
+    curtain->GetTransform().size = {720.0f, 1280.0f};
     auto* stage = curtain->AddComponent<UICurtainBackground>();
     stage->bgRenderer = kit::Sprite("bgRenderer", curtain, {}, {720.0f, 1280.0f}, Color{0.1f, 0.1f, 0.15f, 1.0f});
     stage->spotLightObject = Box("spotLight", curtain, {0.0f, 200.0f}, {420.0f, 900.0f}, Color{1.0f, 1.0f, 0.9f, 0.15f});
     stage->spotLightCtrl = stage->spotLightObject->AddComponent<engine::Animator>();
     kit::Sprite("floor", curtain, {0.0f, -380.0f}, {720.0f, 160.0f}, Color{0.55f, 0.15f, 0.3f, 1.0f});
-    page->curtainBackground = stage;
+    return kit::Finish(curtain);
+}
+
+void AddStage(GameObject* root, UIContest* page) {
+    page->curtainBackground = BuildCurtain(root)->GetComponent<UICurtainBackground>();
 }
 
 // The player's side, the opponent's side, and the "VS" between them.
@@ -427,6 +433,7 @@ std::vector<UITemplateRow> Rows() {
     rows.push_back(UITemplateRow::Page(eUIPage::UIContest, BuildContest));
     rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupTagMatch, BuildTagMatch));
     rows.push_back(UITemplateRow{"UI/Components/TagMatchWearSlot", BuildTagMatchCell});
+    rows.push_back(UITemplateRow{std::string(ContestTemplates::kCurtain), BuildCurtain});
     rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupStageAutoPlay, BuildStageAutoPlay));
     rows.push_back(UITemplateRow{"Fx/Fx_UIFashionAcademyWin", [](GameObject* parent) {
         return BuildEffect(parent, "Fx_UIFashionAcademyWin", Color{1.0f, 0.85f, 0.3f, 0.5f});

@@ -1,8 +1,8 @@
 // Skill cards (slots, combining, levelling, selling, equipping) and the temple girls' gifts.
 //
-// The cards are the user table "user_skill_card"; the equipped card and the slot count are state
-// values. A gift takes its items from the player's items; the favour it gives is the client's to
-// work out.
+// The cards are the user table "user_skill_card"; the equipped card is the account record's
+// "deployed_skill_card", which the login reads, and the slot count a state value. A gift takes
+// its items from the player's items; the favour it gives is the client's to work out.
 
 #include <algorithm>
 
@@ -227,16 +227,16 @@ void AddPostSkillDeploy(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/skill/deploy",
                 .body = {{"user_card_id", Json::Int}},
-                .about = "{user_card_id, deploy_yn}: the card equipped, or taken off when it was"},
+                .about = "{user_card_id, deploy_yn}: the card equipped, or with 0 the equipped "
+                         "one taken off; 47001 for a card the player does not hold"},
                [](Call& call) {
                    const std::int64_t id = call.Int("user_card_id");
-                   if (rows::Find(call.Player().Table("user_skill_card"), "id", id) == nullptr) {
+                   if (id != 0 && rows::Find(call.Player().Table("user_skill_card"), "id", id) == nullptr) {
                        return Fail(kNoCard);
                    }
-                   json::value& equipped = call.Player().Value("equipped_card");
-                   const bool off = equipped.is_int64() && equipped.get_int64() == id;
-                   equipped = off ? 0 : id;
-                   return Ok(json::object{{"user_card_id", id}, {"deploy_yn", off ? "N" : "Y"}});
+                   // The account record's key, so that the next login equips the same card.
+                   call.Player().Record()["deployed_skill_card"] = id;
+                   return Ok(json::object{{"user_card_id", id}, {"deploy_yn", id == 0 ? "N" : "Y"}});
                });
 }
 
