@@ -45,6 +45,8 @@ public:
     engine::Ref<engine::Texture> bgTexture;
     engine::Ref<engine::Sprite> frameSprite;
     engine::Ref<engine::Sprite> brandSprite;
+    // The owner's profile thumbnail of a large cell (its IProfileThumbnail draws it).
+    engine::Ref<engine::GameObject> userProfileCmp;
     engine::Ref<engine::GameObject> editBtn;
     engine::Ref<engine::GameObject> createPos;
     std::shared_ptr<Cell> cell;
