@@ -266,7 +266,7 @@ TEST_F(AmbassadorPageTest, APostsFiguresDrawOverItsPictureAndTheDetailShowsThemT
         EXPECT_EQ(post->createPos->Child(0)->Name(), "decoration");
         EXPECT_GT(first[0], background) << "over the post's background";
         EXPECT_GT(second[0], first[0]) << "in the drawing order";
-        EXPECT_LT(post->createPos->Child(1)->GetComponent<engine::Widget>()->Depth(), post->frameSprite->Depth())
+        EXPECT_LT(post->createPos->Child(1)->GetComponent<engine::Widget>()->Depth(), post->frameTexture->Depth())
             << "under its frame";
     }
 

@@ -54,12 +54,14 @@ void AmbassadorFeedSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
         id = bound->detailData.id;
         AmbassadorPost::Draw(createPos.Get(), bound->decoDataList, bound->wearDic, bound->isBigSize ? 0.4f : 0.25f);
         const auto& decorations = TableManager::Instance().dressroomDecoDataDic;
-        if (engine::Sprite* frame = frameSprite.Get()) {
+        if (engine::Texture* frame = frameTexture.Get()) {
+            // The composer's frame at the card's size, over the post's picture.
             const auto row = decorations.find(bound->modelData.frame);
-            frame->Owner()->SetActive(row != decorations.end());
-            if (row != decorations.end()) {
-                frame->SetSpriteName(row->second.deco_name);
-            }
+            ResourceManager::TexturePtr picture =
+                row != decorations.end() ? ResourceManager::Instance().GetDecoFrameTexure(row->second.deco_name + "_middle")
+                                         : nullptr;
+            frame->Owner()->SetActive(picture != nullptr);
+            frame->SetImage(std::move(picture));
         }
         bound->modelData.bg = AmbassadorPost::Background(bound->modelData.bg);
         AmbassadorPost::ShowBackground(bgTexture.Get(), bound->modelData.bg);

@@ -93,13 +93,14 @@ GameObject* BuildFeedSlot(GameObject* parent, bool big) {
     slot->bgTexture = kit::Texture("bgTexture", root, centre, picture);
     slot->bgTexture->SetDepth(1);
     slot->createPos = kit::Object("createPos", root, centre);
-    slot->frameSprite = parts::Logo("frameSprite", root, centre, picture);
-    slot->frameSprite->SetDepth(3);
+    slot->frameTexture = kit::Texture("frameTexture", root, centre, picture);
+    slot->frameTexture->SetDepth(3);
     TapArea(root, slot, centre, picture, &AmbassadorFeedSlot::OnClickSlot, "btnSlot");
     const float infoX = 40.0f + picture.x + 140.0f;
-    slot->brandSprite = parts::Logo("brandSprite", root, {infoX, -60.0f}, {160.0f, 80.0f});
-    slot->nicknameLabel = parts::Ink("nicknameLabel", root, {infoX, -130.0f}, {260.0f, 34.0f}, 24);
+    // Only a large cell names its owner and brand.
     if (big) {
+        slot->brandSprite = parts::Logo("brandSprite", root, {infoX, -60.0f}, {160.0f, 80.0f});
+        slot->nicknameLabel = parts::Ink("nicknameLabel", root, {infoX, -130.0f}, {260.0f, 34.0f}, 24);
         // The social floor draws the owner's thumbnail (look and frame); the cell places it. The
         // cell names the post's brand, not the owner's country: the thumbnail's flag stays off.
         if (GameObject* thumbnail = engine::Templates::Instantiate(kProfileThumbnailTemplate, root)) {
@@ -115,7 +116,8 @@ GameObject* BuildFeedSlot(GameObject* parent, bool big) {
     parts::Ink("pointCaption", slot->pointObj.Get(), {0.0f, 24.0f}, {200.0f, 26.0f}, 18)
         ->SetText(TableText::GetString("halloffame_score"));
     slot->pointLabel = parts::Ink("pointLabel", slot->pointObj.Get(), {0.0f, -12.0f}, {200.0f, 40.0f}, 32, kRose);
-    CustomButton* edit = parts::Button("editBtn", root, {infoX, -size.y / 2.0f}, {200.0f, 64.0f}, "EDIT");
+    CustomButton* edit = parts::Button("editBtn", root, {infoX, -size.y / 2.0f}, {200.0f, 64.0f},
+                                       TableText::GetString("txt_btn_edit"));
     slot->editBtn = edit->Owner();
     kit::Bind(edit, slot, &AmbassadorFeedSlot::OnClickEditBtn);
     return kit::Finish(root);
