@@ -12,6 +12,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
@@ -79,13 +80,27 @@ void UIBrandAmbassador::OnAwake() {
     UIPopupSeasonPassPurchase::AmbassadorPassClosed().Connect(
         *this, [this](bool purchased) { OnClosedPopupPurchase(purchased); });
     SetText(titleLabel, Text("contentname_brandambassador"));
+    SetText(homeTitleLabel, Text("contentname_brandambassador"));
+    SetText(promotionBtnLabel, Text("ambassador_promotion"));
     SetText(sortLabel, Text("wardrobe_output_all"));
+    for (size_t entry = 0; entry < sortSelectedLabelArr.size(); ++entry) {
+        const std::string text = Text(entry == 0 ? "wardrobe_output_all" : "ambassador_promotion");
+        SetText(sortSelectedLabelArr[entry], text);
+        SetText(sortUnselectedLabelArr[entry], text);
+    }
+    SetText(rankTitleLabel, Text("ambassador_information"));
+    SetText(voteDescLabel, Text("ambassador_information_2"));
+    SetText(votePointCaptionLabel, Text("txt_diary_like_count"));
     SetText(cannotVoteLabel, Text("ambassador_vote_empty"));
+    SetText(passRewardCaptionLabel, Text("common_reward2"));
+    SetText(badgeCaptionLabel, Text("ambassador_badge"));
+    SetText(levelCaptionLabel, Text("ambassador_level"));
+    SetText(achievementDescLabel, Text("ambassador_achievement"));
 }
 
 void UIBrandAmbassador::SetData(const ParameterArray& param) {
     UIPage::SetData(param);
-    AmbassadorSeason::RecordSeasonSeen();
+    INewMarks::Get().SetAmbassadorSeason();
     BindButtons();
     ambassadorState = eAmbassadorState::Home;
     SetBottomButtonState();

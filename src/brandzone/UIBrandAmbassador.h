@@ -49,10 +49,14 @@ public:
     engine::Ref<engine::GameObject> homeObj, voteObj, rankObj, passObj, settingObj;
     std::array<engine::Ref<CommonButtonCtrl>, kTabs> bottomButtonArr;
     // Home: the brand list or the feed, and the post detail view over the page.
+    engine::Ref<engine::Label> homeTitleLabel;
     engine::Ref<engine::GameObject> brandListObj, feedObj;
     engine::Ref<UIReuseGrid> brandSelectReuseGrid, feedGrid;
     engine::Ref<engine::GameObject> countryMarker, sortDropDown;
     engine::Ref<engine::Label> sortLabel;
+    // The sort drop-down's entries (0 all, 1 promoted first), each with the label it shows while
+    // chosen and the one it shows otherwise.
+    std::array<engine::Ref<engine::Label>, 2> sortSelectedLabelArr, sortUnselectedLabelArr;
     engine::Ref<engine::Label> promotionBtnLabel;  // the promotion link button's caption
     // The post detail: its picture (the background and the objects under the anchor) is drawn
     // by the detail camera into a render target the detail picture shows.
@@ -70,17 +74,21 @@ public:
     std::array<engine::Ref<engine::Label>, 2> lbVoteScore;
     std::array<engine::Ref<engine::GameObject>, 2> aniVote;
     engine::Ref<engine::GameObject> aniVoteSelectResult;
+    engine::Ref<engine::Label> voteDescLabel, votePointCaptionLabel;
     // Rank.
+    engine::Ref<engine::Label> rankTitleLabel;
     std::array<engine::Ref<CommonButtonCtrl>, 2> rankTabBtnArr;
     engine::Ref<UIReuseGrid> rankGrid;
     engine::Ref<AmbassadorRankSlot> myRankSlot;
     // Pass.
     engine::Ref<UIReuseGrid> passGrid;
+    engine::Ref<engine::Label> passRewardCaptionLabel;
     // Setting.
     engine::Ref<CommonButtonCtrl> recordTabBtn, myFeedTabBtn, achievementBtn;
     engine::Ref<engine::GameObject> recordObj, myFeedObj, achievementObj;
     engine::Ref<UIReuseGrid> myFeedGrid, achievementGrid, badgeGrid;
     engine::Ref<engine::Label> levelLabel, expLabel, nextLevelLabel;
+    engine::Ref<engine::Label> levelCaptionLabel, badgeCaptionLabel, achievementDescLabel;
     engine::Ref<engine::Sprite> levelBar;
     engine::Ref<engine::Texture> levelIcon;
     engine::Ref<CommonButtonCtrl> achievementProgressBtn, achievementCompleteBtn, achievementAllRewardBtn;

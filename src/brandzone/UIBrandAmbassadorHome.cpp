@@ -180,6 +180,15 @@ void UIBrandAmbassador::OnClickSortDropDownElement(int index) {
         dropDownCoroutine.reset();
     }
     Show(sortDropDown, false);
+    for (size_t entry = 0; entry < sortSelectedLabelArr.size(); ++entry) {
+        const bool chosen = static_cast<int>(entry) == index;
+        if (engine::Label* label = sortSelectedLabelArr[entry].Get()) {
+            label->Owner()->SetActive(chosen);
+        }
+        if (engine::Label* label = sortUnselectedLabelArr[entry].Get()) {
+            label->Owner()->SetActive(!chosen);
+        }
+    }
     promotionSort = index == 1;
     if (engine::Label* label = sortLabel.Get()) {
         label->SetText(Text(promotionSort ? "ambassador_promotion" : "wardrobe_output_all"));

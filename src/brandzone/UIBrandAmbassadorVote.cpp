@@ -19,6 +19,7 @@
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/eGuideContents.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ constexpr float kSlideWait = 0.8f;
 constexpr float kInside = 175.0f;
 constexpr float kOutside = 750.0f;
 constexpr eSoundID kVoteSound = eSoundID::sfx_vote_01;
-// The tutorial that shows the vote tab itself.
+// The tutorial and the advice that show the vote tab itself.
 constexpr int kVoteTutorial = 33;
+constexpr int kVoteAdvice = static_cast<int>(eJangAdvice::brandAmbbassador2);
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {
@@ -126,10 +128,10 @@ void UIBrandAmbassador::SetCannotVote() {
 
 void UIBrandAmbassador::EnterVote() {
     const TableManager::AmbassadorSeason* season = InPlaySeason();
-    // The gate names the tutorial that plays but not the advice: any advice holds the vote back.
+    // The vote's own tutorial and advice keep the pair away; any other guide lets the vote go on.
     const TutorialGate& guides = TutorialGate::Get();
     const bool guided = (guides.IsTutorialPlaying() && guides.CurrentTutorialId() == kVoteTutorial) ||
-                        guides.IsJangsAdvice();
+                        (guides.IsJangsAdvice() && guides.JangsAdviceId() == kVoteAdvice);
     if (season == nullptr || Rules::SameDay(season->GetStartDate(), Now()) || guided) {
         SetVoteUI(false);
         SetBottomButtonState();

@@ -116,7 +116,7 @@ public:
     void SetProfileEntitle() override;
     void SetProfileNametag();
     void ReleaseProfileNewmark() override;
-    void SetAmbassadorSeason();
+    void SetAmbassadorSeason() override;
     void SetAmbassadorTopRankSeason() override;
     void SetClubChat(const std::string& time) override;
     void ReleaseClubChat() override;

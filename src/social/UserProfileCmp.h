@@ -26,9 +26,9 @@ public:
     void SetNationalFlag(const std::string& countryCode);
     // Dresses the character in the look alone: nothing is written to the working look, so
     // showing another player never changes the player's own.
-    void SetModel(const WearDic* wearSet);
+    void SetModel(const WearDic* wearSet) override;
     // Shows the icon of the frame item; 0 hides it.
-    void SetFrame(int frameItemId);
+    void SetFrame(int frameItemId) override;
     int FrameId() const { return frameId_; }
 
 private:

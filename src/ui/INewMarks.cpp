@@ -16,6 +16,7 @@ public:
     void ReleasInappSubCategory(int /*subCategory*/) override {}
     void UnMarkNewEventLuckyShop(int /*id*/) override {}
     void SetProfileEntitle() override {}
+    void SetAmbassadorSeason() override {}
     void SetAmbassadorTopRankSeason() override {}
     bool UnMarkFriendNewMark(std::function<void()> /*endAction*/) override { return false; }
     bool CheckProfileNewmark() const override { return {}; }

@@ -30,6 +30,8 @@ public:
     virtual void ReleasInappSubCategory(int subCategory) = 0;
     virtual void UnMarkNewEventLuckyShop(int id) = 0;
     virtual void SetProfileEntitle() = 0;
+    // The ambassador season was visited (while it plays or after it ended).
+    virtual void SetAmbassadorSeason() = 0;
     // The hall of fame of the current season was seen.
     virtual void SetAmbassadorTopRankSeason() = 0;
     // Clears the friends' new marks on the server, then runs `endAction`; false (and nothing

@@ -19,4 +19,7 @@ public:
 
     // The flag, then the look (none: the default wears), then the frame (0: none).
     virtual void Set(const WearDic* wearSet, const std::string& countryCode, int frameId) = 0;
+    // The look alone (none: the default wears), and the frame alone (0: none).
+    virtual void SetModel(const WearDic* wearSet) = 0;
+    virtual void SetFrame(int frameItemId) = 0;
 };

@@ -6,22 +6,30 @@
 
 #include <algorithm>
 
+#include "analytics/FirebaseLogManager.h"
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorFeed.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
 #include "brandzone/brandzone_fixture.h"
+#include "dressroom/WearTemplates.h"
 #include "dressroom/deco/DressRoomDecoController.h"
 #include "engine/widgets/widget_tree.h"
 #include "lobby/ContentsMoveManager.h"
+#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "shop/currency/UIPopupCharge.h"
+#include "social/UserProfileCmp.h"
+#include "support/analytics_events.h"
+#include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialBuilder.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
 #include "tables/eItemType.h"
 #include "ui/ITopBar.h"
 #include "ui/UICommonScrollView.h"
+#include "ui/UIPopupCommonReward.h"
 #include "ui/eContentsType.h"
+#include "ui/eGuideContents.h"
 
 namespace {
 
@@ -258,7 +266,7 @@ TEST_F(AmbassadorPageTest, APostsFiguresDrawOverItsPictureAndTheDetailShowsThemT
         EXPECT_EQ(post->createPos->Child(0)->Name(), "decoration");
         EXPECT_GT(first[0], background) << "over the post's background";
         EXPECT_GT(second[0], first[0]) << "in the drawing order";
-        EXPECT_LT(post->createPos->Child(1)->GetComponent<engine::Widget>()->Depth(), post->frameSprite->Depth())
+        EXPECT_LT(post->createPos->Child(1)->GetComponent<engine::Widget>()->Depth(), post->frameTexture->Depth())
             << "under its frame";
     }
 
@@ -593,6 +601,185 @@ TEST_F(AmbassadorPageTest, AFeedOfMoreOwnersThanTheServerCanBeToldOfAsksForNoMor
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Sent(from), std::vector<std::string>{}) << "the feed has come to its end";
     EXPECT_FALSE(page->nextPageLoading);
+}
+
+}  // namespace
+
+namespace {
+
+// What the page says of itself comes from the language table, each text by its key: the sample
+// table holds every one of them.
+TEST_F(AmbassadorPageTest, ThePagesCaptionsAreTheLanguageTablesTexts) {
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    using Page = UIBrandAmbassador;
+    const struct {
+        engine::Ref<engine::Label> Page::*label;
+        const char* text;
+    } captions[] = {{&Page::homeTitleLabel, "Brand Ambassador"},
+                    {&Page::promotionBtnLabel, "Promoted"},
+                    {&Page::sortLabel, "All"},
+                    {&Page::rankTitleLabel, "Ambassador rankings"},
+                    {&Page::voteDescLabel, "Pick the look you like better. Each pick costs one vote."},
+                    {&Page::votePointCaptionLabel, "Remaining"},
+                    {&Page::passRewardCaptionLabel, "Rewards"},
+                    {&Page::levelCaptionLabel, "Ambassador level"},
+                    {&Page::badgeCaptionLabel, "Badges"},
+                    {&Page::achievementDescLabel, "Achievements"}};
+    for (const auto& caption : captions) {
+        EXPECT_EQ(Shown(page->*caption.label), caption.text);
+    }
+    for (size_t entry = 0; entry < 2; ++entry) {
+        const char* text = entry == 0 ? "All" : "Promoted";
+        EXPECT_EQ(Shown(page->sortSelectedLabelArr[entry]), text);
+        EXPECT_EQ(Shown(page->sortUnselectedLabelArr[entry]), text);
+    }
+    EXPECT_EQ(engine::Settings::GetInt("ambassador_new_season_newmark"), 3) << "the season is recorded as visited";
+}
+
+// The drop-down opens over the list, its chosen entry shows its chosen look, and the list
+// follows it: promoted brands first, then back to brand order.
+TEST_F(AmbassadorPageTest, TheSortDropDownShowsTheChosenEntryAndSortsTheBrandsByIt) {
+    TableManager::Instance().ambassadorPromotionBrandDic[3][18] = {1, 3, 18, "ambassador_promotion_link"};
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    const std::string list = "Page/UIBrandAmbassador/homeObj/brandListObj/";
+    const auto firstBrand = [page] {
+        const auto brands = Drawn<AmbassadorBrandInfoSlot>(page->brandSelectReuseGrid.Get());
+        return brands.empty() ? 0 : brands.front()->cell->brand_id;
+    };
+    const auto chosen = [page](size_t entry) {
+        return page->sortSelectedLabelArr[entry]->Owner()->ActiveSelf() &&
+               !page->sortUnselectedLabelArr[entry]->Owner()->ActiveSelf();
+    };
+    ASSERT_EQ(firstBrand(), 17);
+    ASSERT_TRUE(Tap(list + "btnSort"));
+    ASSERT_TRUE(page->sortDropDown->ActiveSelf());
+    EXPECT_TRUE(chosen(0));
+    EXPECT_FALSE(chosen(1));
+
+    ASSERT_TRUE(Tap(list + "sortDropDown/btnSortPromotion"));
+    EXPECT_FALSE(page->sortDropDown->ActiveSelf());
+    EXPECT_FALSE(page->dropDownCoroutine) << "choosing stops the timer";
+    EXPECT_EQ(Shown(page->sortLabel), "Promoted");
+    EXPECT_EQ(firstBrand(), 18);
+    ASSERT_TRUE(Tap(list + "btnSort"));
+    EXPECT_FALSE(chosen(0));
+    EXPECT_TRUE(chosen(1));
+
+    ASSERT_TRUE(Tap(list + "sortDropDown/btnSortAll"));
+    EXPECT_EQ(Shown(page->sortLabel), "All");
+    EXPECT_EQ(firstBrand(), 17);
+    EXPECT_TRUE(chosen(0));
+    EXPECT_FALSE(chosen(1));
+}
+
+// A large feed cell shows its owner's thumbnail: the owner's profile look and frame.
+TEST_F(AmbassadorPageTest, AFeedPostShowsItsOwnersLookAndFrame) {
+    constexpr int kFrame = 250001;
+    ASSERT_GT(WearTemplates::Register(), 0) << "the wears the thumbnails put on";
+    ASSERT_TRUE(game.SetUserRecordValue(kRosa, "using_album", kFrame));
+    Joined(3, "2026-07-12 11:30:00");
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    const auto posts = Drawn<AmbassadorFeedSlot>(page->feedGrid.Get());
+    ASSERT_EQ(posts.size(), 2u);
+    const auto thumbnailOf = [](AmbassadorFeedSlot* post) {
+        return post->userProfileCmp ? post->userProfileCmp->GetComponentInChildren<UserProfileCmp>(true) : nullptr;
+    };
+    UserProfileCmp* rosa = thumbnailOf(posts[0]);
+    ASSERT_NE(rosa, nullptr);
+    EXPECT_TRUE(rosa->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(rosa->FrameId(), kFrame);
+    EXPECT_TRUE(rosa->texFrame->Owner()->ActiveSelf());
+    // Her "Garden party" look, saved at her profile place.
+    EXPECT_EQ(rosa->model->WornId(eWearType::top), 501);
+    EXPECT_EQ(rosa->model->WornId(eWearType::bottom), 502);
+    UserProfileCmp* juno = thumbnailOf(posts[1]);
+    ASSERT_NE(juno, nullptr);
+    EXPECT_EQ(juno->FrameId(), 0);
+    EXPECT_FALSE(juno->texFrame->Owner()->ActiveSelf());
+    EXPECT_EQ(juno->model->WornId(eWearType::top), 501) << "her \"City walk\"";
+}
+
+// A claimed pass level is logged as the level passed, with a bonus when it gave vote tickets.
+TEST_F(AmbassadorPageTest, APassClaimLogsTheLevelChangeAndItsVoteTickets) {
+    SetTexts({{"common_ticket_des_2", "Votes added."}});
+    PlatformManager::Instance().firebaseApp = "default";
+    FirebaseLogManager::Instance().korStringDic = {{"mail_name_52", "Ambassador level"},
+                                                   {"mail_name_53", "Premium ambassador level"}};
+    TableManager& tables = TableManager::Instance();
+    brandzonetest::ReadRows(brandzonetest::kStatic, "reward_table.json", tables.rewardDataDic);
+    // Reward 2 holds two of item 1001, a vote ticket here; reward 3 is coins only.
+    tables.itemDataDic[1001].type = static_cast<int>(eItemType::ambassador_vote_ticket);
+    tables.ambassadorPassRewardDataDic.clear();
+    tables.ambassadorPassRewardDataDic[3][1] = {1, 3, 100, 0, 0, 3, 3, 1, 1};
+    tables.ambassadorPassRewardDataDic[3][2] = {2, 3, 200, 0, 0, 2, 3, 1, 2};
+    Joined(3, "2026-07-12 11:30:00");
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_amb_pass", json::array{json::object{{"id", 1}, {"exp", 0}, {"level", 2}}}));
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_amb_pass_reward",
+                                  json::array{json::object{{"id", 71}, {"pass_season", 3}, {"r_step", 1},
+                                                           {"p_reward_yn", "Y"}, {"reward_yn", "Y"}},
+                                              json::object{{"id", 72}, {"pass_season", 3}, {"r_step", 2},
+                                                           {"p_reward_yn", "Y"}, {"reward_yn", "Y"}}}));
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapTab(page, UIBrandAmbassador::eAmbassadorState::Pass));
+    ASSERT_EQ(Drawn<AmbassadorPassSlot>(page->passGrid.Get()).size(), 2u);
+    const auto logged = [](const char* name) {
+        const std::vector<std::string> names = support::AnalyticsNames();
+        const auto at = std::find(names.begin(), names.end(), name);
+        return at == names.end() ? -1 : static_cast<long>(at - names.begin());
+    };
+    const struct {
+        int from;
+        const char* bonus;  // none: no vote ticket among the level's rewards
+    } claims[] = {{1, nullptr}, {2, "앰버서더 패스 2단계 보상"}};
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.from);
+        engine::Platform::Locals().analytics.ClearRecords();
+        const auto levels = Drawn<AmbassadorPassSlot>(page->passGrid.Get());
+        ASSERT_EQ(levels.size(), 2u);
+        ASSERT_TRUE(TapOn(levels[static_cast<size_t>(claim.from - 1)]->rewardBtn->Owner()));
+        ASSERT_TRUE(Settle());
+        const long change = logged("ChangeCustomAbility");
+        ASSERT_GE(change, 0);
+        EXPECT_EQ(support::AnalyticsText(static_cast<size_t>(change), "custom_ability_slug"), "Ambassador level")
+            << "the free pass";
+        EXPECT_EQ(support::AnalyticsNumber(static_cast<size_t>(change), "custom_ability_from"), claim.from);
+        EXPECT_EQ(support::AnalyticsNumber(static_cast<size_t>(change), "custom_ability_to"), claim.from + 1);
+        const long bonus = logged("GetBonus");
+        if (claim.bonus == nullptr) {
+            EXPECT_EQ(bonus, -1);
+        } else {
+            ASSERT_GT(bonus, change);
+            EXPECT_EQ(support::AnalyticsText(static_cast<size_t>(bonus), "bonus_slug"), claim.bonus);
+        }
+    }
+    EXPECT_NE(Popup<UIPopupCommonReward>(), nullptr) << "the tickets are shown";
+}
+
+// Only the vote's own tutorial and advice keep the pair away; another advice lets it come.
+TEST_F(AmbassadorPageTest, TheVoteRestsForItsOwnAdviceOnly) {
+    Joined(3, "2026-07-12 11:30:00");
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    const int before = TutorialAction::sJangsAdviceId;
+    const struct {
+        int advice;
+        bool asks;
+    } cases[] = {{static_cast<int>(eJangAdvice::brandAmbbassador1), true},
+                 {static_cast<int>(eJangAdvice::brandAmbbassador2), false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.advice);
+        TutorialAction::sJangsAdviceId = row.advice;
+        ASSERT_TRUE(TapTab(page, UIBrandAmbassador::eAmbassadorState::Home));
+        const size_t from = ReceivedCount();
+        ASSERT_TRUE(TapTab(page, UIBrandAmbassador::eAmbassadorState::Vote));
+        EXPECT_EQ(Sent(from), row.asks ? std::vector<std::string>{"GET /v1/amb/catalogue"} : std::vector<std::string>{});
+        EXPECT_EQ(page->canVoteObj->ActiveSelf(), row.asks);
+    }
+    TutorialAction::sJangsAdviceId = before;
 }
 
 }  // namespace

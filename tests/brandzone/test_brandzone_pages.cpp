@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -319,6 +320,38 @@ TEST_F(BrandZonePages, TheDesignerPagesHisTalkAndGreysAMissingLink) {
     }
     EXPECT_EQ(page->talkIdx, 0);
     EXPECT_TRUE(page->objTalkSelection->ActiveSelf());
+}
+
+// A finger held on a shop entry darkens it only while the entry is open, and lifting it clears
+// the look; the memorial store is never open.
+TEST_F(BrandZonePages, AHeldShopEntryShowsItsPressedLookOnlyWhileItIsOpen) {
+    Open(eUIPage::UIBrandZoneShopEntry, Utils::ToParameter(kRose));
+    auto* page = Page<UIBrandZoneShopEntry>();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* entry;
+        engine::Ref<engine::GameObject> UIBrandZoneShopEntry::*pressed;
+        bool open;
+    } entries[] = {{"btnBrandExhibition", &UIBrandZoneShopEntry::objBrandExhibitionPressed, true},
+                   {"btnCorvenaSelection", &UIBrandZoneShopEntry::objCorvenaSelectionPressed, true},
+                   {"btnMemorialStore", &UIBrandZoneShopEntry::objMemorialStorePressed, false}};
+    for (const auto& row : entries) {
+        SCOPED_TRACE(row.entry);
+        const engine::Ref<engine::GameObject>& pressed = page->*row.pressed;
+        const std::optional<engine::Vec2> at =
+            engine::Input::ScreenPointOf(std::string("UI Root/Page/UIBrandZoneShopEntry/") + row.entry);
+        ASSERT_TRUE(at);
+        engine::Input::Press(*at);
+        engine.RunFrames(2);
+        EXPECT_EQ(pressed->ActiveSelf(), row.open);
+        // Slid off before lifting: no click, and still the look goes.
+        engine::Input::Move(*at + engine::Vec2{330.0f, 0.0f});
+        engine.RunFrames(2);
+        engine::Input::Release(*at + engine::Vec2{330.0f, 0.0f});
+        engine.RunFrames(2);
+        EXPECT_FALSE(pressed->ActiveSelf());
+        EXPECT_EQ(Page<UIBrandZoneShopEntry>(), page) << "no click reached the entry";
+    }
 }
 
 }  // namespace

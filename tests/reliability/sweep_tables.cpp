@@ -412,13 +412,14 @@ const std::vector<ScriptRequest> kScriptRows = {
     {"academy_road", "POST", "/v1/fashion_academy/end", 0},
     {"academy_road", "POST", "/v1/fashion_week/regist", 0},
     {"academy_road", "GET", "/v1/fashion_week/top_ranking", 0},
-    // The brand ambassador's feed posted to and read after the post, the catalogue, a vote and
-    // the ranking.
+    // The brand ambassador's feed posted to and read after the post, the catalogue, a vote,
+    // the ranking and the player's own posts.
     {"ambassador_road", "POST", "/v1/amb/feed", 0},
     {"ambassador_road", "GET", "/v1/amb/feed", 0},
     {"ambassador_road", "GET", "/v1/amb/catalogue", 0},
     {"ambassador_road", "POST", "/v1/amb/vote", 0},
     {"ambassador_road", "GET", "/v1/amb/ranking", 0},
+    {"ambassador_road", "GET", "/v1/amb/feed/my", 0},
     // The club's stamp tour, then its journey: the chapter, the chapter list, a stage played to
     // its result and auto-played to its clear.
     {"club_raid_road", "GET", "/v1/club/stamp_tour", 0},

@@ -15,6 +15,7 @@
 #include "tables/TableManager.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/INewMarks.h"
+#include "ui/IProfileThumbnail.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -53,12 +54,14 @@ void AmbassadorFeedSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
         id = bound->detailData.id;
         AmbassadorPost::Draw(createPos.Get(), bound->decoDataList, bound->wearDic, bound->isBigSize ? 0.4f : 0.25f);
         const auto& decorations = TableManager::Instance().dressroomDecoDataDic;
-        if (engine::Sprite* frame = frameSprite.Get()) {
+        if (engine::Texture* frame = frameTexture.Get()) {
+            // The composer's frame at the card's size, over the post's picture.
             const auto row = decorations.find(bound->modelData.frame);
-            frame->Owner()->SetActive(row != decorations.end());
-            if (row != decorations.end()) {
-                frame->SetSpriteName(row->second.deco_name);
-            }
+            ResourceManager::TexturePtr picture =
+                row != decorations.end() ? ResourceManager::Instance().GetDecoFrameTexure(row->second.deco_name + "_middle")
+                                         : nullptr;
+            frame->Owner()->SetActive(picture != nullptr);
+            frame->SetImage(std::move(picture));
         }
         bound->modelData.bg = AmbassadorPost::Background(bound->modelData.bg);
         AmbassadorPost::ShowBackground(bgTexture.Get(), bound->modelData.bg);
@@ -69,6 +72,13 @@ void AmbassadorFeedSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
             logo->SetSpriteName(TableManager::Instance().GetStringBrandLogoSpriteName(bound->detailData.brand_id));
         }
         Utils::SetNicknameLabel(nicknameLabel.Get(), bound->ambUserProfile.nickname);
+        if (IProfileThumbnail* thumbnail =
+                userProfileCmp ? userProfileCmp->GetComponentInChildren<IProfileThumbnail>(true) : nullptr) {
+            thumbnail->SetFrame(bound->ambUserProfile.using_album);
+            const std::optional<IProfileThumbnail::WearDic> look =
+                bound->profileSetData ? std::optional(bound->profileSetData->GetUserWearDic()) : std::nullopt;
+            thumbnail->SetModel(look ? &*look : nullptr);
+        }
     } else {
         Show(pointObj, !bound->canEdit);
     }
@@ -326,7 +336,7 @@ void AmbassadorPassSlot::OnClickReward() {
             }
         }
         if (!tickets.empty()) {
-            UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(std::move(tickets)));
+            UIManager::Instance().SetCommonRewardPopup(std::make_shared<std::vector<RewardInfo>>(tickets));
         }
         if (claimed->freeVoteRewardCnt == 0 || claimed->passVoteRewardCnt == 0 || !premium) {
             UIManager::Instance().SetToastPopup(Text("common_ticket_des_2"));
@@ -346,6 +356,8 @@ void AmbassadorPassSlot::OnClickReward() {
             page->SetPassData(false);
             page->SetNewMark();
         }
+        FirebaseLogManager::Instance().OnEventAmbassadorPassLevelChange(premium, claimed->level, claimed->level + 1,
+                                                                        tickets);
     });
 }
 

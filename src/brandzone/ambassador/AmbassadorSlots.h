@@ -43,8 +43,10 @@ public:
     engine::Ref<engine::GameObject> pointObj;
     engine::Ref<engine::Label> nicknameLabel;
     engine::Ref<engine::Texture> bgTexture;
-    engine::Ref<engine::Sprite> frameSprite;
+    engine::Ref<engine::Texture> frameTexture;
     engine::Ref<engine::Sprite> brandSprite;
+    // The owner's profile thumbnail of a large cell (its IProfileThumbnail draws it).
+    engine::Ref<engine::GameObject> userProfileCmp;
     engine::Ref<engine::GameObject> editBtn;
     engine::Ref<engine::GameObject> createPos;
     std::shared_ptr<Cell> cell;

@@ -18,8 +18,10 @@
 #include "engine/templates.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
+#include "tables/TableText.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomUIMove.h"
+#include "ui/IProfileThumbnail.h"
 #include "ui/UITemplateKit.h"
 
 namespace AmbassadorTemplates {
@@ -91,16 +93,31 @@ GameObject* BuildFeedSlot(GameObject* parent, bool big) {
     slot->bgTexture = kit::Texture("bgTexture", root, centre, picture);
     slot->bgTexture->SetDepth(1);
     slot->createPos = kit::Object("createPos", root, centre);
-    slot->frameSprite = parts::Logo("frameSprite", root, centre, picture);
-    slot->frameSprite->SetDepth(3);
+    slot->frameTexture = kit::Texture("frameTexture", root, centre, picture);
+    slot->frameTexture->SetDepth(3);
     TapArea(root, slot, centre, picture, &AmbassadorFeedSlot::OnClickSlot, "btnSlot");
     const float infoX = 40.0f + picture.x + 140.0f;
-    slot->brandSprite = parts::Logo("brandSprite", root, {infoX, -60.0f}, {160.0f, 80.0f});
-    slot->nicknameLabel = parts::Ink("nicknameLabel", root, {infoX, -130.0f}, {260.0f, 34.0f}, 24);
+    // Only a large cell names its owner and brand.
+    if (big) {
+        slot->brandSprite = parts::Logo("brandSprite", root, {infoX, -60.0f}, {160.0f, 80.0f});
+        slot->nicknameLabel = parts::Ink("nicknameLabel", root, {infoX, -130.0f}, {260.0f, 34.0f}, 24);
+        // The social floor draws the owner's thumbnail (look and frame); the cell places it. The
+        // cell names the post's brand, not the owner's country: the thumbnail's flag stays off.
+        if (GameObject* thumbnail = engine::Templates::Instantiate(kProfileThumbnailTemplate, root)) {
+            thumbnail->GetTransform().localPosition = {infoX, -250.0f};
+            thumbnail->GetTransform().localScale = {1.4f, 1.4f};
+            if (GameObject* flag = thumbnail->FindChild("userProfileCmp/nationalFlag")) {
+                flag->SetActive(false);
+            }
+            slot->userProfileCmp = thumbnail;
+        }
+    }
     slot->pointObj = kit::Object("pointObj", root, {infoX, -size.y + 90.0f});
-    parts::Ink("pointCaption", slot->pointObj.Get(), {0.0f, 24.0f}, {200.0f, 26.0f}, 18)->SetText("SCORE");
+    parts::Ink("pointCaption", slot->pointObj.Get(), {0.0f, 24.0f}, {200.0f, 26.0f}, 18)
+        ->SetText(TableText::GetString("halloffame_score"));
     slot->pointLabel = parts::Ink("pointLabel", slot->pointObj.Get(), {0.0f, -12.0f}, {200.0f, 40.0f}, 32, kRose);
-    CustomButton* edit = parts::Button("editBtn", root, {infoX, -size.y / 2.0f}, {200.0f, 64.0f}, "EDIT");
+    CustomButton* edit = parts::Button("editBtn", root, {infoX, -size.y / 2.0f}, {200.0f, 64.0f},
+                                       TableText::GetString("txt_btn_edit"));
     slot->editBtn = edit->Owner();
     kit::Bind(edit, slot, &AmbassadorFeedSlot::OnClickEditBtn);
     return kit::Finish(root);
@@ -349,21 +366,39 @@ GameObject* BuildScorePopup(GameObject* parent) {
 void BuildHome(GameObject* root, UIBrandAmbassador* page) {
     page->homeObj = kit::Object("homeObj", root);
     GameObject* home = page->homeObj.Get();
+    page->homeTitleLabel = parts::Ink("homeTitleLabel", home, {0.0f, 475.0f}, {400.0f, 30.0f}, 22, parts::kAccent);
     page->brandListObj = kit::Object("brandListObj", home);
     GameObject* list = page->brandListObj.Get();
     CustomButton* sort = parts::Button("btnSort", list, {-220.0f, 420.0f}, {200.0f, 56.0f});
     page->sortLabel = parts::Caption(sort);
     kit::Bind(sort, page, &UIBrandAmbassador::OnClickSortDropDown);
     page->sortDropDown = kit::Object("sortDropDown", list, {-220.0f, 330.0f});
-    CustomButton* all = parts::Button("btnSortAll", page->sortDropDown.Get(), {0.0f, 30.0f}, {200.0f, 56.0f}, "ALL");
-    all->AddEvent([page](int) { page->OnClickSortDropDownElement(0); }, 0);
-    CustomButton* promoted = parts::Button("btnSortPromotion", page->sortDropDown.Get(), {0.0f, -30.0f},
-                                           {200.0f, 56.0f}, "PROMOTION");
-    promoted->AddEvent([page](int) { page->OnClickSortDropDownElement(1); }, 0);
+    // Open over the brand list, whose panel sorts above the page.
+    auto* dropLayer = page->sortDropDown->AddComponent<engine::Panel>();
+    kit::SortAboveEnclosingPanel(*dropLayer);
+    dropLayer->SetSortingOrder(dropLayer->SortingOrder() + 10);
+    // The chosen entry reads in the accent on a light face, the other in white on the button's.
+    static constexpr const char* kEntries[2] = {"btnSortAll", "btnSortPromotion"};
+    for (size_t entry = 0; entry < 2; ++entry) {
+        CustomButton* button = parts::Button(kEntries[entry], page->sortDropDown.Get(),
+                                             {0.0f, entry == 0 ? 30.0f : -30.0f}, {200.0f, 56.0f});
+        const int index = static_cast<int>(entry);
+        button->AddEvent([page, index](int) { page->OnClickSortDropDownElement(index); }, 0);
+        engine::Label* chosen = parts::Ink("lbSelected", button->Owner(), {}, {192.0f, 48.0f}, 22, parts::kAccent);
+        kit::Sprite("selectedBg", chosen->Owner(), {}, {196.0f, 52.0f}, kBlush)->SetDepth(5);
+        chosen->SetDepth(6);
+        engine::Label* other = parts::Ink("lbUnselected", button->Owner(), {}, {192.0f, 48.0f}, 22, kWhite);
+        other->SetDepth(6);
+        // Until an entry is chosen the list is sorted by brand: "all" is the chosen one.
+        chosen->Owner()->SetActive(entry == 0);
+        other->Owner()->SetActive(entry != 0);
+        page->sortSelectedLabelArr[entry] = chosen;
+        page->sortUnselectedLabelArr[entry] = other;
+    }
     CustomButton* country = parts::Button("btnCountry", list, {0.0f, 420.0f}, {200.0f, 56.0f}, "COUNTRY");
     kit::Bind(country, page, &UIBrandAmbassador::OnClickBrandSearch);
     page->countryMarker = parts::Mark("countryMarker", country->Owner(), {90.0f, 20.0f}, {18.0f, 18.0f}, kGold);
-    CustomButton* promotion = parts::Button("btnPromotionLink", list, {220.0f, 420.0f}, {200.0f, 56.0f}, "PROMOTION");
+    CustomButton* promotion = parts::Button("btnPromotionLink", list, {220.0f, 420.0f}, {200.0f, 56.0f});
     page->promotionBtnLabel = parts::Caption(promotion);
     kit::Bind(promotion, page, &UIBrandAmbassador::OnClickPromotionLinkButton);
     CustomButton* reward = parts::Button("btnRewardInfo", home, {280.0f, 520.0f}, {120.0f, 50.0f}, "REWARD");
@@ -391,6 +426,8 @@ void BuildVoteSide(GameObject* can, UIBrandAmbassador* page, size_t side) {
     kit::Sprite("scoreBg", page->aniVote[side].Get(), {}, {200.0f, 90.0f}, Color{0.2f, 0.15f, 0.25f, 0.8f})->SetDepth(8);
     page->lbVoteScore[side] = parts::Ink("lbVoteScore", page->aniVote[side].Get(), {}, {190.0f, 70.0f}, 44, kWhite);
     page->lbVoteScore[side]->SetDepth(9);
+    // The scores show only while a vote's result is shown.
+    page->aniVote[side]->SetActive(false);
     page->voteButtonArr[side] = TwoLook(side == 0 ? "btnVoteLeft" : "btnVoteRight", can, {x, -290.0f}, {260.0f, 80.0f}, 26);
 }
 
@@ -404,7 +441,10 @@ void BuildVote(GameObject* root, UIBrandAmbassador* page) {
     }
     page->aniVoteSelectResult = parts::Mark("aniVoteSelectResult", can, {0.0f, 60.0f}, {160.0f, 160.0f}, kGold);
     parts::Ink("lbResult", page->aniVoteSelectResult.Get(), {}, {150.0f, 60.0f}, 34)->SetText("GOOD!");
-    page->voteCountLabel = parts::Ink("voteCountLabel", vote, {-120.0f, 420.0f}, {200.0f, 40.0f}, 30);
+    page->aniVoteSelectResult->SetActive(false);
+    page->voteDescLabel = parts::Ink("voteDescLabel", can, {0.0f, -380.0f}, {640.0f, 60.0f}, 22);
+    page->votePointCaptionLabel = parts::Ink("votePointCaptionLabel", vote, {-260.0f, 420.0f}, {160.0f, 30.0f}, 20);
+    page->voteCountLabel = parts::Ink("voteCountLabel", vote, {-120.0f, 420.0f}, {120.0f, 40.0f}, 30);
     CustomButton* charge = kit::Button("voteCntChargeBtn", vote, {20.0f, 420.0f}, {56.0f, 56.0f});
     kit::Sign(charge, "icon_plus");
     kit::Bind(charge, page, &UIBrandAmbassador::OnClickVoteCountCharge);
@@ -417,6 +457,7 @@ void BuildVote(GameObject* root, UIBrandAmbassador* page) {
 void BuildRank(GameObject* root, UIBrandAmbassador* page) {
     page->rankObj = kit::Object("rankObj", root);
     GameObject* rank = page->rankObj.Get();
+    page->rankTitleLabel = parts::Ink("rankTitleLabel", rank, {0.0f, 475.0f}, {500.0f, 30.0f}, 22, parts::kAccent);
     page->rankTabBtnArr[0] = TwoLook("btnRankBrand", rank, {-150.0f, 420.0f}, {280.0f, 64.0f});
     page->rankTabBtnArr[1] = TwoLook("btnRankAll", rank, {150.0f, 420.0f}, {280.0f, 64.0f});
     page->rankGrid = kit::ReuseGrid(rank, {0.0f, -10.0f}, {660.0f, 780.0f}, {660.0f, 100.0f}, kRankSlot, "rankGrid");
@@ -434,6 +475,7 @@ void BuildSetting(GameObject* root, UIBrandAmbassador* page) {
     page->recordObj = kit::Object("recordObj", setting);
     GameObject* record = page->recordObj.Get();
     kit::Sprite("recordBg", record, {0.0f, 150.0f}, {640.0f, 360.0f}, parts::kCell);
+    page->levelCaptionLabel = parts::Ink("levelCaptionLabel", record, {-200.0f, 290.0f}, {200.0f, 30.0f}, 20);
     page->levelLabel = parts::Ink("levelLabel", record, {-200.0f, 220.0f}, {160.0f, 80.0f}, 60, kRose);
     kit::Sprite("levelBarBg", record, {80.0f, 220.0f}, {340.0f, 20.0f}, parts::kBar)->SetDepth(1);
     page->levelBar = kit::Sprite("levelBar", record, {80.0f, 220.0f}, {340.0f, 20.0f}, parts::kFill);
@@ -447,10 +489,13 @@ void BuildSetting(GameObject* root, UIBrandAmbassador* page) {
                                       kMyFeedSlot, "myFeedGrid");
     page->levelIcon = kit::Texture("levelIcon", record, {-200.0f, 140.0f}, {72.0f, 72.0f});
     page->levelIcon->SetDepth(2);
-    page->badgeGrid = kit::ReuseGrid(record, {0.0f, -260.0f}, {660.0f, 420.0f}, {660.0f, 110.0f}, kBadgeSlot,
+    page->badgeCaptionLabel = parts::Ink("badgeCaptionLabel", record, {0.0f, -55.0f}, {400.0f, 30.0f}, 22, parts::kAccent);
+    page->badgeGrid = kit::ReuseGrid(record, {0.0f, -280.0f}, {660.0f, 400.0f}, {660.0f, 110.0f}, kBadgeSlot,
                                      "badgeGrid");
     page->achievementObj = kit::Object("achievementObj", setting);
     GameObject* achievement = page->achievementObj.Get();
+    page->achievementDescLabel =
+        parts::Ink("achievementDescLabel", achievement, {0.0f, 475.0f}, {500.0f, 30.0f}, 22, parts::kAccent);
     page->achievementProgressBtn = TwoLook("btnAchievementProgress", achievement, {-220.0f, 420.0f}, {200.0f, 64.0f});
     page->achievementCompleteBtn = TwoLook("btnAchievementComplete", achievement, {0.0f, 420.0f}, {200.0f, 64.0f});
     page->achievementAllRewardBtn = TwoLook("btnAchievementAllReward", achievement, {220.0f, 420.0f}, {200.0f, 64.0f});
@@ -509,7 +554,9 @@ GameObject* BuildPage(GameObject* parent) {
     BuildVote(root, page);
     BuildRank(root, page);
     page->passObj = kit::Object("passObj", root);
-    page->passGrid = kit::ReuseGrid(page->passObj.Get(), {0.0f, -20.0f}, {660.0f, 960.0f}, {660.0f, 120.0f}, kPassSlot,
+    page->passRewardCaptionLabel =
+        parts::Ink("passRewardCaptionLabel", page->passObj.Get(), {0.0f, 470.0f}, {500.0f, 30.0f}, 22, parts::kAccent);
+    page->passGrid = kit::ReuseGrid(page->passObj.Get(), {0.0f, -30.0f}, {660.0f, 940.0f}, {660.0f, 120.0f}, kPassSlot,
                                     "passGrid");
     BuildSetting(root, page);
     BuildBottom(root, page);

@@ -7,6 +7,7 @@
 #include "brandzone/mall/UIBrandZoneDesigner.h"
 #include "brandzone/mall/UIBrandZoneHome.h"
 #include "dressroom/UIMultiRoleCharacter.h"
+#include "engine/widgets/touch_listener.h"
 #include "ui/Collider2D.h"
 #include "ui/UITemplateKit.h"
 #include "ui/UITemplateList.h"
@@ -68,26 +69,47 @@ GameObject* BuildHome(GameObject* parent) {
     return kit::Finish(root);
 }
 
+// An entry's three handlers: touch-down, touch-up (a release that a scroll took away too) and
+// the click.
+struct EntryHandlers {
+    void (UIBrandZoneShopEntry::*press)();
+    void (UIBrandZoneShopEntry::*release)();
+    void (UIBrandZoneShopEntry::*click)();
+};
+
 GameObject* ShopEntryButton(UIBrandZoneShopEntry* page, GameObject* root, const std::string& name, float y,
-                            void (UIBrandZoneShopEntry::*click)(), engine::Ref<engine::Label>& label,
+                            EntryHandlers handlers, engine::Ref<engine::Label>& label,
                             engine::Ref<engine::GameObject>& pressed, engine::Ref<engine::GameObject>& locked) {
     CustomButton* button = Button(name, root, {0.0f, y}, {560.0f, 200.0f});
     label = Caption(button);
     pressed = Mark("pressed", button->Owner(), {}, {560.0f, 200.0f}, engine::Color{0.0f, 0.0f, 0.0f, 0.2f});
     pressed->SetActive(false);
     locked = Mark("locked", button->Owner(), {230.0f, 60.0f}, {50.0f, 50.0f}, kBar);
-    kit::Bind(button, page, click);
+    kit::Bind(button, page, handlers.click);
+    engine::Ref<UIBrandZoneShopEntry> owner(page);
+    engine::TouchListener::Get(*button->Owner())->onPress = [owner, handlers](bool down, const engine::TouchEvent&) {
+        if (UIBrandZoneShopEntry* live = owner.Get()) {
+            (live->*(down ? handlers.press : handlers.release))();
+        }
+    };
     return button->Owner();
 }
 
 GameObject* BuildShopEntry(GameObject* parent) {
     GameObject* root = PageRoot("UIBrandZoneShopEntry", parent);
     auto* page = root->AddComponent<UIBrandZoneShopEntry>();
-    ShopEntryButton(page, root, "btnBrandExhibition", 280.0f, &UIBrandZoneShopEntry::OnClickBrandExhibitionEntry,
+    using Page = UIBrandZoneShopEntry;
+    ShopEntryButton(page, root, "btnBrandExhibition", 280.0f,
+                    {&Page::OnPressBrandExhibitionEntry, &Page::OnReleaseBrandExhibitionEntry,
+                     &Page::OnClickBrandExhibitionEntry},
                     page->lbBrandExhibitionEntry, page->objBrandExhibitionPressed, page->objBrandExhibitionLocked);
-    ShopEntryButton(page, root, "btnCorvenaSelection", 0.0f, &UIBrandZoneShopEntry::OnClickCorvenaSelectionEntry,
+    ShopEntryButton(page, root, "btnCorvenaSelection", 0.0f,
+                    {&Page::OnPressCorvenaSelectionEntry, &Page::OnReleaseCorvenaSelectionEntry,
+                     &Page::OnClickCorvenaSelectionEntry},
                     page->lbCorvenaSelectionEntry, page->objCorvenaSelectionPressed, page->objCorvenaSelectionLocked);
-    ShopEntryButton(page, root, "btnMemorialStore", -280.0f, &UIBrandZoneShopEntry::OnClickMemorialStoreEntry,
+    ShopEntryButton(page, root, "btnMemorialStore", -280.0f,
+                    {&Page::OnPressMemorialStoreEntry, &Page::OnReleaseMemorialStoreEntry,
+                     &Page::OnClickMemorialStoreEntry},
                     page->lbMemorialStoreEntry, page->objMemorialStorePressed, page->objMemorialStoreLocked);
     return kit::Finish(root);
 }

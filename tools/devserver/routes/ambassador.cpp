@@ -216,12 +216,19 @@ void AppendObjects(const json::object& post, json::array& into) {
         into.push_back(object);
     }
 }
+// The owner's profile entry: the nickname and the frame, title and name tag in use.
 json::object Owner(Account& owner) {
+    const json::object& user = owner.Record();
     return json::object{{"user_id", owner.Id()},
-                        {"nickname", rows::Text(owner.Record(), "nickname")},
-                        {"using_album", 0},
-                        {"using_entitle_id", 0},
-                        {"using_name_tag", 0}};
+                        {"nickname", rows::Text(user, "nickname")},
+                        {"using_album", rows::Number(user, "using_album")},
+                        {"using_entitle_id", rows::Number(user, "using_entitle_id")},
+                        {"using_name_tag", rows::Number(user, "using_name_tag")}};
+}
+// The owner's profile look, or only the owner's id when nothing is saved at the profile place.
+json::object OwnerLook(Account& owner) {
+    std::optional<json::object> look = rows::ProfileLook(owner);
+    return look ? std::move(*look) : json::object{{"user_id", owner.Id()}};
 }
 
 }  // namespace
@@ -532,7 +539,7 @@ void AddGetAmbFeed(RouteRegistry& routes) {
                            AppendObjects(post.as_object(), objects);
                        }
                        users.push_back(Owner(*other));
-                       looks.push_back(json::object{{"user_id", id}});
+                       looks.push_back(OwnerLook(*other));
                    }
                    return Ok(json::object{{"feed_cloth_data", std::move(cloth)},
                                           {"feed_cloth_object_data", std::move(objects)},
