@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
+#include "ui/IFacebookFriendsPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -126,10 +127,7 @@ void PlatformManager::OnCheckedConnectedAccount(const ParameterArray& results) {
     const PlayerData& account = *DataManager::Instance().m_cMyInfo;
     const std::string name = PlatformName(platform);
     if (_reloginFB) {
-        // The friends page's re-login: that page is not part of this build, so the answer is
-        // only logged.
-        engine::Log::Debug(kTag, linked != nullptr ? "facebook re-login found an account"
-                                                   : "facebook re-login found no account");
+        AnswerRelogin(linked);
         return;
     }
     engine::Ref<PlatformManager> weak(this);
@@ -159,6 +157,33 @@ void PlatformManager::OnCheckedConnectedAccount(const ParameterArray& results) {
         }));
 }
 
+IFacebookFriendsPage* PlatformManager::FriendsPage() const {
+    engine::Component* page = prevPage.Get();
+    auto* friends = dynamic_cast<IFacebookFriendsPage*>(page);
+    return friends != nullptr && page->Owner()->ActiveInHierarchy() ? friends : nullptr;
+}
+
+void PlatformManager::AnswerRelogin(const boost::json::object* linked) {
+    IFacebookFriendsPage* friends = FriendsPage();
+    if (linked == nullptr) {
+        if (friends != nullptr) {
+            friends->OnFinishedReloginFacebook(static_cast<int>(eFBReloginResult::fail));
+        }
+        return;
+    }
+    if (friends == nullptr) {
+        engine::Log::Debug(kTag, "facebook re-login found an account");
+        return;
+    }
+    if (TextOf(*linked, "user_id") == DataManager::Instance().m_cMyInfo->user_id) {
+        friends->OnFinishedReloginFacebook(static_cast<int>(eFBReloginResult::success));
+        return;
+    }
+    // The social-network account belongs to another player: it is not kept signed in here.
+    engine::Platform::SignIn().SignOut(engine::SignInProvider::Facebook);
+    friends->OnFinishedReloginFacebook(static_cast<int>(eFBReloginResult::notMatch));
+}
+
 void PlatformManager::LinkCurrentAccount() {
     engine::Ref<PlatformManager> weak(this);
     const EPlatform linkedPlatform = platform;
@@ -166,7 +191,8 @@ void PlatformManager::LinkCurrentAccount() {
         platformId, DataManager::Instance().m_cMyInfo->user_id, static_cast<int>(linkedPlatform),
         [weak, linkedPlatform] {
             DataManager::Instance().m_cMyInfo->AddConnectedPlatform(linkedPlatform);
-            if (PlatformManager* done = weak.Get()) {
+            PlatformManager* done = weak.Get();
+            if (done != nullptr) {
                 done->AddConnectedPlatform(linkedPlatform);
                 // ---- settings ----
                 if (auto* settings = dynamic_cast<UIPopupConfiguration*>(done->prevPopup.Get());
@@ -183,6 +209,9 @@ void PlatformManager::LinkCurrentAccount() {
                     {std::string(PlatformName(linkedPlatform)),
                      DataManager::Instance().m_cMyInfo->nickname}),
                 Text("common_confirm"), {});
+            if (IFacebookFriendsPage* friends = done != nullptr ? done->FriendsPage() : nullptr) {
+                friends->OnFinishedLoginFacebook();
+            }
         });
 }
 
@@ -205,6 +234,9 @@ void PlatformManager::OnSelectedTargetAccount(const std::string& id) {
                 // ---- settings ----
                 if (live->prevPopupWasConfiguration_) {
                     UIManager::Instance().AddPopup(eUIPopup::UIPopupConfiguration, {});
+                }
+                if (IFacebookFriendsPage* friends = live->FriendsPage()) {
+                    friends->OnFinishedLoginFacebook();
                 }
             }
         });

@@ -384,7 +384,13 @@ void UIPopupMailBox::RequestMailReceiveAllCallBack(const boost::json::value& msg
     }
     isHeartInclude = true;
     SaveParam();
-    UIManager::Instance().SetCommonRewardPopup(rewards, "mailbox_result_title", {}, 0, {}, true);
+    UIManager& ui = UIManager::Instance();
+    ui.SetCommonRewardPopup(rewards, "mailbox_result_title", {}, 0, {}, true);
+    // The fashion-week page under the box shows the materials the mails just gave.
+    if (const auto& current = ui.GetCurrentUIBaseInfo();
+        current && current->pageEnum == eUIPage::UISuperKDetail) {
+        ui.CurrentPageInstanceRefresh();
+    }
 }
 
 void UIPopupMailBox::SaveParam() {

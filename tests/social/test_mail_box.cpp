@@ -6,6 +6,8 @@
 #include <boost/json.hpp>
 
 #include "core/TimeManager.h"
+#include "engine/input.h"
+#include "engine/templates.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/lobby_fixture.h"
 #include "missions/vip/UIPopupVipLevelUp.h"
@@ -14,6 +16,7 @@
 #include "social/UIMailBoxItemSlot.h"
 #include "social/UIPopupMailBox.h"
 #include "tables/TableText.h"
+#include "ui/UITemplateKit.h"
 #include "ui/eMoveContents.h"
 
 namespace {
@@ -149,6 +152,60 @@ TEST_F(MailBox, ReceiveAllWithoutHeartsKeepsTheHeartsAndTheTicketsAndComesBackWi
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isHeartInclude);
     EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 2) << "no row for the placeholder";
+}
+
+// Stands in for the fashion-week page under the box: it counts its refreshes.
+class RefreshCounter : public UIPage {
+public:
+    int refreshes = 0;
+    void Refresh() override { ++refreshes; }
+};
+
+TEST_F(MailBox, AReceiveAllOverTheFashionWeekPageRefreshesIt) {
+    Give({{{"id", 11}, {"mail_lang_id", 1}, {"reward_type", 2}, {"coin", 10}}});
+    ASSERT_TRUE(EnterLobby());
+    engine::Templates::Register("UI/Page/UISuperKDetail", [](engine::GameObject* parent) {
+        engine::GameObject* root = UITemplateKit::BeginRoot("UISuperKDetail", parent);
+        root->AddComponent<RefreshCounter>();
+        return UITemplateKit::Finish(root);
+    });
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UISuperKDetail), {}, false);
+    engine.RunFrames(3);
+    auto* page = UIManager::Instance().GetCurrentPageInstance<RefreshCounter>();
+    ASSERT_NE(page, nullptr);
+    ContentsMoveManager::Instance().MoveContents(eMoveContents::MailBox);
+    Settle();
+    engine.RunFrames(3);
+    ASSERT_NE(Popup<UIPopupMailBox>(), nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupMailBox/UIPopupNormal/btnReceiveAll"));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(3);
+    ASSERT_EQ(Received("/v1/mailbox/reward/all").size(), 1u);
+    EXPECT_EQ(page->refreshes, 1) << "the page shows what the mails gave";
+}
+
+TEST_F(MailBox, DraggingARowShowsTheScrollBarUntilAfterTheDrag) {
+    Give({{{"id", 11}, {"mail_lang_id", 1}, {"reward_type", 2}, {"coin", 10}}});
+    UIPopupMailBox* box = Open();
+    ASSERT_NE(box, nullptr);
+    engine.RunFrames(2);
+    engine::GameObject* bar = box->scrollBar->scrollBarObj.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->ActiveSelf()) << "hidden until a drag";
+    UIMailBoxItemSlot* row = Row(*box, 11);
+    ASSERT_NE(row, nullptr);
+    const engine::Vec2 at = engine::Input::ScreenPointOf(*row->periodLbl->Owner());
+    engine::Input::Press(at);
+    engine.RunFrames(1);
+    engine::Input::Move(at + engine::Vec2{0.0f, 2.0f});
+    engine.RunFrames(1);
+    EXPECT_TRUE(bar->ActiveSelf());
+    engine::Input::Release(at + engine::Vec2{0.0f, 2.0f});
+    engine.RunFrames(1);
+    EXPECT_TRUE(bar->ActiveSelf()) << "it stays a moment after the drag";
+    engine.AdvanceSeconds(CorvenaScrollBar::kHideDelay + 0.1);
+    EXPECT_FALSE(bar->ActiveSelf());
 }
 
 TEST_F(MailBox, TheFriendTabStopsAtTwoHundredHeartsADay) {
