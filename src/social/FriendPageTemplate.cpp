@@ -173,7 +173,8 @@ GameObject* BuildFriendSlot(GameObject* parent) {
     auto* slot = root->AddComponent<FriendSlot>();
     GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
     // A tap on the row, off its buttons, asks for the player's details.
-    GameObject* bg = kit::Sprite("bg", body, {}, {548.0f, 100.0f}, Color{0.99f, 0.95f, 0.97f, 1.0f})->Owner();
+    GameObject* bg =
+        kit::Sprite("bg", body, {}, {548.0f, 100.0f}, Color{0.99f, 0.95f, 0.97f, 1.0f})->Owner();
     bg->AddComponent<Collider2D>();
     kit::Bind(bg->AddComponent<CustomButton>(), slot, &FriendSlot::OnClickFriendInfo);
     slot->lbNickname = kit::Label("lbNickname", body, {-150.0f, 20.0f}, {220.0f, 32.0f}, 22);
@@ -260,7 +261,8 @@ GameObject* BuildFriendPage(GameObject* parent) {
     FootButtons(page, root);
 #ifdef RUNWAY_QA_TOOLS
     // Testers: every received request lapses at the next tick.
-    CustomButton* test = kit::Button("btnTest", root, {-270.0f, -520.0f}, {100.0f, 48.0f}, "lbTest");
+    CustomButton* test =
+        kit::Button("btnTest", root, {-270.0f, -520.0f}, {100.0f, 48.0f}, "lbTest");
     kit::Caption(test, "lbTest")->SetText("Test");
     kit::Bind(test, page, &UIFriend::OnClickTest);
 #endif

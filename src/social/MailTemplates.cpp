@@ -121,7 +121,9 @@ GameObject* Toggle(const char* name, GameObject* window, Vec2 at, engine::Ref<Ga
                    engine::Ref<GameObject>& off, engine::Ref<engine::Label>& label,
                    UIPopupMailBox* popup, void (UIPopupMailBox::*click)()) {
     CustomButton* made = kit::Button(name, window, at, {220.0f, 44.0f});
-    made->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
+    // Opaque: a widget's alpha multiplies everything under it, so a clear one hides its markers
+    // and caption.
+    made->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
     on = kit::Sprite("on", made->Owner(), {-90.0f, 0.0f}, {30.0f, 30.0f}, kMint)->Owner();
     off = kit::Sprite("off", made->Owner(), {-90.0f, 0.0f}, {30.0f, 30.0f}, kGrey)->Owner();
     label = Ink("lbToggle", made->Owner(), {20.0f, 0.0f}, {180.0f, 30.0f}, 17);

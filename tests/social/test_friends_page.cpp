@@ -308,14 +308,16 @@ TEST_F(FriendsPage, LinkingTheNetworkAccountFromThePageFetchesItsFriends) {
     engine::Platform::Locals().signIn.SetFriendIds({"fb-rosa"});
     DataManager::Instance().m_cMyInfo->facebook_sync_yn = "N";
     const auto fetches = [this] { return Received("/v1/friend/facebook").size(); };
+    const auto selecting = [] { return UIManager::Instance().commonSelectPopup.Get() != nullptr; };
     UIFriend* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(Tap("Page/UIFriend/btnFacebookFriend"));
     ASSERT_TRUE(page->objFacebookPanel->ActiveSelf()) << "not linked: the connect panel";
     ASSERT_TRUE(Tap("Page/UIFriend/objFacebookPanel/btnFacebookConnect"));
-    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().commonSelectPopup.Get() != nullptr; }));
+    ASSERT_TRUE(RunUntil(selecting));
     ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
-    ASSERT_TRUE(RunUntil([&] { return fetches() == 1; })) << "the link goes on to the network's friends";
+    ASSERT_TRUE(RunUntil([&] { return fetches() == 1; }))
+        << "the link goes on to the network's friends";
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->facebook_sync_yn, "Y");
     EXPECT_NE(Received("/v1/friend/facebook")[0].target.find("fb-rosa"), std::string::npos);
     ASSERT_TRUE(Settle());
@@ -341,8 +343,7 @@ TEST_F(FriendsPage, LinkingTheNetworkAccountFromThePageFetchesItsFriends) {
         PlatformManager::Instance().gainedFbFriend = false;
         ASSERT_TRUE(Tap("Page/UIFriend/btnGameFriend"));
         ASSERT_TRUE(Tap("Page/UIFriend/btnFacebookFriend"));
-        ASSERT_TRUE(RunUntil([] { return UIManager::Instance().commonSelectPopup.Get() != nullptr; }))
-            << c.profile;
+        ASSERT_TRUE(RunUntil(selecting)) << c.profile;
         ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
         ASSERT_TRUE(RunUntil([&] {
             return fetches() == c.fetches && (c.notice == nullptr || !NoticeTexts().empty());

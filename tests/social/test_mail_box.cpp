@@ -138,6 +138,9 @@ TEST_F(MailBox, ReceiveAllWithoutHeartsKeepsTheHeartsAndTheTicketsAndComesBackWi
     DataManager::Instance().serverSystemMailItemDataDic[0] = {};  // another feature's placeholder
     UIPopupMailBox* box = Open();
     ASSERT_NE(box, nullptr);
+    for (const engine::Label* caption : {box->lbHeartToggle.Get(), box->lbOrderToggle.Get()}) {
+        EXPECT_GT(caption->FinalAlpha(), 0.9f) << "a toggle's caption is seen";
+    }
     ASSERT_TRUE(Tap("Popup/UIPopupMailBox/UIPopupNormal/btnHeartInclude"));
     EXPECT_FALSE(box->isHeartInclude);
     EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 2) << "the heart mail is left out";

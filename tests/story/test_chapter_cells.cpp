@@ -217,8 +217,8 @@ TEST_F(ChapterCells, TheRewardTiersShowTheirStatesAndAClaimedTierShowsTaken) {
     ASSERT_TRUE(TapOn(popup->chapterRewardSlotList[1]->rewardButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return DataManager::Instance().m_cMyInfo->coin != coinBefore; }));
     EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/chapter/reward"});
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->coin, coinBefore + 100) << "the answer's coins added";
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->free_sapphire, freeBefore + 5);
+    EXPECT_EQ(me.coin, coinBefore + 100) << "the answer's coins added";
+    EXPECT_EQ(me.free_sapphire, freeBefore + 5);
     if (auto* still = UIManager::Instance().GetCurrentPopupInstance<UIPopupChapterReward>()) {
         EXPECT_EQ(still->chapterRewardSlotList[1]->chapterRewardState, State::Already_Get);
     }
