@@ -79,11 +79,15 @@ void TopBar(UIFriend* page, GameObject* root) {
     page->objRequestMark = mark->Owner();
 }
 
-void LookPanel(UIFriend* page, GameObject* root) {
-    // The friend's profile background fills the page behind everything; the page fits it to the
-    // screen when it starts.
+// The friend's profile background fills the page; the page fits it to the screen when it starts.
+// Built before the rest of the page: it is as large as the screen, and at one depth later
+// siblings draw on top, so anything built before it would be hidden under it.
+void Backdrop(UIFriend* page, GameObject* root) {
     page->texBackground = kit::Texture("texBackground", root, {}, {720.0f, 1280.0f});
     page->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
+}
+
+void LookPanel(UIFriend* page, GameObject* root) {
     if (GameObject* figure =
             engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", root)) {
         figure->GetTransform().localPosition = {-180.0f, -200.0f};
@@ -255,6 +259,7 @@ GameObject* BuildFriendPage(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIFriend", parent);
     auto* page = root->AddComponent<UIFriend>();
     kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.97f, 0.94f, 0.97f, 1.0f});
+    Backdrop(page, root);
     TopBar(page, root);
     LookPanel(page, root);
     ListPanels(page, root);

@@ -9,11 +9,13 @@
 
 #include "core/SoundManager.h"
 #include "engine/build_config.h"
+#include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "lobby/ContentsMoveManager.h"
 #include "engine/render/image.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
+#include "engine/widgets/widget_tree.h"
 #include "lobby/lobby_fixture.h"
 #include "login/PlatformManager.h"
 #include "room/MyspacePageData.h"
@@ -301,6 +303,24 @@ TEST_F(FriendsPage, TheOwnRoomsMusicPlaysAndTheBackgroundFillsTheScreen) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(SoundManager::Instance().GetCurrentPlayBgm(), eSoundID::bgm_club_bgm_01);
     EXPECT_FLOAT_EQ(page->texBackground->Size().x, 2048.0f) << "fitted when the page started";
+
+    // Larger than the screen, the background lies under the title and the tabs' faces.
+    const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
+    const auto drawnAt = [&order](const engine::GameObject* object) {
+        const auto* widget = object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
+        return std::find(order.begin(), order.end(), widget) - order.begin();
+    };
+    const auto background = drawnAt(page->texBackground->Owner());
+    ASSERT_LT(background, std::ssize(order));
+    EXPECT_LT(background, drawnAt(page->lbTitle->Owner())) << "the title";
+    EXPECT_GT(page->lbTitle->FinalAlpha(), 0.9f);
+    for (const char* tab : {"btnGameFriend", "btnFacebookFriend", "btnFriendSearch",
+                            "btnFriendRequest"}) {
+        const engine::GameObject* face = page->Owner()->FindChild(tab);
+        ASSERT_NE(face, nullptr) << tab;
+        EXPECT_LT(background, drawnAt(face)) << tab;
+        EXPECT_EQ(engine::Input::TouchedAt(engine::Input::ScreenPointOf(*face)), face) << tab;
+    }
 }
 
 TEST_F(FriendsPage, LinkingTheNetworkAccountFromThePageFetchesItsFriends) {
