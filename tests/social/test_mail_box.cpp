@@ -131,7 +131,7 @@ TEST_F(MailBox, OneMailIsReceivedItsCoinsAddedAndTheBoxComesBack) {
     EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 1);
 }
 
-TEST_F(MailBox, ReceiveAllWithoutHeartsKeepsTheHeartsAndTheTicketsAndComesBackWithHearts) {
+TEST_F(MailBox, ReceiveAllWithoutHeartsKeepsTheHeartsAndTheTicketsComeBackAtTheNextOpening) {
     Give({{{"id", 11}, {"mail_lang_id", 1}, {"reward_type", 2}, {"coin", 10}},
           {{"id", 12}, {"mail_lang_id", 1}, {"reward_type", 3}, {"heart", 5}},
           {{"id", 14}, {"mail_lang_id", 1}, {"reward_type", 7}, {"wear_ticket", 1}}});
@@ -149,12 +149,35 @@ TEST_F(MailBox, ReceiveAllWithoutHeartsKeepsTheHeartsAndTheTicketsAndComesBackWi
     ASSERT_EQ(Received("/v1/mailbox/reward/all").size(), 1u);
     EXPECT_NE(Received("/v1/mailbox/reward/all")[0].target.find("get_type=E"), std::string::npos);
     const auto& left = DataManager::Instance().serverSystemMailItemDataDic;
-    EXPECT_TRUE(left.contains(12) && left.contains(14)) << "hearts and the wear ticket stay";
-    EXPECT_FALSE(left.contains(11));
+    EXPECT_EQ(left.size(), 1u) << "only the heart mail stays";
+    EXPECT_TRUE(left.contains(12));
     box = CloseReward();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isHeartInclude);
-    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 2) << "no row for the placeholder";
+    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 1) << "the heart mail";
+    EXPECT_TRUE(box->btnReceiveAll->Owner()->ActiveSelf());
+
+    // The server took no ticket: a new opening fetches it with the heart mail.
+    PressBack();
+    ASSERT_EQ(Popup<UIPopupMailBox>(), nullptr);
+    box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 2);
+    EXPECT_TRUE(Row(*box, 12) != nullptr && Row(*box, 14) != nullptr);
+
+    // With hearts the box empties; the ticket alone offers no receive-all.
+    ASSERT_TRUE(Tap("Popup/UIPopupMailBox/UIPopupNormal/btnReceiveAll"));
+    ConfirmSelect();
+    EXPECT_TRUE(DataManager::Instance().serverSystemMailItemDataDic.empty());
+    box = CloseReward();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 0);
+    PressBack();
+    box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 1);
+    EXPECT_NE(Row(*box, 14), nullptr);
+    EXPECT_FALSE(box->btnReceiveAll->Owner()->ActiveSelf()) << "a ticket is received on its own";
 }
 
 // Stands in for the fashion-week page under the box: it counts its refreshes.
