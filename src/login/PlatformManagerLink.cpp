@@ -192,24 +192,27 @@ void PlatformManager::LinkCurrentAccount() {
         [weak, linkedPlatform] {
             DataManager::Instance().m_cMyInfo->AddConnectedPlatform(linkedPlatform);
             PlatformManager* done = weak.Get();
-            if (done != nullptr) {
-                done->AddConnectedPlatform(linkedPlatform);
-                // ---- settings ----
-                if (auto* settings = dynamic_cast<UIPopupConfiguration*>(done->prevPopup.Get());
-                    settings != nullptr && settings->Owner()->ActiveInHierarchy()) {
-                    if (ConfigurationAccountSetting* account = settings->accountSetting.Get()) {
-                        account->SetAccountState();
-                    }
-                }
+            if (done == nullptr) {
+                return;
             }
-            UIManager::Instance().SetCommonNoticePopup(
-                Text("common_noti"),
-                Utils::CreateStringBuilderStrFormat(
-                    Text("setting_account_link_account"),
-                    {std::string(PlatformName(linkedPlatform)),
-                     DataManager::Instance().m_cMyInfo->nickname}),
-                Text("common_confirm"), {});
-            if (IFacebookFriendsPage* friends = done != nullptr ? done->FriendsPage() : nullptr) {
+            done->AddConnectedPlatform(linkedPlatform);
+            // ---- settings ----
+            // The notice belongs to the account tab the link started from; a link started
+            // elsewhere (the friends page) goes straight on.
+            if (auto* settings = dynamic_cast<UIPopupConfiguration*>(done->prevPopup.Get());
+                settings != nullptr && settings->Owner()->ActiveInHierarchy()) {
+                if (ConfigurationAccountSetting* account = settings->accountSetting.Get()) {
+                    account->SetAccountState();
+                }
+                UIManager::Instance().SetCommonNoticePopup(
+                    Text("common_noti"),
+                    Utils::CreateStringBuilderStrFormat(
+                        Text("setting_account_link_account"),
+                        {std::string(PlatformName(linkedPlatform)),
+                         DataManager::Instance().m_cMyInfo->nickname}),
+                    Text("common_confirm"), {});
+            }
+            if (IFacebookFriendsPage* friends = done->FriendsPage()) {
                 friends->OnFinishedLoginFacebook();
             }
         });

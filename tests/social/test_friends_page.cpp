@@ -341,7 +341,7 @@ TEST_F(FriendsPage, LinkingTheNetworkAccountFromThePageFetchesItsFriends) {
     EXPECT_EQ(DataManager::Instance().m_cMyInfo->facebook_sync_yn, "Y");
     EXPECT_NE(Received("/v1/friend/facebook")[0].target.find("fb-rosa"), std::string::npos);
     ASSERT_TRUE(Settle());
-    ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm")) << "the link's notice";
+    EXPECT_EQ(NoticeTexts(), "") << "the link's notice is the settings' alone";
 
     // Signed out of the linked account, the page offers to sign in again. The same account
     // fetches the friends again; an account of another player is signed out with its notice; an
