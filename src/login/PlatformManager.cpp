@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "login/WebViewController.h"
+#include "player/DataManager.h"
 #include "player/PlayerData.h"
 
 namespace {
@@ -139,7 +140,9 @@ void PlatformManager::GetFriendsInFacebook(
     }
     engine::SignInService& signIn = engine::Platform::SignIn();
     if (!isFacebookInitialized || !signIn.CurrentAccount(engine::SignInProvider::Facebook)) {
-        callback(eFBFriendResult::fail, {});
+        // A linked account only needs signing in again; an unlinked one cannot ask at all.
+        const bool linked = DataManager::Instance().m_cMyInfo->facebook_sync_yn == "Y";
+        callback(linked ? eFBFriendResult::notLogin : eFBFriendResult::fail, {});
         return;
     }
     engine::Ref<PlatformManager> weak(this);

@@ -16,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/fwd.hpp>
+
 #include "core/LoginSettings.h"
 #include "core/MonoSingleton.h"
 #include "engine/routine.h"
 #include "engine/web_request.h"
 #include "login/ePlatform.h"
+
+class IFacebookFriendsPage;
 
 class PlatformManager : public MonoSingleton<PlatformManager> {
 public:
@@ -156,6 +160,10 @@ private:
     void OnLinkSignIn(bool success, const std::string& id);
     void OnCheckedConnectedAccount(const std::vector<std::any>& results);
     void LinkCurrentAccount();
+    // The re-login's answer for the friends page that asked for it.
+    void AnswerRelogin(const boost::json::object* linked);
+    // The friends page recorded at the link check, while it is alive and shown; else null.
+    IFacebookFriendsPage* FriendsPage() const;
     void SwitchDeviceAccount(const std::string& targetUserId);
     engine::Routine WaitForToken(std::function<void(bool)> callback);
     engine::Routine CoTranslate(std::string sourceText,

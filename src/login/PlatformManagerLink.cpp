@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
+#include "ui/IFacebookFriendsPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -126,10 +127,7 @@ void PlatformManager::OnCheckedConnectedAccount(const ParameterArray& results) {
     const PlayerData& account = *DataManager::Instance().m_cMyInfo;
     const std::string name = PlatformName(platform);
     if (_reloginFB) {
-        // The friends page's re-login: that page is not part of this build, so the answer is
-        // only logged.
-        engine::Log::Debug(kTag, linked != nullptr ? "facebook re-login found an account"
-                                                   : "facebook re-login found no account");
+        AnswerRelogin(linked);
         return;
     }
     engine::Ref<PlatformManager> weak(this);
@@ -159,6 +157,33 @@ void PlatformManager::OnCheckedConnectedAccount(const ParameterArray& results) {
         }));
 }
 
+IFacebookFriendsPage* PlatformManager::FriendsPage() const {
+    engine::Component* page = prevPage.Get();
+    auto* friends = dynamic_cast<IFacebookFriendsPage*>(page);
+    return friends != nullptr && page->Owner()->ActiveInHierarchy() ? friends : nullptr;
+}
+
+void PlatformManager::AnswerRelogin(const boost::json::object* linked) {
+    IFacebookFriendsPage* friends = FriendsPage();
+    if (linked == nullptr) {
+        if (friends != nullptr) {
+            friends->OnFinishedReloginFacebook(static_cast<int>(eFBReloginResult::fail));
+        }
+        return;
+    }
+    if (friends == nullptr) {
+        engine::Log::Debug(kTag, "facebook re-login found an account");
+        return;
+    }
+    if (TextOf(*linked, "user_id") == DataManager::Instance().m_cMyInfo->user_id) {
+        friends->OnFinishedReloginFacebook(static_cast<int>(eFBReloginResult::success));
+        return;
+    }
+    // The social-network account belongs to another player: it is not kept signed in here.
+    engine::Platform::SignIn().SignOut(engine::SignInProvider::Facebook);
+    friends->OnFinishedReloginFacebook(static_cast<int>(eFBReloginResult::notMatch));
+}
+
 void PlatformManager::LinkCurrentAccount() {
     engine::Ref<PlatformManager> weak(this);
     const EPlatform linkedPlatform = platform;
@@ -166,23 +191,30 @@ void PlatformManager::LinkCurrentAccount() {
         platformId, DataManager::Instance().m_cMyInfo->user_id, static_cast<int>(linkedPlatform),
         [weak, linkedPlatform] {
             DataManager::Instance().m_cMyInfo->AddConnectedPlatform(linkedPlatform);
-            if (PlatformManager* done = weak.Get()) {
-                done->AddConnectedPlatform(linkedPlatform);
-                // ---- settings ----
-                if (auto* settings = dynamic_cast<UIPopupConfiguration*>(done->prevPopup.Get());
-                    settings != nullptr && settings->Owner()->ActiveInHierarchy()) {
-                    if (ConfigurationAccountSetting* account = settings->accountSetting.Get()) {
-                        account->SetAccountState();
-                    }
-                }
+            PlatformManager* done = weak.Get();
+            if (done == nullptr) {
+                return;
             }
-            UIManager::Instance().SetCommonNoticePopup(
-                Text("common_noti"),
-                Utils::CreateStringBuilderStrFormat(
-                    Text("setting_account_link_account"),
-                    {std::string(PlatformName(linkedPlatform)),
-                     DataManager::Instance().m_cMyInfo->nickname}),
-                Text("common_confirm"), {});
+            done->AddConnectedPlatform(linkedPlatform);
+            // ---- settings ----
+            // The notice belongs to the account tab the link started from; a link started
+            // elsewhere (the friends page) goes straight on.
+            if (auto* settings = dynamic_cast<UIPopupConfiguration*>(done->prevPopup.Get());
+                settings != nullptr && settings->Owner()->ActiveInHierarchy()) {
+                if (ConfigurationAccountSetting* account = settings->accountSetting.Get()) {
+                    account->SetAccountState();
+                }
+                UIManager::Instance().SetCommonNoticePopup(
+                    Text("common_noti"),
+                    Utils::CreateStringBuilderStrFormat(
+                        Text("setting_account_link_account"),
+                        {std::string(PlatformName(linkedPlatform)),
+                         DataManager::Instance().m_cMyInfo->nickname}),
+                    Text("common_confirm"), {});
+            }
+            if (IFacebookFriendsPage* friends = done->FriendsPage()) {
+                friends->OnFinishedLoginFacebook();
+            }
         });
 }
 
@@ -205,6 +237,9 @@ void PlatformManager::OnSelectedTargetAccount(const std::string& id) {
                 // ---- settings ----
                 if (live->prevPopupWasConfiguration_) {
                     UIManager::Instance().AddPopup(eUIPopup::UIPopupConfiguration, {});
+                }
+                if (IFacebookFriendsPage* friends = live->FriendsPage()) {
+                    friends->OnFinishedLoginFacebook();
                 }
             }
         });

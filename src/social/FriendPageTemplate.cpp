@@ -10,6 +10,7 @@
 #include "social/FriendSlot.h"
 #include "social/UIFriend.h"
 #include "social/UIPopupFriendMain.h"
+#include "ui/Collider2D.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
 
@@ -78,8 +79,15 @@ void TopBar(UIFriend* page, GameObject* root) {
     page->objRequestMark = mark->Owner();
 }
 
+// The friend's profile background fills the page; the page fits it to the screen when it starts.
+// Built before the rest of the page: it is as large as the screen, and at one depth later
+// siblings draw on top, so anything built before it would be hidden under it.
+void Backdrop(UIFriend* page, GameObject* root) {
+    page->texBackground = kit::Texture("texBackground", root, {}, {720.0f, 1280.0f});
+    page->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
+}
+
 void LookPanel(UIFriend* page, GameObject* root) {
-    page->texBackground = kit::Texture("texBackground", root, {-180.0f, 40.0f}, {340.0f, 620.0f});
     if (GameObject* figure =
             engine::Templates::Instantiate("UI/Components/UIMultiRoleCharacter", root)) {
         figure->GetTransform().localPosition = {-180.0f, -200.0f};
@@ -168,7 +176,11 @@ GameObject* BuildFriendSlot(GameObject* parent) {
     widget->SetPivot({0.0f, 1.0f});
     auto* slot = root->AddComponent<FriendSlot>();
     GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
-    kit::Sprite("bg", body, {}, {548.0f, 100.0f}, Color{0.99f, 0.95f, 0.97f, 1.0f});
+    // A tap on the row, off its buttons, asks for the player's details.
+    GameObject* bg =
+        kit::Sprite("bg", body, {}, {548.0f, 100.0f}, Color{0.99f, 0.95f, 0.97f, 1.0f})->Owner();
+    bg->AddComponent<Collider2D>();
+    kit::Bind(bg->AddComponent<CustomButton>(), slot, &FriendSlot::OnClickFriendInfo);
     slot->lbNickname = kit::Label("lbNickname", body, {-150.0f, 20.0f}, {220.0f, 32.0f}, 22);
     slot->lbVipLevel = kit::Label("lbVipLevel", body, {-200.0f, -20.0f}, {80.0f, 28.0f}, 18);
     slot->lbLevel = kit::Label("lbLevel", body, {-100.0f, -20.0f}, {80.0f, 28.0f}, 18);
@@ -247,10 +259,18 @@ GameObject* BuildFriendPage(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIFriend", parent);
     auto* page = root->AddComponent<UIFriend>();
     kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, Color{0.97f, 0.94f, 0.97f, 1.0f});
+    Backdrop(page, root);
     TopBar(page, root);
     LookPanel(page, root);
     ListPanels(page, root);
     FootButtons(page, root);
+#ifdef RUNWAY_QA_TOOLS
+    // Testers: every received request lapses at the next tick.
+    CustomButton* test =
+        kit::Button("btnTest", root, {-270.0f, -520.0f}, {100.0f, 48.0f}, "lbTest");
+    kit::Caption(test, "lbTest")->SetText("Test");
+    kit::Bind(test, page, &UIFriend::OnClickTest);
+#endif
     return kit::Finish(root);
 }
 

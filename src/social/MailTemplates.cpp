@@ -4,9 +4,11 @@
 #include "social/SocialTemplates.h"
 
 #include "engine/templates.h"
+#include "engine/widgets/touch_listener.h"
 #include "engine/widgets/widget.h"
 #include "social/UIMailBoxItemSlot.h"
 #include "social/UIPopupMailBox.h"
+#include "ui/Collider2D.h"
 #include "ui/CorvenaScrollBar.h"
 #include "ui/CustomButton.h"
 #include "ui/UITemplateKit.h"
@@ -31,6 +33,18 @@ engine::Label* Ink(const char* name, GameObject* parent, Vec2 at, Vec2 size, int
     return label;
 }
 
+// A drag that starts on a row shows the list's scroll bar until the row lets the touch go.
+void HearDrags(GameObject& touched, UIMailBoxItemSlot* slot) {
+    engine::TouchListener* held = engine::TouchListener::Get(touched);
+    engine::Ref<UIMailBoxItemSlot> weak(slot);
+    held->onDragStart = [weak](const engine::TouchEvent&) {
+        if (UIMailBoxItemSlot* live = weak.Get()) live->OnDragSlot();
+    };
+    held->onDragEnd = [weak](const engine::TouchEvent&) {
+        if (UIMailBoxItemSlot* live = weak.Get()) live->OnDragEndSlot();
+    };
+}
+
 GameObject* BuildMailSlot(GameObject* parent) {
     const Vec2 size{580.0f, 120.0f};
     GameObject* root = kit::BeginRoot("UIMailBoxItemSlot", parent);
@@ -39,7 +53,9 @@ GameObject* BuildMailSlot(GameObject* parent) {
     widget->SetPivot({0.0f, 1.0f});
     auto* slot = root->AddComponent<UIMailBoxItemSlot>();
     GameObject* body = kit::Object("body", root, {size.x * 0.5f, -size.y * 0.5f}, size);
-    kit::Sprite("bg", body, {}, {570.0f, 112.0f}, kPaper);
+    GameObject* bg = kit::Sprite("bg", body, {}, {570.0f, 112.0f}, kPaper)->Owner();
+    bg->AddComponent<Collider2D>();
+    HearDrags(*bg, slot);
     slot->objectIcon = kit::Texture("objectIcon", body, {-230.0f, 5.0f}, {80.0f, 80.0f});
     slot->objectIcon->SetDepth(2);
     GameObject* count = kit::Sprite("objCountBackground", body, {-230.0f, -38.0f}, {90.0f, 26.0f},
@@ -60,6 +76,7 @@ GameObject* BuildMailSlot(GameObject* parent) {
     slot->receiveButtonLabel = kit::Caption(receive, "receiveButtonLabel");
     slot->receiveButtonLabel->SetDepth(2);
     kit::Bind(receive, slot, &UIMailBoxItemSlot::OnClickBaseSlot);
+    HearDrags(*receive->Owner(), slot);
     return kit::Finish(root);
 }
 
@@ -104,7 +121,9 @@ GameObject* Toggle(const char* name, GameObject* window, Vec2 at, engine::Ref<Ga
                    engine::Ref<GameObject>& off, engine::Ref<engine::Label>& label,
                    UIPopupMailBox* popup, void (UIPopupMailBox::*click)()) {
     CustomButton* made = kit::Button(name, window, at, {220.0f, 44.0f});
-    made->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
+    // Opaque: a widget's alpha multiplies everything under it, so a clear one hides its markers
+    // and caption.
+    made->Owner()->GetComponent<engine::Sprite>()->SetColor(kPaper);
     on = kit::Sprite("on", made->Owner(), {-90.0f, 0.0f}, {30.0f, 30.0f}, kMint)->Owner();
     off = kit::Sprite("off", made->Owner(), {-90.0f, 0.0f}, {30.0f, 30.0f}, kGrey)->Owner();
     label = Ink("lbToggle", made->Owner(), {20.0f, 0.0f}, {180.0f, 30.0f}, 17);
@@ -135,8 +154,12 @@ GameObject* BuildMailBox(GameObject* parent) {
     popup->systemReuseGrid = kit::ReuseGrid(panel, {0.0f, -40.0f}, {580.0f, 560.0f},
                                             {580.0f, 120.0f}, SocialTemplates::kMailBoxItemSlot,
                                             "systemReuseGrid");
-    GameObject* bar = kit::Sprite("scrollBar", panel, {300.0f, -40.0f}, {8.0f, 560.0f}, kGrey)->Owner();
+    // The bar wakes hidden: its thumb is bound before the component wakes.
+    GameObject* bar = kit::Object("scrollBar", panel, {300.0f, -40.0f}, {8.0f, 560.0f});
+    bar->SetActive(false);
     popup->scrollBar = bar->AddComponent<CorvenaScrollBar>();
+    popup->scrollBar->scrollBarObj = kit::Sprite("bar", bar, {}, {8.0f, 560.0f}, kGrey)->Owner();
+    bar->SetActive(true);
     CustomButton* all = kit::Button("btnReceiveAll", window, {0.0f, -380.0f}, {240.0f, 70.0f},
                                     "lbReceiveAll");
     all->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);

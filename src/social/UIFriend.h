@@ -25,6 +25,7 @@
 #include "engine/widgets/texture.h"
 #include "social/FriendItemCellData.h"
 #include "ui/CustomButton.h"
+#include "ui/IFacebookFriendsPage.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 
@@ -33,7 +34,7 @@ class FriendUserSlot;
 // "{0}:{1}:{2}": whole hours (not capped at 24), minutes and seconds, two digits each.
 std::string FriendRemainText(double seconds);
 
-class UIFriend : public UIPage {
+class UIFriend : public UIPage, public IFacebookFriendsPage {
 public:
     enum class eFriendUIState { RightFriendList = 0, FriendSearch = 1, FriendRequest = 2 };
 
@@ -61,6 +62,8 @@ public:
     engine::Ref<engine::Label> lbSetName;
     std::vector<engine::Ref<engine::Label>> lbFriendCounts;
     engine::Ref<engine::Texture> texBackground;
+    // The page's bottom-right corner, from which the background is fitted to the screen.
+    engine::Ref<engine::GameObject> bottomTr;
     engine::Ref<engine::GameObject> objSearchInput;
     engine::Ref<engine::InputField> searchInput;
     engine::Ref<engine::GameObject> objRightPanel;
@@ -108,12 +111,16 @@ public:
     void RefreshReuseGrid();
     void InitSelectActiveUI();
     void SetSelectedUI(int index);
-    void OnFinishedLoginFacebook();
-    void OnFinishedReloginFacebook(int result);
+    void OnFinishedLoginFacebook() override;
+    void OnFinishedReloginFacebook(int result) override;
     void TimeTick();
 
     // Refuses, with the notice, an accept or a request at the friend limit.
     static bool RefuseAtFriendLimit();
+    // The background's size fitted to the screen from the bottom anchor's local position `at`:
+    // 2048 texels wide for a screen as tall as the layout (|y| 640), else 2048 texels per layout
+    // height, the other side by the background's aspect; halves round to even.
+    static engine::Vec2 FittedBackgroundSize(engine::Vec2 at, engine::Vec2 size);
 
     eFriendUIState State() const { return state_; }
     // How often the page's lists and marks were redrawn on request (RefreshReuseGrid).

@@ -304,9 +304,9 @@ void UIMailBoxItemSlot::RequestMailReceiveCallBack(const boost::json::value& msg
         RewardInfoList rewards = rewardInfoList;
         UIManager::Instance().SetGachaCutScene(
             [rewards] {
-                UIManager::Instance().SetCommonRewardPopup(
-                    rewards, "mailbox_result_title",
-                    [] { UIManager::Instance().CurrentPageInstanceRefresh(); }, 0, {}, true);
+                UIManager::Instance().SetCommonRewardPopup(rewards, "mailbox_result_title",
+                                                           &UIMailBoxItemSlot::OpenMailBoxPopup, 0,
+                                                           {}, true);
             },
             false);
         return;
@@ -316,8 +316,7 @@ void UIMailBoxItemSlot::RequestMailReceiveCallBack(const boost::json::value& msg
 
 void UIMailBoxItemSlot::OpenRewardPopup() {
     UIManager::Instance().SetCommonRewardPopup(rewardInfoList, "mailbox_result_title",
-                                               [] { UIManager::Instance().CurrentPageInstanceRefresh(); },
-                                               0, {}, true);
+                                               &UIMailBoxItemSlot::OpenMailBoxPopup, 0, {}, true);
 }
 
 void UIMailBoxItemSlot::OpenMailBoxPopup() { UIManager::Instance().CurrentPageInstanceRefresh(); }

@@ -54,7 +54,9 @@ public:
     // and the reward or VIP level-up popup.
     void OnInappCollected(const boost::json::value& info);
     void OpenRewardPopup();
-    void OpenMailBoxPopup();
+    // The reward popup's confirm: the row is gone by then (the box gave way to the popup), so
+    // it refreshes the page alone.
+    static void OpenMailBoxPopup();
     void OnDestroy() override;
 
     // The row's texts: the name and description keys of a mail.

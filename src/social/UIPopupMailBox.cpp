@@ -334,47 +334,30 @@ RewardInfoList UIPopupMailBox::GetRewardList(const boost::json::value& msg) {
     return rewards;
 }
 
-void UIPopupMailBox::KeepReceiveAllRecord(const boost::json::value& msg) {
+void UIPopupMailBox::KeepReceiveAllRecord() {
     if (mailBoxState == MailBoxState::FRIEND) return;
-    // The mails the answer names as taken; an answer that names none took the whole box.
-    const auto& box = DataManager::Instance().serverSystemMailItemDataDic;
-    const boost::json::value* ids =
-        msg.is_object() ? msg.as_object().if_contains("mail_ids") : nullptr;
     FirebaseLogManager::TPMailDatas record;
     record.isHeartInclude = isHeartInclude;
-    for (const auto& [id, mail] : box) {
-        bool taken = ids == nullptr || !ids->is_array();
-        for (const boost::json::value& named : taken ? boost::json::array() : ids->as_array()) {
-            taken = taken || (named.is_int64() && static_cast<std::uint64_t>(named.as_int64()) == id) ||
-                    (named.is_uint64() && named.as_uint64() == id);
-        }
-        if (taken && id != 0) record.serverMailItemDataList.push_back(mail);
+    for (const auto& [id, mail] : DataManager::Instance().serverSystemMailItemDataDic) {
+        if (id != 0) record.serverMailItemDataList.push_back(mail);
     }
     FirebaseLogManager::Instance().AddTentuDictionary(record);
 }
 
 void UIPopupMailBox::RequestMailReceiveAllCallBack(const boost::json::value& msg) {
-    KeepReceiveAllRecord(msg);
+    KeepReceiveAllRecord();
     DataManager& data = DataManager::Instance();
-    const boost::json::value* ids =
-        msg.is_object() ? msg.as_object().if_contains("mail_ids") : nullptr;
-    // Only what the answer names as received leaves the box; the tickets a receive-all does not
-    // take stay, and so do the heart mails when hearts were left out.
-    auto& map = mailBoxState == MailBoxState::FRIEND ? data.serverFriendMailItemDataDic
-                                                     : data.serverSystemMailItemDataDic;
-    if (ids != nullptr && ids->is_array()) {
-        for (const boost::json::value& id : ids->as_array()) {
-            if (id.is_int64()) map.erase(static_cast<std::uint64_t>(id.as_int64()));
-            if (id.is_uint64()) map.erase(id.as_uint64());
-        }
+    // The box keeps only the heart mails that were left out. The ticket mails a receive-all does
+    // not take go too: the server still holds them, and the next opening fetches them again.
+    if (mailBoxState == MailBoxState::FRIEND) {
+        data.serverFriendMailItemDataDic.clear();
+    } else if (isHeartInclude) {
+        data.serverSystemMailItemDataDic.clear();
     } else {
-        std::erase_if(map, [this](const auto& entry) {
-            const ServerMailItemData& mail = entry.second;
-            return mailBoxState == MailBoxState::FRIEND ||
-                   (!IsTicketMail(mail) && (isHeartInclude || !IsType(mail, eRewardType::Heart)));
+        std::erase_if(data.serverSystemMailItemDataDic, [](const auto& entry) {
+            return !IsType(entry.second, eRewardType::Heart);
         });
     }
-    map.erase(0);
     RewardInfoList rewards = GetRewardList(msg);
     if (mailBoxState == MailBoxState::FRIEND && msg.is_object()) {
         if (const boost::json::value* heart = msg.as_object().if_contains("heart");
@@ -384,7 +367,13 @@ void UIPopupMailBox::RequestMailReceiveAllCallBack(const boost::json::value& msg
     }
     isHeartInclude = true;
     SaveParam();
-    UIManager::Instance().SetCommonRewardPopup(rewards, "mailbox_result_title", {}, 0, {}, true);
+    UIManager& ui = UIManager::Instance();
+    ui.SetCommonRewardPopup(rewards, "mailbox_result_title", {}, 0, {}, true);
+    // The fashion-week page under the box shows the materials the mails just gave.
+    if (const auto& current = ui.GetCurrentUIBaseInfo();
+        current && current->pageEnum == eUIPage::UISuperKDetail) {
+        ui.CurrentPageInstanceRefresh();
+    }
 }
 
 void UIPopupMailBox::SaveParam() {

@@ -89,8 +89,8 @@ public:
     void RequestMailReceiveAllCallBack(const boost::json::value& msg);
     // The reward entries of a receive-all answer's "msg", applied to the player as it builds them.
     RewardInfoList GetRewardList(const boost::json::value& msg);
-    // The receipt's analytics record: the system mails the answer took, before they leave the box.
-    void KeepReceiveAllRecord(const boost::json::value& msg);
+    // The receipt's analytics record: the system mails held, before they leave the box.
+    void KeepReceiveAllRecord();
     void SaveParam();
 
     // The end of a friend mail: midnight after the day it was issued.

@@ -462,28 +462,26 @@ std::vector<RewardInfo> UIPopupChapterReward::ApplyReward(const boost::json::val
         rewards.push_back(reward);
     }
     if (msg.contains("coin")) {
-        const int total = Number(msg, "coin");
+        const int gained = Number(msg, "coin");
         RewardInfo reward;
         reward.rewardType = eRewardType::Coin;
-        reward.Count = total - account.coin;
-        reward.Id = reward.Count;
-        account.SetCoin(total);
+        reward.Id = gained;
+        reward.Count = gained;
+        account.SetCoinAdded(gained);
         rewards.push_back(reward);
     }
+    // The sapphires come as new totals; whatever pool they fell in, they show as one gain.
     const int freeGain = msg.contains("free_sapphire") ? Number(msg, "free_sapphire") - account.free_sapphire : 0;
     const int paidGain = msg.contains("inapp_sapphire") ? Number(msg, "inapp_sapphire") - account.inapp_sapphire : 0;
     if (msg.contains("free_sapphire") || msg.contains("inapp_sapphire")) {
         account.SetSapphire(account.inapp_sapphire + paidGain, account.free_sapphire + freeGain);
     }
-    for (const auto& [type, gain] :
-         {std::pair{eRewardType::FreeSapphire, freeGain}, std::pair{eRewardType::InappSapphire, paidGain}}) {
-        if (gain > 0) {
-            RewardInfo reward;
-            reward.rewardType = type;
-            reward.Id = gain;
-            reward.Count = gain;
-            rewards.push_back(reward);
-        }
+    if (const int gained = freeGain + paidGain; gained > 0) {
+        RewardInfo reward;
+        reward.rewardType = eRewardType::FreeSapphire;
+        reward.Id = gained;
+        reward.Count = gained;
+        rewards.push_back(reward);
     }
     return rewards;
 }

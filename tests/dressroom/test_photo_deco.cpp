@@ -192,6 +192,26 @@ TEST_F(PhotoDecoTest, ADiaryStylePageUploadsItsObjectsPropsFirstAndItsLooksByCha
     EXPECT_EQ(record.wearDicList.size(), 3u);
 }
 
+TEST_F(PhotoDecoTest, ACreatedPageCountsOneUpToTheLimitAndNoFurther) {
+    DataManager& data = DataManager::Instance();
+    for (const auto& [before, after] : {std::pair{49, 50}, std::pair{50, 50}}) {
+        DiaryPageDetailData& record = data.currentDiaryPageDetailData;
+        record = {};
+        record.type = 1;
+        record.frameID = 3;
+        record.wearDicList = {data.wearUserDic};
+        data.serverUserDiaryData.createCount = before;
+        const size_t sent = Received("/v1/diary").size();
+        ASSERT_NE(OpenComposer(Join::Magazine), nullptr);
+        ASSERT_TRUE(TapComposer("bottomBar/btnFrameSelect"));
+        ASSERT_TRUE(TapComposer("frameSelectObj/btnComplete"));
+        ASSERT_TRUE(TapComposer("magazineUploadBtnObj/btnUpload"));
+        ASSERT_TRUE(RunUntil([&] { return Received("/v1/diary").size() > sent; }));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(data.serverUserDiaryData.createCount, after) << before;
+    }
+}
+
 TEST_F(PhotoDecoTest, APurchaseTakesBothPoolsFromTheReplyEvenOverAStaleCache) {
     PlayerData& account = *DataManager::Instance().m_cMyInfo;
     UIDressRoomDeco* page = OpenComposer(Join::DressroomDeco);

@@ -31,6 +31,7 @@
 #include "tables/TableManager.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIPopupCommonInput.h"
+#include "ui/UIPopupCommonNotice.h"
 #include "ui/UIPopupCommonSelect.h"
 
 namespace {
@@ -151,8 +152,10 @@ TEST_F(SettingsTest, AccountTabShowsTheAccountAndOnlyUnlinkedPlatformsStartALink
     EXPECT_EQ(signIn.SignInCount(), before + 1);
 }
 
-// A link made from the account tab shows on the tab as soon as the server has it.
+// A link made from the account tab shows on the tab as soon as the server has it, with its notice.
 TEST_F(SettingsTest, ALinkMadeFromTheTabShowsTheNewlyLinkedPlatform) {
+    SetTexts({{"setting_account_link_account", "{0} linked to {1}"}});
+    DataManager::Instance().m_cMyInfo->nickname = "Mina";
     DataManager::Instance().m_cMyInfo->google_sync_yn = "N";
     engine::Platform::Locals().signIn.SetProfile("settings-link");
     ConfigurationAccountSetting* account = Open()->accountSetting.Get();
@@ -165,6 +168,12 @@ TEST_F(SettingsTest, ALinkMadeFromTheTabShowsTheNewlyLinkedPlatform) {
     EXPECT_FALSE(account->google.objInactive->ActiveSelf());
     EXPECT_TRUE(account->objTransferActive->ActiveSelf());
     EXPECT_EQ(game.User(kMina)->at("google_sync_yn").as_string(), "Y");
+    engine.RunFrames(2);
+    const engine::GameObject* shown = engine::GameObject::Find("UI Root/Popup/UIPopupCommonNotice");
+    ASSERT_TRUE(shown != nullptr && shown->ActiveInHierarchy()) << "the link's notice";
+    const auto* notice = shown->GetComponent<UIPopupCommonNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->lbDesc->Text(), "Google linked to Mina");
 }
 
 TEST_F(SettingsTest, CopyingTheUserIdPutsItOnTheClipboard) {

@@ -7,13 +7,18 @@
 
 #include <boost/json.hpp>
 
-#include "lobby/ContentsMoveManager.h"
+#include "core/SoundManager.h"
 #include "engine/build_config.h"
+#include "engine/input.h"
+#include "engine/platform/platform.h"
+#include "lobby/ContentsMoveManager.h"
 #include "engine/render/image.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
+#include "engine/widgets/widget_tree.h"
 #include "lobby/lobby_fixture.h"
 #include "login/PlatformManager.h"
+#include "room/MyspacePageData.h"
 #include "social/SocialTemplates.h"
 #include "social/FriendItemCellData.h"
 #include "social/FriendSlot.h"
@@ -96,6 +101,20 @@ protected:
                                    accepted.Catch());
         ASSERT_TRUE(RunUntil([&accepted] { return accepted.called; }));
         SignIn(kMina);
+    }
+    // The texts of the notice popup on show, or "" without one.
+    static std::string NoticeTexts() {
+        engine::GameObject* notice = engine::GameObject::Find("UI Root/Popup/UIPopupCommonNotice");
+        if (notice == nullptr || !notice->ActiveInHierarchy()) {
+            return "";
+        }
+        std::vector<engine::Label*> labels;
+        notice->GetComponentsInChildren(labels, false);
+        std::string texts;
+        for (const engine::Label* label : labels) {
+            texts += label->Text() + "|";
+        }
+        return texts;
     }
     void Search(UIFriend& page, const std::string& text) {
         page.searchInput->SetText(text);
@@ -203,6 +222,25 @@ TEST_F(FriendsPage, AReceivedRequestLapsesAtTheTickAndLeavesTheRequestList) {
     EXPECT_TRUE(list.At<json::value>(0)->at("msg").at("friend_data").as_array().empty());
 }
 
+#ifdef RUNWAY_QA_TOOLS
+TEST_F(FriendsPage, TheTestersControlLapsesTheReceivedRequestsAtTheNextTick) {
+    SignIn(kRosa);
+    nettest::Results asked;
+    network().RequestAddFriend(std::string(kMina), asked.Catch());
+    ASSERT_TRUE(RunUntil([&asked] { return asked.called; }));
+    SignIn(kMina);
+    UIFriend* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Tap("Page/UIFriend/btnFriendRequest"));
+    ASSERT_EQ(page->centerReuseGrid->MaxCellData(), 1);
+    ASSERT_TRUE(Tap("Page/UIFriend/btnTest"));
+    engine.AdvanceSeconds(1.1);
+    EXPECT_EQ(DataManager::Instance().serverFriendData.at(kRosaId).status,
+              FriendItemCellData::kNoRelation);
+    EXPECT_EQ(page->centerReuseGrid->MaxCellData(), 0);
+}
+#endif
+
 TEST_F(FriendsPage, TheManagementPopupsListTheStoreAndAnswerARequestByRow) {
     SignIn(kRosa);
     nettest::Results asked;
@@ -225,12 +263,123 @@ TEST_F(FriendsPage, TheManagementPopupsListTheStoreAndAnswerARequestByRow) {
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->objAccept->ActiveSelf());
     EXPECT_FALSE(row->objAddFriend->ActiveSelf());
+    ASSERT_TRUE(TapOn(row->Owner()->FindChild("body")->FindChild("bg")));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Received("/v1/friend/info").size(), 1u) << "a tap on the row asks for the player";
+    EXPECT_NE(Received("/v1/friend/info")[0].target.find(kRosa), std::string::npos);
     ASSERT_TRUE(TapOn(row->objAccept.Get()));
     ASSERT_TRUE(Settle());
     engine.RunFrames(2);
     EXPECT_EQ(DataManager::Instance().serverFriendData.at(kRosaId).status,
               FriendItemCellData::kFriend);
     EXPECT_TRUE(requests->FriendItemList.empty());
+}
+
+TEST(FriendsBackground, FitsTheScreenFromTheBottomCornerWithHalvesToEven) {
+    struct Case {
+        engine::Vec2 at;
+        engine::Vec2 fitted;
+    };
+    const engine::Vec2 screen{720.0f, 1280.0f};
+    // 2047.5 and 2046.5 texels wide, 1920.5 texels tall.
+    for (const Case& c : {Case{{360.0f, -640.0f}, {2048.0f, 1280.0f * 2048.0f / 720.0f}},
+                          Case{{359.912109375f, -640.0f}, {2048.0f, 1280.0f * 2048.0f / 720.0f}},
+                          Case{{359.736328125f, -640.0f}, {2046.0f, 1280.0f * 2046.0f / 720.0f}},
+                          Case{{360.0f, -600.15625f}, {1080.0f, 1920.0f}}}) {
+        const engine::Vec2 fitted = UIFriend::FittedBackgroundSize(c.at, screen);
+        EXPECT_FLOAT_EQ(fitted.x, c.fitted.x) << c.at.x << " " << c.at.y;
+        EXPECT_FLOAT_EQ(fitted.y, c.fitted.y) << c.at.x << " " << c.at.y;
+    }
+}
+
+TEST_F(FriendsPage, TheOwnRoomsMusicPlaysAndTheBackgroundFillsTheScreen) {
+    TableManager::Instance().myspacePropClientDic[35001].sound_name = "bgm_club_bgm_01";
+    auto room = std::make_shared<UIMyspacePageData::InteriorData::OwnSpace>();
+    room->jukeboxMusic = MyspacePlacedPropData{};
+    room->jukeboxMusic->prop_id = 35001;
+    DataManager::Instance().myspacePageDataCache = room;
+    ASSERT_NE(SoundManager::Instance().GetCurrentPlayBgm(), eSoundID::bgm_club_bgm_01);
+    UIFriend* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(SoundManager::Instance().GetCurrentPlayBgm(), eSoundID::bgm_club_bgm_01);
+    EXPECT_FLOAT_EQ(page->texBackground->Size().x, 2048.0f) << "fitted when the page started";
+
+    // Larger than the screen, the background lies under the title and the tabs' faces.
+    const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
+    const auto drawnAt = [&order](const engine::GameObject* object) {
+        const auto* widget = object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
+        return std::find(order.begin(), order.end(), widget) - order.begin();
+    };
+    const auto background = drawnAt(page->texBackground->Owner());
+    ASSERT_LT(background, std::ssize(order));
+    EXPECT_LT(background, drawnAt(page->lbTitle->Owner())) << "the title";
+    EXPECT_GT(page->lbTitle->FinalAlpha(), 0.9f);
+    for (const char* tab : {"btnGameFriend", "btnFacebookFriend", "btnFriendSearch",
+                            "btnFriendRequest"}) {
+        const engine::GameObject* face = page->Owner()->FindChild(tab);
+        ASSERT_NE(face, nullptr) << tab;
+        EXPECT_LT(background, drawnAt(face)) << tab;
+        EXPECT_EQ(engine::Input::TouchedAt(engine::Input::ScreenPointOf(*face)), face) << tab;
+    }
+}
+
+TEST_F(FriendsPage, LinkingTheNetworkAccountFromThePageFetchesItsFriends) {
+    PlatformManager::Instance().isFacebookInitialized = true;
+    engine::Platform::Locals().signIn.SetFriendIds({"fb-rosa"});
+    DataManager::Instance().m_cMyInfo->facebook_sync_yn = "N";
+    const auto fetches = [this] { return Received("/v1/friend/facebook").size(); };
+    const auto selecting = [] { return UIManager::Instance().commonSelectPopup.Get() != nullptr; };
+    UIFriend* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Tap("Page/UIFriend/btnFacebookFriend"));
+    ASSERT_TRUE(page->objFacebookPanel->ActiveSelf()) << "not linked: the connect panel";
+    ASSERT_TRUE(Tap("Page/UIFriend/objFacebookPanel/btnFacebookConnect"));
+    ASSERT_TRUE(RunUntil(selecting));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(RunUntil([&] { return fetches() == 1; }))
+        << "the link goes on to the network's friends";
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->facebook_sync_yn, "Y");
+    EXPECT_NE(Received("/v1/friend/facebook")[0].target.find("fb-rosa"), std::string::npos);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(NoticeTexts(), "") << "the link's notice is the settings' alone";
+
+    // Signed out of the linked account, the page offers to sign in again. The same account
+    // fetches the friends again; an account of another player is signed out with its notice; an
+    // account linked to nobody has the sign-in's notice.
+    SetTexts({{"txt_facebook_relogin_msg_not_match", "Another player's account"},
+              {"txt_login_facebook_error", "Could not sign in"}});
+    const std::string rosas =
+        engine::LocalSignIn::AccountFor(engine::SignInProvider::Facebook, "rosa").userId;
+    game.SetUserRecordValue(kRosa, "facebook_id", json::value(rosas));
+    struct Case {
+        const char* profile;
+        size_t fetches;
+        const char* notice;
+    };
+    for (const Case& c : {Case{"player", 2, nullptr}, Case{"rosa", 2, "Another player's account"},
+                          Case{"nobody", 2, "Could not sign in"}}) {
+        engine::Platform::Locals().signIn.SetProfile(c.profile);
+        engine::Platform::SignIn().SignOut(engine::SignInProvider::Facebook);
+        PlatformManager::Instance().gainedFbFriend = false;
+        ASSERT_TRUE(Tap("Page/UIFriend/btnGameFriend"));
+        ASSERT_TRUE(Tap("Page/UIFriend/btnFacebookFriend"));
+        ASSERT_TRUE(RunUntil(selecting)) << c.profile;
+        ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+        ASSERT_TRUE(RunUntil([&] {
+            return fetches() == c.fetches && (c.notice == nullptr || !NoticeTexts().empty());
+        })) << c.profile;
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(engine::Platform::SignIn().CurrentAccount(engine::SignInProvider::Facebook)
+                      .has_value(),
+                  std::string(c.profile) != "rosa")
+            << c.profile;
+        if (c.notice == nullptr) {
+            EXPECT_EQ(NoticeTexts(), "") << c.profile;
+            continue;
+        }
+        EXPECT_NE(NoticeTexts().find(c.notice), std::string::npos) << c.profile;
+        ASSERT_TRUE(Tap("Popup/UIPopupCommonNotice/UIPopupNormal/btnConfirm"));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <boost/json.hpp>
 
 #include "core/TimeManager.h"
+#include "engine/input.h"
+#include "engine/templates.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/lobby_fixture.h"
 #include "missions/vip/UIPopupVipLevelUp.h"
@@ -14,6 +16,7 @@
 #include "social/UIMailBoxItemSlot.h"
 #include "social/UIPopupMailBox.h"
 #include "tables/TableText.h"
+#include "ui/UITemplateKit.h"
 #include "ui/eMoveContents.h"
 
 namespace {
@@ -128,13 +131,16 @@ TEST_F(MailBox, OneMailIsReceivedItsCoinsAddedAndTheBoxComesBack) {
     EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 1);
 }
 
-TEST_F(MailBox, ReceiveAllWithoutHeartsKeepsTheHeartsAndTheTicketsAndComesBackWithHearts) {
+TEST_F(MailBox, ReceiveAllWithoutHeartsKeepsTheHeartsAndTheTicketsComeBackAtTheNextOpening) {
     Give({{{"id", 11}, {"mail_lang_id", 1}, {"reward_type", 2}, {"coin", 10}},
           {{"id", 12}, {"mail_lang_id", 1}, {"reward_type", 3}, {"heart", 5}},
           {{"id", 14}, {"mail_lang_id", 1}, {"reward_type", 7}, {"wear_ticket", 1}}});
     DataManager::Instance().serverSystemMailItemDataDic[0] = {};  // another feature's placeholder
     UIPopupMailBox* box = Open();
     ASSERT_NE(box, nullptr);
+    for (const engine::Label* caption : {box->lbHeartToggle.Get(), box->lbOrderToggle.Get()}) {
+        EXPECT_GT(caption->FinalAlpha(), 0.9f) << "a toggle's caption is seen";
+    }
     ASSERT_TRUE(Tap("Popup/UIPopupMailBox/UIPopupNormal/btnHeartInclude"));
     EXPECT_FALSE(box->isHeartInclude);
     EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 2) << "the heart mail is left out";
@@ -143,12 +149,89 @@ TEST_F(MailBox, ReceiveAllWithoutHeartsKeepsTheHeartsAndTheTicketsAndComesBackWi
     ASSERT_EQ(Received("/v1/mailbox/reward/all").size(), 1u);
     EXPECT_NE(Received("/v1/mailbox/reward/all")[0].target.find("get_type=E"), std::string::npos);
     const auto& left = DataManager::Instance().serverSystemMailItemDataDic;
-    EXPECT_TRUE(left.contains(12) && left.contains(14)) << "hearts and the wear ticket stay";
-    EXPECT_FALSE(left.contains(11));
+    EXPECT_EQ(left.size(), 1u) << "only the heart mail stays";
+    EXPECT_TRUE(left.contains(12));
     box = CloseReward();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isHeartInclude);
-    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 2) << "no row for the placeholder";
+    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 1) << "the heart mail";
+    EXPECT_TRUE(box->btnReceiveAll->Owner()->ActiveSelf());
+
+    // The server took no ticket: a new opening fetches it with the heart mail.
+    PressBack();
+    ASSERT_EQ(Popup<UIPopupMailBox>(), nullptr);
+    box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 2);
+    EXPECT_TRUE(Row(*box, 12) != nullptr && Row(*box, 14) != nullptr);
+
+    // With hearts the box empties; the ticket alone offers no receive-all.
+    ASSERT_TRUE(Tap("Popup/UIPopupMailBox/UIPopupNormal/btnReceiveAll"));
+    ConfirmSelect();
+    EXPECT_TRUE(DataManager::Instance().serverSystemMailItemDataDic.empty());
+    box = CloseReward();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 0);
+    PressBack();
+    box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->systemReuseGrid->MaxCellData(), 1);
+    EXPECT_NE(Row(*box, 14), nullptr);
+    EXPECT_FALSE(box->btnReceiveAll->Owner()->ActiveSelf()) << "a ticket is received on its own";
+}
+
+// Stands in for the fashion-week page under the box: it counts its refreshes.
+class RefreshCounter : public UIPage {
+public:
+    int refreshes = 0;
+    void Refresh() override { ++refreshes; }
+};
+
+TEST_F(MailBox, AReceiveAllOverTheFashionWeekPageRefreshesIt) {
+    Give({{{"id", 11}, {"mail_lang_id", 1}, {"reward_type", 2}, {"coin", 10}}});
+    ASSERT_TRUE(EnterLobby());
+    engine::Templates::Register("UI/Page/UISuperKDetail", [](engine::GameObject* parent) {
+        engine::GameObject* root = UITemplateKit::BeginRoot("UISuperKDetail", parent);
+        root->AddComponent<RefreshCounter>();
+        return UITemplateKit::Finish(root);
+    });
+    UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UISuperKDetail), {}, false);
+    engine.RunFrames(3);
+    auto* page = UIManager::Instance().GetCurrentPageInstance<RefreshCounter>();
+    ASSERT_NE(page, nullptr);
+    ContentsMoveManager::Instance().MoveContents(eMoveContents::MailBox);
+    Settle();
+    engine.RunFrames(3);
+    ASSERT_NE(Popup<UIPopupMailBox>(), nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupMailBox/UIPopupNormal/btnReceiveAll"));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(3);
+    ASSERT_EQ(Received("/v1/mailbox/reward/all").size(), 1u);
+    EXPECT_EQ(page->refreshes, 1) << "the page shows what the mails gave";
+}
+
+TEST_F(MailBox, DraggingARowShowsTheScrollBarUntilAfterTheDrag) {
+    Give({{{"id", 11}, {"mail_lang_id", 1}, {"reward_type", 2}, {"coin", 10}}});
+    UIPopupMailBox* box = Open();
+    ASSERT_NE(box, nullptr);
+    engine.RunFrames(2);
+    engine::GameObject* bar = box->scrollBar->scrollBarObj.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->ActiveSelf()) << "hidden until a drag";
+    UIMailBoxItemSlot* row = Row(*box, 11);
+    ASSERT_NE(row, nullptr);
+    const engine::Vec2 at = engine::Input::ScreenPointOf(*row->periodLbl->Owner());
+    engine::Input::Press(at);
+    engine.RunFrames(1);
+    engine::Input::Move(at + engine::Vec2{0.0f, 2.0f});
+    engine.RunFrames(1);
+    EXPECT_TRUE(bar->ActiveSelf());
+    engine::Input::Release(at + engine::Vec2{0.0f, 2.0f});
+    engine.RunFrames(1);
+    EXPECT_TRUE(bar->ActiveSelf()) << "it stays a moment after the drag";
+    engine.AdvanceSeconds(CorvenaScrollBar::kHideDelay + 0.1);
+    EXPECT_FALSE(bar->ActiveSelf());
 }
 
 TEST_F(MailBox, TheFriendTabStopsAtTwoHundredHeartsADay) {

@@ -16,6 +16,7 @@
 #include "story/UIPopupStageInfo.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/UIPopupCommonItemDetail.h"
+#include "ui/UIPopupCommonReward.h"
 #include "ui/UIReuseGrid.h"
 
 namespace {
@@ -188,6 +189,13 @@ TEST_F(ChapterCells, TheRewardTiersShowTheirStatesAndAClaimedTierShowsTaken) {
     using State = eChapterRewardState;
     const std::vector<ChapterRewardTier> tiers = {
         {8001, 5, State::Already_Get}, {8001, 10, State::Available}, {8001, 15, State::Not_Available}};
+    // The player's pools as the stand-in holds them.
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    for (const auto& [key, pool] : {std::pair{"free_sapphire", &me.free_sapphire},
+                                    std::pair{"inapp_sapphire", &me.inapp_sapphire}}) {
+        *pool = 20;
+        game.SetUserRecordValue(nettest::kMina, key, boost::json::value(20));
+    }
     const int coinBefore = DataManager::Instance().m_cMyInfo->coin;
     Open(eUIPopup::UIPopupChapterReward, Utils::ToParameter(103, tiers));
     auto* popup = Popup<UIPopupChapterReward>();
@@ -205,12 +213,23 @@ TEST_F(ChapterCells, TheRewardTiersShowTheirStatesAndAClaimedTierShowsTaken) {
     EXPECT_FALSE(popup->chapterRewardSlotList[1]->itemSlotList[0]->Owner()->ActiveSelf()) << "no item";
     EXPECT_EQ(popup->totalCrownCountLabel->Text(), "15");
     const size_t from = ReceivedCount();
+    const int freeBefore = DataManager::Instance().m_cMyInfo->free_sapphire;
     ASSERT_TRUE(TapOn(popup->chapterRewardSlotList[1]->rewardButton.Get()));
     ASSERT_TRUE(RunUntil([&] { return DataManager::Instance().m_cMyInfo->coin != coinBefore; }));
     EXPECT_EQ(Sent(from), std::vector<std::string>{"GET /v1/chapter/reward"});
+    EXPECT_EQ(me.coin, coinBefore + 100) << "the answer's coins added";
+    EXPECT_EQ(me.free_sapphire, freeBefore + 5);
     if (auto* still = UIManager::Instance().GetCurrentPopupInstance<UIPopupChapterReward>()) {
         EXPECT_EQ(still->chapterRewardSlotList[1]->chapterRewardState, State::Already_Get);
     }
+    // The reward popup takes the claim's place: the coins, then the sapphires as one gain.
+    auto* shown = UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonReward>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->rewardList->size(), 2u);
+    EXPECT_EQ((*shown->rewardList)[0].rewardType, eRewardType::Coin);
+    EXPECT_EQ((*shown->rewardList)[0].Count, 100);
+    EXPECT_EQ((*shown->rewardList)[1].rewardType, eRewardType::FreeSapphire);
+    EXPECT_EQ((*shown->rewardList)[1].Count, 5);
 }
 
 class StageInfoCells : public ChapterCells {

@@ -99,29 +99,34 @@ TEST_F(ChapterPopupRules, TheRefusalNamesTheTwinFirstThenTheConditionsThenTheCro
     EXPECT_STREQ(UIPopupChapterUnlock::RefusalKey(true, 3, 3), "chapter_unlock_error_1");
 }
 
-TEST_F(ChapterPopupRules, TheRewardIsNewTotalsWithTheWearStoredAndEachSapphireItsOwn) {
+TEST_F(ChapterPopupRules, TheCoinsAreAGainAndTheSapphiresOneGainFromBothTotals) {
     PlayerData& me = *DataManager::Instance().m_cMyInfo;
     me.coin = 900;
     me.free_sapphire = 10;
     me.inapp_sapphire = 5;
     const auto msg = boost::json::parse(
-        R"({"reward_wear": {"id": 7001, "wear_id": 301, "cnt": 1}, "coin": 1000,
+        R"({"reward_wear": {"id": 7001, "wear_id": 301, "cnt": 1}, "coin": 100,
             "free_sapphire": 40, "inapp_sapphire": 25})");
     const auto rewards = UIPopupChapterReward::ApplyReward(msg);
-    ASSERT_EQ(rewards.size(), 4u);
+    ASSERT_EQ(rewards.size(), 3u);
     EXPECT_EQ(rewards[0].rewardType, eRewardType::Wear);
     EXPECT_EQ(rewards[0].Count, 1);
     EXPECT_EQ(rewards[1].rewardType, eRewardType::Coin);
     EXPECT_EQ(rewards[1].Count, 100);
-    EXPECT_EQ(rewards[2].rewardType, eRewardType::FreeSapphire);
-    EXPECT_EQ(rewards[2].Count, 30);
-    EXPECT_EQ(rewards[3].rewardType, eRewardType::InappSapphire);
-    EXPECT_EQ(rewards[3].Count, 20);
-    EXPECT_EQ(me.coin, 1000) << "the coin answer is a total, not a gain";
+    EXPECT_EQ(rewards[2].rewardType, eRewardType::FreeSapphire) << "one entry for both pools";
+    EXPECT_EQ(rewards[2].Count, 50);
+    EXPECT_EQ(rewards[2].Id, 50);
+    EXPECT_EQ(me.coin, 1000) << "the coin answer is added";
     EXPECT_EQ(me.free_sapphire, 40);
     EXPECT_EQ(me.inapp_sapphire, 25);
     ASSERT_TRUE(DataManager::Instance().ServerWearDataDict.contains(301));
     EXPECT_EQ(DataManager::Instance().ServerWearDataDict.at(301).id, 7001u);
+
+    // Totals that did not move give no sapphire entry.
+    EXPECT_EQ(UIPopupChapterReward::ApplyReward(
+                  boost::json::parse(R"({"free_sapphire": 40, "inapp_sapphire": 25})"))
+                  .size(),
+              0u);
 }
 
 }  // namespace

@@ -269,8 +269,9 @@ void UIDressRoomDeco::OnDiaryCreated(const std::string& replyText) {
     page.nickName = data.m_cMyInfo->nickname;
     page.profile_country_code = data.m_cMyInfo->profile_country_code;
     page.createDate = TimeManager::Instance().presentServerTime();
-    // Fifty pages only warn: the count goes on past them.
-    ++data.serverUserDiaryData.createCount;
+    // The count stops at the limit; the hub warns before every page past it.
+    int& made = data.serverUserDiaryData.createCount;
+    made = std::min(made + 1, kDiaryCreateLimit);
     engine::Settings::SetString(page.type != 0 ? kStyleCreateTimeKey : kPageCreateTimeKey, ServerTicks());
     AnalyticsTool::DiaryCreate(page.type == 0);
     NetworkManager::MissionAnswered().Emit(replyText);

@@ -54,16 +54,12 @@ void NetworkManager::RequestMailReceiveAll(bool isFriendMail, bool systemMailHea
     // The friend tab takes everything; the system tab may leave its heart mails in the box.
     const char* kind = isFriendMail ? "F" : systemMailHeartInclude ? "N" : "E";
     // The server has received the mails when it answers: an answer with nothing in it, or whose
-    // list or amounts are of another kind, would read as the box taken and less gained than was,
-    // so it is unreadable and the failure path brings the account back.
+    // amounts are of another kind, would read as the box taken and less gained than was, so it is
+    // unreadable and the failure path brings the account back.
     SendParam("/v1/mailbox/reward/all" + Query(ReceiveAllQuery{CurrentSession(), kind}), nullptr,
               Method::Get, Reply([](const Answer& answer) -> std::optional<ParameterArray> {
                   const boost::json::object* msg = answer.Msg().if_object();
                   if (msg == nullptr || msg->empty()) {
-                      return std::nullopt;
-                  }
-                  const boost::json::value* ids = msg->if_contains("mail_ids");
-                  if (ids != nullptr && !ids->is_array()) {
                       return std::nullopt;
                   }
                   for (const char* amount :

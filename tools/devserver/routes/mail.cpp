@@ -28,6 +28,7 @@ constexpr int kClaimed = 9102;
 constexpr int kNotReached = 9103;
 constexpr std::int64_t kFriendMail = 23;
 // Reward types of a mail.
+constexpr std::int64_t kHeart = 3;
 constexpr std::int64_t kInappSapphire = 5;
 constexpr std::int64_t kWearTicket = 7;
 constexpr std::int64_t kPetTicket = 9;
@@ -127,10 +128,11 @@ void AddGetMailboxRewardAll(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/mailbox/reward/all",
                 .query = {{"session", Json::String}, {"get_type", Json::String}},
-                .about = "{mail_ids, coin.., user_sapphire, item_reward: [..], wear_reward: "
-                         "[..], mission_data}: every friend mail (F), every system mail (N), or "
-                         "the system mails without hearts (E) received and counted toward the "
-                         "achievements; wear and pet ticket mails stay (received one by one)"},
+                .about = "{coin.., user_sapphire, item_reward: [..], wear_reward: [..], "
+                         "mission_data}: every friend mail (F), every system mail (N), or the "
+                         "system mails but the heart mails (E) received and counted toward the "
+                         "achievements; wear and pet ticket mails stay (received one by one), "
+                         "for the next fetch of the box"},
                [](Call& call) {
                    const std::string kind = call.Text("get_type");
                    if (kind != "F" && kind != "N" && kind != "E") {
@@ -139,7 +141,7 @@ void AddGetMailboxRewardAll(RouteRegistry& routes) {
                    Account& player = call.Player();
                    json::array& mails = player.Table("user_mail");
                    json::array kept;
-                   json::array received;
+                   std::int64_t received = 0;
                    json::object msg;
                    for (json::value& entry : mails) {
                        const json::object& mail = entry.as_object();
@@ -148,20 +150,17 @@ void AddGetMailboxRewardAll(RouteRegistry& routes) {
                        const bool ticket = type == kWearTicket || type == kPetTicket;
                        const bool take = kind == "F" ? friendMail
                                                      : !friendMail && !ticket &&
-                                                           (kind == "N" ||
-                                                            Number(mail, "heart") == 0);
+                                                           (kind == "N" || type != kHeart);
                        if (take) {
                            Grant(player, mail, msg, true);
                            CountFriendHearts(player, mail);
-                           received.push_back(mail.at("id"));
+                           ++received;
                        } else {
                            kept.push_back(entry);
                        }
                    }
                    mails = std::move(kept);
-                   const auto count = static_cast<std::int64_t>(received.size());
-                   msg["mail_ids"] = std::move(received);
-                   msg["mission_data"] = Missions(player, count);
+                   msg["mission_data"] = Missions(player, received);
                    return Ok(std::move(msg));
                });
 }

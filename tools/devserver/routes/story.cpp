@@ -39,6 +39,9 @@ constexpr int kNotEnough = 6007;
 constexpr std::int64_t kChargePrice = 50;
 constexpr std::int64_t kPlaysPerCharge = 5;
 constexpr std::int64_t kLabyrinthGardenChapter = 10100;
+// What a claimed chapter reward gives.
+constexpr std::int64_t kChapterRewardCoins = 100;
+constexpr std::int64_t kChapterRewardSapphires = 5;
 // A stage's daily plays: the sample's stage_play_cnt rows, 3 in the labyrinth garden and 5 on
 // the journeys; a charge fills them again.
 constexpr std::int64_t kGardenPlays = 3;
@@ -314,7 +317,9 @@ void AddChapterRoutes(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/chapter/reward",
                 .query = {{"session", Json::String}, {"chapter_id", Json::Int}},
-                .about = "{chapter_id, coin}: 100 coins for a cleared chapter, coin the new total"},
+                .about = "{chapter_id, coin, free_sapphire, inapp_sapphire}: 100 coins and 5 "
+                         "free sapphires for a cleared chapter; coin the amount given, the "
+                         "sapphires the new totals"},
                [](Call& call) {
                    json::object* chapter = FindById(ListValue(call.Player(), "user_chapter_data"),
                                                     "chapter_id", call.Int("chapter_id"));
@@ -324,8 +329,14 @@ void AddChapterRoutes(RouteRegistry& routes) {
                    if ((*chapter)["cleared_yn"] != "Y") {
                        return Fail(kNotCleared);
                    }
-                   const std::int64_t coin = purse::Add(call.Player(), "coin", 100);
-                   return Ok(json::object{{"chapter_id", call.Int("chapter_id")}, {"coin", coin}});
+                   purse::Add(call.Player(), "coin", kChapterRewardCoins);
+                   const std::int64_t free =
+                       purse::Add(call.Player(), "free_sapphire", kChapterRewardSapphires);
+                   return Ok(json::object{
+                       {"chapter_id", call.Int("chapter_id")},
+                       {"coin", kChapterRewardCoins},
+                       {"free_sapphire", free},
+                       {"inapp_sapphire", Number(call.Player().Record(), "inapp_sapphire")}});
                });
     routes.Add(
         {.method = "POST",
