@@ -408,17 +408,13 @@ void UIPopupSkillCardConfirm::OnClickConfirm() {
         engine::Log::Error(kTag, "can not found slot data : " + std::to_string(step) + "1");
         return;
     }
-    engine::Ref<UIPopupSkillCardConfirm> self(this);
-    const auto expand = [self] {
-        if (self) {
-            self->SkilSlotExpand();
-        }
-    };
+    // The popup is closed by now, and the sapphire spend confirms later: the expansion needs
+    // nothing of it.
     const eWealthType currency = next->GetWealthType();
     if (currency == eWealthType::total_sapphire) {
-        Data().CheckSapphireUse(next->cost, expand);
+        Data().CheckSapphireUse(next->cost, &UIPopupSkillCardConfirm::SkilSlotExpand);
     } else if (UIManager::Instance().CheckWealth(currency, next->cost)) {
-        expand();
+        SkilSlotExpand();
     }
 }
 

@@ -115,7 +115,8 @@ public:
 
     void SetData(const ParameterArray& param) override;
     void OnClickConfirm() override;
-    void SkilSlotExpand();
+    // Reads the step from the player's data, so it outlives the popup.
+    static void SkilSlotExpand();
 };
 
 class UIPopupSkillCardEvent : public UIPopup {

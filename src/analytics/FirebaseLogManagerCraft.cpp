@@ -269,10 +269,11 @@ void FirebaseLogManager::OnGirlsWorkshopCraft_SecretLabPotion(const RecvPostSecr
     for (const auto& [type, totals] : spent) {
         if (totals.second != -1) {
             TPStash_UseCurrency(TPGetCurrencyName(type), totals.first - totals.second,
-                                static_cast<float>(totals.second), entity::GetEquipment, cat, slug);
+                                static_cast<float>(totals.second), entity::GetMaterial, cat, slug);
         }
     }
-    TPStash_GetMaterial(TPGetItemWearName(false, 33001), makeCount, entity::GetEquipment, cat, slug);
+    // The potion is logged under its own slug, not under an item of the tables.
+    TPStash_GetMaterial(slug, makeCount, entity::GetMaterial, cat, slug);
 }
 
 void FirebaseLogManager::OnGirlsWorkshopCraft_SecretLabStudy(

@@ -1,7 +1,7 @@
 // The skill card page over loopback, tapped as a player does: a composition filled automatically
 // and confirmed, its new card shown and both sides holding the same cards and coins; a level-up
 // with a material picked in the list popup; equipping from the card's information; the storage
-// expanded for sapphires.
+// expanded for sapphires, which the next login still holds.
 
 #include <array>
 #include <set>
@@ -10,6 +10,8 @@
 
 #include "academy/UISkillCard.h"
 #include "academy/UISkillCardPopups.h"
+#include "core/GameManager.h"
+#include "engine/settings_store.h"
 #include "growth_fixture.h"
 
 namespace growthtest {
@@ -224,6 +226,48 @@ TEST_F(SkillCardTest, TakingTheEquippedCardOffSendsZeroAndBothSidesThenHoldNone)
     EXPECT_EQ(equipped(), 0u);
     EXPECT_EQ(ServerEquipped(), 0);
     EXPECT_EQ(Popup<UIPopupSkillCardInfo>(), nullptr) << "the take-off's answer closes the information";
+}
+
+// The storage bought for the next step's sapphires: both sides pay the same pool the same price,
+// and the step is the account's, so a new login opens the larger storage.
+TEST_F(SkillCardTest, AnExpansionPaysTheNextStepsPriceOnBothSidesAndOutlastsTheNextLogin) {
+    PlayerData& me = *DataManager::Instance().m_cMyInfo;
+    me.free_sapphire = 150;
+    me.inapp_sapphire = 40;
+    me.sapphire = 190;
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "free_sapphire", 150));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "inapp_sapphire", 40));
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "card_slot_step", 1));
+    UISkillCard* page = OpenCards();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->lbSlotStatus->Text(), "5/15");
+
+    ASSERT_TRUE(Tap("Page/UISkillCard/tools/btnSlotExpand"));
+    auto* confirm = Popup<UIPopupSkillCardConfirm>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->lbWarning->Text(), "15 -> 20");
+    EXPECT_EQ(confirm->lbCost->Text(), "100");
+    ASSERT_TRUE(Tap("Popup/UIPopupSkillCardConfirm/UIPopupNormal/objExpandBtn"));
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonSpend/UIPopupNormal/grid/btnConfirm"));
+    ASSERT_TRUE(Settle());
+    engine.RunFrames(3);
+    ASSERT_EQ(Bodies("/v1/skill/slot").size(), 1u);
+    EXPECT_EQ(Bodies("/v1/skill/slot").back(), (json::object{{"session", GameManager::Instance().GetSession()}}));
+    EXPECT_EQ(me.card_slot_step, 2);
+    EXPECT_EQ(page->lbSlotStatus->Text(), "5/20");
+    const auto server = [this](const char* key) { return game.User(kMina)->at(key).to_number<std::int64_t>(); };
+    EXPECT_EQ(me.free_sapphire, 50);
+    EXPECT_EQ(server("free_sapphire"), 50);
+    EXPECT_EQ(me.inapp_sapphire, 40);
+    EXPECT_EQ(server("inapp_sapphire"), 40);
+
+    engine::Settings::SetString(NetworkManager::USER_ID_KEY, kMina);
+    NetworkManager::Instance().Init();
+    nettest::Results login;
+    NetworkManager::Instance().Session(login.Catch());
+    ASSERT_TRUE(RunUntil([&login] { return login.called; }));
+    EXPECT_EQ(me.card_slot_step, 2) << "the login reads the stand-in's step";
+    EXPECT_EQ(me.free_sapphire, 50);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The dispatch's estimate and list order, and the timed jobs' analytics through the analytics
 // stand-in: a dispatch's boosts, crew and start; its finish, instant finish and slot purchase;
-// the workshop's start, finish, slot and instant finish; the garden's dig and ticket; a
-// conversation answer with its hand-ins and rewards; a sewing.
+// the workshop's start, finish, slot and instant finish; the secret lab's potion and study; the
+// garden's dig and ticket; a conversation answer with its hand-ins and rewards; a sewing.
 
 #include <algorithm>
 #include <string>
@@ -184,6 +184,39 @@ TEST_F(TimedAnalytics, ASecretLabStudyLogsItsCoinsTheItemsItTookAndItsRewards) {
     EXPECT_EQ(AnalyticsNumber(1, "item_quantity"), 3.0);
     EXPECT_EQ(AnalyticsText(2, "from_category_slug"), Log::slug_secret_lab);
     EXPECT_EQ(AnalyticsText(2, "from_slug"), Log::slug_secret_lab);
+}
+
+// A potion logs the coins that went down as spent on the potion and the potions made as the
+// potion's own material, both to and from the material entity (which only the debug line shows).
+TEST_F(TimedAnalytics, ASecretLabPotionLogsItsSpentCoinsAndThePotionByItsOwnName) {
+    Me().coin = 300;
+    Me().honor_coin = 50;
+    Me().princess_coin = 10;
+    RecvPostSecretLabPotion answer;
+    answer.coin = 100;
+    answer.honor_coin = 50;  // unchanged: nothing spent
+    Fire().korStringDic["item_name_33001"] = "Potion";  // the lab's potion item: not its slug
+    const size_t firstLine = lines.size();
+    Fire().OnGirlsWorkshopCraft_SecretLabPotion(answer, 2);
+    ASSERT_EQ(AnalyticsNames(), (Names{"UseCurrency", "GetMaterial"}));
+    EXPECT_EQ(AnalyticsText(0, "currency_slug"), "Coin");
+    EXPECT_EQ(AnalyticsNumber(0, "currency_quantity"), 200.0);
+    EXPECT_EQ(AnalyticsNumber(0, "currency_total_quantity"), 100.0);
+    EXPECT_EQ(AnalyticsText(0, "where_to_category_slug"), "비밀연구소");
+    EXPECT_EQ(AnalyticsText(0, "where_to_slug"), "사랑의 원료");
+    EXPECT_EQ(AnalyticsText(1, "item_slug"), "사랑의 원료");
+    EXPECT_EQ(AnalyticsNumber(1, "item_quantity"), 2.0);
+    EXPECT_EQ(AnalyticsText(1, "from_category_slug"), "비밀연구소");
+    EXPECT_EQ(AnalyticsText(1, "from_slug"), "사랑의 원료");
+    std::vector<std::string> logged;
+    for (size_t i = firstLine; i < lines.size(); ++i) {
+        if (lines[i].find("LogCustomEvent() - name = ") != std::string::npos) {
+            logged.push_back(lines[i]);
+        }
+    }
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("\"where_to_entity\":21,"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[1].find("\"from_entity\":21,"), std::string::npos) << logged[1];
 }
 
 TEST_F(TimedAnalytics, AWorkshopStartLogsPriceMaterialsAndChosenCatalystsOnly) {

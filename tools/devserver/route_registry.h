@@ -264,6 +264,9 @@ struct ServerSettings {
     // The compositions' rows (skill_card_formula.json: grade, require_cnt, cost), which price a
     // composition of that many cards of that grade as the client prices it.
     json::array skillCardFormulaRows;
+    // The storage steps (card_slot_table.json: step, slot_cnt, cost, cost_type 1 sapphires or 2
+    // coins): an expansion buys the row one step above the account's card_slot_step.
+    json::array skillCardSlotRows;
     // The lucky days (lucky_day_detail.json: start_date, end_date, buff_type, buff_rate); a
     // workshop job started on one of the workshop's (buff type 4) takes its rate of the time.
     json::array luckyDayRows;

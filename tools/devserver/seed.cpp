@@ -172,7 +172,8 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"stage.json", &settings.stageRows},
         {"chapter.json", &settings.chapterRows},
         {"lucky_day_detail.json", &settings.luckyDayRows},
-        {"skill_card_formula.json", &settings.skillCardFormulaRows}};
+        {"skill_card_formula.json", &settings.skillCardFormulaRows},
+        {"card_slot_table.json", &settings.skillCardSlotRows}};
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;

@@ -1,7 +1,7 @@
 // Skill cards (slots, combining, levelling, selling, equipping) and the temple girls' gifts.
 //
-// The cards are the user table "user_skill_card"; the equipped card is the account record's
-// "deployed_skill_card", which the login reads, and the slot count a state value. A gift takes
+// The cards are the user table "user_skill_card"; the equipped card and the storage step are the
+// account record's "deployed_skill_card" and "card_slot_step", which the login reads. A gift takes
 // its items from the player's items; the favour it gives is the client's to work out.
 
 #include <algorithm>
@@ -18,11 +18,11 @@ using namespace feature;
 using rows::Number;
 using rows::NumberOf;
 
-constexpr std::int64_t kSlotCost = 100;
 constexpr std::int64_t kCardPrice = 50;
 constexpr int kNoCard = 47001;
 constexpr int kNotEnough = 47002;
 constexpr int kNoGift = 47003;
+constexpr int kTopStep = 47004;
 
 // The cards named by a JSON array of ids, each held, or an empty list.
 std::vector<std::int64_t> HeldCards(Call& call, const json::array& ids) {
@@ -128,15 +128,31 @@ namespace {
 void AddPostSkillSlot(RouteRegistry& routes) {
     routes.Add({.method = "POST",
                 .path = "/v1/skill/slot",
-                .about = "{slot_cnt, free_sapphire, inapp_sapphire}: one card slot more"},
+                .about = "{card_slot_step, slot_cnt, coin, free_sapphire, inapp_sapphire}: the "
+                         "storage one step up (the account's card_slot_step, which the login "
+                         "reads), for the cost of that step's row in its currency; 47004 at the "
+                         "top step"},
                [](Call& call) {
                    json::object& user = call.Player().Record();
-                   if (!purse::PaySapphires(call.Player(), kSlotCost)) {
+                   const std::int64_t step = Number(user, "card_slot_step") + 1;
+                   const json::object* row =
+                       rows::Find(call.game.settings.skillCardSlotRows, "step", step);
+                   if (row == nullptr) {
+                       return Fail(kTopStep);
+                   }
+                   // cost_type 2 is coins; the client pays 1, and any other value it cannot
+                   // read, from one sapphire pool, the free one first.
+                   const std::int64_t cost = Number(*row, "cost");
+                   const bool paid = Number(*row, "cost_type") == 2
+                                         ? purse::Pay(call.Player(), "coin", cost)
+                                         : purse::PaySapphires(call.Player(), cost);
+                   if (!paid) {
                        return Fail(kNotEnough);
                    }
-                   json::value& slots = call.Player().Value("skill_slot_cnt");
-                   slots = (slots.is_int64() ? slots.get_int64() : 1) + 1;
-                   return Ok(json::object{{"slot_cnt", slots},
+                   user["card_slot_step"] = step;
+                   return Ok(json::object{{"card_slot_step", step},
+                                          {"slot_cnt", Number(*row, "slot_cnt")},
+                                          {"coin", user["coin"]},
                                           {"free_sapphire", user["free_sapphire"]},
                                           {"inapp_sapphire", user["inapp_sapphire"]}});
                });
