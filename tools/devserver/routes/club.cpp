@@ -1238,6 +1238,19 @@ std::int64_t NextChapter(Call& call, std::int64_t chapterId) {
     return 0;
 }
 
+// A stage opened for the club: its members' journeys show it new until each opens the journey.
+void MarkNewStage(Call& call, json::object& club) {
+    for (const json::value& member : club["members"].as_array()) {
+        if (Number(member.as_object(), "member_type") == kMemberWaiting) {
+            continue;
+        }
+        Account* account = call.FindAccount(TextOnly(member.as_object(), "user_id"));
+        if (json::object* membership = account != nullptr ? Membership(*account) : nullptr) {
+            (*membership)["stage_open_yn"] = "Y";
+        }
+    }
+}
+
 // Opens what clearing `stage` opens, writing the openings into the answer `msg`.
 void OpenAfter(Call& call, json::object& club, const json::object& row, json::object& msg) {
     json::object& journey = Journey(call, club);
@@ -1248,6 +1261,7 @@ void OpenAfter(Call& call, json::object& club, const json::object& row, json::ob
             json::object record = NewStageRecord(IdOf(club), Number(*next, "id"));
             journey["stages"].as_array().push_back(record);
             msg["open_club_stage"] = json::array{record};
+            MarkNewStage(call, club);
         }
         if (chapter != nullptr) {
             (*chapter)["current_stage_num"] = Number(*next, "stage_num");
@@ -1268,6 +1282,7 @@ void OpenAfter(Call& call, json::object& club, const json::object& row, json::ob
     journey["chapters"].as_array().push_back(opened);
     journey["stages"].as_array().push_back(stage);
     DataOf(club)["max_chapter_id"] = nextChapter;
+    MarkNewStage(call, club);
     msg["club_chapter_open"] = json::object{{"open_club_stage", json::array{stage}},
                                             {"open_club_chapter", json::array{opened}}};
 }
@@ -1355,10 +1370,15 @@ void AddGetClubChapter(RouteRegistry& routes) {
                 .path = "/v1/club/chapter",
                 .query = {{"club_id", Json::Int}, {"chapter_id", Json::Int}},
                 .about = "{user_club_chapter, user_club_stage: [...]}: the club's record of the "
-                         "chapter (is_open \"N\" when not open) and of its stages"},
+                         "chapter (is_open \"N\" when not open) and of its stages; the member's "
+                         "new-stage flag (stage_open_yn) is seen"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       json::object* membership = Membership(call.Player());
+                       if (membership != nullptr && Number(*membership, "club_id") == IdOf(club)) {
+                           (*membership)["stage_open_yn"] = "N";
+                       }
                        json::object& journey = Journey(call, club);
                        const std::int64_t chapterId = call.Int("chapter_id");
                        const json::object* held = HeldRecord(journey, "chapters", "chapter_id", chapterId);
