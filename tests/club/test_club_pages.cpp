@@ -323,15 +323,19 @@ TEST_F(ClubPages, TheMascotIsCaredForOnceAndGivenGiftsAtRisingCost) {
     EXPECT_TRUE(pet->aniModel->IsPlaying());
 }
 
-// The day's care leaves its reward waiting at the attendance entry: taken there, the client
-// holds the coins the server holds.
+// The day's care leaves its reward waiting at the attendance entry, as the server says with the
+// membership: taken there, the client holds the coins the server holds.
 TEST_F(ClubPages, TheCaresRewardTakenAtTheAttendanceEntryLeavesBothSidesTheSameCoins) {
     ASSERT_NO_FATAL_FAILURE(Found("Rosebud"));
     ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents3"));
     ASSERT_NE(Page<UIClubPet>(), nullptr);
     ASSERT_TRUE(TapSettled("Page/UIClubPet/btnCare"));
+    EXPECT_EQ(Data().serverUserClubMember->daily_care_yn, "Y");
+    EXPECT_EQ(Data().serverUserClubMember->reward_yn, "N") << "the care leaves the server's flag";
     EnterClub();
     ASSERT_NE(Page<UIClubMain>(), nullptr);
+    EXPECT_EQ(Data().serverUserClubMember->reward_yn, "Y") << "read with the membership";
+    EXPECT_TRUE(Page<UIClubMain>()->contentsBtns[2]->objRewardBtn->ActiveSelf());
     const std::int64_t before = game.User(kMina)->at("coin").as_int64();
     Me().coin = static_cast<decltype(Me().coin)>(before);
     ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents3"));
