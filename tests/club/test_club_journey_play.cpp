@@ -162,6 +162,12 @@ TEST_F(ClubJourneyPlay, OpeningTheJourneyPutsOutTheNewStagesDots) {
 }
 
 TEST_F(ClubJourneyPlay, AWonStageAutoPlaysToItsClearAndOpensTheNextStage) {
+    // Rosa has seen the journey; the stage Mina's clear opens is new to her, not to Mina.
+    As(kRosa, [](auto cb) { NetworkManager::Instance().RequestGetClubChapter(1, 1, cb); });
+    const auto newStage = [this](const char* user) {
+        return game.UserTable(user, "user_club_member").at(0).at("stage_open_yn");
+    };
+    ASSERT_EQ(newStage(kRosa), "N");
     WinOnce(kFirstStage);
     EnterClub();
     ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents5"));
@@ -191,6 +197,8 @@ TEST_F(ClubJourneyPlay, AWonStageAutoPlaysToItsClearAndOpensTheNextStage) {
     ASSERT_NE(Held(kFirstStage + 1), nullptr) << "the clear opened the next stage";
     EXPECT_EQ(Held(kFirstStage + 1)->at("is_open"), "Y");
     EXPECT_EQ(Data().serverUserClubMember->stage_play_cnt, 0);
+    EXPECT_EQ(newStage(kRosa), "Y");
+    EXPECT_EQ(newStage(kMina), "N");
     // The ribbons as the server counts them: two a play for the won play and the four auto plays,
     // and four for the clear.
     EXPECT_EQ(Data().GetHaveItemCount(kRibbon), 5 * 2 + 4);

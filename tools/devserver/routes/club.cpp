@@ -1238,10 +1238,12 @@ std::int64_t NextChapter(Call& call, std::int64_t chapterId) {
     return 0;
 }
 
-// A stage opened for the club: its members' journeys show it new until each opens the journey.
+// A stage opened for the club: the other members' journeys show it new until each opens the
+// journey (the player who opened it is on it).
 void MarkNewStage(Call& call, json::object& club) {
     for (const json::value& member : club["members"].as_array()) {
-        if (Number(member.as_object(), "member_type") == kMemberWaiting) {
+        if (Number(member.as_object(), "member_type") == kMemberWaiting ||
+            TextOnly(member.as_object(), "user_id") == call.Player().Id()) {
             continue;
         }
         Account* account = call.FindAccount(TextOnly(member.as_object(), "user_id"));
