@@ -4,7 +4,8 @@ club_emblem_frame_<id>) and the mascots' emblem icons, one per growth grade
 (club_emblem_icon_<mascot>_<grade>) on their ground (club_emblem_bg), the raid's three judges
 (Icon_Club/club_raid_referee_<id>) and its four score tiers' badges
 (club_star_audition_rank_<c|b|a|s>_middle) and the club journey's stage themes
-(Icon_Club/club_tag_icon_<stage number, two digits>). The club tables and texts live with the sample tables.
+(Icon_Club/club_tag_icon_<stage number, two digits>) and the members page's backdrop
+(BG/bg_club_member). The club tables and texts live with the sample tables.
 
 Run from anywhere: python3 tools/club_content.py
 """
@@ -96,7 +97,18 @@ def theme(number, colour):
     c.save("Icon_Other/Icon_Club/club_tag_icon_%02d" % number)
 
 
+# The members page's backdrop: a pale wall with a band of the club's pinks below.
+def members_backdrop():
+    c = Canvas(72, 128)
+    c.rect(0, 0, 72, 128, rgb("f7eef5"))
+    for x in range(0, 72, 12):
+        c.rect(x, 0, x + 6, 96, rgb("f2e4ef"))
+    c.rect(0, 96, 72, 128, rgb("ecd3e2"))
+    c.save("BG/bg_club_member")
+
+
 def main():
+    members_backdrop()
     for number, colour in THEMES.items():
         theme(number, colour)
     for referee_id, colours in REFEREES.items():

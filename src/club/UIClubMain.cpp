@@ -172,6 +172,8 @@ void UIClubMain::OnClickedContents(eClubContents type) {
                     DataManager::Instance().serverClubChapterData = *got;
                 }
                 Open(eUIPage::UIChapter, Utils::ToParameter(true, chapter));
+                // The new stage is seen: the journey's and the lobby's club dots go out.
+                INewMarks::Get().ReleasedClubStageNewmark();
             });
             return;
         }

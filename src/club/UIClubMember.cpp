@@ -117,6 +117,32 @@ void UIClubMember::OnAwake() {
     }
 }
 
+void UIClubMember::OnStart() {
+    engine::Texture* backdrop = texBackground.Get();
+    if (backdrop != nullptr && bottomTr) {
+        backdrop->SetSize(
+            ClubRules::FitMembersBackground(bottomTr->GetTransform().localPosition, backdrop->Size()));
+    }
+}
+
+void UIClubMember::DressCharacter(UIMultiRoleCharacter* character,
+                                  const UserProfileSetData::WearDic* look) {
+    if (character == nullptr) {
+        return;
+    }
+    character->SetDefaultWear();
+    if (look == nullptr) {
+        return;
+    }
+    for (const auto& [type, wearId] : *look) {
+        if (type == eWearType::skin) {
+            character->SetSkinByPrefab(wearId, false);
+        } else {
+            character->SetWearByPrefab(wearId, false, true);
+        }
+    }
+}
+
 void UIClubMember::SetData(const ParameterArray& param) {
     const auto& member = DataManager::Instance().serverUserClubMember;
     club_id = member ? member->club_id : 0;
@@ -168,11 +194,14 @@ void UIClubMember::SetMyData() {
     if (myFlag) {
         myFlag->Set(me->profile_country_code);
     }
+    const auto look = userWearSetDic.find(me->user_id);
+    DressCharacter(myCharacter.Get(), look != userWearSetDic.end() ? &look->second : nullptr);
 }
 
 void UIClubMember::SetUI() {
     const bool members = uIState == eUIState::None;
     Show(objSelectedBox, members);
+    Show(objSelectedCharacter, members);
     Show(objMemberList, members);
     Show(objRequestList, !members);
     Show(objRequestListOn, !members);
@@ -279,6 +308,7 @@ void UIClubMember::OnClickMemberSlot(int dataIndex) {
     selectedUserId = chosen->user_id;
     chosen->isSelected = true;
     SetSelectedUserUI(myClass, chosen->member_type);
+    DressCharacter(selectedCharacter.Get(), chosen->profileDic ? &*chosen->profileDic : nullptr);
     memberGrid->UpdateAllCellData(false);
 }
 

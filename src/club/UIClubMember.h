@@ -14,7 +14,9 @@
 
 #include "club/ClubRecords.h"
 #include "core/DateTime.h"
+#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/texture.h"
 #include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIPage.h"
@@ -82,6 +84,13 @@ public:
     std::string selectedUserId;
 
     engine::Ref<engine::Label> lbTitle;
+    // The page's backdrop, fitted to the screen from its bottom anchor when the page starts.
+    engine::Ref<engine::Texture> texBackground;
+    engine::Ref<engine::GameObject> bottomTr;
+    // The player's own figure in their box, and the selected member's beside the member list.
+    engine::Ref<UIMultiRoleCharacter> myCharacter;
+    engine::Ref<engine::GameObject> objSelectedCharacter;
+    engine::Ref<UIMultiRoleCharacter> selectedCharacter;
     engine::Ref<engine::Label> lbPointSort;
     engine::Ref<engine::Label> lbLoginSort;
     engine::Ref<engine::GameObject> objPointSortOn;
@@ -114,6 +123,7 @@ public:
     engine::Ref<UIReuseGrid> requestGrid;
 
     void OnAwake() override;
+    void OnStart() override;
     void SetData(const ParameterArray& param) override;
 
     void OnClickPointSortButton();
@@ -142,6 +152,10 @@ public:
     void UpdateMemberCount();
     void SetNewMark();
     int GetSubMasterCount() const;
+
+    // A figure in a look: the default outfit, then each worn wear (the skin as the skin); only
+    // the default outfit without a look.
+    static void DressCharacter(UIMultiRoleCharacter* character, const UserProfileSetData::WearDic* look);
 
 private:
     void ChangeRank(const char* textKey, eClubMemberType rank);

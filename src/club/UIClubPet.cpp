@@ -193,9 +193,9 @@ void UIClubPet::OnCared(bool isGift, int cost) {
         if (isGift) {
             ++member->daily_paid_care_cnt;
         } else {
+            // The attendance reward the care leaves waiting is the server's to say
+            // (`reward_yn`), read with the membership when the club is entered again.
             member->daily_care_yn = "Y";
-            // The day's care leaves its attendance reward waiting on the club home.
-            member->reward_yn = "Y";
         }
         member->contribution_point += gained.gather_personal_point;
     }

@@ -165,6 +165,11 @@ void UIPopupSoulSelect::OnClubAnswer(const ParameterArray& p) {
     }
     FirebaseLogManager::Instance().OnClubWorkshop_Development(Count(), *answer, *clubMatData);
     DataManager& data = Data();
+    // The donation counts towards the club's week: the server's new total.
+    ServerClubData week;
+    if (ReadGameRecord(answer->club_weekly_activity_data, week)) {
+        data.serverClubData.detail.weekly_activity_point = week.weekly_activity_point;
+    }
     ServerClubCraftDevData dev;
     if (ReadGameRecord(answer->dev_data, dev)) {
         if (dev.complete_yn == "Y") {

@@ -97,7 +97,7 @@ void CorvenaNewMarkManager::SetGirlOpenState(int girlNum, bool isActive) {
 void CorvenaNewMarkManager::ReleasedClubStageNewmark() {
     auto& member = DataManager::Instance().serverUserClubMember;
     if (member) {
-        member->stage_open_yn = 'N';
+        member->stage_open_yn = "N";
     }
 }
 

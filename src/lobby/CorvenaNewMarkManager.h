@@ -87,7 +87,8 @@ public:
     // ---- cached server records ----
     // A temple girl's new_mark to "Y" or "N"; an unknown girl changes nothing.
     void SetGirlOpenState(int girlNum, bool isActive) override;
-    void ReleasedClubStageNewmark();
+    // The membership's stage_open_yn to "N": the club journey was opened.
+    void ReleasedClubStageNewmark() override;
     // Marks every marked friend "N" and tells the server once (type 3); `endAction` runs after
     // the server accepted. False, with nothing sent, when no friend was marked.
     bool UnMarkFriendNewMark(std::function<void()> endAction) override;

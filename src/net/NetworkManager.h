@@ -543,6 +543,9 @@ public:
     // [RecvDesireExchange].
     void RequestPostSoulExchange(ParamCallBack _callback, int id, int reuqest_cnt);
     void RequestPostDesireExchange(ParamCallBack _callback, int id, int reuqest_cnt);
+    // Their handlers: the whole answer to the mission hub, then [msg] read as the record.
+    static ParamHandler RecvPostSoulExchange();
+    static ParamHandler RecvPostDesireExchange();
     // POST /v1/secret_lab/potion: [RecvPostSecretLabPotion], then the mission update.
     void RequestPostSecretLabPotion(const std::vector<ReqPostSecretLabPotionGoodsList>& goods_list,
                                     ParamCallBack _callback);
@@ -1028,6 +1031,8 @@ public:
     // POST /v1/club/craft/dev: [record RecvClubCraftDevPost].
     void RequestPostClubCraftDev(int dev_id, int p_type, int cnt, int material_id,
                                  ParamCallBack _callback);
+    // Its handler: [msg] read as RecvClubCraftDevPost.
+    static ParamHandler RecvPostClubCraftDev();
     // POST (isLike) or DELETE /v1/club/craft/like: [record text].
     void RequestPostClubCraftLike(int dev_id, bool isLike, ParamCallBack _callback);
     // POST /v1/club/craft: [record RecvClubCraftPost].

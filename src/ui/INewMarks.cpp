@@ -53,6 +53,7 @@ public:
     bool CheckClubRankReward() const override { return {}; }
     bool CheckClubBossPlayCnt() const override { return {}; }
     void ReleasedClubBossPlayCnt() override {}
+    void ReleasedClubStageNewmark() override {}
     bool CheckClubChat() const override { return {}; }
     void SetClubChat(const std::string&) override {}
     void ReleaseClubChat() override {}

@@ -78,8 +78,9 @@ public:
     virtual bool CheckClubRankReward() const = 0;
     virtual bool CheckClubBossPlayCnt() const = 0;
     virtual bool CheckClubChat() const = 0;
-    // The raid's mark, released when its page opens.
+    // The raid's mark, released when its page opens; the new stage's, once the journey opens.
     virtual void ReleasedClubBossPlayCnt() = 0;
+    virtual void ReleasedClubStageNewmark() = 0;
 
     // The chat's and the mail box's: the club chat's last seen time (set, or taken from the
     // club's last line), and the server's in-app mail mark released on the in-app tab.

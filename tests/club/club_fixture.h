@@ -3,7 +3,12 @@
 // anyone joins; Juno's "Velvet Hour", by approval), the lobby scene, and helpers that play the
 // club pages through taps.
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <boost/json.hpp>
 
 #include "club/UIClubList.h"
 #include "club/UIClubMain.h"
@@ -14,6 +19,7 @@
 #include "lobby/lobby_fixture.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "runway/content_dir.h"
 #include "ui/UIManager.h"
 #include "ui/eMoveContents.h"
 
@@ -44,6 +50,19 @@ protected:
     template <class Record, class Put>
     static void Load(const char* file, Put put) {
         for (const boost::json::value& row : support::SampleRows(file)) {
+            Record record;
+            ReadGameRecord(row, record);
+            put(record);
+        }
+    }
+
+    // The same from the sample's client tables.
+    template <class Record, class Put>
+    static void LoadClient(const char* file, Put put) {
+        std::ifstream in(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Tables/client/client_data" / file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const boost::json::value rows = boost::json::parse(text);
+        for (const boost::json::value& row : rows.as_array()) {
             Record record;
             ReadGameRecord(row, record);
             put(record);

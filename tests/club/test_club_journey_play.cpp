@@ -16,6 +16,8 @@
 #include "club/club_fixture.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/platform/platform.h"
+#include "lobby/UIHomeContentsSubmenuCell.h"
+#include "lobby/UIMainLobby.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "story/ClubStageAnswer.h"
@@ -105,7 +107,67 @@ protected:
     }
 };
 
+// A new stage's dot is the club's only one once the day's care is done and its reward taken:
+// opening the journey puts it out on the home's journey button and on the lobby's club entry,
+// and the server keeps it seen.
+TEST_F(ClubJourneyPlay, OpeningTheJourneyPutsOutTheNewStagesDots) {
+    // The lobby's social tab with its club entry, as the sample's menu has them.
+    TableManager& tables = TableManager::Instance();
+    for (const TableManager::BottomMenu& row :
+         {TableManager::BottomMenu{10, 14, 4, 0, "icon_menu_social", "menu_social", false},
+          TableManager::BottomMenu{12, static_cast<int>(eContentsType::Club), 4, 2, "icon_menu_club",
+                                   "menu_club", false}}) {
+        tables.bottomMenuDic[row.category][row.category_sub] = row;
+        if (row.category_sub != 0) {
+            tables.bottomMenuDic_Contents[row.contents_type] = row;
+        }
+    }
+    As(kMina, [](auto cb) { NetworkManager::Instance().RequestPostClubMascot(cb, 1, 1); });
+    As(kMina, [](auto cb) { NetworkManager::Instance().RequestGetClubReward(cb, 1); });
+    const auto lobbyDot = [this] {
+        UIMainLobby* lobby = Lobby();
+        if (lobby == nullptr || !RunUntil([lobby] { return lobby->IsBuilt(); })) {
+            return false;
+        }
+        const auto entry = lobby->_contentsDic.find(eContentsType::Club);
+        auto* cell = entry != lobby->_contentsDic.end()
+                         ? dynamic_cast<UIHomeContentsSubmenuCell*>(entry->second)
+                         : nullptr;
+        return cell != nullptr && cell->newMark && cell->newMark->ActiveSelf();
+    };
+    const auto journeyDot = [this] {
+        auto* home = Page<UIClubMain>();
+        return home != nullptr && home->contentsBtns[4]->uiNewNotice &&
+               home->contentsBtns[4]->uiNewNotice->ActiveSelf();
+    };
+    EnterClub();
+    ASSERT_NE(Page<UIClubMain>(), nullptr);
+    ASSERT_EQ(Page<UIClubMain>()->contentsBtns[4]->type, eClubContents::journey);
+    EXPECT_TRUE(journeyDot());
+    PressBack();
+    ASSERT_NE(Lobby(), nullptr);
+    EXPECT_TRUE(lobbyDot()) << "a new stage waits";
+
+    EnterClub();
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents5"));
+    ASSERT_NE(Page<UIChapter>(), nullptr);
+    PressBack();
+    ASSERT_NE(Page<UIClubMain>(), nullptr);
+    EXPECT_FALSE(journeyDot());
+    PressBack();
+    ASSERT_NE(Lobby(), nullptr);
+    EXPECT_FALSE(lobbyDot());
+    EnterClub();
+    EXPECT_FALSE(journeyDot()) << "the membership read again keeps it seen";
+}
+
 TEST_F(ClubJourneyPlay, AWonStageAutoPlaysToItsClearAndOpensTheNextStage) {
+    // Rosa has seen the journey; the stage Mina's clear opens is new to her, not to Mina.
+    As(kRosa, [](auto cb) { NetworkManager::Instance().RequestGetClubChapter(1, 1, cb); });
+    const auto newStage = [this](const char* user) {
+        return game.UserTable(user, "user_club_member").at(0).at("stage_open_yn");
+    };
+    ASSERT_EQ(newStage(kRosa), "N");
     WinOnce(kFirstStage);
     EnterClub();
     ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents5"));
@@ -135,6 +197,8 @@ TEST_F(ClubJourneyPlay, AWonStageAutoPlaysToItsClearAndOpensTheNextStage) {
     ASSERT_NE(Held(kFirstStage + 1), nullptr) << "the clear opened the next stage";
     EXPECT_EQ(Held(kFirstStage + 1)->at("is_open"), "Y");
     EXPECT_EQ(Data().serverUserClubMember->stage_play_cnt, 0);
+    EXPECT_EQ(newStage(kRosa), "Y");
+    EXPECT_EQ(newStage(kMina), "N");
     // The ribbons as the server counts them: two a play for the won play and the four auto plays,
     // and four for the clear.
     EXPECT_EQ(Data().GetHaveItemCount(kRibbon), 5 * 2 + 4);

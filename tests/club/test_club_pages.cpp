@@ -12,6 +12,7 @@
 #include "club/UIClubSetting.h"
 #include "club/UIClubSettingPopups.h"
 #include "club/club_fixture.h"
+#include "dressroom/WearTemplates.h"
 #include "engine/input.h"
 #include "net/NetworkManager.h"
 #include "social/UIChat.h"
@@ -232,6 +233,50 @@ TEST_F(ClubPages, AMasterAcceptsRefusesNamesTwoSubMastersAndExpels) {
     }
 }
 
+// The player's own figure wears their profile look; the selected member's wears the selected
+// row's look, or the default outfit for a member without one. The backdrop fits the screen.
+TEST_F(ClubPages, TheMembersPageDressesTheOwnAndTheSelectedFigure) {
+    WearTemplates::Register();
+    TableManager& tables = TableManager::Instance();
+    Load<TableManager::WearData>("wear_table.json", [&tables](const auto& r) { tables.wearDataDic[r.id] = r; });
+    LoadClient<TableManager::WearUIData>("wear_uidata.json",
+                                         [&tables](const auto& r) { tables.wearUIDataDic[r.id] = r; });
+    As(kMina, [](auto cb) { NetworkManager::Instance().RequestPostClubJoin(cb, 1, eClubJoinType::autoJoin); });
+    As(kTester, [](auto cb) { NetworkManager::Instance().RequestPostClubJoin(cb, 1, eClubJoinType::autoJoin); });
+    EnterClub();
+    ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents1"));
+    auto* page = Page<UIClubMember>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->myCharacter && page->selectedCharacter);
+    EXPECT_FLOAT_EQ(page->texBackground->Size().x, 2048.0f) << "fitted by width at its start";
+    const auto worn = [](const UIMultiRoleCharacter* figure) {
+        return std::vector<int>{figure->WornId(eWearType::hair), figure->WornId(eWearType::top),
+                                figure->WornId(eWearType::bottom)};
+    };
+    EXPECT_EQ(worn(page->myCharacter.Get()), (std::vector<int>{503, 501, 0})) << "Mina's spring look";
+    ASSERT_EQ(page->selectedUserId, kRosa) << "the master first";
+    EXPECT_TRUE(page->objSelectedCharacter->ActiveInHierarchy());
+    EXPECT_EQ(worn(page->selectedCharacter.Get()), (std::vector<int>{503, 501, 502}));
+    const auto tapRow = [&](const std::string& user) {
+        for (const auto& shown : page->memberGrid->CellListData()) {
+            auto* row = dynamic_cast<ClubMemberSlot*>(shown.Get());
+            if (row != nullptr && row->cell && row->cell->user_id == user &&
+                row->Owner()->ActiveInHierarchy()) {
+                return TapOn(row->Owner()->FindChild("body/btnSlot"));
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(tapRow(kTester));
+    EXPECT_EQ(page->selectedUserId, kTester);
+    EXPECT_EQ(worn(page->selectedCharacter.Get()), (std::vector<int>{0, 0, 0})) << "no look: the default";
+    ASSERT_TRUE(tapRow(kMina));
+    EXPECT_EQ(worn(page->selectedCharacter.Get()), (std::vector<int>{503, 501, 0}));
+    // (A member sees no request list; its state alone.)
+    page->OnClickRequestListButton();
+    EXPECT_FALSE(page->objSelectedCharacter->ActiveInHierarchy()) << "the requests hide the figure";
+}
+
 TEST_F(ClubPages, LeavingStartsThePenaltyThatTheClockEnds) {
     Become(kTester, "Tester");
     As(kTester, [](auto cb) { NetworkManager::Instance().RequestPostClubJoin(cb, 1, eClubJoinType::autoJoin); });
@@ -323,15 +368,19 @@ TEST_F(ClubPages, TheMascotIsCaredForOnceAndGivenGiftsAtRisingCost) {
     EXPECT_TRUE(pet->aniModel->IsPlaying());
 }
 
-// The day's care leaves its reward waiting at the attendance entry: taken there, the client
-// holds the coins the server holds.
+// The day's care leaves its reward waiting at the attendance entry, as the server says with the
+// membership: taken there, the client holds the coins the server holds.
 TEST_F(ClubPages, TheCaresRewardTakenAtTheAttendanceEntryLeavesBothSidesTheSameCoins) {
     ASSERT_NO_FATAL_FAILURE(Found("Rosebud"));
     ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents3"));
     ASSERT_NE(Page<UIClubPet>(), nullptr);
     ASSERT_TRUE(TapSettled("Page/UIClubPet/btnCare"));
+    EXPECT_EQ(Data().serverUserClubMember->daily_care_yn, "Y");
+    EXPECT_EQ(Data().serverUserClubMember->reward_yn, "N") << "the care leaves the server's flag";
     EnterClub();
     ASSERT_NE(Page<UIClubMain>(), nullptr);
+    EXPECT_EQ(Data().serverUserClubMember->reward_yn, "Y") << "read with the membership";
+    EXPECT_TRUE(Page<UIClubMain>()->contentsBtns[2]->objRewardBtn->ActiveSelf());
     const std::int64_t before = game.User(kMina)->at("coin").as_int64();
     Me().coin = static_cast<decltype(Me().coin)>(before);
     ASSERT_TRUE(TapSettled("Page/UIClubMain/btnContents3"));

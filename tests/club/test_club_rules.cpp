@@ -103,6 +103,25 @@ TEST(ClubMembers, AtMostTwoSubMasters) {
     EXPECT_FALSE(ClubRules::IsManager(4));
 }
 
+TEST(ClubMembers, TheBackdropFitsByWidthOnTheReferenceAndByHeightOnATallerScreen) {
+    struct Case {
+        engine::Vec2 corner;
+        engine::Vec2 fitted;
+    };
+    const Case cases[] = {
+        {{360.0f, -640.0f}, {2048.0f, 1280.0f * 2048.0f / 720.0f}},  // the reference: by width
+        {{360.0f, -780.0f}, {2496.0f * 720.0f / 1280.0f, 2496.0f}},  // taller: by height
+        {{360.0f, -655.15625f}, {2096.0f * 720.0f / 1280.0f, 2096.0f}},  // 2096.5, down to even
+        {{360.0f, -655.46875f}, {2098.0f * 720.0f / 1280.0f, 2098.0f}},  // 2097.5, up to even
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corner.y);
+        const engine::Vec2 fitted = ClubRules::FitMembersBackground(c.corner, {720.0f, 1280.0f});
+        EXPECT_FLOAT_EQ(fitted.x, c.fitted.x);
+        EXPECT_FLOAT_EQ(fitted.y, c.fitted.y);
+    }
+}
+
 TEST(ClubBars, TheExpBarGuardsMissingRowsAndZeroRequirements) {
     tsl::ordered_map<int, TableManager::ClubLevelData> levels;
     levels[1] = {1, 1, 0, 0};

@@ -151,15 +151,15 @@ protected:
         CraftTest::SetUp();
         ASSERT_TRUE(game.SetUserTable(
             kMina, "user_club_member",
-            boost::json::array{boost::json::object{{"club_id", 5}, {"member_type", 1},
+            boost::json::array{boost::json::object{{"club_id", 1}, {"member_type", 3},
                                                    {"user_id", kMina}}}));
         ServerUserClubMember member;
-        member.club_id = 5;
+        member.club_id = 1;
         DataManager::Instance().serverUserClubMember = member;
         TableManager& tables = TableManager::Instance();
         tables.clubCraftDevDataDic[kDesign] = {1, kDesign, 0, 0};
         tables.clubCraftDataDic[kDesign] = {kDesign, 601};
-        // 100 honour coins a unit, five units needed.
+        // 100 honour coins a unit, five units needed, as the sample's development has it.
         honour = {1, kDesign, 2, 0, 100, 5};
         tables.clubCraftDevMatDataListDic[kDesign] = {honour};
         Hold({}, {});
@@ -168,7 +168,7 @@ protected:
     }
     void Given(int units) {
         DataManager& data = DataManager::Instance();
-        data.serverClubCraftDevDataDic[kDesign] = {7, 5, kDesign, "N"};
+        data.serverClubCraftDevDataDic[kDesign] = {7, 1, kDesign, "N"};
         data.serverClubCraftDevProgDataDic[7] = {{7, 2, 0, units, "N"}};
     }
     UIPopupSoulSelect* OpenDelivery() {
@@ -195,9 +195,20 @@ TEST_F(ClubDelivery, TheCountStopsAtWhatTheDevelopmentStillNeedsAndIsSent) {
     const auto sent = ReceivedOn("/v1/club/craft/dev");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(boost::json::parse(sent.back().body).at("cnt").to_number<int>(), 2);
-    // The stand-in answers the units given as what was consumed.
-    EXPECT_EQ(DataManager::Instance().m_cMyInfo->honor_coin, 248)
-        << "the client spends what the answer consumed";
+    // The answer's consumed amount is the coins of both units, which both sides take.
+    DataManager& data = DataManager::Instance();
+    EXPECT_EQ(data.m_cMyInfo->honor_coin, 50);
+    EXPECT_EQ(game.User(kMina)->at("honor_coin").as_int64(), 50);
+    EXPECT_EQ(data.serverClubData.detail.weekly_activity_point, 2) << "the club's week, as answered";
+    // The server's development record and its progress replace the page's.
+    ASSERT_TRUE(data.serverClubCraftDevDataDic.contains(kDesign));
+    const ServerClubCraftDevData& dev = data.serverClubCraftDevDataDic.at(kDesign);
+    EXPECT_EQ(dev.complete_yn, "N");
+    ASSERT_TRUE(data.serverClubCraftDevProgDataDic.contains(dev.id));
+    const auto& given = data.serverClubCraftDevProgDataDic.at(dev.id);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(given[0].material_type, 2);
+    EXPECT_EQ(given[0].material_check_count, 2);
 }
 
 TEST_F(ClubDelivery, WithNothingLeftToGiveTheConfirmIsCoveredAndNothingIsSent) {

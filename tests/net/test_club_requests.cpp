@@ -3,6 +3,7 @@
 
 #include "club/ClubEventRecords.h"
 #include "club/UIClubList.h"
+#include "core/TolerantConverters.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
 
@@ -452,19 +453,56 @@ TEST_F(Clubs, RankingsStampTourAndClubCraft) {
     EXPECT_EQ(NoticeText(), "No tour reward.");
     ConfirmNotice();
 
-    Results dev = Call([&](auto cb) { network().RequestPostClubCraftDev(8, 2, 5, 60001, cb); });
+    // The sample's development of the club design 41 takes five units of 100 honour coins and
+    // three silk cloths: each answer spends the amount, counts the units of its material and
+    // completes the development with the last one.
+    ASSERT_TRUE(game.SetUserRecordValue(kMina, "honor_coin", 500));
+    ASSERT_TRUE(game.SetUserTable(kMina, "user_item",
+                                  json::array{json::object{{"item_id", 1}, {"cnt", 4}, {"user_id", kMina}}}));
+    Results coins = Call([&](auto cb) { network().RequestPostClubCraftDev(41, 2, 5, 0, cb); });
     EXPECT_EQ(KeysOf(BodyOf(Received("/v1/club/craft/dev")[0])),
               (std::vector<std::string>{"session", "cnt", "material_id", "dev_id", "p_type"}));
-    EXPECT_EQ(dev.At<RecvClubCraftDevPost>(0)->consume_cnt, 5);
-    Call([&](auto cb) { network().RequestPostClubCraftLike(8, true, cb); });
+    const auto* paid = coins.At<RecvClubCraftDevPost>(0);
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->consume_cnt, 500) << "five units of 100";
+    EXPECT_EQ(game.User(kMina)->at("honor_coin").as_int64(), 0);
+    ServerClubCraftDevData record;
+    ASSERT_TRUE(ReadGameRecord(paid->dev_data, record));
+    EXPECT_NE(record.id, 0);
+    EXPECT_EQ(record.dev_id, 41);
+    EXPECT_EQ(record.complete_yn, "N") << "the cloths are still to come";
+    Results more = Call([&](auto cb) { network().RequestPostClubCraftDev(41, 2, 1, 0, cb); });
+    EXPECT_FALSE(more.called) << "no unit past the five it needs";
+    ConfirmNotice();
+    Results cloth = Call([&](auto cb) { network().RequestPostClubCraftDev(41, 7, 3, 1, cb); });
+    ASSERT_NE(cloth.At<RecvClubCraftDevPost>(0), nullptr);
+    EXPECT_EQ(cloth.At<RecvClubCraftDevPost>(0)->consume_cnt, 3);
+    ASSERT_TRUE(ReadGameRecord(cloth.At<RecvClubCraftDevPost>(0)->dev_data, record));
+    EXPECT_EQ(record.complete_yn, "Y");
+    ServerClubData before;
+    ServerClubData after;
+    ASSERT_TRUE(ReadGameRecord(paid->club_weekly_activity_data, before));
+    ASSERT_TRUE(ReadGameRecord(cloth.At<RecvClubCraftDevPost>(0)->club_weekly_activity_data, after));
+    EXPECT_EQ(after.id, id);
+    EXPECT_EQ(after.weekly_activity_point, before.weekly_activity_point + 3)
+        << "a unit given is a point of the club's week";
+    Call([&](auto cb) { network().RequestPostClubCraftLike(41, true, cb); });
     Results craft = Call([&](auto cb) { network().RequestGetClubCraft(cb); });
     const auto* state = craft.At<RecvClubCraftGetData>(0);
     ASSERT_NE(state, nullptr);
     Data().InitServerClubCraftData(*state);
-    EXPECT_EQ(Data().serverClubCraftLikeDataSet, (std::set<int>{8}));
-    EXPECT_EQ(Data().serverClubCraftDevProgDataDic.at(8)[0].material_check_count, 5);
+    EXPECT_EQ(Data().serverClubCraftLikeDataSet, (std::set<int>{41}));
+    ASSERT_TRUE(Data().serverClubCraftDevDataDic.contains(41));
+    EXPECT_EQ(Data().serverClubCraftDevDataDic.at(41).id, record.id);
+    const auto& progress = Data().serverClubCraftDevProgDataDic.at(record.id);
+    ASSERT_EQ(progress.size(), 2u) << "one count a material";
+    EXPECT_EQ(progress[0].material_type, 2);
+    EXPECT_EQ(progress[0].material_check_count, 5);
+    EXPECT_EQ(progress[1].material_type, 7);
+    EXPECT_EQ(progress[1].material_value, 1);
+    EXPECT_EQ(progress[1].material_check_count, 3);
     EXPECT_EQ(Data().serverClubData.detail.level, 1);
-    Results unliked = Call([&](auto cb) { network().RequestPostClubCraftLike(8, false, cb); });
+    Results unliked = Call([&](auto cb) { network().RequestPostClubCraftLike(41, false, cb); });
     EXPECT_TRUE(unliked.called);
     const auto likes = Received("/v1/club/craft/like");
     ASSERT_EQ(likes.size(), 2u);

@@ -180,14 +180,16 @@ struct ServerSettings {
     json::array starterMail;
     // ---- craft ----
     // The sample's recipes the design hub's crafts are checked and paid by (the same folder):
-    // design, upcycle, soul realisation, reform and club craft rows, the secret lab's recipes,
-    // their material groups and its potions. A table the folder lacks crafts nothing.
+    // design, upcycle, soul realisation, reform and club craft rows, the club developments'
+    // materials, the secret lab's recipes, their material groups and its potions. A table the
+    // folder lacks crafts nothing.
     json::array craftDesignRows;
     json::array upcycleRows;
     json::array soulRows;
     json::array reformRows;
     json::array clubCraftRows;
     json::array clubCraftMatRows;
+    json::array clubCraftDevMatRows;
     // The club rules the stand-in founds, cares for mascots and ranks weeks by: the rules row,
     // the attendance rows (1 the free care, 2 a gift), levels, mood levels and the weekly
     // ranking's entry rule. A missing table leaves the stand-in's own defaults.

@@ -98,7 +98,11 @@ void NetworkManager::RequestPostClubCraftDev(int dev_id, int p_type, int cnt, in
                                              ParamCallBack _callback) {
     SendParam("/v1/club/craft/dev",
               CraftDevBody{CurrentSession(), cnt, material_id, dev_id, p_type}, Method::Post,
-              Reply(Record<RecvClubCraftDevPost>), std::move(_callback));
+              RecvPostClubCraftDev(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostClubCraftDev() {
+    return Reply(Record<RecvClubCraftDevPost>);
 }
 
 void NetworkManager::RequestPostClubCraftLike(int dev_id, bool isLike, ParamCallBack _callback) {

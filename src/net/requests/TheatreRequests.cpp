@@ -57,14 +57,20 @@ BOOST_DESCRIBE_STRUCT(SewingBody, (), (session, sewing_id))
 
 void NetworkManager::RequestPostSoulExchange(ParamCallBack _callback, int id, int reuqest_cnt) {
     SendParam("/v1/soul_exchange", ExchangeBody{CurrentSession(), id, reuqest_cnt}, Method::Post,
-              Reply(Record<RecvSoulExchange>).UpdateMissions(Mission::BeforeCallBack),
-              std::move(_callback));
+              RecvPostSoulExchange(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostSoulExchange() {
+    return Reply(Record<RecvSoulExchange>).UpdateMissions(Mission::BeforeCallBack);
 }
 
 void NetworkManager::RequestPostDesireExchange(ParamCallBack _callback, int id, int reuqest_cnt) {
     SendParam("/v1/desire_exchange", ExchangeBody{CurrentSession(), id, reuqest_cnt}, Method::Post,
-              Reply(Record<RecvDesireExchange>).UpdateMissions(Mission::BeforeCallBack),
-              std::move(_callback));
+              RecvPostDesireExchange(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostDesireExchange() {
+    return Reply(Record<RecvDesireExchange>).UpdateMissions(Mission::BeforeCallBack);
 }
 
 void NetworkManager::RequestPostSecretLabPotion(

@@ -1239,6 +1239,21 @@ std::int64_t NextChapter(Call& call, std::int64_t chapterId) {
     return 0;
 }
 
+// A stage opened for the club: the other members' journeys show it new until each opens the
+// journey (the player who opened it is on it).
+void MarkNewStage(Call& call, json::object& club) {
+    for (const json::value& member : club["members"].as_array()) {
+        if (Number(member.as_object(), "member_type") == kMemberWaiting ||
+            TextOnly(member.as_object(), "user_id") == call.Player().Id()) {
+            continue;
+        }
+        Account* account = call.FindAccount(TextOnly(member.as_object(), "user_id"));
+        if (json::object* membership = account != nullptr ? Membership(*account) : nullptr) {
+            (*membership)["stage_open_yn"] = "Y";
+        }
+    }
+}
+
 // Opens what clearing `stage` opens, writing the openings into the answer `msg`.
 void OpenAfter(Call& call, json::object& club, const json::object& row, json::object& msg) {
     json::object& journey = Journey(call, club);
@@ -1249,6 +1264,7 @@ void OpenAfter(Call& call, json::object& club, const json::object& row, json::ob
             json::object record = NewStageRecord(IdOf(club), Number(*next, "id"));
             journey["stages"].as_array().push_back(record);
             msg["open_club_stage"] = json::array{record};
+            MarkNewStage(call, club);
         }
         if (chapter != nullptr) {
             (*chapter)["current_stage_num"] = Number(*next, "stage_num");
@@ -1269,6 +1285,7 @@ void OpenAfter(Call& call, json::object& club, const json::object& row, json::ob
     journey["chapters"].as_array().push_back(opened);
     journey["stages"].as_array().push_back(stage);
     DataOf(club)["max_chapter_id"] = nextChapter;
+    MarkNewStage(call, club);
     msg["club_chapter_open"] = json::object{{"open_club_stage", json::array{stage}},
                                             {"open_club_chapter", json::array{opened}}};
 }
@@ -1356,10 +1373,15 @@ void AddGetClubChapter(RouteRegistry& routes) {
                 .path = "/v1/club/chapter",
                 .query = {{"club_id", Json::Int}, {"chapter_id", Json::Int}},
                 .about = "{user_club_chapter, user_club_stage: [...]}: the club's record of the "
-                         "chapter (is_open \"N\" when not open) and of its stages"},
+                         "chapter (is_open \"N\" when not open) and of its stages; the member's "
+                         "new-stage flag (stage_open_yn) is seen"},
                [](Call& call) {
                    Clubs clubs(call);
                    return clubs.Require(call.Int("club_id"), [&](json::object& club) {
+                       json::object* membership = Membership(call.Player());
+                       if (membership != nullptr && Number(*membership, "club_id") == IdOf(club)) {
+                           (*membership)["stage_open_yn"] = "N";
+                       }
                        json::object& journey = Journey(call, club);
                        const std::int64_t chapterId = call.Int("chapter_id");
                        const json::object* held = HeldRecord(journey, "chapters", "chapter_id", chapterId);
@@ -1636,12 +1658,62 @@ json::array& Likes(Account& player) {
     return likes.as_array();
 }
 
-json::object& CraftProgress(Account& player) {
-    json::value& progress = player.Value("club_craft_progress");
-    if (!progress.is_object()) {
-        progress = json::object();
+// The club's developments by design id: each {id, club_id, dev_id, complete_yn, materials},
+// `materials` holding what the members have given of each material, in units.
+json::object& CraftDevs(json::object& club) {
+    json::value& devs = club["craft_devs"];
+    if (!devs.is_object()) {
+        devs = json::object();
     }
-    return progress.as_object();
+    return devs.as_object();
+}
+
+// The development of a design, begun with its first gift: the record ids count up per club.
+json::object& CraftDev(json::object& club, std::int64_t devId) {
+    json::object& devs = CraftDevs(club);
+    const std::string key = std::to_string(devId);
+    if (json::object* held = devs.if_contains(key) ? devs[key].if_object() : nullptr) {
+        return *held;
+    }
+    const std::int64_t id = Number(club, "next_craft_dev_id") + 1;
+    club["next_craft_dev_id"] = id;
+    json::object& dev = devs[key].emplace_object();
+    dev = json::object{{"id", id},           {"club_id", IdOf(club)},   {"dev_id", devId},
+                       {"complete_yn", "N"}, {"materials", json::array()}};
+    return dev;
+}
+
+// A development's record as the answers carry it, without its materials.
+json::object CraftDevRecord(const json::object& dev) {
+    json::object record = dev;
+    record.erase("materials");
+    return record;
+}
+
+// The units given of one material of a development.
+std::int64_t GivenOf(const json::object& dev, std::int64_t type, std::int64_t value) {
+    for (const json::value& material : dev.at("materials").as_array()) {
+        const json::object& row = material.as_object();
+        if (Number(row, "material_type") == type && Number(row, "material_value") == value) {
+            return Number(row, "material_check_count");
+        }
+    }
+    return 0;
+}
+
+// The given count of one material, made at 0 on its first gift.
+json::object& CraftDevMaterial(json::object& dev, std::int64_t type, std::int64_t value) {
+    json::array& materials = dev["materials"].as_array();
+    for (json::value& material : materials) {
+        json::object& row = material.as_object();
+        if (Number(row, "material_type") == type && Number(row, "material_value") == value) {
+            return row;
+        }
+    }
+    materials.push_back(json::object{{"club_dev_id", dev["id"]},   {"material_type", type},
+                                     {"material_value", value},    {"material_check_count", 0},
+                                     {"complete_yn", "N"}});
+    return materials.back().as_object();
 }
 
 // The clubs ranked by this week's points (ties by id), one ranking entry each.
@@ -1933,6 +2005,14 @@ void AddPostClubStampTourRank(RouteRegistry& routes) {
                });
 }
 
+// The currency a club craft material of a currency kind is paid in (1 sapphires, 2 honour coins,
+// 3 princess coins, 4 upcycle coins, 5 coins).
+std::string ClubMaterialCurrency(std::int64_t kind) {
+    static const char* const kCurrencies[] = {"sapphire", "honor_coin", "princess_coin",
+                                              "upcycle_coin", "coin"};
+    return kind >= 1 && kind <= 5 ? kCurrencies[kind - 1] : "";
+}
+
 void AddGetClubCraft(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v1/club/craft",
@@ -1949,15 +2029,16 @@ void AddGetClubCraft(RouteRegistry& routes) {
                    for (const json::value& id : Likes(call.Player())) {
                        likes.push_back(json::object{{"dev_id", id}});
                    }
+                   json::array devs;
                    json::array progress;
-                   for (const auto& [dev, given] : CraftProgress(call.Player())) {
-                       progress.push_back(json::object{{"club_dev_id", std::stoll(std::string(dev))},
-                                                       {"material_type", 1},
-                                                       {"material_value", 0},
-                                                       {"material_check_count", given},
-                                                       {"complete_yn", "N"}});
+                   for (const auto& [key, value] : CraftDevs(*club)) {
+                       const json::object& dev = value.as_object();
+                       devs.push_back(CraftDevRecord(dev));
+                       for (const json::value& material : dev.at("materials").as_array()) {
+                           progress.push_back(material);
+                       }
                    }
-                   return Ok(json::object{{"club_craft_dev_data", json::array()},
+                   return Ok(json::object{{"club_craft_dev_data", std::move(devs)},
                                           {"club_craft_dev_like_data", std::move(likes)},
                                           {"club_craft_dev_prog_data", std::move(progress)},
                                           {"club_stage_data", std::move(stages)},
@@ -1973,36 +2054,88 @@ void AddPostClubCraftDev(RouteRegistry& routes) {
                          {"material_id", Json::Int},
                          {"dev_id", Json::Int},
                          {"p_type", Json::Int}},
-                .about = "{dev_prog_data, dev_data, club_weekly_activity_data, consume_cnt}: "
-                         "cnt materials given to the development"},
+                .about = "{dev_prog_data: the development's given units per material, dev_data: "
+                         "{id, club_id, dev_id, complete_yn}, club_weekly_activity_data: the "
+                         "club_data, consume_cnt: the amount spent}: cnt units of the sample "
+                         "development's material (material_cnt each) paid from the purse "
+                         "(wears keep one copy), each unit a week's activity point; complete once "
+                         "every material has its material_check_count; 35007 for a material the "
+                         "sample lacks, 35006 past what the development needs, 9001 when short"},
                [](Call& call) {
-                   if (Membership(call.Player()) == nullptr) {
+                   Clubs clubs(call);
+                   json::object* club = PlayerClub(call, clubs);
+                   json::object* membership = Membership(call.Player());
+                   if (club == nullptr || membership == nullptr) {
                        return Fail(kNotAMember);
                    }
                    const std::int64_t count = call.Int("cnt");
                    if (count <= 0) {
                        return Fail(kBadRequest);
                    }
-                   json::object& progress = CraftProgress(call.Player());
-                   const std::string dev = std::to_string(call.Int("dev_id"));
-                   progress[dev] = NumberOf(progress.if_contains(dev)) + count;
-                   return Ok(json::object{
-                       {"dev_prog_data", json::object{{"club_dev_id", call.Int("dev_id")},
-                                                      {"material_type", call.Int("p_type")},
-                                                      {"material_value", call.Int("material_id")},
-                                                      {"material_check_count", progress[dev]}}},
-                       {"dev_data", json::object{{"dev_id", call.Int("dev_id")}}},
-                       {"club_weekly_activity_data", json::object()},
-                       {"consume_cnt", count}});
+                   const std::int64_t devId = call.Int("dev_id");
+                   const std::int64_t kind = call.Int("p_type");
+                   const std::int64_t value = call.Int("material_id");
+                   const json::object* row = nullptr;
+                   for (const json::value& entry : call.game.settings.clubCraftDevMatRows) {
+                       const json::object& mat = entry.as_object();
+                       if (Number(mat, "dev_id") == devId && Number(mat, "material_type") == kind &&
+                           Number(mat, "material_value") == value) {
+                           row = &mat;
+                           break;
+                       }
+                   }
+                   if (row == nullptr) {
+                       return Fail(kNoClubCraft);
+                   }
+                   json::object& dev = CraftDev(*club, devId);
+                   json::object& given = CraftDevMaterial(dev, kind, value);
+                   const std::int64_t needed = Number(*row, "material_check_count");
+                   if (TextOnly(dev, "complete_yn") == "Y" ||
+                       Number(given, "material_check_count") + count > needed) {
+                       return Fail(kAlreadyDone);
+                   }
+                   const std::int64_t amount = Number(*row, "material_cnt") * count;
+                   purse::Bill bill;
+                   if (kind == 6) {
+                       bill.wears.push_back({value, amount, 1});
+                   } else if (kind == 7) {
+                       bill.items.emplace_back(value, amount);
+                   } else if (const std::string currency = ClubMaterialCurrency(kind); !currency.empty()) {
+                       bill.currencies.emplace_back(currency, amount);
+                   }
+                   if (!purse::PayBill(call.Player(), bill)) {
+                       return Fail(purse::kNotEnough);
+                   }
+                   given["material_check_count"] = Number(given, "material_check_count") + count;
+                   given["complete_yn"] = Number(given, "material_check_count") >= needed ? "Y" : "N";
+                   bool complete = true;
+                   for (const json::value& entry : call.game.settings.clubCraftDevMatRows) {
+                       const json::object& mat = entry.as_object();
+                       if (Number(mat, "dev_id") == devId &&
+                           GivenOf(dev, Number(mat, "material_type"), Number(mat, "material_value")) <
+                               Number(mat, "material_check_count")) {
+                           complete = false;
+                       }
+                   }
+                   dev["complete_yn"] = complete ? "Y" : "N";
+                   RollWeek(call, *club);
+                   json::object& data = DataOf(*club);
+                   data["weekly_activity_point"] = Number(data, "weekly_activity_point") + count;
+                   (*membership)["weekly_activity_point"] =
+                       Number(*membership, "weekly_activity_point") + count;
+                   (*membership)["total_activity_point"] =
+                       Number(*membership, "total_activity_point") + count;
+                   if (json::object* member = MemberOf(*club, call.Player().Id())) {
+                       (*member)["weekly_activity_point"] = Number(*member, "weekly_activity_point") + count;
+                       (*member)["total_activity_point"] = Number(*member, "total_activity_point") + count;
+                   }
+                   json::object answer{{"dev_prog_data", dev["materials"]},
+                                       {"dev_data", CraftDevRecord(dev)},
+                                       {"club_weekly_activity_data", data},
+                                       {"consume_cnt", amount}};
+                   clubs.Save();
+                   return Ok(std::move(answer));
                });
-}
-
-// The currency a club craft material of a currency kind is paid in (1 sapphires, 2 honour coins,
-// 3 princess coins, 4 upcycle coins, 5 coins).
-std::string ClubMaterialCurrency(std::int64_t kind) {
-    static const char* const kCurrencies[] = {"sapphire", "honor_coin", "princess_coin",
-                                              "upcycle_coin", "coin"};
-    return kind >= 1 && kind <= 5 ? kCurrencies[kind - 1] : "";
 }
 
 void AddPostClubCraft(RouteRegistry& routes) {
