@@ -330,7 +330,12 @@ namespace AcademyTemplates {
 
 UICurtainBackground* Curtain(GameObject* parent) {
     GameObject* curtain = engine::Templates::Instantiate(ContestTemplates::kCurtain, parent);
-    return curtain != nullptr ? curtain->GetComponent<UICurtainBackground>() : nullptr;
+    if (curtain == nullptr) {
+        return nullptr;
+    }
+    // Named as the page's field, as the contest names its own stage.
+    curtain->SetName("curtainBackground");
+    return curtain->GetComponent<UICurtainBackground>();
 }
 
 std::vector<UITemplateRow> Rows() {

@@ -189,6 +189,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/UICollectionBrandSlot",
     "UI/Components/UICollectionSetItemSlot",
     "UI/Components/UICountrySearchSlot",
+    "UI/Components/UICurtainBackground",
     "UI/Components/UIDecoCard",
     "UI/Components/UIDesignJang",
     "UI/Components/UIDressRoomBaseSlot",

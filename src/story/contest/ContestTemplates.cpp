@@ -97,7 +97,7 @@ engine::Ref<engine::Label> ButtonIn(GameObject* parent, const std::string& name,
 // The stage: the tinted curtain and its spotlight, which the academy's and the fashion week's
 // pages stand on too.
 GameObject* BuildCurtain(GameObject* parent) {
-    GameObject* curtain = kit::BeginRoot("curtainBackground", parent);
+    GameObject* curtain = kit::BeginRoot("UICurtainBackground", parent);
     curtain->GetTransform().size = {720.0f, 1280.0f};
     auto* stage = curtain->AddComponent<UICurtainBackground>();
     stage->bgRenderer = kit::Sprite("bgRenderer", curtain, {}, {720.0f, 1280.0f}, Color{0.1f, 0.1f, 0.15f, 1.0f});
@@ -108,7 +108,9 @@ GameObject* BuildCurtain(GameObject* parent) {
 }
 
 void AddStage(GameObject* root, UIContest* page) {
-    page->curtainBackground = BuildCurtain(root)->GetComponent<UICurtainBackground>();
+    GameObject* curtain = BuildCurtain(root);
+    curtain->SetName("curtainBackground");
+    page->curtainBackground = curtain->GetComponent<UICurtainBackground>();
 }
 
 // The player's side, the opponent's side, and the "VS" between them.
