@@ -208,18 +208,6 @@ void UICaptureMyspace::BuildOwnRoom(const RecvGetProfile* mine) {
     for (int i = 0; i < slots && i < static_cast<int>(others.size()); ++i) {
         charas->AddEmptySlot(others[static_cast<size_t>(i)], false);
     }
-    // The friends already posed in the room fill the free slots.
-    for (const auto& prop : _pageData->spaceData->layablePropList) {
-        if (prop.GetPropType() == ePropType::OtherCharacter && !prop.owner_user_id.empty()) {
-            MyspaceOutfit look;
-            if (const auto& looks = data.myspaceAvatarPropWearDic) {
-                if (const auto found = looks->find(prop.owner_user_id); found != looks->end()) {
-                    look = found->second;
-                }
-            }
-            charas->PlaceChara(prop.owner_user_id, prop.owner_user_id, look, prop);
-        }
-    }
     Redraw(*charas);
 }
 
@@ -386,7 +374,7 @@ void UICaptureMyspace::OnClickCapture() {
                 page->space->ResetLayer({});
             }
             if (engine::Texture* preview = page->previewTexture.Get()) {
-                const Vector3 screen = Utils::GetUIScreenSize();
+                const Vector3 screen = Utils::GetNGUIScreenSize();
                 const Vector3 room = Utils::GetAdjustedSpaceSize();
                 const int width = static_cast<int>(std::trunc(screen.x));
                 const int height = static_cast<int>(std::trunc(width * room.y / room.x));

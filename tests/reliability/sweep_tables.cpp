@@ -446,10 +446,8 @@ const std::vector<ScriptRequest> kScriptRows = {
     {"returning_player", "POST", "/v1/checksum/skillcard", 0},
     // The prop inventory: a prop sold.
     {"room_road", "POST", "/v2/myspace/sellprop", 0},
-    // The sample player's room visited: her guestbook read, its writers' profiles, a line
-    // written in her timeline.
+    // The sample player's room visited: her guestbook read, a line written in her timeline.
     {"room_visit_road", "GET", "/v2/myspace/timeline/2024030100005", 0},
-    {"room_visit_road", "GET", "/v1/profile/list", 0},
     {"room_visit_road", "POST", "/v2/myspace/timeline", 0},
     // A second slot of the workshop bought.
     {"workshop_road", "POST", "/v1/workshop/slot", 0},
