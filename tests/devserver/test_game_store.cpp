@@ -301,10 +301,13 @@ TEST_F(GameStoreTest, LookingAtProfilesWritesNothingAndAWriteDropsTheKeptAnswers
     };
     const std::int64_t before = written();
     // Cold (nothing kept), then kept: the same answers.
+    const std::string plain = "2024030100002";  // no posts of its own
     const json::value built = alone(id);
     const json::value builtMaster = alone(master);
+    const json::value builtPlain = alone(plain);
     EXPECT_EQ(alone(id), built);
     EXPECT_EQ(alone(master), builtMaster);
+    EXPECT_EQ(alone(plain), builtPlain);
     EXPECT_TRUE(builtMaster.as_object().contains("club_data")) << "the master's club";
     EXPECT_EQ(built.at("vip_data").at("level"), 3);
     EXPECT_EQ(built.at("user_entitle_list").as_array().size(), 1u);
@@ -314,7 +317,7 @@ TEST_F(GameStoreTest, LookingAtProfilesWritesNothingAndAWriteDropsTheKeptAnswers
     // answer).
     EXPECT_EQ(written(), before);
     EXPECT_TRUE(standIn.api.UserValue(id, "amb_feeds").is_null());
-    EXPECT_TRUE(standIn.api.UserValue(master, "amb_feeds").is_null());
+    EXPECT_TRUE(standIn.api.UserValue(plain, "amb_feeds").is_null());
 
     // A write drops the kept answers.
     ASSERT_TRUE(standIn.api.SetUserTable(
