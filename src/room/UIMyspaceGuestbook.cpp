@@ -90,8 +90,10 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
     const std::string owner = timeline.user_id;
     engine::Ref<UIMyspaceGuestbook> self(this);
     auto left = std::make_shared<size_t>(timeline.articlelist.size() + 1);
-    const auto settle = [self, left] {
-        if (--*left == 0 && self) {
+    // An earlier open's answers still on their way build no list of their own.
+    const int opening = ++_opening;
+    const auto settle = [self, left, opening] {
+        if (--*left == 0 && self && self->_opening == opening) {
             self->ShowList();
         }
     };

@@ -93,6 +93,7 @@ public:
 private:
     CancellationTokenSource _cancel;
     std::map<std::string, std::vector<TaskCompletionSource<std::shared_ptr<RecvGetProfile>>>> _waiting;
+    int _opening = 0;
     void ShowList();
     void UpdateEmptyLabel();
     void KeepProfile(const std::string& userId, std::shared_ptr<RecvGetProfile> profile);
