@@ -368,11 +368,9 @@ void Secrets(devserver::GameApi& api) {
 
 
 // The friend and profile answers' parts as the stand-in builds them from its accounts: a friend
-// element (mode 0) and a profile answer (mode 1) per account, the look from its first saved set;
-// and all the profiles as one list answer (mode 2).
+// element (mode 0) and a profile answer (mode 1) per account, the look from its first saved set.
 void Social(devserver::GameApi& api) {
     int n = 0;
-    boost::json::array list;
     for (const std::string& userId : api.UserIds()) {
         const boost::json::object user = *api.User(userId);
         boost::json::object cell{{"f_user_id", std::stoll(userId)}, {"status", 2},
@@ -403,11 +401,8 @@ void Social(devserver::GameApi& api) {
             boost::json::array{boost::json::object{{"entitle_id", 1}, {"open_yn", "Y"}}};
         Seed("social", "friend-" + std::to_string(n), Mode(0, boost::json::serialize(cell)));
         Seed("social", "profile-" + std::to_string(n), Mode(1, boost::json::serialize(answer)));
-        list.push_back(std::move(answer));
         ++n;
     }
-    Seed("social", "profile-list",
-         Mode(2, boost::json::serialize(boost::json::object{{"profile_list", std::move(list)}})));
 }
 
 // The stand-in on `api` over loopback for one seeding, stopped after it, and the requests it
@@ -548,28 +543,11 @@ void Guestbook(devserver::GameApi& api) {
 }
 
 // The answers read straight from their text, as the stand-in and the record writer make them:
-// a profile list of every sample player and of a few, whole (mode 0) and as their list alone
-// (mode 1), and mission updates (mode 2): a fresh record written, and the daily missions.
+// mission updates, a fresh record written, and the daily missions.
 void RecordTexts(devserver::GameApi& api) {
     const LoopbackStandIn standIn(api);
     if (!standIn.Started()) {
         return;
-    }
-    const std::vector<std::string> users = api.UserIds();
-    std::string all;
-    for (const std::string& userId : users) {
-        all += (all.empty() ? "" : ",") + userId;
-    }
-    const std::string few = users.front() + "," + users.back() + "," + users.front();
-    int n = 0;
-    for (const std::string& ids : {all, few}) {
-        const std::string body = standIn.Get("/v1/profile/list?target_user_ids=" + ids);
-        Seed("record_text", "profile-list-" + std::to_string(n), Mode(0, body));
-        if (const std::optional<boost::json::value> inner = MsgOf(body)) {
-            Seed("record_text", "profile-list-msg-" + std::to_string(n),
-                 Mode(1, boost::json::serialize(*inner)));
-        }
-        ++n;
     }
     RecvMissionUpdate update;
     Seed("record_text", "mission-update-fresh",

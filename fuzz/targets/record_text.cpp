@@ -1,10 +1,9 @@
 // The long answers the game reads straight from their text, with no tree in between, in the
-// records the game reads them into: a profile list (in its answer's envelope, as the guestbook's
-// request reads it, and bare) and a mission update's envelope. The first byte picks the record,
-// the rest is the JSON text. The text reader may give up on anything, but what it reads must be
-// what the tree reader reads from the same text's tree through the same converters, field for
-// field, and it never reads text that is no JSON. The reading in order, where it reads, reads
-// the same.
+// records the game reads them into: a mission update's envelope. The first byte is a mode kept
+// for the corpus (every mode reads the same record), the rest is the JSON text. The text reader
+// may give up on anything, but what it reads must be what the tree reader reads from the same
+// text's tree through the same converters, field for field, and it never reads text that is no
+// JSON. The reading in order, where it reads, reads the same.
 
 #include <string>
 #include <string_view>
@@ -17,7 +16,6 @@
 #include "engine/log_capture.h"
 #include "fuzz_target.h"
 #include "player/answers/MissionAnswers.h"
-#include "social/RecvGetProfile.h"
 #include "support/targets.h"
 #include "support/world.h"
 
@@ -71,18 +69,7 @@ void OneRecordText(Bytes input) {
     if (input.empty()) {
         return;
     }
-    const std::string_view text = Text(input.subspan(1));
-    switch (input[0] % 3) {
-        case 0:
-            BothReaders<ProfileListAnswerText>(text);
-            break;
-        case 1:
-            BothReaders<RecvGetProfileList>(text);
-            break;
-        default:
-            BothReaders<RecvMissionUpdateText>(text);
-            break;
-    }
+    BothReaders<RecvMissionUpdateText>(Text(input.subspan(1)));
 }
 
 }  // namespace fuzz

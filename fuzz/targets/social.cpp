@@ -68,17 +68,6 @@ void OneProfile(const boost::json::value& answer) {
     }
 }
 
-// Several players' profiles in one answer: each is read as one profile is.
-void ProfileList(const boost::json::value& answer) {
-    RecvGetProfileList list;
-    if (!engine::ReadRecord(answer, list)) {
-        return;
-    }
-    for (const RecvGetProfile& profile : list.profile_list) {
-        OneProfile(engine::WriteRecord(profile));
-    }
-}
-
 }  // namespace
 
 void SetUpSocial() {
@@ -93,16 +82,10 @@ void OneSocial(Bytes input) {
     if (!value) {
         return;
     }
-    switch (input[0] % 3) {
-        case 0:
-            OneFriend(*value);
-            break;
-        case 1:
-            OneProfile(*value);
-            break;
-        default:
-            ProfileList(*value);
-            break;
+    if (input[0] % 2 == 0) {
+        OneFriend(*value);
+    } else {
+        OneProfile(*value);
     }
 }
 

@@ -4,7 +4,7 @@
 // compared where it stands with the next member's own, known when compiling, so no key is
 // scanned or looked up, no frame is kept and no value goes through a table of readers.
 //
-//   ProfileListAnswerText read;
+//   AnswerText read;
 //   if (!engine::ReadFreshRecordText(text, read, converters)) {
 //       // parse the text and read its tree into a fresh record (engine::ReadRecord)
 //   }

@@ -355,13 +355,6 @@ public:
     // Its handler: [RecvGetProfile]; the owned titles are taken only from the player's own
     // profile. An answer without the profile itself is unreadable.
     static ParamHandler RecvRequestGetProfile(std::string target_user_id, NormalCallBack onFailed);
-    // GET /v1/profile/list for the distinct account numbers among `target_user_ids` (anything
-    // else is left out), up to 100 a request, several requests past that: [the profiles found,
-    // as std::shared_ptr<std::vector<RecvGetProfile>>, kept whole or pointed into, not copied],
-    // once all have answered. A non-zero code shows the error popup, drops the callback and runs
-    // `onFailed` once, when given; no id left: an empty list at once, in a later frame.
-    void RequestGetProfileList(const std::vector<std::string>& target_user_ids,
-                               ParamCallBack callback, NormalCallBack onFailed = {});
 
     // ---- inventory checksums ----
     // POST /v1/checksum/wear, /item, /skillcard with the cache's checksum: [true] when the

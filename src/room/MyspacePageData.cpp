@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <unordered_set>
@@ -118,33 +119,6 @@ AsyncTask<bool> UIMyspacePageData::LoadCharaPropList(const std::string& userId) 
     return done.Task();
 }
 
-AsyncTask<bool> UIMyspacePageData::LoadCharaPropLists(const std::vector<std::string>& userIds) {
-    if (userIds.size() == 1) {
-        return LoadCharaPropList(userIds.front());
-    }
-    TaskCompletionSource<bool> done;
-    NetworkManager::Instance().RequestGetProfileList(
-        userIds,
-        [done](const ParameterArray& results) mutable {
-            const auto* found =
-                results.empty()
-                    ? nullptr
-                    : std::any_cast<std::shared_ptr<std::vector<RecvGetProfile>>>(&results[0]);
-            auto& looks = DataManager::Instance().myspaceAvatarPropWearDic;
-            if (!looks) {
-                looks.emplace();
-            }
-            if (found != nullptr && *found) {
-                for (const RecvGetProfile& profile : **found) {
-                    (*looks)[profile.user_profile_data.user_id] = UserWearDic(profile.user_set_data);
-                }
-            }
-            done.TrySetResult(found != nullptr && *found);
-        },
-        [done]() mutable { done.TrySetResult(false); });
-    return done.Task();
-}
-
 // ---- loading ----
 
 void UIMyspacePageData::InteriorData::SeedFromInitialTable() {
@@ -255,9 +229,17 @@ AsyncTask<Unit> UIMyspacePageData::InteriorData::LoadData(const CancellationToke
     };
     if (owners.empty()) {
         finish();
-    } else {
-        // Every owner's look asked together: the load waits for one answer, not one per owner.
-        LoadCharaPropLists(owners).Then([finish](const AsyncTask<bool>&) mutable { finish(); });
+        return done.Task();
+    }
+    // Every owner's profile queued at once, each answer storing its own owner's look; the split
+    // waits for the last, and an owner whose profile failed keeps the look the figures had.
+    auto left = std::make_shared<size_t>(owners.size());
+    for (const std::string& owner : owners) {
+        LoadCharaPropList(owner).Then([left, finish](const AsyncTask<bool>&) mutable {
+            if (--*left == 0) {
+                finish();
+            }
+        });
     }
     return done.Task();
 }

@@ -44,9 +44,6 @@ protected:
     // Fetches a user's look into DataManager::myspaceAvatarPropWearDic: true once stored, false
     // when the profile request failed (the figures of that user keep the look they had).
     static AsyncTask<bool> LoadCharaPropList(const std::string& userId);
-    // The looks of several users in one request, as LoadCharaPropList stores one; one user goes
-    // through LoadCharaPropList.
-    static AsyncTask<bool> LoadCharaPropLists(const std::vector<std::string>& userIds);
 };
 
 // One room as loaded.

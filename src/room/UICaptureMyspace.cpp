@@ -60,8 +60,11 @@ std::vector<int> PropIdsOf(ePropType type) {
     return ids;
 }
 
-MyspaceOutfit OutfitOf(const RecvGetProfile& profile) {
-    return profile.user_set_data ? profile.user_set_data->GetUserWearDic() : MyspaceOutfit{};
+// A profile without a look of its own reads as a look with every slot empty: the figure stands
+// bare in its slot rather than not at all.
+MyspaceOutfit OutfitOf(const RecvGetProfile* profile) {
+    return profile != nullptr && profile->user_set_data ? profile->user_set_data->GetUserWearDic()
+                                                        : UserProfileSetData{}.GetUserWearDic();
 }
 
 std::optional<MyspacePlacedPropData> FindOfType(const UIMyspacePageData& page, ePropType type) {
@@ -195,7 +198,7 @@ void UICaptureMyspace::BuildOwnRoom(const RecvGetProfile* mine) {
         charas->AddEmptySlot(owners.front(), false);
     }
     const auto figure = FindOfType(*_pageData->spaceData, ePropType::OwnerCharacter);
-    charas->PlaceChara(MyId(), MyNick(), mine != nullptr ? OutfitOf(*mine) : MyspaceOutfit{}, figure);
+    charas->PlaceChara(MyId(), MyNick(), OutfitOf(mine), figure);
     int slots = 0;
     const DataManager& data = DataManager::Instance();
     if (data.serverMyspaceInteriorData) {
@@ -207,18 +210,6 @@ void UICaptureMyspace::BuildOwnRoom(const RecvGetProfile* mine) {
     const std::vector<int> others = PropIdsOf(ePropType::OtherCharacter);
     for (int i = 0; i < slots && i < static_cast<int>(others.size()); ++i) {
         charas->AddEmptySlot(others[static_cast<size_t>(i)], false);
-    }
-    // The friends already posed in the room fill the free slots.
-    for (const auto& prop : _pageData->spaceData->layablePropList) {
-        if (prop.GetPropType() == ePropType::OtherCharacter && !prop.owner_user_id.empty()) {
-            MyspaceOutfit look;
-            if (const auto& looks = data.myspaceAvatarPropWearDic) {
-                if (const auto found = looks->find(prop.owner_user_id); found != looks->end()) {
-                    look = found->second;
-                }
-            }
-            charas->PlaceChara(prop.owner_user_id, prop.owner_user_id, look, prop);
-        }
     }
     Redraw(*charas);
 }
@@ -233,7 +224,7 @@ void UICaptureMyspace::BuildOtherRoom(const RecvGetProfile*) {
         charas->AddEmptySlot(owners.front(), false);
     }
     charas->PlaceChara(_pageData->ownerId, _pageData->ownerProfile.user_profile_data.nickname,
-                       OutfitOf(_pageData->ownerProfile),
+                       OutfitOf(&_pageData->ownerProfile),
                        FindOfType(*_pageData->spaceData, ePropType::OwnerCharacter));
     const std::vector<int> others = PropIdsOf(ePropType::OtherCharacter);
     if (others.empty()) {
@@ -386,7 +377,7 @@ void UICaptureMyspace::OnClickCapture() {
                 page->space->ResetLayer({});
             }
             if (engine::Texture* preview = page->previewTexture.Get()) {
-                const Vector3 screen = Utils::GetUIScreenSize();
+                const Vector3 screen = Utils::GetNGUIScreenSize();
                 const Vector3 room = Utils::GetAdjustedSpaceSize();
                 const int width = static_cast<int>(std::trunc(screen.x));
                 const int height = static_cast<int>(std::trunc(width * room.y / room.x));

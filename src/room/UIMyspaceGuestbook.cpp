@@ -61,39 +61,7 @@ size_t CodePoints(const std::string& text) {
 // ---- the page ----
 
 void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
-    // The last open's profiles are let go once the request has left.
-    decltype(profileDic) previous = std::move(profileDic);
-    profileDic.clear();
-    // Kept once the request has left too; the ids are read from the timeline given.
-    const auto* given = UIParam::Get<ResponseGetTimeLine>(param, 0);
-    const ResponseGetTimeLine& timeline = given != nullptr ? *given : _pageData.timeline;
-    const std::string owner = timeline.user_id;
-    profileDic.reserve(timeline.articlelist.size() + 1);
-    // Viewed in the timeline, which outlives the asking: LoadProfiles copies the ids it asks.
-    std::vector<std::string_view> users;
-    users.reserve(timeline.articlelist.size() + 1);
-    users.push_back(owner);
-    for (const auto& article : timeline.articlelist) {
-        users.push_back(article.userid);
-    }
-    // The owner and every writer asked together; the list waits for the answer. The request
-    // leaves before the page dresses itself: its answer is read in a later frame whatever comes
-    // first, so the top bar and the indicator are set while the server works, not before it
-    // starts.
-    engine::Ref<UIMyspaceGuestbook> self(this);
-    LoadProfiles(users, previous, [self, owner] {
-        UIMyspaceGuestbook* page = self.Get();
-        if (page == nullptr) {
-            return;
-        }
-        if (const auto& found = page->profileDic[owner]) {
-            page->ownerProfile = *found;
-        }
-        page->ownerProfile.user_profile_data.user_id = owner;
-        page->ShowList();
-    });
-    previous.clear();
-    if (given != nullptr) {
+    if (const auto* given = UIParam::Get<ResponseGetTimeLine>(param, 0)) {
         _pageData.timeline = *given;
     }
     if (ITopBar* bar = UIManager::Instance().TopBar()) {
@@ -108,11 +76,37 @@ void UIMyspaceGuestbook::SetData(const ParameterArray& param) {
             }
         };
     }
+    profileDic.clear();
     if (titleLabel) {
         titleLabel->SetText(Text("contentname_UIMyspaceGuestbook"));
     }
     if (emptyLabel) {
         emptyLabel->SetText(Text("txt_guestbook_empty"));
+    }
+    // The owner's profile and every writer's are queued together, each user asked once (a writer
+    // met again, or the owner writing, waits for the answer already asked for); the list is built
+    // when the last has answered, so that every cell finds its writer's profile.
+    const ResponseGetTimeLine& timeline = _pageData.timeline;
+    const std::string owner = timeline.user_id;
+    engine::Ref<UIMyspaceGuestbook> self(this);
+    auto left = std::make_shared<size_t>(timeline.articlelist.size() + 1);
+    // An earlier open's answers still on their way build no list of their own.
+    const int opening = ++_opening;
+    const auto settle = [self, left, opening] {
+        if (--*left == 0 && self && self->_opening == opening) {
+            self->ShowList();
+        }
+    };
+    LoadProfile(owner).Then([self, owner, settle](const auto& loaded) {
+        if (UIMyspaceGuestbook* page = self.Get()) {
+            page->ownerProfile = loaded.IsCompleted() && loaded.Result() ? *loaded.Result() : RecvGetProfile{};
+            page->ownerProfile.user_profile_data.user_id = owner;
+            page->profileDic[owner] = std::make_shared<RecvGetProfile>(page->ownerProfile);
+        }
+        settle();
+    });
+    for (const auto& article : timeline.articlelist) {
+        LoadProfile(article.userid).Then([settle](const auto&) { settle(); });
     }
 }
 
@@ -125,100 +119,11 @@ void UIMyspaceGuestbook::KeepProfile(const std::string& userId, std::shared_ptr<
     }
     profileDic[userId] = profile;
     if (auto waiting = _waiting.find(userId); waiting != _waiting.end()) {
-        for (auto& waiter : waiting->second) {
+        auto waiters = std::move(waiting->second);
+        _waiting.erase(waiting);
+        for (auto& waiter : waiters) {
             waiter.TrySetResult(profile);
         }
-        _waiting.erase(waiting);
-    }
-}
-
-namespace {
-
-// One list request's asked ids and what waits for them, shared by its answer and its failure.
-struct ProfileAsk {
-    engine::Ref<UIMyspaceGuestbook> page;
-    std::vector<std::string> asked;
-    std::function<void()> done;
-};
-
-}  // namespace
-
-void UIMyspaceGuestbook::LoadProfiles(std::span<const std::string_view> userIds,
-                                      decltype(profileDic)& spare, std::function<void()> done) {
-    auto ask = std::make_shared<ProfileAsk>();
-    ask->page = engine::Ref<UIMyspaceGuestbook>(this);
-    ask->done = std::move(done);
-    std::vector<std::string>& asked = ask->asked;
-    asked.reserve(userIds.size());
-    // The map is emptied at each open, so it holds none of a page's ids then.
-    const bool fresh = profileDic.empty();
-    engine::FirstShortTexts first;
-    for (const std::string_view id : userIds) {
-        if (first.First(id) &&
-            (fresh || profileDic.find(std::string(id)) == profileDic.end())) {
-            asked.emplace_back(id);
-        }
-    }
-    // Every id asked gets its entry, found or not, so no later LoadProfile waits for nothing.
-    const auto settle = [](const ProfileAsk& ask,
-                           const std::shared_ptr<std::vector<RecvGetProfile>>& found) {
-        if (UIMyspaceGuestbook* page = ask.page.Get()) {
-            const std::vector<std::string>& asked = ask.asked;
-            // Each entry points into the answer's list, which lives as long as one of them does:
-            // no profile is copied. The list comes in the order asked, an unknown id left out, so
-            // each profile's id is looked for from where the last one was found.
-            std::vector<bool> kept(asked.size(), false);
-            if (found) {
-                size_t next = 0;
-                const auto same = [](const std::string& id) {
-                    return [&id](const std::string& asked) {
-                        return engine::SameShortText(asked, id);
-                    };
-                };
-                for (RecvGetProfile& profile : *found) {
-                    const std::string& id = profile.user_profile_data.user_id;
-                    auto at = std::find_if(asked.begin() + static_cast<std::ptrdiff_t>(next),
-                                           asked.end(), same(id));
-                    if (at == asked.end()) {
-                        at = std::find_if(asked.begin(), asked.end(), same(id));
-                        if (at == asked.end()) {
-                            continue;
-                        }
-                    } else {
-                        next = static_cast<size_t>(at - asked.begin()) + 1;
-                    }
-                    kept[static_cast<size_t>(at - asked.begin())] = true;
-                    page->KeepProfile(id, std::shared_ptr<RecvGetProfile>(found, &profile));
-                }
-            }
-            for (size_t n = 0; n < asked.size(); ++n) {
-                if (!kept[n] && !page->profileDic[asked[n]]) {
-                    page->KeepProfile(asked[n], nullptr);
-                }
-            }
-        }
-        if (ask.done) {
-            ask.done();
-        }
-    };
-    NetworkManager::Instance().RequestGetProfileList(
-        asked,
-        [ask, settle](const ParameterArray& reply) {
-            const auto* found = UIParam::Get<std::shared_ptr<std::vector<RecvGetProfile>>>(reply, 0);
-            settle(*ask, found != nullptr ? *found : nullptr);
-        },
-        [ask, settle] { settle(*ask, {}); });
-    // Their entries are made once the request is on its way; no answer is read before the
-    // next frame. They take the spare entries' room first, letting go of what those held.
-    for (const std::string& id : asked) {
-        if (spare.empty()) {
-            profileDic.emplace(id, nullptr);
-            continue;
-        }
-        auto entry = spare.extract(spare.begin());
-        entry.key() = id;
-        entry.mapped() = nullptr;
-        profileDic.insert(std::move(entry));
     }
 }
 

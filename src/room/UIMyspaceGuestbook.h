@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -94,13 +93,9 @@ public:
 private:
     CancellationTokenSource _cancel;
     std::map<std::string, std::vector<TaskCompletionSource<std::shared_ptr<RecvGetProfile>>>> _waiting;
+    int _opening = 0;
     void ShowList();
     void UpdateEmptyLabel();
-    // The profiles of the owner and of every writer not asked yet, in one request; `done` once
-    // each has its entry (a failed or missing one holding only the id). The entries are made in
-    // the room of the spare ones, as far as there are, which are let go.
-    void LoadProfiles(std::span<const std::string_view> userIds, decltype(profileDic)& spare,
-                      std::function<void()> done);
     void KeepProfile(const std::string& userId, std::shared_ptr<RecvGetProfile> profile);
 };
 

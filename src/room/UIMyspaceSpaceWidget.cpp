@@ -15,6 +15,7 @@
 #include "engine/widgets/texture.h"
 #include "engine/widgets/ui_root.h"
 #include "player/DataManager.h"
+#include "tables/TableManager.h"
 #include "ui/IContentsMove.h"
 
 namespace {
@@ -57,7 +58,7 @@ engine::Vec2 UIMyspaceSpaceWidget::RoomSize() {
 }
 
 engine::Vec2 UIMyspaceSpaceWidget::ScreenSize() {
-    const Vector3 screen = Utils::GetUIScreenSize();
+    const Vector3 screen = Utils::GetNGUIScreenSize();
     return {std::trunc(screen.x), std::trunc(screen.y)};
 }
 
@@ -374,7 +375,13 @@ UIProp* UIMyspaceSpaceWidget::DisposeProp(const Placed& placed) {
             if (UIProp* view = jukeboxMusic.Get()) {
                 view->Set(*placed, {});
             }
-            SoundManager::Instance().PlayJukeboxBGM(placed->prop_id);
+            // The music of the prop's client row; a name that names no music plays the lobby's.
+            {
+                const auto& rows = TableManager::Instance().myspacePropClientDic;
+                if (const auto row = rows.find(placed->prop_id); row != rows.end()) {
+                    SoundManager::Instance().PlayBGM(row->second.getSoundName(), true);
+                }
+            }
             return jukeboxMusic.Get();
         default:
             engine::Log::Error(kTag, "add wrong type prop");

@@ -73,31 +73,3 @@ BOOST_DESCRIBE_STRUCT(RecvGetProfile, (),
                       (user_profile_data, user_set_data, vip_data, club_data, amb_data,
                        user_entitle_list, badge_list, amb_feed_data))
 
-// Several players' profiles in one answer (GET /v1/profile/list), each as GET /v1/profile gives
-// it; an unknown target is left out.
-struct RecvGetProfileList {
-    std::vector<RecvGetProfile> profile_list;
-};
-BOOST_DESCRIBE_STRUCT(RecvGetProfileList, (), (profile_list))
-
-// The same answer read from its text (engine::ReadFreshRecordText), its list with room made for a
-// page's score or so of profiles, so it is not grown (moving every profile read so far) as they
-// come. Only a code given as the number 0 and a payload that is an object are taken from the
-// text (one without its list reads as an empty one, as the tree reads it): any other answer (an
-// error, a payload of another kind) is left to the envelope's tree, which reads it as it always
-// has.
-inline constexpr std::size_t kProfilesOfAPage = 32;
-inline std::vector<RecvGetProfile> RoomForAPage() {
-    std::vector<RecvGetProfile> profiles;
-    profiles.reserve(kProfilesOfAPage);
-    return profiles;
-}
-struct ProfileListPayloadText {
-    std::vector<RecvGetProfile> profile_list = RoomForAPage();
-};
-BOOST_DESCRIBE_STRUCT(ProfileListPayloadText, (), (profile_list))
-struct ProfileListAnswerText {
-    boost::json::value code;
-    std::optional<ProfileListPayloadText> msg;
-};
-BOOST_DESCRIBE_STRUCT(ProfileListAnswerText, (), (code, msg))

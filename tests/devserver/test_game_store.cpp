@@ -249,49 +249,38 @@ TEST_F(GameStoreTest, AProfileKeptBetweenRequestsFollowsEveryWrite) {
     const json::object writer = Login(client, "0000000000000", "google-writer");
     const std::string session(reader.at("session").as_string());
     const std::string id(writer.at("user").at("user_id").as_string());
-    const auto nicknames = [&] {
-        const json::object list =
-            Ask(client, "GET", "/v1/profile/list?session=" + session + "&target_user_ids=" + id)
-                .at("msg")
-                .as_object();
-        const json::object one =
-            Ask(client, "GET", "/v1/profile?session=" + session + "&target_user_id=" + id)
-                .at("msg")
-                .as_object();
-        const json::array& found = list.at("profile_list").as_array();
-        return std::string(found.empty() ? "<none>"
-                                         : found.front()
-                                               .at("user_profile_data")
-                                               .at("nickname")
-                                               .as_string()
-                                               .c_str()) +
-               "/" + std::string(one.at("user_profile_data").at("nickname").as_string());
+    const auto nickname = [&] {
+        return std::string(Ask(client, "GET", "/v1/profile?session=" + session + "&target_user_id=" + id)
+                               .at("msg")
+                               .at("user_profile_data")
+                               .at("nickname")
+                               .as_string());
     };
-    EXPECT_EQ(nicknames(), "/");
-    EXPECT_EQ(nicknames(), "/") << "asked again while nothing changed";
+    EXPECT_EQ(nickname(), "");
+    EXPECT_EQ(nickname(), "") << "asked again while nothing changed";
 
     // The writer's own change through the stand-in.
     Ask(client, "POST", "/v1/profile",
         {{"session", std::string(writer.at("session").as_string())}, {"nickname", "Juno"}});
-    EXPECT_EQ(nicknames(), "Juno/Juno");
+    EXPECT_EQ(nickname(), "Juno");
 
     // A change by another connection to the same file, as a tool or a second stand-in makes.
     devserver::sqlite::Database other(db.string());
     other.Run("UPDATE accounts SET record = json_set(record, '$.nickname', 'Rosa') "
               "WHERE user_id = ?",
               id);
-    EXPECT_EQ(nicknames(), "Rosa/Rosa");
+    EXPECT_EQ(nickname(), "Rosa");
 }
 
-TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
+TEST_F(GameStoreTest, LookingAtProfilesWritesNothingAndAWriteDropsTheKeptAnswers) {
     StandIn standIn(db);
     devtest::HttpClient client(standIn.server.Port());
     const json::object reader = Login(client, "0000000000000", "google-reader");
     const json::object writer = Login(client, "0000000000000", "google-writer");
     const std::string session(reader.at("session").as_string());
     const std::string id(writer.at("user").at("user_id").as_string());
-    // What a list reads of its targets ahead, each kind set: a table, values, a club (the
-    // sample clubs' masters), posts.
+    // What a profile reads of its target, each kind set: a table, values, a club (the sample
+    // clubs' masters), posts.
     ASSERT_TRUE(standIn.api.SetUserTable(
         id, "user_vip_level",
         json::array{json::object{{"level", 3}, {"total_exp", 40}, {"current_exp", 5}, {"target_exp", 9}}}));
@@ -300,17 +289,6 @@ TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
     ASSERT_TRUE(standIn.api.SetUserValue(id, "amb_badges",
                                          json::array{json::object{{"item_id", 11}, {"cnt", 2}}}));
     const std::string master = "2024030100005";
-    const std::vector<std::string> asked = {id, "2024030100002", master, "9999999999999", id};
-    std::string ids;
-    for (const std::string& one : asked) {
-        ids += (ids.empty() ? "" : ",") + one;
-    }
-    const auto list = [&] {
-        return Ask(client, "GET", "/v1/profile/list?session=" + session + "&target_user_ids=" + ids)
-            .at("msg")
-            .at("profile_list")
-            .as_array();
-    };
     const auto alone = [&](const std::string& target) {
         return Ask(client, "GET", "/v1/profile?session=" + session + "&target_user_id=" + target)
             .at("msg");
@@ -322,133 +300,31 @@ TEST_F(GameStoreTest, AProfileListAnswersAsEachProfileAloneAndWritesNothing) {
         return version.Step() ? version.Int(0) : -1;
     };
     const std::int64_t before = written();
-    // Cold (nothing kept), then kept: the same answers, in the order asked, each once, the
-    // unknown one left out.
-    for (const char* round : {"built", "kept"}) {
-        const json::array found = list();
-        ASSERT_EQ(found.size(), 3u) << round;
-        EXPECT_EQ(found[0], alone(id)) << round;
-        EXPECT_EQ(found[1], alone("2024030100002")) << round;
-        EXPECT_EQ(found[2], alone(master)) << round;
-        EXPECT_TRUE(found[2].as_object().contains("club_data")) << round << ": the master's club";
-        EXPECT_EQ(found[0].at("vip_data").at("level"), 3) << round;
-    }
+    // Cold (nothing kept), then kept: the same answers.
+    const std::string plain = "2024030100002";  // no posts of its own
+    const json::value built = alone(id);
+    const json::value builtMaster = alone(master);
+    const json::value builtPlain = alone(plain);
+    EXPECT_EQ(alone(id), built);
+    EXPECT_EQ(alone(master), builtMaster);
+    EXPECT_EQ(alone(plain), builtPlain);
+    EXPECT_TRUE(builtMaster.as_object().contains("club_data")) << "the master's club";
+    EXPECT_EQ(built.at("vip_data").at("level"), 3);
+    EXPECT_EQ(built.at("user_entitle_list").as_array().size(), 1u);
+    EXPECT_EQ(built.at("badge_list").as_array().size(), 1u);
     // Looking at profiles writes nothing: neither an empty list of posts into the accounts
     // looked at nor, at the first look at a club, the sample clubs (either dropped every kept
     // answer).
     EXPECT_EQ(written(), before);
     EXPECT_TRUE(standIn.api.UserValue(id, "amb_feeds").is_null());
-    EXPECT_TRUE(standIn.api.UserValue("2024030100002", "amb_feeds").is_null());
+    EXPECT_TRUE(standIn.api.UserValue(plain, "amb_feeds").is_null());
 
-    // A write drops the kept answers; one target looked at alone is kept again, and the list
-    // joins it with the two it builds, each where it was asked.
+    // A write drops the kept answers.
     ASSERT_TRUE(standIn.api.SetUserTable(
         id, "user_vip_level",
         json::array{json::object{{"level", 4}, {"total_exp", 50}, {"current_exp", 1}, {"target_exp", 9}}}));
-    const json::value second = alone("2024030100002");
-    const json::array mixed = list();
-    ASSERT_EQ(mixed.size(), 3u);
-    EXPECT_EQ(mixed[0], alone(id));
-    EXPECT_EQ(mixed[0].at("vip_data").at("level"), 4);
-    EXPECT_EQ(mixed[1], second);
-    EXPECT_EQ(mixed[2], alone(master));
-}
-
-// A list's answer, byte for byte, is the single answers of its distinct known ids joined in the
-// order first asked; empty and repeated ids are skipped and only distinct ids count to the limit.
-TEST_F(GameStoreTest, AProfileListJoinsEachDistinctIdOnceUpToItsLimit) {
-    StandIn standIn(db);
-    const int port = standIn.server.Port();
-    const std::string session = standIn.api.OpenSession(kMina);
-    const auto get = [port](const std::string& target) {
-        const devtest::Reply reply = devtest::Fetch(port, "GET", target);
-        EXPECT_EQ(reply.status, 200) << target;
-        return reply.body;
-    };
-    const auto list = [&](const std::string& ids) {
-        return get("/v1/profile/list?session=" + session + "&target_user_ids=" + ids);
-    };
-    // What a list of `targets` answers, from each target's answer alone.
-    const auto joined = [&](const std::vector<std::string>& targets) {
-        const std::string open = "{\"code\":0,\"msg\":";
-        std::string text = open + "{\"profile_list\":[";
-        for (size_t i = 0; i < targets.size(); ++i) {
-            const std::string one =
-                get("/v1/profile?session=" + session + "&target_user_id=" + targets[i]);
-            EXPECT_EQ(one.rfind(open, 0), 0u) << one;
-            text += (i == 0 ? "" : ",") + one.substr(open.size(), one.size() - open.size() - 1);
-        }
-        return text + "]}}";
-    };
-    const std::string a = "2024030100002";
-    const std::string b = "2024030100003";
-    const std::string c = "2024030100005";
-    // `count` distinct ids, none an account, with `a`, `b` and `c` first, in the middle and last.
-    const auto distinct = [&](int count) {
-        std::vector<std::string> ids;
-        for (int i = 0; i < count; ++i) {
-            ids.push_back(i == 0           ? a
-                          : i == count / 2 ? b
-                          : i == count - 1 ? c
-                                           : "80000000" + std::to_string(10000 + i));
-        }
-        return ids;
-    };
-    const auto text = [](const std::vector<std::string>& ids) {
-        std::string joinedIds;
-        for (const std::string& id : ids) {
-            joinedIds += (joinedIds.empty() ? "" : ",") + id;
-        }
-        return joinedIds;
-    };
-    std::vector<std::string> hundredAndRepeats = distinct(100);
-    hundredAndRepeats.insert(hundredAndRepeats.end(), {c, "80000000" + std::to_string(10001), a});
-
-    struct Case {
-        std::string name;
-        std::string ids;
-        std::vector<std::string> answered;  // empty with `refused`
-        bool refused = false;
-    };
-    const std::vector<Case> cases = {
-        {"none", "", {}},
-        {"only commas", ",,,", {}},
-        {"empty and repeated ids",
-         "," + b + ",," + a + "," + b + ",9999999999999," + a + ",",
-         {b, a}},
-        {"100 distinct", text(distinct(100)), {a, b, c}},
-        {"100 distinct among 103", text(hundredAndRepeats), {a, b, c}},
-        {"101 distinct", text(distinct(101)), {}, true},
-    };
-    for (const Case& one : cases) {
-        // Built, then kept: the same bytes.
-        for (const char* round : {"built", "kept"}) {
-            const std::string answer = list(one.ids);
-            if (one.refused) {
-                EXPECT_EQ(json::parse(answer).at("code").as_int64(), 400) << one.name;
-            } else {
-                EXPECT_EQ(answer, joined(one.answered)) << one.name << ", " << round;
-            }
-        }
-    }
-
-    // The same list asked again after one of its players changed their nickname.
-    const std::string ids = a + "," + b + "," + a;
-    const std::string before = list(ids);
-    EXPECT_EQ(before, list(ids));
-    devtest::HttpClient client(port);
-    Ask(client, "POST", "/v1/profile",
-        {{"session", standIn.api.OpenSession(b)}, {"nickname", "Juno"}});
-    const std::string after = list(ids);
-    EXPECT_NE(after, before);
-    EXPECT_EQ(after, joined({a, b}));
-    EXPECT_EQ(json::parse(after)
-                  .at("msg")
-                  .at("profile_list")
-                  .at(1)
-                  .at("user_profile_data")
-                  .at("nickname"),
-              "Juno");
+    EXPECT_EQ(alone(id).at("vip_data").at("level"), 4);
+    EXPECT_EQ(alone(master), builtMaster);
 }
 
 TEST_F(GameStoreTest, AnAccountLoadedToBeReadIsWrittenOnlyOnceMadeWritable) {

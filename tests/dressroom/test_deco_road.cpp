@@ -15,6 +15,7 @@
 #include "engine/widgets/widget_tree.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
+#include "social/CaptureShareScreen.h"
 #include "ui/UIManager.h"
 
 namespace logintest {
@@ -60,7 +61,9 @@ TEST_F(DecoRoad, AFreshGuestPutsAStickerOnAPhotoCardFromTheDressRoom) {
     ASSERT_TRUE(page->previewDecoTexture);
     EXPECT_NE(page->previewDecoTexture->Image(), nullptr);
     ASSERT_TRUE(player.Tap(deco + "shareBtnObj/btnSave"));
-    const auto saved = engine::Platform::Gallery().List(UIDressRoomDeco::kAlbum);
+    ASSERT_TRUE(player.WaitFor(
+        [] { return !engine::Platform::Gallery().List(CaptureShareScreen::kAlbum).empty(); }));
+    const auto saved = engine::Platform::Gallery().List(CaptureShareScreen::kAlbum);
     ASSERT_EQ(saved.size(), 1u);
     const engine::Image picture = engine::Image::ReadPng(saved[0].path);
     EXPECT_EQ(picture.Width(), 720);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <string>
 
 #include "dressroom/ModelUIData.h"
@@ -12,14 +13,24 @@
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "dressroom/deco/UIPopupDecorationPurchase.h"
 #include "deco_fixture.h"
+#include "engine/platform/external_apps.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image.h"
+#include "engine/widgets/label.h"
 #include "net/requests/OutfitKeys.h"
+#include "runway/content_dir.h"
+#include "social/CaptureShareScreen.h"
 
 namespace dressroomtest {
 namespace {
 
 using ::testing::ElementsAre;
+
+std::string ToastText() {
+    engine::GameObject* label = engine::GameObject::Find("UI Root/TOAST/UIPopupToastMsg/sprBG/lbMsg");
+    auto* text = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
+    return text != nullptr ? text->Text() : "";
+}
 
 TEST(PhotoCardWire, GoesOutInThousandthsWithHalvesToEvenAndComesBack) {
     struct Case {
@@ -103,24 +114,50 @@ TEST_F(PhotoDecoTest, AStickerIsPlacedMovedScaledMirroredAndCapturedIntoTheGalle
     ASSERT_TRUE(TapComposer("bottomBar/btnFlip"));
     EXPECT_FLOAT_EQ(heart->GetModelUIData().scale.x, -0.1f);
 
-    // Frame, complete, save: a 720 × 1280 picture with the sticker's colour where it stands.
+    // Frame, complete, save: the share card rebuilds the 720 × 1280 picture from the placed
+    // objects and the chosen frame, saves it into the game's album under its time, and says so.
+    SetTexts({{"txt_stage_dressroom_capture_complete", "Saved to the gallery."}});
     ASSERT_TRUE(TapComposer("bottomBar/btnFrameSelect"));
     EXPECT_EQ(page->decoStep, UIDressRoomDeco::eDecoStep::FreameSelect);
     EXPECT_EQ(page->selectedFrame, 11);
     ASSERT_TRUE(TapComposer("frameSelectObj/btnComplete"));
     EXPECT_EQ(page->decoStep, UIDressRoomDeco::eDecoStep::Share) << "no title is asked off the diary";
     ASSERT_TRUE(TapComposer("shareBtnObj/btnSave"));
-    ASSERT_FALSE(page->isDoingCapture);
-    const auto saved = engine::Platform::Gallery().List(UIDressRoomDeco::kAlbum);
+    ASSERT_TRUE(RunUntil([page] { return !page->isDoingCapture; }));
+    const auto saved = engine::Platform::Gallery().List(CaptureShareScreen::kAlbum);
     ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(std::regex_match(saved[0].name, std::regex(R"(Corvena_\d{4}(-\d{2}){5}-\d{3}\.png)")))
+        << saved[0].name;
+    EXPECT_EQ(ToastText(), "Saved to the gallery.");
     const engine::Image picture = engine::Image::ReadPng(saved[0].path);
     ASSERT_EQ(picture.Width(), 720);
     ASSERT_EQ(picture.Height(), 1280);
-    // The heart's centre: 150 left of and 200 up from the picture's centre.
-    const auto pixel = picture.At(360 - 150, 640 - 200);
+    // The card draws a sticker at 0.85 of where it stands: the heart's centre 127.5 left of and
+    // 170 up from the picture's centre.
+    const auto pixel = picture.At(360 - 127, 640 - 170);
     EXPECT_GT(pixel.r, 200) << "the sticker's rose";
     EXPECT_LT(pixel.g, 120);
     EXPECT_EQ(pixel.a, 255);
+    // The chosen frame lies over the card where its own picture draws, neither moved nor scaled.
+    const engine::Image frame =
+        engine::Image::ReadPng(std::string(RUNWAY_CONTENT_DIR) + "/Icon_Other/Icon_Deco/frame_lace_middle.png");
+    ASSERT_EQ(frame.Width(), 720);
+    int border = 0;
+    while (border < 100 && frame.At(border, border).a < 255) {
+        ++border;
+    }
+    ASSERT_LT(border, 100) << "the frame draws near its corner";
+    EXPECT_EQ(picture.At(border, border), frame.At(border, border));
+
+    // A share hands the card's picture to the share sheet, after the share is reported.
+    auto* sheet = dynamic_cast<engine::LocalShareSheet*>(&engine::Platform::Share());
+    ASSERT_NE(sheet, nullptr);
+    const size_t shares = sheet->Shares().size();
+    ASSERT_TRUE(TapComposer("shareBtnObj/btnShare"));
+    ASSERT_TRUE(RunUntil([page] { return !page->isDoingCapture; }));
+    ASSERT_EQ(sheet->Shares().size(), shares + 1);
+    EXPECT_TRUE(sheet->Shares().back().files.front().filename().string().starts_with("Corvena_"));
+    EXPECT_EQ(engine::Platform::Gallery().List(CaptureShareScreen::kAlbum).size(), 1u);
 }
 
 TEST_F(PhotoDecoTest, EachKindPlacesAtMostTwenty) {

@@ -235,7 +235,7 @@ TEST_F(ContentsMoveTest, EveryMoveSendsItsRequestsInOrderAndAsksForItsPage) {
         {"daily mission", Enter(Menu::DailyMission), {"GET /v1/daily_mission"},
          eUIPage::UIMainLobby, eUIPopup::UIPopupDailyMission},
         {"own guestbook", Enter(Menu::MyspaceGuestbook),
-         {std::string("GET /v2/myspace/timeline/") + kMina, "GET /v1/profile/list"},
+         {std::string("GET /v2/myspace/timeline/") + kMina, "GET /v1/profile"},
          eUIPage::UIMyspaceGuestbook},
     };
     for (const MoveCase& c : cases) {

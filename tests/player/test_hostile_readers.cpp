@@ -465,8 +465,7 @@ TEST_F(HostileRoom, AVisitedRoom) {
                            ASSERT_EQ(room->unknownPropList.size(), 1u) << "set aside, not drawn";
                            EXPECT_EQ(room->unknownPropList[0].guid, 1);
                            EXPECT_EQ(room->layablePropList.size(), 2u);
-                           EXPECT_TRUE(Received("/v1/profile").empty() &&
-                                       Received("/v1/profile/list").empty())
+                           EXPECT_TRUE(Received("/v1/profile").empty())
                                << "no figure's look is asked of an owner that is no player";
                        },
                        // The prop's id that did not read, the prop of no row set aside, and the

@@ -43,6 +43,7 @@
 #include "player/eUserItemType.h"
 #include "reliability/tour_legs.h"
 #include "shop/UIPopupVendingReward.h"
+#include "social/CaptureShareScreen.h"
 #include "social/ChatSlot.h"
 #include "social/FriendItemCellData.h"
 #include "social/UIChat.h"
@@ -490,7 +491,8 @@ bool PlayPhotoDeco(RoadPlayer& player) {
         !player.Tap(deco + "menu/ScrollView/reuseGrid/DressRoomDecoListSlot_0/btnSlot") ||
         !player.Tap(deco + "bottomBar/btnFrameSelect") ||
         !player.Tap(deco + "frameSelectObj/btnComplete") ||
-        !player.Tap(deco + "shareBtnObj/btnSave") || !RoadPlayer::PhotoSaved()) {
+        !player.Tap(deco + "shareBtnObj/btnSave") ||
+        !player.RunUntil([] { return RoadPlayer::PhotoSaved(); }, 5000ms)) {
         return false;
     }
     for (int presses = 0; presses < 4 && !Shown(confirm); ++presses) {
@@ -2047,7 +2049,7 @@ bool RoadPlayer::AtTutorialsEnd() {
 }
 
 bool RoadPlayer::PhotoSaved() {
-    return !engine::Platform::Gallery().List(UIDressRoomDeco::kAlbum).empty();
+    return !engine::Platform::Gallery().List(CaptureShareScreen::kAlbum).empty();
 }
 
 bool RoadPlayer::SearchSaved() {

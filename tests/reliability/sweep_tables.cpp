@@ -182,7 +182,13 @@ const std::vector<RoadRequest> kRoad = {
     // missions on the way back.
     {"GET", "/v1/friend", 1, "room visit"},
     {"GET", "/v2/myspace/visit/random", 0, "room visit"},
+    // The visited room holds two owners' figures: the friends page's load and the visit page's
+    // ask each owner's profile once, and the page asks its owner's.
     {"GET", "/v1/profile", 3, "room visit"},
+    {"GET", "/v1/profile", 4, "room visit"},
+    {"GET", "/v1/profile", 5, "room visit"},
+    {"GET", "/v1/profile", 6, "room visit"},
+    {"GET", "/v1/profile", 7, "room visit"},
     {"POST", "/v2/myspace/vote", 0, "room visit"},
     {"GET", "/v1/achievement", 23, "room visit"},
     {"GET", "/v1/daily_mission", 25, "room visit"},
@@ -240,7 +246,7 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/achievement", 30, "chat"},
     {"GET", "/v1/daily_mission", 32, "chat"},
     // The own profile from the top bar's thumbnail, over the lobby, which asks nothing more.
-    {"GET", "/v1/profile", 4, "own profile"},
+    {"GET", "/v1/profile", 8, "own profile"},
     // The event sets from the side menu's last row: the season's claims, the sample set's reward
     // claimed; then the lobby's missions.
     {"GET", "/v1/fashion_week/event/reward", 0, "event sets"},
@@ -284,7 +290,7 @@ const std::vector<RoadRequest> kRoad = {
     {"GET", "/v1/daily_mission", 39, "achievements"},
     // The room's inventory from the dial: its figure dressed from the owner's profile, then the
     // lobby's missions.
-    {"GET", "/v1/profile", 5, "room inventory"},
+    {"GET", "/v1/profile", 9, "room inventory"},
     {"GET", "/v1/achievement", 39, "room inventory"},
     {"GET", "/v1/daily_mission", 40, "room inventory"},
     // The side menu's attendance board loaded again; lucky day and the sapphire rewards read
@@ -447,10 +453,8 @@ const std::vector<ScriptRequest> kScriptRows = {
     {"returning_player", "POST", "/v1/checksum/skillcard", 0},
     // The prop inventory: a prop sold.
     {"room_road", "POST", "/v2/myspace/sellprop", 0},
-    // The sample player's room visited: her guestbook read, its writers' profiles, a line
-    // written in her timeline.
+    // The sample player's room visited: her guestbook read, a line written in her timeline.
     {"room_visit_road", "GET", "/v2/myspace/timeline/2024030100005", 0},
-    {"room_visit_road", "GET", "/v1/profile/list", 0},
     {"room_visit_road", "POST", "/v2/myspace/timeline", 0},
     // A second slot of the workshop bought.
     {"workshop_road", "POST", "/v1/workshop/slot", 0},

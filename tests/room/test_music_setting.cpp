@@ -1,8 +1,13 @@
-// The jukebox's music bubble: its switch, and the one scroll routine of its title.
+// The jukebox's music bubble: its switch, and the one scroll routine of its title; the room's
+// music played from its prop's row.
 
+#include "core/SoundManager.h"
 #include "engine/widgets/label.h"
+#include "room/RoomTemplates.h"
 #include "room/UIMusicSettingCtrl.h"
+#include "room/UIMyspaceSpaceWidget.h"
 #include "room_fixture.h"
+#include "ui/UITemplateList.h"
 
 namespace roomtest {
 namespace {
@@ -71,6 +76,29 @@ TEST_F(MusicSetting, ASecondSetLeavesOneScrollThatStepsAfterASecondAndReturns) {
     engine.RunFrames(1, 1.1);
     EXPECT_FLOAT_EQ(TitleX(), -102.0f);
     EXPECT_EQ(title->Width(), 205.0f);
+}
+
+// A room's music is its row's track, and a row whose name is no track plays the lobby's music
+// rather than leaving the last page's playing.
+TEST_F(MusicSetting, ARoomsMusicPlaysItsRowsTrackAndANameOfNoTrackTheLobbys) {
+    UITemplateList::Register(RoomTemplates::Rows());
+    struct Case {
+        const char* name;
+        eSoundID plays;
+    };
+    for (const Case c : {Case{"bgm_club_bgm_01", eSoundID::bgm_club_bgm_01},
+                         Case{"no such track", eSoundID::bgm_lobby_bgm_01}}) {
+        SCOPED_TRACE(c.name);
+        TableManager::Instance().myspacePropClientDic[kMusic].sound_name = c.name;
+        SoundManager::Instance().PlayBGM(eSoundID::bgm_korea_bgm_01, true);
+        engine::GameObject* object = engine::GameObject::Create("space", uiRoot->Owner());
+        auto* room = object->AddComponent<UIMyspaceSpaceWidget>();
+        room->InitToPlayMode({Placed(kSofa, 1), Placed(kMusic, 1)}, {});
+        engine.RunFrames(1);
+        EXPECT_EQ(SoundManager::Instance().GetCurrentPlayBgm(), c.plays);
+        engine::Destroy(object);
+        engine.RunFrames(1);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The room's page data: the split into layers and slots, the capacity and sale counts, the
 // guids, the deep copy, and the loads over the stand-in.
 
+#include <map>
+
 #include <boost/json.hpp>
 
 #include "engine/json_record.h"
@@ -153,23 +155,72 @@ TEST_F(RoomData, ARoomNeverFurnishedIsSeededFromTheInitialTable) {
     EXPECT_EQ(sofa.pos_y, -50.0f);
 }
 
-TEST_F(RoomData, FiguresAskOneProfilePerOwnerAndAFailedProfileStillEndsTheLoad) {
+TEST_F(RoomData, FiguresAskOneProfilePerOwnerAndAFailedProfileLeavesTheOtherOwnersLooks) {
+    constexpr const char* kRosa = "2024030100005";  // her profile look has a bottom
+    constexpr const char* kJuno = "2024030100006";
     SignIn(kMina);
     auto figure = [](const std::string& owner) {
         MyspacePlacedPropData prop(0, kFigure, 0, 0, 1, 0, false, 1, owner);
         return prop;
     };
+    const auto lookOf = [](const MyspacePlacedPropData& prop) {
+        std::map<std::string, int> worn;
+        if (prop.wearSetDic) {
+            for (const auto& [type, id] : *prop.wearSetDic) {
+                worn[type] = id;
+            }
+        }
+        return worn;
+    };
     auto room = std::make_shared<UIMyspacePageData::InteriorData>();
-    room->placed_prop_list = {figure(kMina), figure(kMina), figure(kMina), figure(kTester)};
+    room->placed_prop_list = {figure(kMina), figure(kRosa), figure(kMina), figure(kMina),
+                              figure(kJuno)};
     AsyncTask<Unit> load = room->LoadData({});
     Settle();
     ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
     EXPECT_TRUE(load.IsCompleted());
-    const auto asked = Received("/v1/profile/list");
-    ASSERT_EQ(asked.size(), 1u) << "the owners asked together";
-    EXPECT_EQ(asked[0].query.at("target_user_ids"), std::string(kMina) + "," + kTester);
-    EXPECT_TRUE(Received("/v1/profile").empty());
-    EXPECT_EQ(room->layablePropList.size(), 4u);
+    std::vector<std::string> asked;
+    for (const auto& request : Received("/v1/profile")) {
+        asked.push_back(request.query.at("target_user_id"));
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{kMina, kRosa, kJuno})) << "each owner once, in order";
+    EXPECT_TRUE(Received("/v1/profile/list").empty());
+    ASSERT_EQ(room->layablePropList.size(), 5u);
+    for (const auto& prop : room->layablePropList) {
+        const auto worn = lookOf(prop);
+        EXPECT_EQ(worn.contains("hair") ? worn.at("hair") : 0, 503) << prop.owner_user_id;
+        EXPECT_EQ(worn.contains("top") ? worn.at("top") : 0, 501) << prop.owner_user_id;
+        EXPECT_EQ(worn.contains("bottom") ? worn.at("bottom") : 0, prop.owner_user_id == kRosa ? 502 : 0)
+            << "each answer dresses its own owner: " << prop.owner_user_id;
+    }
+
+    // Rosa's profile refused, the other owners' answered: only her figure keeps its look.
+    DataManager::Instance().myspaceAvatarPropWearDic.reset();
+    game.Faults().FailNext("GET", "/v1/profile", devserver::Fault::ErrorCode, 1);
+    auto partly = std::make_shared<UIMyspacePageData::InteriorData>();
+    partly->placed_prop_list = {figure(kMina), figure(kRosa), figure(kJuno), Placed(kSofa, 2)};
+    partly->placed_prop_list[1].wearSetDic = tsl::ordered_map<std::string, int>{{"hair", 7}};
+    AsyncTask<Unit> some = partly->LoadData({});
+    Settle();
+    ASSERT_TRUE(RunUntil([&] { return some.IsDone(); })) << "a refused owner never hangs";
+    EXPECT_TRUE(some.IsCompleted());
+    EXPECT_TRUE(partly->split);
+    EXPECT_EQ(Received("/v1/profile").size(), 6u);
+    const auto& looks = *DataManager::Instance().myspaceAvatarPropWearDic;
+    EXPECT_TRUE(looks.contains(kMina));
+    EXPECT_TRUE(looks.contains(kJuno));
+    EXPECT_FALSE(looks.contains(kRosa));
+    for (const auto& prop : partly->layablePropList) {
+        if (prop.prop_id != kFigure) {
+            continue;
+        }
+        const auto worn = lookOf(prop);
+        if (prop.owner_user_id == kRosa) {
+            EXPECT_EQ(worn, (std::map<std::string, int>{{"hair", 7}})) << "the look she had";
+        } else {
+            EXPECT_EQ(worn.contains("top") ? worn.at("top") : 0, 501) << prop.owner_user_id;
+        }
+    }
 
     auto lost = std::make_shared<UIMyspacePageData::InteriorData>();
     lost->placed_prop_list = {figure("424242"), Placed(kSofa, 2)};

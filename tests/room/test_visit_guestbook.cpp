@@ -2,6 +2,7 @@
 // visited and liked within the day's limit, its owner asked as a friend, a random visit; the
 // guestbook written, edited, translated, deleted and reported; the capture page's picture.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "dressroom/WearTemplates.h"
@@ -15,6 +16,7 @@
 #include "room_fixture.h"
 #include "tables/CommonConstants.h"
 #include "ui/IContentsMove.h"
+#include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 
 namespace roomtest {
@@ -133,6 +135,15 @@ protected:
         return layer != nullptr ? layer->GetComponentInChildren<UIPopupMyspaceWriteGuestbook>() : nullptr;
     }
     static size_t Articles(const UIMyspaceGuestbook& page) { return page.grid->dataList.size(); }
+    // The users whose profiles were asked for after the first `from` profile requests, in order.
+    std::vector<std::string> ProfilesAsked(size_t from) const {
+        std::vector<std::string> users;
+        const auto asked = Received("/v1/profile");
+        for (size_t i = from; i < asked.size(); ++i) {
+            users.push_back(asked[i].query.at("target_user_id"));
+        }
+        return users;
+    }
 };
 
 TEST_F(VisitPages, AFriendsRoomIsLikedOnceWithinTheLimitAndItsOwnerAskedAsAFriend) {
@@ -219,10 +230,9 @@ TEST_F(VisitPages, AGuestbookIsWrittenEditedAndDeletedAndItsProfilesAskedOncePer
     UIMyspaceGuestbook* book = OpenGuestbook(room);
     ASSERT_NE(book, nullptr);
     ASSERT_EQ(Articles(*book), 1u) << "Juno's article";
-    const auto asked = Received("/v1/profile/list");
-    ASSERT_EQ(asked.size(), 1u) << "the owner and the writers in one request";
-    EXPECT_EQ(asked[0].query.at("target_user_ids"), std::string(kRosa) + "," + kJuno);
-    EXPECT_EQ(Received("/v1/profile").size(), profilesBefore);
+    EXPECT_EQ(ProfilesAsked(profilesBefore), (std::vector<std::string>{kRosa, kJuno}))
+        << "the owner, then each writer once";
+    EXPECT_TRUE(Received("/v1/profile/list").empty());
     EXPECT_FALSE(book->emptyLabel->Owner()->ActiveSelf());
     UIMyspaceGuestbookSlot* juno = Cell(*book, 900001);
     ASSERT_NE(juno, nullptr);
@@ -322,24 +332,46 @@ TEST_F(VisitPages, AnArticleIsTranslatedInItsCellAndTogglesBackToWhatWasWritten)
     EXPECT_EQ(juno->bodyLabel->Text(), written);
 }
 
-TEST_F(VisitPages, AFailedProfileRequestStillListsTheGuestbookWithProfilesHoldingOnlyTheIds) {
+// One refused profile leaves the others: the page still lists the guestbook, the refused user's
+// profile holding only the id. The owner's profile is asked first, the writer's second.
+struct RefusedProfile {
+    int skip;
+    const char* ownerNick;
+    const char* writerNick;
+};
+
+class GuestbookProfileRefused : public VisitPages, public ::testing::WithParamInterface<RefusedProfile> {};
+
+TEST_P(GuestbookProfileRefused, StillListsTheGuestbookAndLeavesTheOtherProfile) {
+    const RefusedProfile c = GetParam();
     UIMyspaceVisitRoom* room = Visit(kRosa);
-    game.Faults().FailNext("GET", "/v1/profile/list", devserver::Fault::ErrorCode);
+    ASSERT_NE(room, nullptr);
+    const size_t before = Received("/v1/profile").size();
+    game.Faults().FailNext("GET", "/v1/profile", devserver::Fault::ErrorCode, c.skip);
     UIMyspaceGuestbook* book = OpenGuestbook(room);
     ASSERT_NE(book, nullptr);
-    ASSERT_EQ(Articles(*book), 1u) << "the list shows although no profile came";
+    EXPECT_EQ(ProfilesAsked(before), (std::vector<std::string>{kRosa, kJuno}));
+    ASSERT_EQ(Articles(*book), 1u) << "the list shows although a profile was refused";
     UIMyspaceGuestbookSlot* juno = Cell(*book, 900001);
     ASSERT_NE(juno, nullptr);
     const auto data = std::dynamic_pointer_cast<UIMyspaceGuestbookSlot::Data>(juno->data());
     ASSERT_TRUE(data && data->profile);
     EXPECT_EQ(data->profile->user_profile_data.user_id, kJuno);
-    EXPECT_TRUE(data->profile->user_profile_data.nickname.empty());
+    EXPECT_EQ(data->profile->user_profile_data.nickname, c.writerNick);
+    EXPECT_EQ(juno->nicknameLabel->Text(), c.writerNick);
     EXPECT_EQ(book->ownerProfile.user_profile_data.user_id, kRosa);
+    EXPECT_EQ(book->ownerProfile.user_profile_data.nickname, c.ownerNick);
 }
 
-// The profile list leaves an unknown writer out and names a writer of two articles once: every
-// cell still gets its own writer's profile, the unknown one a profile holding only its id.
-TEST_F(VisitPages, EachArticleGetsItsWritersProfileWhenTheListLeavesAnUnknownWriterOut) {
+INSTANTIATE_TEST_SUITE_P(Refused, GuestbookProfileRefused,
+                         ::testing::Values(RefusedProfile{0, "", "Juno"}, RefusedProfile{1, "Rosa", ""}),
+                         [](const ::testing::TestParamInfo<RefusedProfile>& info) {
+                             return info.param.skip == 0 ? std::string("TheOwners") : std::string("TheWriters");
+                         });
+
+// An unknown writer and a writer of two articles: each distinct user is asked once, and every
+// cell gets its own writer's profile, the unknown one a profile holding only its id.
+TEST_F(VisitPages, EachArticleGetsItsOwnWritersProfileAndAnUnknownWriterOnlyTheId) {
     constexpr const char* kNobody = "2099999999999";
     const auto article = [](std::int64_t ridx, const char* writer) {
         return boost::json::object{{"ridx", ridx},          {"userid", writer},
@@ -350,8 +382,11 @@ TEST_F(VisitPages, EachArticleGetsItsWritersProfileWhenTheListLeavesAnUnknownWri
     ASSERT_TRUE(game.SetUserValue(kRosa, "myspace_timeline",
                                   boost::json::array{article(1, kNobody), article(2, kJuno),
                                                      article(3, kMina), article(4, kJuno)}));
-    UIMyspaceGuestbook* book = OpenGuestbook(Visit(kRosa));
+    UIMyspaceVisitRoom* room = Visit(kRosa);
+    const size_t before = Received("/v1/profile").size();
+    UIMyspaceGuestbook* book = OpenGuestbook(room);
     ASSERT_NE(book, nullptr);
+    EXPECT_EQ(ProfilesAsked(before), (std::vector<std::string>{kRosa, kNobody, kJuno, kMina}));
     ASSERT_EQ(Articles(*book), 4u);
     const std::pair<std::int64_t, const char*> shown[] = {
         {1, ""}, {2, "Juno"}, {3, "Mina"}, {4, "Juno"}};
@@ -484,6 +519,64 @@ TEST_F(VisitPages, TheCaptureOfAVisitedRoomIsAPngOfTheRoomsFullSizeAndTheSharedF
     ASSERT_GT(share->Shares().size(), shares);
     const auto& file = share->Shares().back().files.front();
     EXPECT_FALSE(std::filesystem::exists(file)) << "the shared copy is not kept";
+}
+
+// The own room's capture page poses the player's figure and the room level's empty slots; a
+// friend's figure saved in the room stays in the room and takes no slot.
+TEST_F(VisitPages, TheOwnRoomsCapturePageHasThePlayersFigureAndTheLevelsEmptySlotsOnly) {
+    TableManager::Instance().myspaceLvDic[1].max_cha = 3;
+    for (int more : {kFigure + 2, kFigure + 3, kFigure + 4}) {
+        Prop(more, ePropType::OtherCharacter, 0, 2, 0, 2);
+        Client(more, true, false, 80, 120).prop_prefab = "prop_figure_01";
+    }
+    const auto figure = [](std::int64_t guid, int propId, const char* owner, int layer) {
+        return boost::json::object{{"guid", guid},     {"prop_id", propId}, {"pos_x", 0.0},
+                                   {"pos_y", 0.0},     {"scale", 1.0},      {"rotate", 0},
+                                   {"flip", false},    {"layer", layer},    {"owner_user_id", owner},
+                                   {"rotate_f", 0.0},  {"wearSetDic", boost::json::object{{"hair", 503}}}};
+    };
+    ASSERT_TRUE(game.SetUserValue(
+        kMina, "myspace_interior",
+        boost::json::object{{"placed_prop_list", boost::json::array{figure(1, kFigure, kMina, 2),
+                                                                    figure(2, kFigure + 1, kJuno, 1)}},
+                            {"space_lv", 1}}));
+    network().RequestMyspaceOwnPageData({}).Then([](const auto& own) {
+        if (!own.IsCompleted()) {
+            return;
+        }
+        auto room = own.Result();
+        DataManager::Instance().GetMyProfile([room](const RecvGetProfile* profile) {
+            if (profile != nullptr) {
+                ParameterArray param{room->owner_id, *profile, room};
+                UIManager::Instance().AddUIBaseInfo(
+                    UIBaseInfo::Make(eUIPage::UICaptureMyspace, false, param), param, false);
+            }
+        });
+    });
+    RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UICaptureMyspace>() != nullptr; });
+    SettleFrames();
+    UICaptureMyspace* page = UIManager::Instance().GetCurrentPageInstance<UICaptureMyspace>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsMySpace());
+    std::vector<UIMyspaceCharacterListWidgetSlot*> slots;
+    for (ICommonGridCell* cell : page->characterListWidget->grid->cellArray()) {
+        if (auto* slot = dynamic_cast<UIMyspaceCharacterListWidgetSlot*>(cell)) {
+            slots.push_back(slot);
+        }
+    }
+    ASSERT_EQ(slots.size(), 4u) << "the player's figure, then the level's three empty slots";
+    EXPECT_EQ(slots[0]->user_id, kMina);
+    EXPECT_EQ(slots[0]->charaNameLabel->Text(), "Mina");
+    ASSERT_TRUE(slots[0]->placedData);
+    EXPECT_EQ(slots[0]->placedData->guid, 1);
+    for (size_t i = 1; i < slots.size(); ++i) {
+        EXPECT_TRUE(slots[i]->user_id.empty()) << i;
+        EXPECT_TRUE(slots[i]->emptyCharaRoot->ActiveSelf()) << i;
+    }
+    // Juno's figure is still in the room, drawn where it was saved.
+    const auto& copy = *page->_pageData->spaceData;
+    EXPECT_TRUE(std::any_of(copy.layablePropList.begin(), copy.layablePropList.end(),
+                            [](const auto& prop) { return prop.owner_user_id == kJuno; }));
 }
 
 }  // namespace

@@ -317,6 +317,15 @@ std::vector<std::string> Store::UserIds() {
     return ids;
 }
 
+std::vector<std::string> Store::UserIdsAsMade() {
+    std::vector<std::string> ids;
+    sqlite::Statement rows = db_.Query("SELECT user_id FROM accounts ORDER BY rowid");
+    while (rows.Step()) {
+        ids.push_back(rows.Text(0));
+    }
+    return ids;
+}
+
 std::optional<std::string> Store::FindByRecord(std::string_view key, const std::string& value) {
     // The key is ours, never the client's, but it still travels as a parameter.
     sqlite::Statement row = db_.Query(

@@ -120,6 +120,7 @@ public:
     void Save(Account& account);
     bool Exists(const std::string& user_id);
     std::vector<std::string> UserIds();  // in order
+    std::vector<std::string> UserIdsAsMade();  // the oldest account first
     // The account whose record holds `value` (a text) under `key`, if any.
     std::optional<std::string> FindByRecord(std::string_view key, const std::string& value);
     // The account whose value `name` is the text `value`, if any.

@@ -11,11 +11,11 @@
 // number ties a character to entry k - 1 of `wearDicList` and, on a diary page, to entry k of the
 // page record's `styleUserIdList`.
 //
-// Capture renders the layer "DecoUI" (the placed objects and the picture's background) into a
-// 720 × 1280 RGBA picture and hands its PNG to the gallery or the share sheet. An upload turns the
-// placed objects into wire elements (ModelUIData) in the page record being made
-// (DataManager::currentDiaryPageDetailData) and sends it as a diary style page or an ambassador
-// feed post. Nothing of the picture is kept until an upload. Main thread only.
+// Save and share hand the placed objects, the background and the frame to the share card
+// (UIManager::DoCaptureDressroomDeco), which rebuilds the picture and saves it to the gallery or
+// hands it to the share sheet. An upload turns the placed objects into wire elements (ModelUIData)
+// in the page record being made (DataManager::currentDiaryPageDetailData) and sends it as a diary
+// style page or an ambassador feed post. Nothing of the picture is kept. Main thread only.
 
 #include <functional>
 #include <string>
@@ -67,7 +67,6 @@ public:
     // owner, on a floor above the dress room, records the season as joined.
     static engine::Signal<int>& AmbassadorPostMade();
     static constexpr int kDiaryCreateLimit = 50;
-    static constexpr const char* kAlbum = "Runway";
 
     // ---- widgets, from the template ----
     engine::Ref<engine::Label> completeBtnLabel;
@@ -135,9 +134,6 @@ public:
     int refPage = 0;
     tsl::ordered_map<std::string, std::string> userIdNickNameDic;
     bool isDoingCapture = false;
-    // The last picture taken by CaptureDeco (720 × 1280 RGBA), and its PNG.
-    engine::Image lastCapture;
-    std::string lastCapturePng;
 
     // ---- page life ----
     void OnAwake() override;
@@ -247,7 +243,6 @@ private:
     // its upload asking for the feed again rather than posting twice.
     void ReloadFeed(bool fromAmbassadorPage);
     void OnFeedReloaded(bool fromAmbassadorPage, const ParameterArray& reply);
-    void FinishCapture(bool isShare);
 
     int uploadedLooks_ = 0;  // looks this picture added to the page record's list
     bool feedPosted_ = false;     // the server took this composer's feed post

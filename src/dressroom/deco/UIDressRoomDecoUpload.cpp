@@ -2,10 +2,6 @@
 // sheet, and the uploads as a diary style page or a brand-ambassador feed post.
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
-#include <filesystem>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -15,13 +11,7 @@
 #include "core/TimeManager.h"
 #include "dressroom/deco/StyleCreateTime.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
-#include "engine/data_folder.h"
-#include "engine/log.h"
-#include "engine/platform/platform.h"
-#include "engine/render/renderer.h"
 #include "engine/settings_store.h"
-#include "engine/widgets/layers.h"
-#include "engine/widgets/ui_root.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "social/DiaryHubData.h"
@@ -30,8 +20,6 @@
 #include "ui/UIBaseInfo.h"
 
 namespace {
-
-constexpr const char* kTag = "[UIDressRoomDeco]";
 
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
@@ -66,99 +54,16 @@ void UIDressRoomDeco::CaptureDeco(bool isShare) {
             decoList.push_back(live->GetModelUIData());
         }
     }
-    const int frame = selectedFrame;
-    (void)frame;
-    // The share daily mission is reported first; the picture follows when that is done.
+    // The share card rebuilds the picture from the placed objects and the chosen frame; a share
+    // reports the daily mission first.
     engine::Ref<UIDressRoomDeco> self(this);
-    auto build = [self, isShare] {
-        if (UIDressRoomDeco* live = self.Get()) {
-            live->FinishCapture(isShare);
-        }
-    };
-    if (isShare) {
-        UIManager::Instance().SendPostDailyMissionProcess(TableManager::DailyMissionData::ID_SHARE_CONTENT,
-                                                          build);
-    } else {
-        build();
-    }
-}
-
-void UIDressRoomDeco::FinishCapture(bool isShare) {
-    // The picture is the layer "DecoUI" over the picture's rectangle: the background, the
-    // placed objects and the frame, without the page's buttons.
-    engine::GameObject* area = mainBgTr ? mainBgTr.Get() : createPos.Get();
-    engine::Vec2 centre = area != nullptr ? area->WorldPosition() : engine::Vec2{};
-    engine::Vec2 scale{1.0f, 1.0f};
-    if (area != nullptr) {
-        if (engine::UIRoot* root = engine::UIRoot::Above(*area)) {
-            scale = root->Owner()->WorldScale();
-        }
-    }
-    const float width = rootWidth * scale.x;
-    const float height = rootHeight * scale.y;
-    const int layer = DressRoomDecoController::DecoLayer();
-    const bool wasDeco = decoStep != eDecoStep::Decoration;
-    if (!wasDeco) {
-        MoveToLayer(true);
-    }
-    lastCapture = engine::Renderer::Layers(layer >= 0 ? (1u << layer) : 0u,
-                                           {centre.x - width / 2.0f, centre.y - height / 2.0f, width, height},
-                                           static_cast<int>(rootWidth), static_cast<int>(rootHeight));
-    if (!wasDeco) {
-        MoveToLayer(false);
-    }
-    lastCapturePng = lastCapture.EncodePng(engine::Image::PngCompression::Fast);
-    const std::string name = "photo_card_" + ServerTicks() + ".png";
-    if (isShare) {
-        const std::filesystem::path folder = engine::DataFolder::Get() / "Temp";
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        const std::filesystem::path file = folder / name;
-        if (engine::WriteFileAtomically(file, lastCapturePng)) {
-            engine::ShareRequest request;
-            request.files.push_back(file);
-            engine::Platform::Share().Share(request);
-            // The sheet has taken the picture by now; a temporary copy must not pile up.
-            std::filesystem::remove(file, ec);
-        } else {
-            engine::Log::Error(kTag, "cannot write the shared picture");
-        }
-        isDoingCapture = false;
-        return;
-    }
-    engine::PhotoGallery& gallery = engine::Platform::Gallery();
-    engine::Ref<UIDressRoomDeco> self(this);
-    const auto save = [self, name]() {
-        UIDressRoomDeco* live = self.Get();
-        if (live == nullptr) {
-            return;
-        }
-        const std::string& png = live->lastCapturePng;
-        const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png.data()), png.size());
-        const auto saved = engine::Platform::Gallery().SavePng(kAlbum, name, bytes);
-        UIManager::Instance().SetToastPopup(Text(saved.Succeeded() ? "txt_save_photo_complete"
-                                                                   : "txt_save_photo_fail"));
-        live->isDoingCapture = false;
-    };
-    switch (gallery.WritePermission()) {
-        case engine::PermissionState::Granted:
-            save();
-            return;
-        case engine::PermissionState::DeniedForever:
-            UIManager::Instance().SetToastPopup(Text("txt_save_photo_fail"));
-            isDoingCapture = false;
-            return;
-        default:
-            gallery.RequestWritePermission([self, save](const engine::ServiceAnswer<engine::PermissionState>& answer) {
-                if (answer.Succeeded() && answer.value == engine::PermissionState::Granted) {
-                    save();
-                } else if (UIDressRoomDeco* live = self.Get()) {
-                    UIManager::Instance().SetToastPopup(Text("txt_save_photo_fail"));
-                    live->isDoingCapture = false;
-                }
-            });
-            return;
-    }
+    UIManager::Instance().DoCaptureDressroomDeco(
+        [self] {
+            if (UIDressRoomDeco* live = self.Get()) {
+                live->isDoingCapture = false;
+            }
+        },
+        isShare, bgTexture ? bgTexture->Image() : nullptr, std::move(decoList), selectedFrame);
 }
 
 // ---- upload ----

@@ -1,16 +1,10 @@
 // Profile requests.
 
 #include <algorithm>
-#include <memory>
-#include <span>
-#include <string_view>
-#include <vector>
 
 #include "core/TolerantConverters.h"
 #include "engine/dispatch.h"
-#include "engine/json_record_in_order.h"
 #include "engine/log.h"
-#include "engine/short_text.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
@@ -67,124 +61,6 @@ NetworkManager::ParamHandler NetworkManager::RecvRequestGetProfile(std::string t
         }
         return Utils::ToParameter(std::move(profile));
     }).OnError(Run(std::move(onFailed)));
-}
-
-namespace {
-
-struct ProfileListQuery {
-    std::string session;
-    std::string target_user_ids;
-};
-BOOST_DESCRIBE_STRUCT(ProfileListQuery, (), (session, target_user_ids))
-
-constexpr size_t kProfileListLimit = 100;
-
-// The answers of the chunks of one list request, gathered until the last has come.
-struct ProfileListGather {
-    size_t left = 0;
-    bool failed = false;
-    std::shared_ptr<std::vector<RecvGetProfile>> found =
-        std::make_shared<std::vector<RecvGetProfile>>();
-    std::string mine;
-    NetworkManager::ParamCallBack callback;
-    NetworkManager::NormalCallBack onFailed;
-
-    void Fail() {
-        if (!failed) {
-            failed = true;
-            if (onFailed) {
-                onFailed();
-            }
-        }
-    }
-    // Moved out of the answer read, not copied.
-    void Keep(std::vector<RecvGetProfile>& read) {
-        for (RecvGetProfile& profile : read) {
-            // Only the player's own profile lists the titles the player owns.
-            if (profile.user_profile_data.user_id == mine) {
-                DataManager::Instance().InitServerUserEntitleData(&profile.user_entitle_list);
-            }
-        }
-        // The first answer's list becomes the gathered one whole; a later chunk's joins it.
-        if (found->empty()) {
-            found->swap(read);
-            return;
-        }
-        found->reserve(found->size() + read.size());
-        for (RecvGetProfile& profile : read) {
-            found->push_back(std::move(profile));
-        }
-    }
-};
-
-bool IsCodeZero(const boost::json::value& code) {
-    return (code.is_int64() && code.get_int64() == 0) ||
-           (code.is_uint64() && code.get_uint64() == 0);
-}
-
-}  // namespace
-
-void NetworkManager::RequestGetProfileList(const std::vector<std::string>& target_user_ids,
-                                           ParamCallBack callback, NormalCallBack onFailed) {
-    // Each id once, in the order given. The ids are viewed where the caller holds them, which
-    // outlives this call: only the queries' joined texts are made of them.
-    std::vector<std::string_view> ids;
-    ids.reserve(target_user_ids.size());
-    engine::FirstShortTexts first;
-    for (const std::string& id : target_user_ids) {
-        if (IsAccountNumber(id) && first.First(id)) {
-            ids.push_back(id);
-        }
-    }
-    if (ids.empty()) {
-        if (callback) {
-            engine::Dispatcher::Post([callback = std::move(callback)] {
-                callback(Utils::ToParameter(std::make_shared<std::vector<RecvGetProfile>>()));
-            });
-        }
-        return;
-    }
-    auto gather = std::make_shared<ProfileListGather>();
-    gather->left = (ids.size() + kProfileListLimit - 1) / kProfileListLimit;
-    gather->mine = DataManager::Instance().m_cMyInfo->user_id;
-    gather->callback = std::move(callback);
-    gather->onFailed = std::move(onFailed);
-    for (size_t from = 0; from < ids.size(); from += kProfileListLimit) {
-        const std::span<const std::string_view> chunk = std::span<const std::string_view>(ids).subspan(
-            from, std::min(kProfileListLimit, ids.size() - from));
-        SendParam(
-            "/v1/profile/list" + Query(ProfileListQuery{CurrentSession(), Joined(chunk)}), nullptr,
-            Method::Get,
-            Reply([gather](const Answer& answer) {
-                if (std::optional<RecvGetProfileList> read = ReadPayload<RecvGetProfileList>(answer)) {
-                    gather->Keep(read->profile_list);
-                }
-                return Utils::ToParameter(true);
-            }).RecordsFromText([gather](const std::string& text) -> std::optional<ParameterArray> {
-                // A page asks for a score of profiles at once: read from the text, with no
-                // tree built and then read again, in the order the server writes them.
-                ProfileListAnswerText read;
-                if (!engine::ReadFreshRecordText(text, read, GameConverters()) ||
-                    !IsCodeZero(read.code) || !read.msg) {
-                    return std::nullopt;
-                }
-                std::vector<RecvGetProfile>& profiles = read.msg->profile_list;
-                // A list of a few keeps no room for a page with it.
-                if (profiles.size() * 2 < profiles.capacity()) {
-                    profiles.shrink_to_fit();
-                }
-                gather->Keep(profiles);
-                return Utils::ToParameter(true);
-            })
-              .OnError([gather](const Answer&, const ParamCallBack&) { gather->Fail(); })
-              .OnUnreadable([gather](const ParamCallBack&) { gather->Fail(); })
-              .RecordsOnly(),
-            [gather](const ParameterArray&) {
-                if (--gather->left == 0 && !gather->failed && gather->callback) {
-                    gather->callback(Utils::ToParameter(std::move(gather->found)));
-                }
-            });
-    }
 }
 
 namespace {

@@ -10,7 +10,6 @@
 #include <optional>
 #include <span>
 
-#include <boost/json/monotonic_resource.hpp>
 
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
@@ -69,20 +68,6 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
     if (unread_) {
         return true;
     }
-    if (recordsFromText_) {
-        if (std::optional<ParameterArray> results = recordsFromText_(answer)) {
-            if (mission_ == Mission::BeforeCallBack) {
-                NetworkManager::MissionAnswered().Emit(answer);
-            }
-            if (callBack) {
-                callBack(*results);
-            }
-            if (mission_ == Mission::AfterCallBack) {
-                NetworkManager::MissionAnswered().Emit(answer);
-            }
-            return true;
-        }
-    }
     if (fromText_) {
         ScannedValues values(scanPlan_->Size());
         const std::span<ScannedValue> scanned = values.Span();
@@ -95,15 +80,7 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
         }
         return Handle(Answer(*code, scanned, sent, answer), answer, callBack);
     }
-    // Declared before the envelope, whose tree it holds, so that it outlives it.
-    std::optional<boost::json::monotonic_resource> arena;
-    boost::json::storage_ptr storage;
-    if (recordsOnly_) {
-        // About what the tree of a text of this length takes, so one block mostly holds it.
-        arena.emplace(2 * answer.size() + 1024);
-        storage = boost::json::storage_ptr(&*arena);
-    }
-    const std::optional<Envelope> envelope = ReadEnvelopeIn(answer, storage);
+    const std::optional<Envelope> envelope = ReadEnvelopeIn(answer, {});
     if (!envelope) {
         if (onUnreadable_) {
             onUnreadable_(callBack);

@@ -101,14 +101,6 @@ public:
         onUnreadable_ = std::move(action);
         return *this;
     }
-    // The shape and the error action read the answer into records, which copy what they keep,
-    // and keep no part of its tree: the tree is made in one block of memory, dropped whole with
-    // it, rather than value by value. For long answers (a list of profiles) only.
-    Reply& RecordsOnly() {
-        recordsOnly_ = true;
-        return *this;
-    }
-
     // The answer is read by a scan of its text that makes no tree: its code, and the values at
     // `paths` (at most kMostScanPaths; their keys are constants, kept by reference), which the
     // shape finds in Answer::Scanned in their order. The tree is made only if something still
@@ -119,16 +111,6 @@ public:
         scanPlan_ = std::make_shared<const ScanPlan>(paths);
         return *this;
     }
-    // A code-0 answer read straight from its text into its records, with no tree: `read` gives
-    // the shape's results when the text plainly is one it reads so, and none for any other
-    // answer, which is then read as every answer is. The mission update and the callback follow
-    // as for code 0. For long answers (a list of profiles) only.
-    using TextRead = std::function<std::optional<ParameterArray>(const std::string& answer)>;
-    Reply& RecordsFromText(TextRead read) {
-        recordsFromText_ = std::move(read);
-        return *this;
-    }
-
     // The handler: false when the answer is unreadable.
     bool operator()(const std::string& sent, const std::string& answer,
                     const ParamCallBack& callBack) const;
@@ -140,7 +122,6 @@ private:
     Mission mission_ = Mission::None;
     bool popup_ = true;
     bool unread_ = false;
-    bool recordsOnly_ = false;
     bool fromText_ = false;
     std::shared_ptr<const ScanPlan> scanPlan_;
     ErrorAction onError_;
@@ -148,7 +129,6 @@ private:
     std::set<int> accepted_;
     std::function<void()> first_;
     std::function<void(const ParamCallBack&)> onUnreadable_;
-    TextRead recordsFromText_;
 };
 
 // NetworkManager::ReadEnvelope with the tree made in `storage`.

@@ -67,12 +67,14 @@ json::array& Timeline(Account& account) {
     return timeline.as_array();
 }
 
-// The owner a path names: a user id, or "random" for the first other player whose room holds a
-// prop (the first other player at all when no room does).
+// The owner a path names: a user id, or "random" for the first other player, the oldest account
+// first, whose room holds a prop (the first other player at all when no room does). The sample
+// players come before every account made since, so a visit says the same whichever players
+// furnished their rooms after them.
 Account* Owner(Call& call, const std::string& owner) {
     if (owner == "random") {
         Account* anyone = nullptr;
-        for (const std::string& id : call.game.store.UserIds()) {
+        for (const std::string& id : call.game.store.UserIdsAsMade()) {
             if (id == call.Player().Id()) {
                 continue;
             }
@@ -262,7 +264,7 @@ void AddGetV2MyspaceVisitOwner(RouteRegistry& routes) {
     routes.Add({.method = "GET",
                 .path = "/v2/myspace/visit/{owner}",
                 .about = "{user_id, nick, isFriend, score, placed_prop_list}: the room of a user id "
-                         "or of \"random\" (the first other player with a furnished room); 40001 "
+                         "or of \"random\" (the oldest other account with a furnished room); 40001 "
                          "for no such room"},
                [](Call& call) {
                    Account* owner = Owner(call, call.Param("owner"));

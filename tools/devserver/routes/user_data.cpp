@@ -1,13 +1,9 @@
 // The player's user tables, new marks, the asset-package sizes and the players' profiles.
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/lent_handlers.h"
@@ -144,11 +140,10 @@ json::object ProfileAnswer(Account& target, std::optional<json::object> club) {
     return answer;
 }
 
-// Another player's profile answer for a list or a look-up, as the JSON text it is sent as. A page
-// asks for the same writers again and again while nothing changes, so the text is kept by the
-// store until the database is next written; a player who changes anything of theirs writes it,
-// and so drops every kept answer. Kept as text, a list of them is written by joining them, not
-// by copying each answer into the list and serializing the list. Null for an unknown target.
+// Another player's profile answer, as the JSON text it is sent as. A page asks for the same
+// writers again and again while nothing changes, so the text is kept by the store until the
+// database is next written; a player who changes anything of theirs writes it, and so drops every
+// kept answer. Null for an unknown target.
 std::optional<std::string> KeptProfileText(Call& call, const std::string& id) {
     const std::string key = "profile/" + id;
     if (const json::value* kept = call.game.store.Kept(key); kept != nullptr && kept->is_string()) {
@@ -161,98 +156,6 @@ std::optional<std::string> KeptProfileText(Call& call, const std::string& id) {
     std::string text = json::serialize(ProfileAnswer(*target, ProfileClubOf(call, *target)));
     call.game.store.Keep(key, json::string(text));
     return text;
-}
-
-// What a profile answer reads of its target, read ahead for a list's targets.
-const std::vector<std::string> kProfileTables = {"user_vip_level", "user_set", "user_club_member"};
-const std::vector<std::string> kProfileValues = {"profile_set_pos", "amb_user_data", "entitle_list",
-                                                 "amb_badges", "amb_feeds"};
-
-// At most this many targets in one list request: a page asks for the writers it shows.
-constexpr size_t kProfileListLimit = 100;
-
-// The distinct non-empty ids of the comma-separated `text`, in the order first met, as views into
-// it; null when there are more than kProfileListLimit of them. Each id is looked for among those
-// met in a table of open slots over the views, sized for the limit: no node or copy is made for
-// an id, and the reading stops at the first id past the limit.
-std::optional<std::vector<std::string_view>> DistinctIds(std::string_view text) {
-    constexpr size_t kSlots = 256;  // a power of two, over twice the limit
-    static_assert(kSlots > 2 * kProfileListLimit && (kSlots & (kSlots - 1)) == 0);
-    std::array<std::uint8_t, kSlots> slots{};  // 1 + the id's place in `ids`, 0 for none
-    std::vector<std::string_view> ids;
-    ids.reserve(std::min(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1,
-                         kProfileListLimit));
-    size_t from = 0;
-    while (from <= text.size()) {
-        const size_t comma = std::min(text.find(',', from), text.size());
-        const std::string_view id = text.substr(from, comma - from);
-        from = comma + 1;
-        if (id.empty()) {
-            continue;
-        }
-        size_t slot = std::hash<std::string_view>{}(id) & (kSlots - 1);
-        while (slots[slot] != 0 && ids[slots[slot] - 1] != id) {
-            slot = (slot + 1) & (kSlots - 1);
-        }
-        if (slots[slot] != 0) {
-            continue;
-        }
-        if (ids.size() == kProfileListLimit) {
-            return std::nullopt;
-        }
-        ids.push_back(id);
-        slots[slot] = static_cast<std::uint8_t>(ids.size());
-    }
-    return ids;
-}
-
-// KeptProfileText for each of `ids` (nothing for an unknown one): the kept ones looked up
-// together, the others built from their accounts read together and the clubs read once. When
-// every one is kept, as while a page is asked for again and nothing changed, the texts are
-// viewed where they are kept, valid until the store is next used; otherwise they are copied or
-// built into `held`.
-std::vector<std::optional<std::string_view>> KeptProfileTexts(
-    Call& call, const std::vector<std::string_view>& ids, std::vector<std::string>& held) {
-    constexpr std::string_view kKeyPrefix = "profile/";
-    std::vector<std::optional<std::string_view>> texts(ids.size());
-    const std::vector<const json::value*> kept = call.game.store.Kept(kKeyPrefix, ids);
-    std::vector<size_t> missing;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (kept[i] != nullptr && kept[i]->is_string()) {
-            texts[i] = std::string_view(kept[i]->get_string());
-        } else {
-            missing.push_back(i);
-        }
-    }
-    if (missing.empty()) {
-        return texts;
-    }
-    // Copied out at once: keeping a new answer may drop the kept ones. Reserved, so that no
-    // view into a held text moves.
-    held.reserve(ids.size());
-    for (std::optional<std::string_view>& text : texts) {
-        if (text) {
-            held.emplace_back(*text);
-            text = held.back();
-        }
-    }
-    std::vector<std::string> missingIds;
-    missingIds.reserve(missing.size());
-    for (size_t i : missing) {
-        missingIds.emplace_back(ids[i]);
-    }
-    const std::vector<Account*> targets =
-        call.ReadAccounts(missingIds, kProfileTables, kProfileValues);
-    std::vector<std::optional<json::object>> clubs = ProfileClubsOf(call, targets);
-    for (size_t n = 0; n < missing.size(); ++n) {
-        if (targets[n] == nullptr) {
-            continue;
-        }
-        held.push_back(json::serialize(ProfileAnswer(*targets[n], std::move(clubs[n]))));
-        call.game.store.Keep(std::string(kKeyPrefix) + missingIds[n], json::string(held.back()));
-        texts[missing[n]] = held.back();
-    }
-    return texts;
 }
 
 void AddGetProfile(RouteRegistry& routes) {
@@ -272,49 +175,6 @@ void AddGetProfile(RouteRegistry& routes) {
                    }
                    Reply reply = Ok();
                    reply.msgText = std::move(*answer);
-                   return reply;
-               });
-    routes.Add({.method = "GET",
-                .path = "/v1/profile/list",
-                .query = {{"target_user_ids", Json::String}},
-                .about = "{profile_list: the answer of GET /v1/profile for each known target of "
-                         "the comma-separated ids, in their order, each once}; 400 past 100 "
-                         "ids"},
-               [](Call& call) {
-                   // Viewed where the request holds it (the shape makes it a query key),
-                   // and the ids viewed in it: a page's score of ids is read without a copy.
-                   const std::optional<std::vector<std::string_view>> ids =
-                       DistinctIds(call.Query("target_user_ids"));
-                   if (!ids) {
-                       return Fail(kBadRequest);
-                   }
-                   // {"profile_list":[...]} as serializing it would write it, into the
-                   // answer's own text at once: the joined answers are most of it.
-                   std::vector<std::string> held;
-                   const std::vector<std::optional<std::string_view>> answers =
-                       KeptProfileTexts(call, *ids, held);
-                   constexpr std::string_view kOpen = "{\"profile_list\":[";
-                   constexpr std::string_view kClose = "]}";
-                   size_t size = kOpen.size() + kClose.size();
-                   for (const std::optional<std::string_view>& answer : answers) {
-                       size += answer ? answer->size() + 1 : 0;
-                   }
-                   std::string body = EnvelopeBegin(kOk, size);
-                   body += kOpen;
-                   bool first = true;
-                   for (const std::optional<std::string_view>& answer : answers) {
-                       if (answer) {
-                           if (!first) {
-                               body += ',';
-                           }
-                           first = false;
-                           body += *answer;
-                       }
-                   }
-                   body += kClose;
-                   EnvelopeEnd(body);
-                   Reply reply = Ok();
-                   reply.answerText = std::move(body);
                    return reply;
                });
 }
