@@ -31,8 +31,6 @@ Vector3 GetResolution();
 // The screen in UI units: a screen wider than the reference keeps the active height (1280) and
 // takes the width it shows, at most 960; a narrower one keeps the manual width (720).
 Vector3 GetUIScreenSize();
-// The same size, under the name the personal room's pages ask it by.
-inline Vector3 GetNGUIScreenSize() { return GetUIScreenSize(); }
 // The visible size of the personal room's space: the visible UI height, and 1.8 times that wide.
 Vector3 GetAdjustedSpaceSize();
 // The adjusted space width over SPACE_W, on all three axes; (1, 1, 1) without a UI root.

@@ -377,7 +377,7 @@ void UICaptureMyspace::OnClickCapture() {
                 page->space->ResetLayer({});
             }
             if (engine::Texture* preview = page->previewTexture.Get()) {
-                const Vector3 screen = Utils::GetNGUIScreenSize();
+                const Vector3 screen = Utils::GetUIScreenSize();
                 const Vector3 room = Utils::GetAdjustedSpaceSize();
                 const int width = static_cast<int>(std::trunc(screen.x));
                 const int height = static_cast<int>(std::trunc(width * room.y / room.x));

@@ -58,7 +58,7 @@ engine::Vec2 UIMyspaceSpaceWidget::RoomSize() {
 }
 
 engine::Vec2 UIMyspaceSpaceWidget::ScreenSize() {
-    const Vector3 screen = Utils::GetNGUIScreenSize();
+    const Vector3 screen = Utils::GetUIScreenSize();
     return {std::trunc(screen.x), std::trunc(screen.y)};
 }
 
