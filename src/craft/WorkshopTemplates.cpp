@@ -7,7 +7,6 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
-#include "ui/MannequinBox.h"
 #include "ui/UITemplateKit.h"
 
 namespace TheatreTemplates {
@@ -54,15 +53,7 @@ UIDesignCraftPopupItem* MaterialRow(GameObject* strip, int i) {
 }
 
 void InfoCard(GameObject* window, UIPopupJangWorkshop* popup) {
-    GameObject* card = kit::Sprite("uiInfo", window, {-150.0f, 270.0f}, {260.0f, 260.0f}, kCard)->Owner();
-    auto* info = card->AddComponent<UIDesignCraftInfo>();
-    info->objFront = kit::Object("objFront", card);
-    info->objBack = kit::Object("objBack", card);
-    info->BrandName = Ink("BrandName", info->objFront.Get(), {0.0f, 105.0f}, {240.0f, 26.0f}, 16);
-    GameObject* box = kit::Object("mannequinBox", info->objFront.Get(), {0.0f, 0.0f}, {180.0f, 170.0f});
-    info->mannequinBox = box->AddComponent<MannequinBox>();
-    info->Itemname_Back = Ink("Itemname_Back", info->objBack.Get(), {0.0f, 100.0f}, {240.0f, 30.0f}, 20);
-    popup->uiInfo = info;
+    popup->uiInfo = UIDesignCraftInfo::Build(window, "uiInfo", {-150.0f, 270.0f}, {260.0f, 260.0f}, true);
 }
 
 UIJangWorkshopCatalyst* Catalyst(GameObject* parent, int i) {
