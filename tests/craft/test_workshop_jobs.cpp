@@ -160,6 +160,17 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
 
 // A tutorial closes the popup on a timer, which a slow answer can outlast: the server has
 // charged the job, so the client charges it too, with no popup left to show it.
+TEST_F(WorkshopJobs, TheJobsCardShowsTheDesignWearAndTurnsOverOnATap) {
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshop, Utils::ToParameter(kDesign), true);
+    engine.RunFrames(3);
+    auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshop>();
+    ASSERT_NE(popup, nullptr);
+    UIDesignCraftInfo* card = popup->uiInfo.Get();
+    EXPECT_EQ(card->Itemname_Back->Text(), TableManager::Instance().GetString("wear_name_621"));
+    EXPECT_TRUE(card->UnacquisitionGo->ActiveSelf()) << "not owned yet";
+    EXPECT_TRUE(TurnsOverOnATap(card));
+}
+
 TEST_F(WorkshopJobs, AJobWhoseAnswerComesAfterThePopupClosedIsChargedAllTheSame) {
     UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshop, Utils::ToParameter(kDesign), true);
     engine.RunFrames(3);
