@@ -10,6 +10,7 @@
 #include "closet/TagCellData.h"
 #include "engine/log.h"
 #include "engine/turn.h"
+#include "engine/widgets/bounds.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/sprite.h"
 #include "tables/TableManager.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr std::string_view kTag = "UIDesignCraftInfo";
+// The colour mark of an attribute line a wear of fewer attributes leaves empty.
+constexpr engine::Color kNoAttribute{1.0f, 1.0f, 1.0f, 0.0f};
 
 }  // namespace
 
@@ -90,11 +93,12 @@ void UIDesignCraftInfo::SetInfomation(int wearId) {
         say(*grades[n], GetAttributeRank(wear, attributes[n]));
         engine::Label* label = names[n]->Get();
         engine::GameObject* parent = label != nullptr ? label->Owner()->Parent() : nullptr;
-        if (parent != nullptr && parent->ChildCount() > 2 && attributes[n] >= 1 &&
-            static_cast<size_t>(attributes[n]) <= data.eTypeColor.size()) {
-            if (auto* colour = parent->Child(2)->GetComponent<engine::Sprite>()) {
-                colour->SetColor(data.eTypeColor[static_cast<size_t>(attributes[n] - 1)]);
-            }
+        auto* colour = parent != nullptr && parent->ChildCount() > 2
+                           ? parent->Child(2)->GetComponent<engine::Sprite>()
+                           : nullptr;
+        if (colour != nullptr) {
+            const bool known = attributes[n] >= 1 && static_cast<size_t>(attributes[n]) <= data.eTypeColor.size();
+            colour->SetColor(known ? data.eTypeColor[static_cast<size_t>(attributes[n] - 1)] : kNoAttribute);
         }
     }
     say(TaginfoTag_Back, tables.GetString("tag_Information"));
@@ -109,7 +113,30 @@ void UIDesignCraftInfo::SetInfomation(int wearId) {
     say(possession_numner_Back, std::to_string(owned));
     if (MannequinBox* box = mannequinBox.Get()) {
         box->SetSelectItem(wearId);
+        FitMannequin();
     }
+}
+
+void UIDesignCraftInfo::FitMannequin() {
+    engine::GameObject& box = *mannequinBox->Owner();
+    engine::Transform& place = box.GetTransform();
+    if (!boxHomeKept_) {
+        boxHomeKept_ = true;
+        boxHome_ = place.localPosition;
+    }
+    place.localPosition = boxHome_;
+    place.localScale = {1.0f, 1.0f};
+    // A wear's pictures stand where they would on a whole body, which is taller than any card:
+    // the box shrinks and moves so that the wear itself fills its room, centred.
+    const engine::Bounds shown = engine::WidgetBounds::CalculateOwn(box, false);
+    const engine::Vec2 room = place.size;
+    const engine::Vec2 extent = shown.Size();
+    if (shown.empty || extent.x <= 0.0f || extent.y <= 0.0f || room.x <= 0.0f || room.y <= 0.0f) {
+        return;
+    }
+    const float scale = std::min({1.0f, room.x / extent.x, room.y / extent.y});
+    place.localScale = {scale, scale};
+    place.localPosition = boxHome_ - shown.Center() * scale;
 }
 
 void UIDesignCraftInfo::SetTagData(int wearId) {
@@ -210,7 +237,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kCardColour{1.0f, 0.97f, 0.95f, 0.95f};
+constexpr Color kCardColour{0.98f, 0.92f, 0.93f, 1.0f};
 constexpr Color kCardInk{0.3f, 0.22f, 0.32f, 1.0f};
 constexpr Color kOwnedMark{0.95f, 0.6f, 0.68f, 1.0f};
 constexpr Color kMissingMark{0.55f, 0.55f, 0.6f, 0.7f};
@@ -279,7 +306,7 @@ void BuildBack(UIDesignCraftInfo* info, GameObject* back, Vec2 size) {
         // The attribute's label first and its colour third, as the fill finds them.
         *names[i] = CardInk("Property0" + n + "_Back", line, {-10.0f, 0.0f}, {size.x * 0.5f, step}, 15);
         *grades[i] = CardInk("Property0" + n + "Grade_Back", line, {size.x * 0.5f - 40.0f, 0.0f}, {50.0f, step}, 15);
-        kit::Sprite("colour", line, {-size.x * 0.5f + 26.0f, 0.0f}, {16.0f, 16.0f});
+        kit::Sprite("colour", line, {-size.x * 0.5f + 26.0f, 0.0f}, {16.0f, 16.0f}, kNoAttribute);
     }
     y -= step + 4.0f;
     info->TaginfoTag_Back = CardInk("TaginfoTag_Back", back, {0.0f, y}, {size.x - 20.0f, 24.0f}, 15);

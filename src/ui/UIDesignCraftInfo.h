@@ -81,6 +81,7 @@ public:
 private:
     void SetInfomation(int wearId);
     void SetTagData(int wearId);
+    void FitMannequin();
     engine::TweenTurn& RotationTween();
 
     engine::Ref<engine::Component> uiParent;
@@ -90,5 +91,8 @@ private:
     float firstHalfSeconds_ = 1.0f;
     engine::Curve firstHalfCurve_;
     bool turningToEdge_ = false;
+    // Where the template put the mannequin box, which each fill moves from.
+    engine::Vec2 boxHome_;
+    bool boxHomeKept_ = false;
     bool touchBound_ = false;
 };

@@ -122,12 +122,13 @@ GameObject* UIRewardPopupTemplates::BuildItemDetail(GameObject* parent) {
     popup->lbItemInfoTitle =
         kit::Label("lbItemInfoTitle", window, {0.0f, size.y * 0.5f - 100.0f}, {400.0f, 30.0f}, 20);
     popup->lbTitle = kit::PopupTitle(window, size);
-    popup->texItem = kit::Texture("texItem", window, {-150.0f, 160.0f}, {200.0f, 200.0f});
-    popup->lbName = kit::Label("lbName", window, {100.0f, 220.0f}, {300.0f, 40.0f}, 26);
     popup->lbDesc = kit::Label("lbDesc", window, {0.0f, -60.0f}, {540.0f, 90.0f}, 22);
 
+    // Anything but a wear: its picture, name and count (a wear shows itself on its card).
     GameObject* items = kit::Object("objItemGroup", window);
     popup->objItemGroup = items;
+    popup->texItem = kit::Texture("texItem", items, {-150.0f, 160.0f}, {200.0f, 200.0f});
+    popup->lbName = kit::Label("lbName", items, {100.0f, 220.0f}, {300.0f, 40.0f}, 26);
     popup->lbCount = kit::Label("lbCount", items, {100.0f, 160.0f}, {300.0f, 36.0f}, 22);
 
     // A wear: its card on the left, where an item shows its picture, brand and set on the right.
