@@ -70,7 +70,7 @@ UIJangWorkshopCatalyst* Catalyst(GameObject* parent, int i) {
     cell->lbName = Ink("lbName", at, {-60.0f, 18.0f}, {220.0f, 26.0f}, 18);
     cell->lbDesc = Ink("lbDesc", at, {-60.0f, -18.0f}, {220.0f, 24.0f}, 15);
     GameObject* stepper = kit::Object("count", at, {180.0f, 0.0f});
-    cell->countController = kit::CountStepper(stepper, 0.0f);
+    cell->uiCount = kit::CountStepper(stepper, 0.0f);
     stepper->GetTransform().localScale = {0.55f, 0.55f};
     return cell;
 }
