@@ -308,6 +308,11 @@ GameObject* BuildCraftPopup(GameObject* parent) {
         (i == 0 ? popup->uiFriendBonus0 : popup->uiFriendBonus1) = bonus;
     }
     popup->warningLabel = Ink("warningLabel", window, {0.0f, -340.0f}, {600.0f, 28.0f}, 18);
+    // Beside the card: to the closet, to take wears apart for their cloths.
+    CustomButton* closet = kit::Button("btnMoveCloset", window, {245.0f, 300.0f}, {130.0f, 56.0f}, "lbMoveCloset");
+    closet->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    popup->lbMoveCloset = kit::Caption(closet, "lbMoveCloset");
+    kit::Bind(closet, popup, &UIPopupDesignCraft::OnClickMoveCloset);
     CustomButton* craft = kit::Button("btnCraft", window, {0.0f, -420.0f}, {300.0f, 80.0f}, "lblCraftBtn");
     craft->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     popup->lblCraftBtn = kit::Caption(craft, "lblCraftBtn");

@@ -138,8 +138,12 @@ GameObject* BuildSlotRow(GameObject* parent) {
     slot->lbEmpty = Ink("lbEmpty", StateObject(slot, body, 0), {}, {540.0f, 40.0f}, 20);
     GameObject* running = StateObject(slot, body, 1);
     slot->texProcessIcon = kit::Texture("texProcessIcon", running, {-220.0f, 0.0f}, {110.0f, 110.0f});
-    slot->lbProcessName = Ink("lbProcessName", running, {-40.0f, 30.0f}, {240.0f, 28.0f}, 18);
-    slot->lbProcessRemainTime = Ink("lbProcessRemainTime", running, {-40.0f, -20.0f}, {240.0f, 30.0f}, 22);
+    slot->lbProcessName = Ink("lbProcessName", running, {-40.0f, 44.0f}, {240.0f, 28.0f}, 18);
+    slot->lbProcessRemainTime = Ink("lbProcessRemainTime", running, {-40.0f, 0.0f}, {240.0f, 30.0f}, 22);
+    CustomButton* advert = Button("btnShowAd", running, {-40.0f, -48.0f}, {200.0f, 44.0f}, "lbShowAd");
+    advert->Owner()->GetComponent<engine::Sprite>()->SetColor(kMint);
+    slot->lbShowAd = kit::Caption(advert, "lbShowAd");
+    kit::Bind(advert, slot, &UIJangWorkshopSlot::OnClickedShowAd);
     CustomButton* finish = Button("btnProcessing", running, {190.0f, 0.0f}, {170.0f, 100.0f}, "lbProcessBtn");
     slot->lbProcessBtn = kit::Caption(finish, "lbProcessBtn");
     slot->lbProcessBtn->Owner()->GetTransform().localPosition = {0.0f, 20.0f};
@@ -158,7 +162,7 @@ GameObject* BuildSlotRow(GameObject* parent) {
     slot->lbExtendPrice = kit::Caption(buy, "lbExtendPrice");
     // The price alone would not say what the button buys.
     slot->lbExtendPrice->Owner()->GetTransform().localPosition = {0.0f, -18.0f};
-    Ink("lbExtendBuy", buy->Owner(), {0.0f, 20.0f}, {150.0f, 24.0f}, 16)->SetText("Open");
+    slot->lbExtendBuy = Ink("lbExtendBuy", buy->Owner(), {0.0f, 20.0f}, {150.0f, 24.0f}, 16);
     kit::Bind(buy, slot, &UIJangWorkshopSlot::OnClickedExtend);
     return kit::Finish(root);
 }

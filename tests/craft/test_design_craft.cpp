@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "core/GameManager.h"
+#include "closet/UICloset.h"
+#include "closet/UIPopupBatchDisassemble.h"
 #include "craft/CraftMaterialCtrl.h"
 #include "devserver/faults.h"
 #include "engine/input.h"
@@ -299,6 +301,29 @@ TEST_F(DesignCraft, TheCardTurnsAboutItsUprightAxisSwappingItsFacesAtTheEdge) {
     engine.AdvanceSeconds(firstHalf + UIDesignCraftInfo::kSecondHalfSeconds + 0.1f);
     EXPECT_FLOAT_EQ(turned(), 180.0f);
     EXPECT_TRUE(card->objBack->ActiveSelf());
+}
+
+TEST_F(DesignCraft, TheClosetShortcutLeadsToTheBatchDisassemblyAndBackToTheSameCraft) {
+    Hold({{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}});
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    const std::string popup = "Popup/UIPopupDesignCraft/UIPopupNormal/";
+    ASSERT_TRUE(Tap(popup + "countController/btnPlus"));
+    ASSERT_TRUE(Tap(popup + "btnMoveCloset"));
+    engine.RunFrames(3);
+    ASSERT_NE(UIManager::Instance().GetCurrentPageInstance<UICloset>(), nullptr);
+    ASSERT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopupBatchDisassemble>(), nullptr)
+        << "the closet opens on its batch disassembly";
+    // Back from the closet: the page in its state and category, the craft at the count it had.
+    UIManager::Instance().RemovePopup();
+    UIManager::Instance().GetCurrentPageInstance<UICloset>()->OnClose();
+    ASSERT_TRUE(RunUntil([] { return CraftPopup() != nullptr; }));
+    page = UIManager::Instance().GetCurrentPageInstance<UIDesign>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->nowPageState, eDesignPageState::DesignCraft);
+    EXPECT_EQ(page->nCurrKey, 2);
+    EXPECT_EQ(CraftPopup()->makeItemIndex, 601);
+    EXPECT_EQ(CraftPopup()->Count(), 2);
 }
 
 TEST_F(DesignCraft, ADesignCraftIsReportedToAnalyticsWithItsWear) {

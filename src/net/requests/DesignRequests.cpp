@@ -90,7 +90,8 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
                                                     ParamCallBack _callback) {
     SendParam("/v1/craft",
               CraftBody{CurrentSession(), std::to_string(designid), std::to_string(count)},
-              Method::Post, RecvMakeWearFromDesignPopupResult(), std::move(_callback));
+              Method::Post,
+              RecvMakeWearFromDesignPopupResult(), std::move(_callback));
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvMakeWearFromDesignPopupResult() {
@@ -108,7 +109,8 @@ NetworkManager::ParamHandler NetworkManager::RecvMakeWearFromDesignPopupResult()
 void NetworkManager::RequestUpcycle(int itemId, int count, ParamCallBack _callback) {
     SendParam("/v1/process_design",
               ProcessDesignBody{CurrentSession(), std::to_string(itemId), std::to_string(count)},
-              Method::Post, RecvUpcycle(), std::move(_callback));
+              Method::Post,
+              RecvUpcycle(), std::move(_callback));
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvUpcycle() {
@@ -121,7 +123,8 @@ NetworkManager::ParamHandler NetworkManager::RecvUpcycle() {
 void NetworkManager::RequestClothReform(int reformID, int count, ParamCallBack _callback) {
     SendParam("/v1/reform",
               ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
-              Method::Post, RecvClothReform(), std::move(_callback));
+              Method::Post,
+              RecvClothReform(), std::move(_callback));
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvClothReform() {
@@ -133,7 +136,8 @@ NetworkManager::ParamHandler NetworkManager::RecvClothReform() {
 
 void NetworkManager::RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback) {
     SendParam("/v1/craft_soul", CraftSoulBody{CurrentSession(), std::to_string(designid), cnt},
-              Method::Post, RecvRequestMakeWearFromSoulPopup(), std::move(_callback));
+              Method::Post,
+              RecvRequestMakeWearFromSoulPopup(), std::move(_callback));
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvRequestMakeWearFromSoulPopup() {
@@ -147,7 +151,8 @@ void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
     SendParam("/v1/workshop",
               WorkshopBody{CurrentSession(), slotId, wearId, usingCatalyst, prob_item_cnt,
                            time_item_cnt, cost_item_cnt},
-              Method::Post, RecvPostWorkshop(), std::move(_callback));
+              Method::Post,
+              RecvPostWorkshop(), std::move(_callback));
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvPostWorkshop() {
