@@ -3,7 +3,8 @@
 with their pictures under content/Icon_Other/ and names, the texts of the job-start popup, the
 workshop buff's temple girl (who never opens), and the workshop's rates in hundredths of
 a percent as the job-start popup reads them (the recipes' chances of 80 % and 70 %, a chance
-catalyst adding 5 %, the time and cost catalysts taking 10 % each).
+catalyst adding 5 %, the time and cost catalysts taking 10 % each), and the slot list's advert
+offers.
 
 Rows already present are kept; the recipes' chances and the setting's effects are written over.
 
@@ -41,6 +42,10 @@ TEXTS = {
     "workshop_catalyst_limit": "No more catalysts of this kind for one job.",
 }
 EFFECTS = {"prob_buff_item_effect": 500, "time_buff_item_effect": 1000, "cost_buff_item_effect": 1000}
+# The slot list's advert offers, one a slot: workshop slots 1 to 3 (ad type 4) and dispatch slots
+# 1 to 3 (ad type 7), each two hours off.
+SLOT_ADS = [{"id": base + slot, "ad_type": kind, "limit_cnt": 3, "reward_id": 7200}
+            for base, kind in ((4000, 4), (7000, 7)) for slot in (1, 2, 3)]
 
 
 def catalyst(name, size, fill, mark):
@@ -74,6 +79,7 @@ def main():
     # job-start popup finds her and shows no bonus.
     merge_rows("temple_girl.json", [{"id": 9, "country_id": 1, "open_stage_id": 99999, "force_id": 9,
                                      "favorite_gift_id": 0}])
+    merge_rows("advertisement_reward.json", SLOT_ADS)
     rewrite("cloth_workshop.json", lambda row: row.update(work_prob=CHANCES.get(row["id"], row["work_prob"])))
     rewrite("cloth_workshop_setting.json", lambda row: row.update(EFFECTS))
     texts = {"item_name_%d" % i: name for i, (name, _, _) in CATALYSTS.items()}

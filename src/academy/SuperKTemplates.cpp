@@ -8,7 +8,6 @@
 #include "engine/widgets/widget.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/CustomButton.h"
-#include "ui/MannequinBox.h"
 #include "ui/UITemplateKit.h"
 
 namespace AcademyTemplates {
@@ -137,15 +136,7 @@ GameObject* BuildDesign(GameObject* parent) {
     GameObject* window = kit::PopupWindow(root, size);
     kit::CloseButton(window, size);
     popup->lbTitle = kit::PopupTitle(window, size);
-    GameObject* card = kit::Sprite("craftInfo", window, {0.0f, 190.0f}, {280.0f, 280.0f}, kCard)->Owner();
-    auto* info = card->AddComponent<UIDesignCraftInfo>();
-    info->objFront = kit::Object("objFront", card);
-    info->objBack = kit::Object("objBack", card);
-    info->BrandName = Ink("BrandName", info->objFront.Get(), {0.0f, 115.0f}, {260.0f, 26.0f}, 16);
-    GameObject* box = kit::Object("mannequinBox", info->objFront.Get(), {}, {200.0f, 190.0f});
-    info->mannequinBox = box->AddComponent<MannequinBox>();
-    info->Itemname_Back = Ink("Itemname_Back", info->objBack.Get(), {0.0f, 100.0f}, {260.0f, 30.0f}, 20);
-    popup->craftInfo = info;
+    popup->craftInfo = UIDesignCraftInfo::Build(window, "craftInfo", {0.0f, 170.0f}, {280.0f, 280.0f}, true);
     GameObject* strip = kit::Object("materialCtrl", window, {0.0f, -60.0f});
     auto* ctrl = strip->AddComponent<CraftMaterialCtrl>();
     for (int i = 0; i < 4; ++i) {

@@ -339,8 +339,13 @@ void UIPopupWishList::RefreshWearFrame(const std::optional<WearSet>& wears) {
     _wearSetDic = set->GetWearSetDic();
     Say(lbSetName, TableManager::Instance().GetStringSetNameBySetId(set->id));
     const ServerWearSetData* collection = CollectionOf(set->id);
-    Show(objGoToCollection, collection != nullptr && collection->isComplete);
+    const bool complete = collection != nullptr && collection->isComplete;
+    Show(objGoToCollection, complete);
     Show(uiNewNotice, collection != nullptr && collection->isReward);
+    // The pinned set's quest is done once the redraw finds its collection complete.
+    if (complete) {
+        FirebaseLogManager::Instance().OnWishlistComplete(set->id);
+    }
     WearSet shown = wears.value_or(WearSet{});
     if (shown.empty()) {
         for (const auto& [slot, wear] : _wearSetDic) {

@@ -266,41 +266,9 @@ UIDesignCraftPopupItem* MaterialRow(GameObject* strip, int i) {
 }
 
 void CraftCard(GameObject* window, UIPopupDesignCraft* popup) {
-    GameObject* card = kit::Sprite("uiInfo", window, {0.0f, 190.0f}, {300.0f, 300.0f}, kCard)->Owner();
-    auto* info = card->AddComponent<UIDesignCraftInfo>();
-    info->objFront = kit::Object("objFront", card);
-    info->objBack = kit::Object("objBack", card);
-    GameObject* front = info->objFront.Get();
-    GameObject* back = info->objBack.Get();
-    info->BrandName = Ink("BrandName", front, {0.0f, 120.0f}, {260.0f, 28.0f}, 18);
-    info->UnacquisitionGo = kit::Sprite("UnacquisitionGo", front, {-110.0f, 120.0f}, {60.0f, 24.0f}, kGrey)->Owner();
-    info->UnacquisitionLabel = Ink("UnacquisitionLabel", info->UnacquisitionGo.Get(), {}, {60.0f, 22.0f}, 12);
-    info->HaveIcon = kit::Sprite("HaveIcon", front, {-110.0f, 120.0f}, {24.0f, 24.0f}, kRose)->Owner();
-    GameObject* box = kit::Object("mannequinBox", front, {0.0f, 10.0f}, {200.0f, 190.0f});
-    info->mannequinBox = box->AddComponent<MannequinBox>();
-    info->possession_text = Ink("possession_text", front, {60.0f, -120.0f}, {100.0f, 26.0f}, 16);
-    info->possession_numner = Ink("possession_numner", front, {120.0f, -120.0f}, {50.0f, 26.0f}, 18);
-    info->Itemname_Back = Ink("Itemname_Back", back, {0.0f, 120.0f}, {280.0f, 32.0f}, 22);
-    info->propertyTag_Back = Ink("propertyTag_Back", back, {0.0f, 85.0f}, {280.0f, 26.0f}, 16);
-    engine::Ref<engine::Label>* names[] = {&info->Property01_Back, &info->Property02_Back,
-                                           &info->Property03_Back, &info->Property04_Back,
-                                           &info->Property05_Back};
-    engine::Ref<engine::Label>* grades[] = {&info->Property01Grade_Back, &info->Property02Grade_Back,
-                                            &info->Property03Grade_Back, &info->Property04Grade_Back,
-                                            &info->Property05Grade_Back};
-    for (int i = 0; i < 5; ++i) {
-        GameObject* line = kit::Object("Property0" + std::to_string(i + 1), back,
-                                       {0.0f, 50.0f - 34.0f * static_cast<float>(i)});
-        *names[i] = Ink("Property0" + std::to_string(i + 1) + "_Back", line, {-40.0f, 0.0f}, {160.0f, 28.0f}, 16);
-        *grades[i] = Ink("Property0" + std::to_string(i + 1) + "Grade_Back", line, {80.0f, 0.0f}, {60.0f, 28.0f}, 16);
-        kit::Sprite("colour", line, {-130.0f, 0.0f}, {18.0f, 18.0f});
-    }
-    info->TaginfoTag_Back = Ink("TaginfoTag_Back", back, {0.0f, -120.0f}, {280.0f, 26.0f}, 16);
-    CustomButton* panel = kit::Button("Touch_Panel", card, {}, {300.0f, 300.0f});
-    panel->Owner()->GetComponent<engine::Sprite>()->SetColor(Color{1.0f, 1.0f, 1.0f, 0.02f});
-    info->touchPanel = panel;
+    UIDesignCraftInfo* info = UIDesignCraftInfo::Build(window, "uiInfo", {0.0f, 190.0f}, {300.0f, 300.0f}, true);
     popup->uiInfo = info;
-    popup->fxInfoPivot = kit::Object("fxInfoPivot", card);
+    popup->fxInfoPivot = kit::Object("fxInfoPivot", info->Owner());
 }
 
 GameObject* BuildCraftPopup(GameObject* parent) {
@@ -340,6 +308,11 @@ GameObject* BuildCraftPopup(GameObject* parent) {
         (i == 0 ? popup->uiFriendBonus0 : popup->uiFriendBonus1) = bonus;
     }
     popup->warningLabel = Ink("warningLabel", window, {0.0f, -340.0f}, {600.0f, 28.0f}, 18);
+    // Beside the card: to the closet, to take wears apart for their cloths.
+    CustomButton* closet = kit::Button("btnMoveCloset", window, {245.0f, 300.0f}, {130.0f, 56.0f}, "lbMoveCloset");
+    closet->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
+    popup->lbMoveCloset = kit::Caption(closet, "lbMoveCloset");
+    kit::Bind(closet, popup, &UIPopupDesignCraft::OnClickMoveCloset);
     CustomButton* craft = kit::Button("btnCraft", window, {0.0f, -420.0f}, {300.0f, 80.0f}, "lblCraftBtn");
     craft->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
     popup->lblCraftBtn = kit::Caption(craft, "lblCraftBtn");

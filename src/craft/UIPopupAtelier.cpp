@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <boost/json.hpp>
+
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "craft/UIDesignJang.h"
@@ -12,6 +14,7 @@
 #include "ui/IContentsMove.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIParam.h"
 
 namespace {
 
@@ -134,20 +137,28 @@ void UIPopupAtelier::OnFinishedOpenAnimation() {
     engine::Ref<UIPopupAtelier> weak(this);
     const eLimitedContents content = curOpenedContent;
     // Drawn open only on the server's word: the request's error shows its popup and the content
-    // stays locked, as the server keeps it.
+    // stays locked, as the server keeps it. The answer is kept even when the menu has closed
+    // before it came.
     NetworkManager::Instance().RequestContentsRequirementCondition(
-        static_cast<int>(content), [weak](ParameterArray param) {
-            if (UIPopupAtelier* live = weak.Get()) {
-                live->OpenContent(param);
+        static_cast<int>(content), [weak, content](ParameterArray param) {
+            OpenContent(param);
+            const int index = IndexOf(content);
+            if (UIPopupAtelier* live = weak.Get(); live != nullptr && index >= 0) {
+                live->DrawLooks(static_cast<size_t>(index), true);
             }
         });
 }
 
-void UIPopupAtelier::OpenContent(const ParameterArray&) {
-    auto& limits = DataManager::Instance().LimitedContentsServerData;
-    limits[curOpenedContent].isOpen = true;
-    const int index = IndexOf(curOpenedContent);
-    if (index >= 0) {
-        DrawLooks(static_cast<size_t>(index), true);
+void UIPopupAtelier::OpenContent(const ParameterArray& param) {
+    // The answer hands back the body that went out; its condition names the content.
+    boost::system::error_code error;
+    const boost::json::value sent = boost::json::parse(UIParam::Text(param, 0), error);
+    const boost::json::value* condition =
+        !error && sent.is_object() ? sent.as_object().if_contains("condition") : nullptr;
+    if (condition == nullptr || !condition->is_string()) {
+        engine::Log::Error("UIPopupAtelier", "no condition in the sent body");
+        return;
     }
+    const int content = Utils::IntConvert(std::string(condition->as_string()));
+    DataManager::Instance().LimitedContentsServerData[static_cast<eLimitedContents>(content)].isOpen = true;
 }

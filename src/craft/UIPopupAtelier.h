@@ -4,8 +4,8 @@
 // to its content through the navigation hub, which runs the content's gate.
 //
 // ContentsOpen plays one content's unlock (2 s, back key and touches off) and then tells the
-// server; the content is drawn and kept open only once the server has answered, and an error
-// shows its popup and leaves it locked.
+// server; the content is drawn and kept open only once the server has answered (kept also when
+// the menu has closed by then), and an error shows its popup and leaves it locked.
 
 #include <array>
 
@@ -45,7 +45,8 @@ public:
     void OnClickSecretLab();
     void ContentsOpen(eLimitedContents content);
     void OnFinishedOpenAnimation();
-    void OpenContent(const ParameterArray& param);
+    // The unlock request's answer, [the body sent]: the content it names is open on the server.
+    static void OpenContent(const ParameterArray& param);
     // Whether the popup is playing an unlock.
     bool IsOpening() const { return opening_; }
 

@@ -98,6 +98,7 @@ void UIPopupDesignCraft::SetData(const ParameterArray& param) {
     count_ = CraftRules::ClampCount(param.size() > 2 ? UIParam::GetOr<int>(param, 2, 1) : 1);
     Say(lblCraftBtn, Text("common_making"));
     Say(warningLabel, Text("txt_wear_craft_error"));
+    Say(lbMoveCloset, Text("menu_closet"));
     Show(warningLabel ? engine::Ref<engine::GameObject>(warningLabel->Owner()) : engine::Ref<engine::GameObject>{},
          type != Type::SecretLabStudy);
     static constexpr const char* kTitles[] = {"content_name_designmaking", "process_name",

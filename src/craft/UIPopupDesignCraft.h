@@ -45,6 +45,8 @@ public:
     engine::Ref<engine::Label> Title;
     engine::Ref<engine::Label> lblCraftBtn;
     engine::Ref<engine::Label> warningLabel;
+    // The caption of the closet shortcut (OnClickMoveCloset).
+    engine::Ref<engine::Label> lbMoveCloset;
     engine::Ref<engine::GameObject> objCraftBtnDisable;
     engine::Ref<CraftMaterialCtrl> materialCtrl;
     engine::Ref<engine::GameObject> objCurrency0;

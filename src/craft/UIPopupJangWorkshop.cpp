@@ -82,12 +82,12 @@ void UIJangWorkshopCatalyst::Init(int itemId, std::function<void()> onChanged, i
                                       Utils::CreateStringBuilderStrFormat("{0:N0}", {effect / 100}) + "% ");
     const WorkshopRules::CatalystLimit limit = WorkshopRules::LimitOf(hasCount, optionLimitCount);
     limitType = limit.limitType;
-    if (countController) {
+    if (uiCount) {
         engine::Ref<UIJangWorkshopCatalyst> self(this);
-        countController->SetOutOfRangeCount([self] {
+        uiCount->SetOutOfRangeCount([self] {
             if (self) self->OnOutOfRangeCount();
         });
-        countController->Init(true, [self](int value) {
+        uiCount->Init(true, [self](int value) {
             if (self) self->OnChangedCount(value);
         }, 0, 0, limit.max);
     }

@@ -40,10 +40,10 @@ public:
     engine::Ref<engine::Texture> texIcon;
     engine::Ref<engine::GameObject> objActive;
     engine::Ref<engine::GameObject> objInactive;
-    engine::Ref<UICountController> countController;
+    engine::Ref<UICountController> uiCount;
 
     int itemId() const { return itemId_; }
-    int Count() const { return countController ? countController->count : 0; }
+    int Count() const { return uiCount ? uiCount->count : 0; }
 
     void Init(int itemId, std::function<void()> onChanged, int optionLimitCount);
     void OnChangedCount(int value);

@@ -123,6 +123,7 @@ void UIJangWorkshopSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
             break;
         case WState::Processing:
             SetText(lbProcessBtn, Text("fa_complete"));
+            SetText(lbShowAd, Text("advertisement_show_ad"));
             ShowResult(texProcessIcon, lbProcessName);
             countdown_ = StartRoutine(Process());
             break;
@@ -133,6 +134,7 @@ void UIJangWorkshopSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
             break;
         case WState::Extend:
             SetText(lbExtend, Text("workshop_craft_slot_add"));
+            SetText(lbExtendBuy, Text("common_buying"));
             SetText(lbExtendPrice, N0(IsWorkshop() ? Data().GetWorkshopPriceExtendingSlot()
                                                    : Data().GetDispatchPriceExtendingSlot()));
             break;

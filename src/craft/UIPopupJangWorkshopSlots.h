@@ -52,12 +52,15 @@ public:
     engine::Ref<engine::Label> lbProcessName;
     engine::Ref<engine::Label> lbProcessBtn;
     engine::Ref<engine::Label> lbProcessPrice;
+    // The running job's advert offer.
+    engine::Ref<engine::Label> lbShowAd;
     engine::Ref<engine::Label> lbComplete;
     engine::Ref<engine::Texture> texCompleteIcon;
     engine::Ref<engine::Label> lbCompleteName;
     engine::Ref<engine::Label> lbCompleteBtn;
     engine::Ref<engine::Label> lbExtend;
     engine::Ref<engine::Label> lbExtendPrice;
+    engine::Ref<engine::Label> lbExtendBuy;
 
     int Index() const override { return cell_ ? cell_->index : 0; }
     void UpdateData(const std::shared_ptr<IReuseCellData>& cellData) override;

@@ -7,7 +7,6 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "ui/CustomButton.h"
-#include "ui/MannequinBox.h"
 #include "ui/UITemplateKit.h"
 
 namespace TheatreTemplates {
@@ -54,15 +53,7 @@ UIDesignCraftPopupItem* MaterialRow(GameObject* strip, int i) {
 }
 
 void InfoCard(GameObject* window, UIPopupJangWorkshop* popup) {
-    GameObject* card = kit::Sprite("uiInfo", window, {-150.0f, 270.0f}, {260.0f, 260.0f}, kCard)->Owner();
-    auto* info = card->AddComponent<UIDesignCraftInfo>();
-    info->objFront = kit::Object("objFront", card);
-    info->objBack = kit::Object("objBack", card);
-    info->BrandName = Ink("BrandName", info->objFront.Get(), {0.0f, 105.0f}, {240.0f, 26.0f}, 16);
-    GameObject* box = kit::Object("mannequinBox", info->objFront.Get(), {0.0f, 0.0f}, {180.0f, 170.0f});
-    info->mannequinBox = box->AddComponent<MannequinBox>();
-    info->Itemname_Back = Ink("Itemname_Back", info->objBack.Get(), {0.0f, 100.0f}, {240.0f, 30.0f}, 20);
-    popup->uiInfo = info;
+    popup->uiInfo = UIDesignCraftInfo::Build(window, "uiInfo", {-150.0f, 270.0f}, {260.0f, 260.0f}, true);
 }
 
 UIJangWorkshopCatalyst* Catalyst(GameObject* parent, int i) {
@@ -79,7 +70,7 @@ UIJangWorkshopCatalyst* Catalyst(GameObject* parent, int i) {
     cell->lbName = Ink("lbName", at, {-60.0f, 18.0f}, {220.0f, 26.0f}, 18);
     cell->lbDesc = Ink("lbDesc", at, {-60.0f, -18.0f}, {220.0f, 24.0f}, 15);
     GameObject* stepper = kit::Object("count", at, {180.0f, 0.0f});
-    cell->countController = kit::CountStepper(stepper, 0.0f);
+    cell->uiCount = kit::CountStepper(stepper, 0.0f);
     stepper->GetTransform().localScale = {0.55f, 0.55f};
     return cell;
 }
@@ -147,8 +138,12 @@ GameObject* BuildSlotRow(GameObject* parent) {
     slot->lbEmpty = Ink("lbEmpty", StateObject(slot, body, 0), {}, {540.0f, 40.0f}, 20);
     GameObject* running = StateObject(slot, body, 1);
     slot->texProcessIcon = kit::Texture("texProcessIcon", running, {-220.0f, 0.0f}, {110.0f, 110.0f});
-    slot->lbProcessName = Ink("lbProcessName", running, {-40.0f, 30.0f}, {240.0f, 28.0f}, 18);
-    slot->lbProcessRemainTime = Ink("lbProcessRemainTime", running, {-40.0f, -20.0f}, {240.0f, 30.0f}, 22);
+    slot->lbProcessName = Ink("lbProcessName", running, {-40.0f, 44.0f}, {240.0f, 28.0f}, 18);
+    slot->lbProcessRemainTime = Ink("lbProcessRemainTime", running, {-40.0f, 0.0f}, {240.0f, 30.0f}, 22);
+    CustomButton* advert = Button("btnShowAd", running, {-40.0f, -48.0f}, {200.0f, 44.0f}, "lbShowAd");
+    advert->Owner()->GetComponent<engine::Sprite>()->SetColor(kMint);
+    slot->lbShowAd = kit::Caption(advert, "lbShowAd");
+    kit::Bind(advert, slot, &UIJangWorkshopSlot::OnClickedShowAd);
     CustomButton* finish = Button("btnProcessing", running, {190.0f, 0.0f}, {170.0f, 100.0f}, "lbProcessBtn");
     slot->lbProcessBtn = kit::Caption(finish, "lbProcessBtn");
     slot->lbProcessBtn->Owner()->GetTransform().localPosition = {0.0f, 20.0f};
@@ -167,7 +162,7 @@ GameObject* BuildSlotRow(GameObject* parent) {
     slot->lbExtendPrice = kit::Caption(buy, "lbExtendPrice");
     // The price alone would not say what the button buys.
     slot->lbExtendPrice->Owner()->GetTransform().localPosition = {0.0f, -18.0f};
-    Ink("lbExtendBuy", buy->Owner(), {0.0f, 20.0f}, {150.0f, 24.0f}, 16)->SetText("Open");
+    slot->lbExtendBuy = Ink("lbExtendBuy", buy->Owner(), {0.0f, 20.0f}, {150.0f, 24.0f}, 16);
     kit::Bind(buy, slot, &UIJangWorkshopSlot::OnClickedExtend);
     return kit::Finish(root);
 }

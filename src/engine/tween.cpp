@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/turn.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 
@@ -228,6 +229,22 @@ TweenRotation* TweenRotation::Begin(GameObject& object, float duration, float to
 
 void TweenRotation::Apply(float blend) {
     angle_ = Lerp(from, to, blend);
+}
+
+TweenTurn* TweenTurn::Begin(GameObject& object, float duration, float to) {
+    auto* tween = Prepare<TweenTurn>(object, duration);
+    const Turn* turn = object.GetComponent<Turn>();
+    tween->from = turn != nullptr ? turn->EulerY() : 0.0f;
+    tween->to = to;
+    Restart(tween);
+    return tween;
+}
+
+void TweenTurn::Apply(float blend) {
+    if (Owner() != nullptr) {
+        Turn* turn = Turn::On(*Owner());
+        turn->SetEuler(Lerp(from, to, blend), turn->EulerZ());
+    }
 }
 
 TweenColor* TweenColor::Begin(GameObject& object, float duration, Color to) {

@@ -156,6 +156,19 @@ private:
     float angle_ = 0.0f;
 };
 
+// A turn about the vertical axis, in degrees, written to the object's Turn (engine/turn.h; its
+// turn in the screen's plane is kept): past 90 degrees the picture shows its back, mirrored.
+// Begin starts from the object's present turn.
+class TweenTurn : public Tween {
+public:
+    float from = 0.0f;
+    float to = 0.0f;
+    static TweenTurn* Begin(GameObject& object, float duration, float to);
+
+protected:
+    void Apply(float blend) override;
+};
+
 // Targets the widget on the object.
 class TweenColor : public Tween {
 public:

@@ -375,6 +375,12 @@ public:
     void RequestClothReform(int reformID, int count, ParamCallBack _callback);
     // POST /v1/craft_soul, the count as a number: [envelope].
     void RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback);
+    // The four crafts' answers. A refused or unreadable craft calls back with nothing, so that
+    // its popup is put back in order.
+    static ParamHandler RecvMakeWearFromDesignPopupResult();
+    static ParamHandler RecvUpcycle();
+    static ParamHandler RecvClothReform();
+    static ParamHandler RecvRequestMakeWearFromSoulPopup();
     // POST /v1/workshop: a craft starts in an empty slot with the selected catalysts (1 to 3, in
     // order) and the three catalyst counts: [RecvWorkshop], then the mission update.
     void RequestPostWorkshop(int slotId, int wearId, const std::vector<int>& usingCatalyst,
@@ -1028,8 +1034,10 @@ public:
     static ParamHandler RecvPostClubCraftDev();
     // POST (isLike) or DELETE /v1/club/craft/like: [record text].
     void RequestPostClubCraftLike(int dev_id, bool isLike, ParamCallBack _callback);
-    // POST /v1/club/craft: [record RecvClubCraftPost].
+    // POST /v1/club/craft: [record RecvClubCraftPost]; a refused or unreadable craft calls back
+    // with nothing.
     void RequestPostClubCraft(int craft_id, int cnt, ParamCallBack _callback);
+    static ParamHandler RecvPostClubCraft();
 
     // ---- personal room ----
     // Version 2. The callback's first item tells success: [true, record] or [false] unless said

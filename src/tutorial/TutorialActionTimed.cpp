@@ -162,7 +162,7 @@ void TutorialAction::PopupJangsWorkshop_HighlightSuccessProbability(const Tutori
 void TutorialAction::PopupJangsWorkshop_GuideToTouchCatalyistIncreaseBtn(const TutorialCmplSrc& src,
                                                                           const Params& param) {
     UIPopupJangWorkshop& popup = Workshop("PopupJangsWorkshop_GuideToTouchCatalyistIncreaseBtn");
-    PointAtPlus(src, Need(Catalyst(popup, param).countController.Get(), "catalyst counter"));
+    PointAtPlus(src, Need(Catalyst(popup, param).uiCount.Get(), "catalyst counter"));
 }
 
 void TutorialAction::PopupJangsWorkshop_GuideToTouchCraftBtn(const TutorialCmplSrc& src, const Params&) {

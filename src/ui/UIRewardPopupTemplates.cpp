@@ -122,23 +122,27 @@ GameObject* UIRewardPopupTemplates::BuildItemDetail(GameObject* parent) {
     popup->lbItemInfoTitle =
         kit::Label("lbItemInfoTitle", window, {0.0f, size.y * 0.5f - 100.0f}, {400.0f, 30.0f}, 20);
     popup->lbTitle = kit::PopupTitle(window, size);
-    popup->texItem = kit::Texture("texItem", window, {-150.0f, 160.0f}, {200.0f, 200.0f});
-    popup->lbName = kit::Label("lbName", window, {100.0f, 220.0f}, {300.0f, 40.0f}, 26);
     popup->lbDesc = kit::Label("lbDesc", window, {0.0f, -60.0f}, {540.0f, 90.0f}, 22);
 
+    // Anything but a wear: its picture, name and count (a wear shows itself on its card).
     GameObject* items = kit::Object("objItemGroup", window);
     popup->objItemGroup = items;
+    popup->texItem = kit::Texture("texItem", items, {-150.0f, 160.0f}, {200.0f, 200.0f});
+    popup->lbName = kit::Label("lbName", items, {100.0f, 220.0f}, {300.0f, 40.0f}, 26);
     popup->lbCount = kit::Label("lbCount", items, {100.0f, 160.0f}, {300.0f, 36.0f}, 22);
 
+    // A wear: its card on the left, where an item shows its picture, brand and set on the right.
     GameObject* wear = kit::Object("objWearGroup", window);
     popup->objWearGroup = wear;
-    popup->lbBrand = kit::Label("lbBrand", wear, {100.0f, 170.0f}, {300.0f, 36.0f}, 22);
-    popup->flag = Flag(wear, {-20.0f, 130.0f});
-    popup->lbSetName = kit::Label("lbSetName", wear, {100.0f, 90.0f}, {300.0f, 32.0f}, 20);
+    popup->designCraftInfo =
+        UIDesignCraftInfo::Build(wear, "designCraftInfo", {-150.0f, 130.0f}, {250.0f, 260.0f}, true);
+    popup->lbBrand = kit::Label("lbBrand", wear, {145.0f, 200.0f}, {280.0f, 36.0f}, 22);
+    popup->flag = Flag(wear, {40.0f, 150.0f});
+    popup->lbSetName = kit::Label("lbSetName", wear, {145.0f, 105.0f}, {280.0f, 32.0f}, 20);
     engine::Label* attribute1 = nullptr;
     engine::Label* attribute2 = nullptr;
-    popup->sprAttribute1 = Badge("sprAttribute1", wear, {40.0f, 40.0f}, &attribute1);
-    popup->sprAttribute2 = Badge("sprAttribute2", wear, {180.0f, 40.0f}, &attribute2);
+    popup->sprAttribute1 = Badge("sprAttribute1", wear, {75.0f, 40.0f}, &attribute1);
+    popup->sprAttribute2 = Badge("sprAttribute2", wear, {215.0f, 40.0f}, &attribute2);
     popup->wearAttribute = {engine::Ref<GameObject>(popup->sprAttribute1->Owner()),
                             engine::Ref<GameObject>(popup->sprAttribute2->Owner())};
     popup->lbAttribute1 = attribute1;
@@ -152,10 +156,6 @@ GameObject* UIRewardPopupTemplates::BuildItemDetail(GameObject* parent) {
         popup->sprTags.emplace_back(tag);
         popup->lbTags.emplace_back(text);
     }
-    GameObject* design = kit::Object("designCraftInfo", wear, {0.0f, -200.0f});
-    auto* craft = design->AddComponent<UIDesignCraftInfo>();
-    craft->lbInfo = kit::Label("lbInfo", design, {}, {540.0f, 60.0f}, 18);
-    popup->designCraftInfo = craft;
 
     CustomButton* favorite = kit::Button("btnFavorite", wear, {-200.0f, -size.y * 0.5f + 60.0f},
                                          {180.0f, 70.0f}, "lbFavorite");

@@ -168,6 +168,22 @@ TEST_F(WishListPopup, RecommendPinsTheOneObtainableSetAndRemoveEmptiesTheSlot) {
     EXPECT_TRUE(Shown(SlotAt(0)->objNonSelected));
 }
 
+TEST_F(WishListPopup, ASavedSetFoundCompleteIsItsQuestCleared) {
+    Slots({boost::json::object{{"slot_id", 1}, {"saved_set_id", 1}},
+           boost::json::object{{"slot_id", 2}, {"saved_set_id", 2}}});
+    ReadyAnalytics();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(support::AnalyticsNames().empty()) << "set 1 is not complete yet";
+    // Its last wear came: the redraw of its slot finds it complete.
+    DataManager::Instance().serverCollectionSetDataDic[1].isComplete = true;
+    ASSERT_TRUE(TapSlot(1));
+    EXPECT_TRUE(support::AnalyticsNames().empty()) << "set 2 is not complete";
+    ASSERT_TRUE(TapSlot(0));
+    ASSERT_EQ(support::AnalyticsNames(), std::vector<std::string>{"PlayQuest"});
+    EXPECT_EQ(support::AnalyticsText(0, "quest_slug"), "Moonlight");
+    EXPECT_EQ(support::AnalyticsText(0, "quest_category_slug"), "위시리스트");
+}
+
 TEST_F(WishListPopup, TheCollectionPageGetsTheSetAndTheModelComesBackAsItWas) {
     Slots({boost::json::object{{"slot_id", 1}, {"saved_set_id", 1}}});
     DataManager::Instance().serverCollectionSetDataDic[1].isComplete = true;

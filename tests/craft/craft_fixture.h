@@ -14,6 +14,7 @@
 #include "craft/UIDesign.h"
 #include "craft/UIPopupDesignCraft.h"
 #include "dressroom/CommonWearSlot.h"
+#include "engine/turn.h"
 #include "shop/shop_fixture.h"
 #include "support/sample_rewards.h"
 #include "ui/UIBaseInfo.h"
@@ -148,6 +149,17 @@ protected:
             }
         }
         return found;
+    }
+    // Taps the card's touch panel where it is drawn and lets the whole turn play: whether the
+    // card came to rest turned over, its back showing.
+    bool TurnsOverOnATap(UIDesignCraftInfo* card) {
+        if (card == nullptr || !card->touchPanel || !TapOn(card->touchPanel->Owner())) {
+            return false;
+        }
+        engine.AdvanceSeconds(1.5);
+        const auto* turn = card->Owner()->GetComponent<engine::Turn>();
+        return turn != nullptr && turn->EulerY() == 180.0f && card->objBack->ActiveSelf() &&
+               !card->objFront->ActiveSelf();
     }
     static bool Locked() {
         UIPopupDesignCraft* popup = CraftPopup();

@@ -8,8 +8,14 @@
 #include <tuple>
 
 #include "core/GameManager.h"
+#include "closet/UICloset.h"
+#include "closet/UIPopupBatchDisassemble.h"
 #include "craft/CraftMaterialCtrl.h"
 #include "devserver/faults.h"
+#include "engine/input.h"
+#include "engine/turn.h"
+#include "engine/tween.h"
+#include "tables/UtilsTables.h"
 #include "ui/ITopBar.h"
 #include "craft/CraftRules.h"
 #include "craft/craft_fixture.h"
@@ -20,6 +26,8 @@ namespace crafttest {
 namespace {
 
 using DesignCraft = CraftTest;
+
+std::string LabelText(const engine::Ref<engine::Label>& label) { return label ? label->Text() : "<none>"; }
 
 // One craft kind's row on the hub, what Mina holds first, and what it spends.
 struct KindCase {
@@ -234,6 +242,88 @@ TEST_F(DesignCraft, TheCardTurnsOnceATapHoweverOftenItWasFilled) {
     EXPECT_FALSE(card->objFront->ActiveSelf()) << "one turn: the back shows";
     EXPECT_TRUE(card->objBack->ActiveSelf());
     EXPECT_TRUE(card->canTouch);
+}
+
+TEST_F(DesignCraft, TheCardTurnsAboutItsUprightAxisSwappingItsFacesAtTheEdge) {
+    Hold({{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}});
+    TableManager& tables = TableManager::Instance();
+    tables.tagTypeDataDic[41] = {41, "tag_name_41", "FFDDEE", "553344", ""};
+    tables.tagDataDic[1][601] = {TableManager::TagData{1, 1, 601, 1, 41, 0}};
+    SetTexts({{"tag_name_41", "Romantic"}});
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    UIDesignCraftInfo* card = CraftPopup()->uiInfo.Get();
+    // Both faces are filled for the wear to be made, the tags on the back.
+    EXPECT_EQ(LabelText(card->Itemname_Back), "Rose Coat");
+    EXPECT_EQ(LabelText(card->possession_numner), "0");
+    EXPECT_TRUE(card->UnacquisitionGo->ActiveSelf());
+    EXPECT_FALSE(card->HaveIcon->ActiveSelf());
+    EXPECT_EQ(LabelText(card->Property01Grade_Back), Utils::GetAttributeRank(7));
+    ASSERT_TRUE(card->tagReuseGrid);
+    EXPECT_EQ(card->tagReuseGrid->MaxCellData(), 1);
+
+    // Pressed where it is drawn, at once: the fixture's tap lets time pass first.
+    const auto press = [] {
+        return engine::Input::TapObject("UI Root/Popup/UIPopupDesignCraft/UIPopupNormal/uiInfo/Touch_Panel");
+    };
+    const engine::TweenTurn* tween = card->Owner()->GetComponent<engine::TweenTurn>();
+    ASSERT_NE(tween, nullptr);
+    const float firstHalf = tween->Duration();
+    const auto turned = [card] { return card->Owner()->GetComponent<engine::Turn>()->EulerY(); };
+    engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+    ASSERT_TRUE(press());
+    engine.AdvanceSeconds(firstHalf * 0.5f);
+    EXPECT_GT(turned(), 0.0f);
+    EXPECT_LT(turned(), 90.0f) << "the first half turns it towards its edge";
+    EXPECT_TRUE(card->objFront->ActiveSelf()) << "the faces wait for the edge";
+    EXPECT_FALSE(card->canTouch);
+    ASSERT_TRUE(press());  // ignored while the first half runs
+    engine.AdvanceSeconds(firstHalf * 0.5f + 0.05f);
+    EXPECT_GT(turned(), 90.0f);
+    EXPECT_LT(turned(), 180.0f);
+    EXPECT_TRUE(card->objBack->ActiveSelf());
+    EXPECT_FALSE(card->objFront->ActiveSelf());
+    EXPECT_TRUE(card->canTouch) << "free again while the second half runs";
+    EXPECT_FLOAT_EQ(tween->Duration(), UIDesignCraftInfo::kSecondHalfSeconds);
+    engine.AdvanceSeconds(UIDesignCraftInfo::kSecondHalfSeconds);
+    EXPECT_FLOAT_EQ(turned(), 180.0f) << "one tap, one turn";
+    // Turned over, the card is mirrored and its back, mirrored in the template, reads right.
+    EXPECT_LT(card->Owner()->GetTransform().localScale.x, 0.0f);
+    EXPECT_GT(card->Owner()->GetTransform().localScale.x * card->objBack->GetTransform().localScale.x, 0.0f);
+
+    // A tap in the second half starts the next turn: the front came up, and the back again.
+    ASSERT_TRUE(press());
+    engine.AdvanceSeconds(firstHalf + 0.05f);
+    EXPECT_TRUE(card->objFront->ActiveSelf());
+    ASSERT_TRUE(press());
+    engine.RunFrames(2);  // pressed, then released
+    EXPECT_FLOAT_EQ(tween->Duration(), firstHalf) << "each first half keeps the tween's own pace";
+    engine.AdvanceSeconds(firstHalf + UIDesignCraftInfo::kSecondHalfSeconds + 0.1f);
+    EXPECT_FLOAT_EQ(turned(), 180.0f);
+    EXPECT_TRUE(card->objBack->ActiveSelf());
+}
+
+TEST_F(DesignCraft, TheClosetShortcutLeadsToTheBatchDisassemblyAndBackToTheSameCraft) {
+    Hold({{501, 2}, {502, 2}}, {{1, 3}, {9001, 1}});
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_TRUE(TapOn(CellOf(page, 9001)));
+    const std::string popup = "Popup/UIPopupDesignCraft/UIPopupNormal/";
+    ASSERT_TRUE(Tap(popup + "countController/btnPlus"));
+    ASSERT_TRUE(Tap(popup + "btnMoveCloset"));
+    engine.RunFrames(3);
+    ASSERT_NE(UIManager::Instance().GetCurrentPageInstance<UICloset>(), nullptr);
+    ASSERT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopupBatchDisassemble>(), nullptr)
+        << "the closet opens on its batch disassembly";
+    // Back from the closet: the page in its state and category, the craft at the count it had.
+    UIManager::Instance().RemovePopup();
+    UIManager::Instance().GetCurrentPageInstance<UICloset>()->OnClose();
+    ASSERT_TRUE(RunUntil([] { return CraftPopup() != nullptr; }));
+    page = UIManager::Instance().GetCurrentPageInstance<UIDesign>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->nowPageState, eDesignPageState::DesignCraft);
+    EXPECT_EQ(page->nCurrKey, 2);
+    EXPECT_EQ(CraftPopup()->makeItemIndex, 601);
+    EXPECT_EQ(CraftPopup()->Count(), 2);
 }
 
 TEST_F(DesignCraft, ADesignCraftIsReportedToAnalyticsWithItsWear) {

@@ -95,6 +95,19 @@ TEST_F(EventSets, ARecipeIsPricedOnceCheckedWithTheKeptCopyAndCraftedOnBothSides
     EXPECT_NE(UIManager::Instance().GetCurrentPopupInstance<UIPopup>(), nullptr) << "the reward popup";
 }
 
+TEST_F(EventSets, TheRecipesCardShowsTheWearToMakeFrontFirstAndTurnsOverOnATap) {
+    Hold({{kCoat, 1}}, {}, 1000);
+    UISuperKDetail* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TapOn(CellOf(page, kDress)));
+    ASSERT_NE(Recipe(), nullptr);
+    UIDesignCraftInfo* card = Recipe()->craftInfo.Get();
+    EXPECT_TRUE(card->objFront->ActiveSelf());
+    EXPECT_FALSE(card->objBack->ActiveSelf()) << "one face at a time";
+    EXPECT_EQ(card->Itemname_Back->Text(), TableManager::Instance().GetString("wear_name_" + std::to_string(kDress)));
+    EXPECT_TRUE(TurnsOverOnATap(card));
+}
+
 TEST_F(EventSets, ACompletedSetsRewardIsClaimedOnce) {
     Hold({{kCoat, 1}, {kDress, 1}}, {});
     DataManager::Instance().serverCollectionSetDataDic[1] = {1, false, true};

@@ -132,6 +132,25 @@ TEST_F(Atelier, AnUnlockShowsTheContentOpenOnlyOnceTheServerAgrees) {
     EXPECT_TRUE(UIManager::Instance().isEnableAndroidBackButton);
 }
 
+TEST_F(Atelier, AnUnlockAnsweredAfterTheMenuClosedIsKeptOpen) {
+    UIPopupAtelier* atelier = OpenAtelier();
+    ASSERT_NE(atelier, nullptr);
+    game.DelayNext("PUT", "/v1/contents", 1000);
+    atelier->ContentsOpen(eLimitedContents::SecretLab);
+    engine.AdvanceSeconds(2.1);
+    ASSERT_TRUE(NetworkManager::Instance().HasPendingRequest()) << "the request is on its way";
+    // The menu is gone before the answer comes.
+    const engine::Ref<UIPopupAtelier> kept(atelier);
+    atelier->OnClose();
+    engine.RunFrames(2);
+    ASSERT_FALSE(kept);
+    ASSERT_FALSE(Open());
+    ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    EXPECT_EQ(ReceivedOn("/v1/contents").size(), 1u);
+    EXPECT_TRUE(Open()) << "the server has it open";
+    EXPECT_FALSE(DataManager::Instance().IsLimitedContent(eLimitedContents::SecretLab));
+}
+
 TEST_F(Atelier, AnUnlockTheServerRefusesShowsTheErrorAndStaysLocked) {
     UIPopupAtelier* atelier = OpenAtelier();
     const size_t lab = static_cast<size_t>(UIPopupAtelier::IndexOf(eLimitedContents::SecretLab));

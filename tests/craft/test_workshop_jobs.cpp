@@ -10,6 +10,7 @@
 #include "craft/UIPopupJangWorkshopSlots.h"
 #include "craft/craft_fixture.h"
 #include "login/PlatformManager.h"
+#include "shop/currency/UIPopupCharge.h"
 
 namespace crafttest {
 namespace {
@@ -160,6 +161,48 @@ TEST_F(WorkshopJobs, AJobStartsWithACatalystAndIsFinishedNowThenCollected) {
 
 // A tutorial closes the popup on a timer, which a slow answer can outlast: the server has
 // charged the job, so the client charges it too, with no popup left to show it.
+TEST_F(WorkshopJobs, TheJobsCardShowsTheDesignWearAndTurnsOverOnATap) {
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshop, Utils::ToParameter(kDesign), true);
+    engine.RunFrames(3);
+    auto* popup = UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshop>();
+    ASSERT_NE(popup, nullptr);
+    UIDesignCraftInfo* card = popup->uiInfo.Get();
+    EXPECT_EQ(card->Itemname_Back->Text(), TableManager::Instance().GetString("wear_name_621"));
+    EXPECT_TRUE(card->UnacquisitionGo->ActiveSelf()) << "not owned yet";
+    EXPECT_TRUE(TurnsOverOnATap(card));
+}
+
+TEST_F(WorkshopJobs, ARunningJobsAdvertOfferIsItsSlotsOwn) {
+    ServerWorkshopData& slot = Slot(2);
+    slot.open_yn = "Y";
+    slot.result_id = kDesign;
+    slot.start_time = kStart;
+    slot.end_time = "2026-05-10 13:00:00";
+    TableManager::Instance().adRewardDic[4002] = {4002, 4, 3, 7200};
+    SetTexts({{"advertisement_workshop_msg", "Watch an ad to save {0} hours."},
+              {"advertisement_show_ad", "Watch an ad"}});
+    UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshopSlots, Utils::ToParameter(0), true);
+    engine.RunFrames(3);
+    auto* list = UIManager::Instance().GetCurrentPopupInstance<UIPopupJangWorkshopSlots>();
+    ASSERT_NE(list, nullptr);
+    UIJangWorkshopSlot* running = nullptr;
+    for (const auto& cell : list->grid->CellListData()) {
+        auto* row = dynamic_cast<UIJangWorkshopSlot*>(cell.Get());
+        if (row != nullptr && row->CellData() && row->CellData()->workshopData->slot_id == 2) {
+            running = row;
+        }
+    }
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->lbShowAd->Text(), "Watch an ad");
+    ASSERT_TRUE(TapNamed(running->Owner(), "btnShowAd"));
+    auto* offer = UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonPlayAd>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->adId, 4002) << "the workshop's advert of slot 2";
+    EXPECT_EQ(offer->lbMessage->Text(), "Watch an ad to save 2 hours.");
+    offer->OnClickConfirm();
+    EXPECT_EQ(Slot(2).end_time, "2026-05-10 13:00:00") << "the offer's confirm does nothing";
+}
+
 TEST_F(WorkshopJobs, AJobWhoseAnswerComesAfterThePopupClosedIsChargedAllTheSame) {
     UIManager::Instance().AddPopup(eUIPopup::UIPopupJangWorkshop, Utils::ToParameter(kDesign), true);
     engine.RunFrames(3);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/turn.h"
 #include "engine/tween.h"
 #include "engine/widgets/widget.h"
 #include "support/engine_harness.h"
@@ -149,6 +150,30 @@ TEST_F(TweenTest, StopFreezesAndResetReturnsToTheStart) {
     engine.RunFrames(1);
     EXPECT_EQ(widget->GetColor(), (engine::Color{1, 0, 0, 1})) << "zero duration: at once";
     EXPECT_FALSE(color->IsPlaying());
+}
+
+TEST_F(TweenTest, ATurnAboutTheVerticalAxisMirrorsThePicturePastItsEdgeAndKeepsItsScreenTurn) {
+    object->GetTransform().localScale = {2.0f, 2.0f};
+    engine::Turn::On(*object)->SetEuler(0.0f, 30.0f);
+    auto* turn = engine::TweenTurn::Begin(*object, 1.0f, 180.0f);
+    const auto* state = object->GetComponent<engine::Turn>();
+    RunSeconds(0.25);
+    EXPECT_NEAR(state->EulerY(), 45.0f, 0.5f);
+    EXPECT_FLOAT_EQ(object->GetTransform().localScale.x, 2.0f) << "its face still shows";
+    RunSeconds(0.5);
+    EXPECT_NEAR(state->EulerY(), 135.0f, 0.5f);
+    EXPECT_FLOAT_EQ(object->GetTransform().localScale.x, -2.0f) << "its back, mirrored";
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(state->EulerY(), 180.0f);
+    EXPECT_FLOAT_EQ(state->EulerZ(), 30.0f);
+    EXPECT_FALSE(turn->IsPlaying());
+
+    // A second Begin turns back from where the first one left it.
+    engine::TweenTurn::Begin(*object, 0.5f, 0.0f);
+    EXPECT_FLOAT_EQ(turn->from, 180.0f);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(state->EulerY(), 0.0f);
+    EXPECT_FLOAT_EQ(object->GetTransform().localScale.x, 2.0f);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "tutorial/TutorialManager2.h"
 #include "ui/LoadingManager.h"
 #include "ui/UICommonGrid2.h"
+#include "ui/UIDesignCraftInfo.h"
 #include "ui/UIPopupCommonReward.h"
 #include "support/stand_in.h"
 
@@ -359,6 +360,46 @@ TEST_F(VendingPickTest, ThePityIsTheServersCountAndItsRewardPlaysTheRareCutScene
     EXPECT_EQ(DataManager::Instance().serverVendingData.at(1).cnt, 5) << "counted again from 0";
     EXPECT_NE(Page()->lbPityCount->Text().find("[c][FF0000]45[/c]"), std::string::npos);
     EXPECT_EQ(ClientWears(), StandInWears());
+}
+
+TEST_F(VendingPickTest, ThePityWearsCardShowsBothFacesAndItsTagsWithoutATapToTurnIt) {
+    json::array counted{json::object{{"vending_id", 1}, {"cnt", 45}, {"last_updated_at", ""}}};
+    ASSERT_TRUE(game.SetUserValue(kMina, "vending", counted));
+    TableManager& tables = TableManager::Instance();
+    tables.tagTypeDataDic[41] = {41, "tag_name_41", "FFDDEE", "553344", ""};
+    tables.tagDataDic[1][701] = {TableManager::TagData{1, 1, 701, 1, 41, 0}};
+    SetTexts({{"tag_name_41", "Romantic"}});
+    ContentsMoveManager::Instance().EnterContents(eContentsType::VendingShop);
+    ASSERT_TRUE(RunUntil([] { return Page() != nullptr && !NetworkManager::Instance().HasPendingRequest(); }));
+    ASSERT_TRUE(SelectMachine(1));
+    ASSERT_TRUE(Tap(kPick10));
+    ASSERT_TRUE(Tap("Popup/UIPopupVendingCurrencySelect/UIPopupNormal/objBtn1"));
+    ASSERT_EQ(SkipCutScene(), "vending_capsule_rare");
+    // The cards come in the rewards' order: the ones before the pity wear are confirmed.
+    UIDesignCraftInfo* card = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [this, &card] {
+            engine.AdvanceSeconds(0.1);
+            engine::GameObject* shown =
+                engine::GameObject::Find(std::string(UIManager::kPopupLayer) + "/VendingPityRewardCard");
+            card = shown != nullptr ? shown->GetComponentInChildren<UIDesignCraftInfo>() : nullptr;
+            if (card == nullptr && UIManager::Instance().GetCurrentPopupInstance<UIPopupCommonReward>() != nullptr) {
+                Tap(kCardConfirm);
+            }
+            return card != nullptr;
+        },
+        std::chrono::seconds(20)));
+    ASSERT_TRUE(card->objFront && card->Itemname_Back && card->tagReuseGrid);
+    EXPECT_TRUE(card->objFront->ActiveInHierarchy());
+    EXPECT_EQ(card->Itemname_Back->Text(), tables.GetString("wear_name_701"));
+    const auto wear = tables.wearDataDic.find(701);
+    const int brand = wear != tables.wearDataDic.end() ? wear->second.brand_id : 0;
+    EXPECT_EQ(card->BrandName->Text(), tables.GetString("brand_name_" + std::to_string(brand)));
+    EXPECT_EQ(card->propertyTag_Back->Text(), tables.GetString("attribute_Information"));
+    EXPECT_EQ(card->tagReuseGrid->MaxCellData(), 1);
+    EXPECT_FALSE(card->touchPanel) << "the pity card only shows itself";
+    ConfirmCardsToSummary();
+    ASSERT_TRUE(Tap(kDone));
 }
 
 TEST_F(VendingPickTest, ASkipLeavesTheFlaggedCardsToTheTotalViewAndPickAgainPicksOnce) {

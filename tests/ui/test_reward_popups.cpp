@@ -16,6 +16,7 @@
 #include "closet/UIPopupCollectionEvent.h"
 #include "dressroom/WearTemplates.h"
 #include "core/SoundManager.h"
+#include "ui/UIDesignCraftInfo.h"
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIPopupCommonReward.h"
 #include "ui/UIPopupCommonRewardList.h"
@@ -336,6 +337,41 @@ TEST_F(ItemDetailTest, AWearNotOwnedToastsAndSendsNothing) {
     Detail()->OnClickFavorite();
     EXPECT_EQ(LabelText("TOAST/UIPopupToastMsg/sprBG/lbMsg"), "Own it first");
     EXPECT_FALSE(NetworkManager::Instance().HasPendingRequest());
+}
+
+TEST_F(ItemDetailTest, AWearsCardShowsItWithoutTheFlagAndBrandThePopupShowsAndTurnsOverOnATap) {
+    TableManager& tables = TableManager::Instance();
+    tables.wearDataDic[1001].brand_id = 17;
+    tables.wearDataDic[1001].rank = 3;
+    tables.wearDataDic[1001].girlish_rank = 4;  // its first attribute's grade
+    // A design makes it: its card still describes the wear, not the design's materials.
+    TableManager::WearCraftMaterialTableData design;
+    design.design_id = 9001;
+    design.design_wear_id = 1001;
+    design.material_wear_id_1 = 1002;
+    design.material_wear_cnt_1 = 1;
+    tables.wearCraftMaterialResultDic[1001] = design;
+    SetTexts({{"brand_name_17", "Maison Rose"}, {"wear_name_1002", "Pink skirt"}});
+    OpenDetail(1001, eRewardType::Wear, 0);
+    ASSERT_NE(Detail(), nullptr);
+    UIDesignCraftInfo* card = Detail()->designCraftInfo.Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->Owner()->ActiveInHierarchy());
+    EXPECT_EQ(card->Parent(), Detail());
+    ASSERT_TRUE(card->nationalFlag && card->BrandName);
+    EXPECT_FALSE(card->nationalFlag->Owner()->ActiveSelf());
+    EXPECT_EQ(Shown(card->BrandName), "");
+    EXPECT_EQ(Shown(Detail()->lbBrand), "Maison Rose") << "the popup's own brand line";
+    EXPECT_EQ(Shown(card->Itemname_Back), "Pink blouse");
+    EXPECT_EQ(Shown(card->possession_numner), "0");
+    EXPECT_EQ(Shown(card->Property01Grade_Back), Utils::GetAttributeRank(4));
+    EXPECT_TRUE(card->objFront->ActiveSelf());
+
+    engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.05);
+    ASSERT_TRUE(Tap("Popup/UIPopupCommonItemDetail/UIPopupNormal/objWearGroup/designCraftInfo/Touch_Panel"));
+    engine.AdvanceSeconds(1.5);
+    EXPECT_TRUE(card->objBack->ActiveSelf()) << "turned over";
+    EXPECT_FALSE(card->objFront->ActiveSelf());
 }
 
 // ---- reward lists ----

@@ -112,12 +112,15 @@ void NetworkManager::RequestPostClubCraftLike(int dev_id, bool isLike, ParamCall
 
 void NetworkManager::RequestPostClubCraft(int craft_id, int cnt, ParamCallBack _callback) {
     SendParam("/v1/club/craft", CraftBody{CurrentSession(), craft_id, cnt}, Method::Post,
-              Reply(Record<RecvClubCraftPost>)
-                  .OnError(CallBackWith({}))
-                  .OnUnreadable([](const ParamCallBack& callBack) {
-                      if (callBack) {
-                          callBack({});
-                      }
-                  }),
-              std::move(_callback));
+              RecvPostClubCraft(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvPostClubCraft() {
+    return Reply(Record<RecvClubCraftPost>)
+        .OnError(CallBackWith({}))
+        .OnUnreadable([](const ParamCallBack& callBack) {
+            if (callBack) {
+                callBack({});
+            }
+        });
 }

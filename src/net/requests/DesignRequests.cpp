@@ -90,33 +90,58 @@ void NetworkManager::RequestMakeWearFromDesignPopup(int designid, int count, int
                                                     ParamCallBack _callback) {
     SendParam("/v1/craft",
               CraftBody{CurrentSession(), std::to_string(designid), std::to_string(count)},
-              Method::Post, Reply([](const Answer& answer) -> std::optional<ParameterArray> {
-                  if (!NamesMadeWear(answer)) {
-                      return std::nullopt;
-                  }
-                  // The second slot is there for the caller and stays empty.
-                  return ParameterArray{std::any(answer.Root()), std::any()};
-              }).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
-              std::move(_callback));
+              Method::Post,
+              RecvMakeWearFromDesignPopupResult(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvMakeWearFromDesignPopupResult() {
+    return Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+               if (!NamesMadeWear(answer)) {
+                   return std::nullopt;
+               }
+               // The second slot is there for the caller and stays empty.
+               return ParameterArray{std::any(answer.Root()), std::any()};
+           })
+        .OnError(CallBackWith({}))
+        .OnUnreadable(CallBackEmpty);
 }
 
 void NetworkManager::RequestUpcycle(int itemId, int count, ParamCallBack _callback) {
     SendParam("/v1/process_design",
               ProcessDesignBody{CurrentSession(), std::to_string(itemId), std::to_string(count)},
-              Method::Post, Reply(UpcycleNamingMadeWear).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty),
-              std::move(_callback));
+              Method::Post,
+              RecvUpcycle(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvUpcycle() {
+    return Reply(UpcycleNamingMadeWear)
+        .UpdateMissions(Mission::AfterCallBack)
+        .OnError(CallBackWith({}))
+        .OnUnreadable(CallBackEmpty);
 }
 
 void NetworkManager::RequestClothReform(int reformID, int count, ParamCallBack _callback) {
-    SendParam(
-        "/v1/reform", ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
-        Method::Post,
-        Reply(WholeNamingMadeWear).UpdateMissions(Mission::AfterCallBack).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
+    SendParam("/v1/reform",
+              ReformBody{CurrentSession(), std::to_string(reformID), std::to_string(count)},
+              Method::Post,
+              RecvClothReform(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvClothReform() {
+    return Reply(WholeNamingMadeWear)
+        .UpdateMissions(Mission::AfterCallBack)
+        .OnError(CallBackWith({}))
+        .OnUnreadable(CallBackEmpty);
 }
 
 void NetworkManager::RequestMakeWearFromSoulPopup(int designid, int cnt, ParamCallBack _callback) {
     SendParam("/v1/craft_soul", CraftSoulBody{CurrentSession(), std::to_string(designid), cnt},
-              Method::Post, Reply(WholeNamingMadeWear).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty), std::move(_callback));
+              Method::Post,
+              RecvRequestMakeWearFromSoulPopup(), std::move(_callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvRequestMakeWearFromSoulPopup() {
+    return Reply(WholeNamingMadeWear).OnError(CallBackWith({})).OnUnreadable(CallBackEmpty);
 }
 
 void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
@@ -126,7 +151,8 @@ void NetworkManager::RequestPostWorkshop(int slotId, int wearId,
     SendParam("/v1/workshop",
               WorkshopBody{CurrentSession(), slotId, wearId, usingCatalyst, prob_item_cnt,
                            time_item_cnt, cost_item_cnt},
-              Method::Post, RecvPostWorkshop(), std::move(_callback));
+              Method::Post,
+              RecvPostWorkshop(), std::move(_callback));
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvPostWorkshop() {

@@ -285,9 +285,7 @@ GameObject* BuildPityFx(GameObject* parent) {
 GameObject* BuildPityCard(GameObject* parent) {
     GameObject* root = kit::BeginRoot("VendingPityRewardCard", parent);
     kit::Sprite("card", root, {}, {420.0f, 560.0f}, kRose);
-    auto* info = root->AddComponent<UIDesignCraftInfo>();
-    info->lbInfo = Ink("lbInfo", root, {0.0f, -200.0f}, {380.0f, 40.0f}, 26, kWhite);
-    info->lbInfo->SetDepth(1);
+    UIDesignCraftInfo::Build(root, "cardInfo", {}, {380.0f, 520.0f}, false);
     return kit::Finish(root);
 }
 
