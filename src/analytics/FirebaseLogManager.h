@@ -558,11 +558,6 @@ public:
     void TPStash_DismissCosmetic(const std::string& item_slug, int item_quantity);
     // The dismiss wrapper of the item's kind; None, Currency and Randombox send nothing.
     void TPStash_DismissItem(eTentuItemType itemType, const std::string& item_slug, int item_count);
-    // A material given to a club development: what it took (the answer's consume count) and, when
-    // the gift completed the development, the design gained. The answer's fields are handed over
-    // one by one: its record belongs to the club.
-    void OnClubWorkshop_Development(int giveCount, int consumeCount, int devId, bool completed,
-                                    const ClubTables::ClubCraftDevMatData& materialData);
     // Nothing for a level below 0 or an empty slug; sent without the level it came from.
     void TPStash_LevelUpInfrastructure(const std::string& item_slug, int item_level_to);
     // ---- the workshop, dispatch and the theatre's garden and chats (FirebaseLogManagerTimed.cpp) ----
@@ -619,10 +614,11 @@ public:
     void OnEventTheaterGetReward(const std::string& designerName,
                                  const std::vector<RewardInfo>* rewardList);
 
-    // A material given to a club development: its spending, and the design gained when the
-    // answer says the development is complete.
-    void OnClubWorkshop_Development(int count, const RecvClubCraftDevPost& answer,
-                                    const ClubTables::ClubCraftDevMatData& material);
+    // A material given to a club development, logged before the answer is applied: what the server
+    // took (its consume count, whatever was asked) and, when the gift completed the development,
+    // the development itself gained. Both go under the development's own slug.
+    void OnClubWorkshop_Development(int giveCount, const RecvClubCraftDevPost& data,
+                                    const ClubTables::ClubCraftDevMatData& materialData);
     // The categories of the crafts (the hub's workshops and the secret lab's two crafts).
     static constexpr const char* slug_design_craft = "도안 제작";
     static constexpr const char* slug_reform = "염색";

@@ -105,39 +105,6 @@ void FirebaseLogManager::TPStash_DismissEquipment(const std::string& item_slug, 
                                   static_cast<float>(item_quantity));
 }
 
-void FirebaseLogManager::OnClubWorkshop_Development(int /*giveCount*/, int consumeCount, int devId,
-                                                    bool completed,
-                                                    const ClubTables::ClubCraftDevMatData& materialData) {
-    static const std::string kWorkshop = "은하수공방";
-    const std::string slug = "연구id:" + std::to_string(devId);
-    const int n = consumeCount;
-    const auto useCurrency = [&](eWealthType type) {
-        TPStash_UseCurrency(TPGetCurrencyName(type), n,
-                            TPGetTotalWealth(type).value_or(0.0f) - static_cast<float>(n),
-                            entity::GetMaterial, kWorkshop, slug);
-    };
-    switch (materialData.material_type) {
-        case 1:
-            useCurrency(DataManager::Instance().IsEnoughWealth(eWealthType::free_sapphire, n)
-                            ? eWealthType::free_sapphire
-                            : eWealthType::inapp_sapphire);
-            break;
-        case 2: useCurrency(eWealthType::honor_coin); break;
-        case 3: useCurrency(eWealthType::princess_coin); break;
-        case 4: useCurrency(eWealthType::upcycle_coin); break;
-        case 5: useCurrency(eWealthType::coin); break;
-        case 6: TPStash_DismissEquipment(TPGetItemWearName(true, materialData.material_value), n); break;
-        case 7:
-            TPStash_DismissItem(TPItemWearIdToTentuType(false, materialData.material_value),
-                                TPGetItemWearName(false, materialData.material_value), n);
-            break;
-        default: break;
-    }
-    if (completed) {
-        TPStash_GetMaterial(TPGetItemWearName(false, devId), 1, entity::GetMaterial, kWorkshop, slug);
-    }
-}
-
 void FirebaseLogManager::TPStash_LevelUpInfrastructure(const std::string& item_slug,
                                                        int item_level_to) {
     if (item_level_to < 0 || item_slug.empty()) {

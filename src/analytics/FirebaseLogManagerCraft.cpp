@@ -224,35 +224,37 @@ void FirebaseLogManager::UseMaterialsForClubCraft(int resultWearId, int count,
     }
 }
 
-void FirebaseLogManager::OnClubWorkshop_Development(int count, const RecvClubCraftDevPost& answer,
-                                                    const ClubTables::ClubCraftDevMatData& material) {
+void FirebaseLogManager::OnClubWorkshop_Development(
+    int /*giveCount*/, const RecvClubCraftDevPost& data,
+    const ClubTables::ClubCraftDevMatData& materialData) {
     const std::string cat = slug_club_craft;
-    const TableManager& tables = TableManager::Instance();
-    int designWear = 0;
-    if (const auto dev = tables.clubCraftDevDataDic.find(material.dev_id);
-        dev != tables.clubCraftDevDataDic.end()) {
-        if (const auto craft = tables.clubCraftDataDic.find(dev->second.club_design_id);
-            craft != tables.clubCraftDataDic.end()) {
-            designWear = craft->second.reward_wear_id;
-        }
+    ServerClubCraftDevData dev;
+    ReadGameRecord(data.dev_data, dev);
+    const std::string slug = "연구id:" + std::to_string(dev.dev_id);
+    // The amount the server took is what left the purse; the count asked does not enter the event.
+    const int n = data.consume_cnt;
+    const auto useCurrency = [&](eWealthType type) {
+        TPStash_UseCurrency(TPGetCurrencyName(type), n, TotalAfter(*this, type, n),
+                            entity::GetMaterial, cat, slug);
+    };
+    switch (materialData.material_type) {
+        case 1: useCurrency(SapphirePool(n)); break;
+        case 2: useCurrency(eWealthType::honor_coin); break;
+        case 3: useCurrency(eWealthType::princess_coin); break;
+        case 4: useCurrency(eWealthType::upcycle_coin); break;
+        case 5: useCurrency(eWealthType::coin); break;
+        case 6:
+            TPStash_DismissEquipment(TPGetItemWearName(true, materialData.material_value), n);
+            break;
+        case 7:
+            TPStash_DismissItem(TPItemWearIdToTentuType(false, materialData.material_value),
+                                TPGetItemWearName(false, materialData.material_value), n);
+            break;
+        default: break;
     }
-    const std::string slug = TPGetItemWearName(true, designWear);
-    const int q = answer.consume_cnt > 0 ? answer.consume_cnt : material.material_cnt * count;
-    if (material.material_type >= 1 && material.material_type <= 5) {
-        const eWealthType currency =
-            material.material_type == 1 ? SapphirePool(q) : material.ConvertMatTypeToWealthType();
-        TPStash_UseCurrency(TPGetCurrencyName(currency), q, TotalAfter(*this, currency, q),
-                            entity::GetBonus, cat, slug);
-    } else if (material.material_type == 6) {
-        TPStash_DismissEquipment(TPGetItemWearName(true, material.material_value), q);
-    } else if (material.material_type == 7) {
-        TPStash_DismissItem(TPItemWearIdToTentuType(false, material.material_value),
-                            TPGetItemWearName(false, material.material_value), q);
-    }
-    const boost::json::object* dev = answer.dev_data.if_object();
-    if (dev != nullptr && dev->contains("complete_yn") && dev->at("complete_yn").is_string() &&
-        dev->at("complete_yn").as_string() == "Y") {
-        TPStash_GetBonus(slug, cat, false);
+    if (dev.complete_yn == "Y") {
+        TPStash_GetMaterial(TPGetItemWearName(false, dev.dev_id), 1, entity::GetMaterial, cat,
+                            slug);
     }
 }
 

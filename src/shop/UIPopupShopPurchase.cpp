@@ -551,8 +551,7 @@ void UIPopupShopPurchase::ClubCraftDevItemGive() {
             const ServerClubCraftDevData dev =
                 answer::Read<ServerClubCraftDevData>(reply->dev_data, "dev_data").value_or(ServerClubCraftDevData{});
             // Logged against the balances before the gift is taken from them.
-            FirebaseLogManager::Instance().OnClubWorkshop_Development(
-                *count, reply->consume_cnt, dev.dev_id, dev.complete_yn == "Y", material);
+            FirebaseLogManager::Instance().OnClubWorkshop_Development(*count, *reply, material);
             if (dev.complete_yn == "Y") {
                 store.serverClubCraftLikeDataSet.erase(dev.dev_id);
             }

@@ -1,14 +1,20 @@
 // The secret lab against the stand-in: potions brewed from a currency put into a slot, a study
-// made through the craft popup with the answer's new totals, and the atelier's unlock kept only
-// on the server's word.
+// made through the craft popup with the answer's new totals, the atelier's unlock kept only on
+// the server's word, and a club development's gifts with what they log.
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "analytics/FirebaseLogManager.h"
 #include "craft/SecretLabSlots.h"
 #include "club/ClubRecords.h"
 #include "craft/UIPopupAtelier.h"
 #include "craft/UIPopupSoulSelect.h"
 #include "craft/craft_fixture.h"
+#include "login/PlatformManager.h"
+#include "support/analytics_events.h"
 
 namespace crafttest {
 namespace {
@@ -180,7 +186,9 @@ protected:
         tables.clubCraftDataDic[kDesign] = {kDesign, 601};
         // 100 honour coins a unit, five units needed, as the sample's development has it.
         honour = {1, kDesign, 2, 0, 100, 5};
-        tables.clubCraftDevMatDataListDic[kDesign] = {honour};
+        // And three of item 1, one a unit: the development completes once both are given.
+        cloth = {2, kDesign, 7, 1, 1, 3};
+        tables.clubCraftDevMatDataListDic[kDesign] = {honour, cloth};
         Hold({}, {});
         SetStandInNumber("honor_coin", 250);
         DataManager::Instance().m_cMyInfo->honor_coin = 250;
@@ -190,14 +198,25 @@ protected:
         data.serverClubCraftDevDataDic[kDesign] = {7, 1, kDesign, "N"};
         data.serverClubCraftDevProgDataDic[7] = {{7, 2, 0, units, "N"}};
     }
-    UIPopupSoulSelect* OpenDelivery() {
-        UIManager::Instance().AddPopup(eUIPopup::UIPopupSoulSelect,
-                                       Utils::ToParameter(UIPopupSoulSelect::eType::clubDesign, honour),
-                                       false);
+    UIPopupSoulSelect* OpenDelivery() { return OpenDelivery(honour); }
+    UIPopupSoulSelect* OpenDelivery(const TableManager::ClubCraftDevMatData& row) {
+        UIManager::Instance().AddPopup(
+            eUIPopup::UIPopupSoulSelect,
+            Utils::ToParameter(UIPopupSoulSelect::eType::clubDesign, row), false);
         engine.RunFrames(2);
         return UIManager::Instance().GetCurrentPopupInstance<UIPopupSoulSelect>();
     }
+    // Sets the count on the open popup by its plus button, confirms and waits for the answer.
+    void Give(int count) {
+        for (int i = 1; i < count; ++i) {
+            ASSERT_TRUE(Tap("Popup/UIPopupSoulSelect/UIPopupNormal/countController/btnPlus"));
+        }
+        ASSERT_TRUE(Tap("Popup/UIPopupSoulSelect/UIPopupNormal/btnConfirm"));
+        engine.AdvanceSeconds(3.0);
+        ASSERT_TRUE(RunUntil([] { return !NetworkManager::Instance().HasPendingRequest(); }));
+    }
     TableManager::ClubCraftDevMatData honour;
+    TableManager::ClubCraftDevMatData cloth;
 };
 
 TEST_F(ClubDelivery, TheCountStopsAtWhatTheDevelopmentStillNeedsAndIsSent) {
@@ -239,6 +258,68 @@ TEST_F(ClubDelivery, WithNothingLeftToGiveTheConfirmIsCoveredAndNothingIsSent) {
     popup->OnClickConfirm();
     engine.AdvanceSeconds(3.0);
     EXPECT_TRUE(ReceivedOn("/v1/club/craft/dev").empty());
+}
+
+// Each gift logs what the server took, under the development's own name and to the material
+// entity, from the balance before it is taken; the gift that completes the development also logs
+// the development gained.
+TEST_F(ClubDelivery, EachGiftIsLoggedAsTakenAndTheCompletingOneLogsTheDevelopment) {
+    PlatformManager::Instance().firebaseApp = "default";
+    FirebaseLogManager::Instance().korStringDic = {{"common_honor_coin", "Honour coin"},
+                                                   {"item_name_1", "Cloth"},
+                                                   {"item_name_41", "Club design 41"},
+                                                   {"wear_name_601", "Rose Coat"}};
+    Hold({}, {{1, 3}});
+    SetStandInNumber("honor_coin", 600);
+    DataManager::Instance().m_cMyInfo->honor_coin = 600;
+    Given(0);
+    const std::string slug = "연구id:41";
+    struct Step {
+        const char* what;
+        const TableManager::ClubCraftDevMatData* row;
+        int count;
+        std::vector<std::string> events;
+    };
+    const Step steps[] = {
+        {"the cloth, which leaves the coins still owed", &cloth, 3, {"DismissMaterial"}},
+        {"the coins, which complete it", &honour, 5, {"UseCurrency", "GetMaterial"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        engine::Platform::Locals().analytics.ClearRecords();
+        const size_t firstLine = lines.size();
+        ASSERT_NE(OpenDelivery(*step.row), nullptr);
+        Give(step.count);
+        // Taking the coins afterwards sends the spending's own direct event: not this one's.
+        std::vector<std::string> names = support::AnalyticsNames();
+        std::erase(names, "goods_use");
+        ASSERT_EQ(names, step.events);
+        if (step.row == &cloth) {
+            EXPECT_EQ(support::AnalyticsText(0, "item_slug"), "Cloth");
+            EXPECT_EQ(support::AnalyticsNumber(0, "item_quantity"), 3.0);
+            continue;
+        }
+        EXPECT_EQ(support::AnalyticsText(0, "currency_slug"), "Honour coin");
+        EXPECT_EQ(support::AnalyticsNumber(0, "currency_quantity"), 500.0) << "the answer's amount";
+        EXPECT_EQ(support::AnalyticsNumber(0, "currency_total_quantity"), 100.0);
+        EXPECT_EQ(support::AnalyticsText(0, "where_to_category_slug"), "은하수공방");
+        EXPECT_EQ(support::AnalyticsText(0, "where_to_slug"), slug);
+        EXPECT_EQ(support::AnalyticsText(1, "item_slug"), "Club design 41");
+        EXPECT_EQ(support::AnalyticsNumber(1, "item_quantity"), 1.0);
+        EXPECT_EQ(support::AnalyticsText(1, "from_category_slug"), "은하수공방");
+        EXPECT_EQ(support::AnalyticsText(1, "from_slug"), slug);
+        // The entities show only in the debug lines: both are the material one.
+        std::vector<std::string> logged;
+        for (size_t i = firstLine; i < lines.size(); ++i) {
+            if (lines[i].find("LogCustomEvent() - name = ") != std::string::npos) {
+                logged.push_back(lines[i]);
+            }
+        }
+        ASSERT_EQ(logged.size(), 2u);
+        EXPECT_NE(logged[0].find("\"where_to_entity\":21,"), std::string::npos) << logged[0];
+        EXPECT_NE(logged[1].find("\"from_entity\":21,"), std::string::npos) << logged[1];
+    }
+    EXPECT_EQ(DataManager::Instance().m_cMyInfo->honor_coin, 100) << "taken after the log";
 }
 
 }  // namespace

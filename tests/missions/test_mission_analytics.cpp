@@ -131,6 +131,7 @@ TEST_F(MissionAnalytics, AClubDonationLogsWhatItTookByKindAndTheDesignItComplete
         {1, 0, 30, false, {"UseCurrency"}, "Paid sapphire"},  // the free pool does not cover it
         {6, 501, 2, true, {"DismissEquipment", "GetMaterial"}, "Rose blouse"},
         {9, 0, 1, false, {}, ""},
+        {5, 0, 0, false, {}, ""},  // the server took nothing: nothing is logged, whatever was asked
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.materialType);
@@ -139,7 +140,12 @@ TEST_F(MissionAnalytics, AClubDonationLogsWhatItTookByKindAndTheDesignItComplete
         material.dev_id = 77;
         material.material_type = c.materialType;
         material.material_value = c.materialValue;
-        Log().OnClubWorkshop_Development(c.taken + 5, c.taken, 77, c.completed, material);
+        material.material_cnt = 10;
+        RecvClubCraftDevPost answer;
+        answer.dev_data = boost::json::object{{"id", 3}, {"club_id", 1}, {"dev_id", 77},
+                                              {"complete_yn", c.completed ? "Y" : "N"}};
+        answer.consume_cnt = c.taken;
+        Log().OnClubWorkshop_Development(c.taken + 5, answer, material);
         ASSERT_EQ(AnalyticsNames(), c.events);
         if (c.events.empty()) {
             continue;
