@@ -74,7 +74,8 @@ constexpr const char* kTemplateFiles[] = {"Templates/wear_templates", "Templates
                                           "Templates/brandzone_templates",
                                           "Templates/room_templates"};
 
-int WearArtCheck(const ContentToolOptions& o, std::ostream& out, std::string& error) {
+// The wear art checker over the game's templates, reporting into the result folder.
+csImgAndPrefebNullCheck* NewWearArtCheck(const ContentToolOptions& o) {
     for (const char* templates : kTemplateFiles) {
         WearTemplates::Register(templates);
     }
@@ -82,6 +83,11 @@ int WearArtCheck(const ContentToolOptions& o, std::ostream& out, std::string& er
     auto* check = object->AddComponent<csImgAndPrefebNullCheck>();
     check->reportFolder = o.out;
     check->iconFolder = fs::path(o.content) / "Icon_Wear";
+    return check;
+}
+
+int WearArtCheck(const ContentToolOptions& o, std::ostream& out, std::string& error) {
+    auto* check = NewWearArtCheck(o);
     engine::Ref<csImgAndPrefebNullCheck> alive(check);
     check->StartIconPrefabCheck();
     // The check destroys its own object when both reports are written.
@@ -99,13 +105,7 @@ int WearArtCheck(const ContentToolOptions& o, std::ostream& out, std::string& er
 // Wear templates that no row of the wear UI table names, and icons the table names that have no
 // picture.
 int WearDataMatch(const ContentToolOptions& o, std::ostream& out, std::string& error) {
-    for (const char* templates : kTemplateFiles) {
-        WearTemplates::Register(templates);
-    }
-    auto* object = engine::GameObject::Create("csImgAndPrefebNullCheck");
-    auto* check = object->AddComponent<csImgAndPrefebNullCheck>();
-    check->reportFolder = o.out;
-    check->iconFolder = fs::path(o.content) / "Icon_Wear";
+    auto* check = NewWearArtCheck(o);
     engine::RoutineHandle templates = check->StartRoutine(check->NotFoundWearData());
     if (!RunUntil([&templates] { return !templates.IsRunning(); }) || check->failed) {
         error = "the wear data match could not write its reports";

@@ -208,12 +208,7 @@ TEST_F(TimedAnalytics, ASecretLabPotionLogsItsSpentCoinsAndThePotionByItsOwnName
     EXPECT_EQ(AnalyticsNumber(1, "item_quantity"), 2.0);
     EXPECT_EQ(AnalyticsText(1, "from_category_slug"), "비밀연구소");
     EXPECT_EQ(AnalyticsText(1, "from_slug"), "사랑의 원료");
-    std::vector<std::string> logged;
-    for (size_t i = firstLine; i < lines.size(); ++i) {
-        if (lines[i].find("LogCustomEvent() - name = ") != std::string::npos) {
-            logged.push_back(lines[i]);
-        }
-    }
+    const std::vector<std::string> logged = support::CustomEventLines(lines, firstLine);
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_NE(logged[0].find("\"where_to_entity\":21,"), std::string::npos) << logged[0];
     EXPECT_NE(logged[1].find("\"from_entity\":21,"), std::string::npos) << logged[1];

@@ -309,12 +309,7 @@ TEST_F(ClubDelivery, EachGiftIsLoggedAsTakenAndTheCompletingOneLogsTheDevelopmen
         EXPECT_EQ(support::AnalyticsText(1, "from_category_slug"), "은하수공방");
         EXPECT_EQ(support::AnalyticsText(1, "from_slug"), slug);
         // The entities show only in the debug lines: both are the material one.
-        std::vector<std::string> logged;
-        for (size_t i = firstLine; i < lines.size(); ++i) {
-            if (lines[i].find("LogCustomEvent() - name = ") != std::string::npos) {
-                logged.push_back(lines[i]);
-            }
-        }
+        const std::vector<std::string> logged = support::CustomEventLines(lines, firstLine);
         ASSERT_EQ(logged.size(), 2u);
         EXPECT_NE(logged[0].find("\"where_to_entity\":21,"), std::string::npos) << logged[0];
         EXPECT_NE(logged[1].find("\"from_entity\":21,"), std::string::npos) << logged[1];

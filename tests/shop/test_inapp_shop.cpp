@@ -32,6 +32,7 @@
 #include "shop/UIPopupInappPackageInfo.h"
 #include "shop/inapp/InAppProductSlots.h"
 #include "shop/inapp/UIPopupInappWearSearch.h"
+#include "support/analytics_events.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIPopupCommonReward.h"
 
@@ -320,12 +321,7 @@ TEST_F(InAppShopPage, PackageRewardsReachTheAnalyticsAsABonusWhenFreeAndAsAPurch
         int entity = -1;
         engine::AnalyticsValue category, slug;
     };
-    std::vector<std::string> logged;
-    for (size_t i = firstLine; i < lines.size(); ++i) {
-        if (lines[i].find("LogCustomEvent() - name = ") != std::string::npos) {
-            logged.push_back(lines[i]);
-        }
-    }
+    const std::vector<std::string> logged = support::CustomEventLines(lines, firstLine);
     // The catalogue's events (PascalCase) have their lines; the short direct ones go without.
     std::vector<engine::AnalyticsEvent> events;
     std::vector<std::string> direct;

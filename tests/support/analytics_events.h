@@ -47,4 +47,16 @@ inline double AnalyticsNumber(size_t event, const char* name) {
     return -1.0;
 }
 
+// The debug lines of the catalogue's events among `lines` from `first` on: they alone show an
+// event's entities, which the platform's client is never sent.
+inline std::vector<std::string> CustomEventLines(const std::vector<std::string>& lines, size_t first) {
+    std::vector<std::string> logged;
+    for (size_t i = first; i < lines.size(); ++i) {
+        if (lines[i].find("LogCustomEvent() - name = ") != std::string::npos) {
+            logged.push_back(lines[i]);
+        }
+    }
+    return logged;
+}
+
 }  // namespace support
