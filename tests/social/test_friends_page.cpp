@@ -77,6 +77,14 @@ protected:
                   {"toast_club_board_maximum", "At most {0}"},
                   {"txt_edit_typing_dec", "Too short"}});
     }
+    // Rosa asks Mina to be friends, and Mina signs in with the request waiting.
+    void MinaAskedByRosa() {
+        SignIn(kRosa);
+        nettest::Results asked;
+        network().RequestAddFriend(std::string(kMina), asked.Catch());
+        ASSERT_TRUE(RunUntil([&asked] { return asked.called; }));
+        SignIn(kMina);
+    }
     UIFriend* Open() {
         ContentsMoveManager::Instance().MoveContents(eMoveContents::Friends);
         Settle();
@@ -193,11 +201,7 @@ TEST_F(FriendsPage, SearchTextsOutsideThreeToTenLettersAreRefusedOnTheDevice) {
 
 TEST_F(FriendsPage, AReceivedRequestLapsesAtTheTickAndLeavesTheRequestList) {
     // Rosa asks Mina; the stand-in's request lives three days.
-    SignIn(kRosa);
-    nettest::Results asked;
-    network().RequestAddFriend(std::string(kMina), asked.Catch());
-    ASSERT_TRUE(RunUntil([&asked] { return asked.called; }));
-    SignIn(kMina);
+    ASSERT_NO_FATAL_FAILURE(MinaAskedByRosa());
     UIFriend* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->objRequestMark->ActiveSelf());
@@ -224,11 +228,7 @@ TEST_F(FriendsPage, AReceivedRequestLapsesAtTheTickAndLeavesTheRequestList) {
 
 #ifdef RUNWAY_QA_TOOLS
 TEST_F(FriendsPage, TheTestersControlLapsesTheReceivedRequestsAtTheNextTick) {
-    SignIn(kRosa);
-    nettest::Results asked;
-    network().RequestAddFriend(std::string(kMina), asked.Catch());
-    ASSERT_TRUE(RunUntil([&asked] { return asked.called; }));
-    SignIn(kMina);
+    ASSERT_NO_FATAL_FAILURE(MinaAskedByRosa());
     UIFriend* page = Open();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(Tap("Page/UIFriend/btnFriendRequest"));
@@ -242,11 +242,7 @@ TEST_F(FriendsPage, TheTestersControlLapsesTheReceivedRequestsAtTheNextTick) {
 #endif
 
 TEST_F(FriendsPage, TheManagementPopupsListTheStoreAndAnswerARequestByRow) {
-    SignIn(kRosa);
-    nettest::Results asked;
-    network().RequestAddFriend(std::string(kMina), asked.Catch());
-    ASSERT_TRUE(RunUntil([&asked] { return asked.called; }));
-    SignIn(kMina);
+    ASSERT_NO_FATAL_FAILURE(MinaAskedByRosa());
     ASSERT_NE(Open(), nullptr);
     UIManager::Instance().AddPopup(eUIPopup::UIPopupFriendMain, {}, true);
     engine.RunFrames(2);
