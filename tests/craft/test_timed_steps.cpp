@@ -16,7 +16,7 @@
 #include "craft/craft_fixture.h"
 #include "engine/input.h"
 #include "support/tutorial_pointer.h"
-#include "tutorial/TutorialBuilder.h"
+#include "support/tutorial_step.h"
 #include "tutorial/TutorialManager2.h"
 
 namespace crafttest {
@@ -39,15 +39,7 @@ protected:
 
     // Plays one step of that code; `tap` taps its pointer once it is up.
     std::shared_ptr<TutorialAction::PlayResult> PlayStep(int code, std::vector<std::string> params, bool tap) {
-        TableManager::TutorialClientData2 row;
-        row.tutorial_id = 21;
-        row.action = code;
-        TutorialBuilder builder;
-        builder.Create(21).Append(row, code, std::move(params));
-        action = builder.Build();
-        auto result = std::make_shared<TutorialAction::PlayResult>();
-        TutorialManager2::Instance().StartRoutine(action->Play(result));
-        engine.RunFrames(6);
+        auto result = support::StartTutorialStep(engine, 21, code, std::move(params), action);
         if (tap) {
             const std::string pointer = support::TutorialPointerPath();
             EXPECT_FALSE(pointer.empty()) << "no pointer for " << code;

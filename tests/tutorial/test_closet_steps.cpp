@@ -11,7 +11,7 @@
 #include "closet/closet_fixture.h"
 #include "engine/input.h"
 #include "support/tutorial_pointer.h"
-#include "tutorial/TutorialBuilder.h"
+#include "support/tutorial_step.h"
 #include "tutorial/TutorialManager2.h"
 
 namespace closettest {
@@ -24,15 +24,7 @@ protected:
     // Plays one step of that code; `tap` taps its pointer once it is up.
     std::shared_ptr<TutorialAction::PlayResult> PlayStep(int code, std::vector<std::string> params,
                                                          bool tap) {
-        TableManager::TutorialClientData2 row;
-        row.tutorial_id = 32;
-        row.action = code;
-        TutorialBuilder builder;
-        builder.Create(32).Append(row, code, std::move(params));
-        action = builder.Build();
-        auto result = std::make_shared<TutorialAction::PlayResult>();
-        TutorialManager2::Instance().StartRoutine(action->Play(result));
-        engine.RunFrames(6);
+        auto result = support::StartTutorialStep(engine, 32, code, std::move(params), action);
         if (tap) {
             const std::string pointer = support::TutorialPointerPath();
             EXPECT_FALSE(pointer.empty()) << "no pointer for " << code;

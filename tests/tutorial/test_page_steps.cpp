@@ -30,8 +30,8 @@
 #include "story/UIPopupHint.h"
 #include "story/UIPopupStageInfo.h"
 #include "support/tutorial_pointer.h"
+#include "support/tutorial_step.h"
 #include "tables/TableManager.h"
-#include "tutorial/TutorialBuilder.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/CommonCompactWearSlot.h"
@@ -106,16 +106,7 @@ protected:
     // Plays the one step of that code; its result once it has ended or its pointer is up.
     std::shared_ptr<TutorialAction::PlayResult> PlayStep(int code, std::vector<std::string> params) {
         ClearGuide();
-        TableManager::TutorialClientData2 row;
-        row.tutorial_id = 16;
-        row.action = code;
-        TutorialBuilder builder;
-        builder.Create(16).Append(row, code, std::move(params));
-        action = builder.Build();
-        auto result = std::make_shared<TutorialAction::PlayResult>();
-        TutorialManager2::Instance().StartRoutine(action->Play(result));
-        engine.RunFrames(6);
-        return result;
+        return support::StartTutorialStep(engine, 16, code, std::move(params), action);
     }
     // Taps the pointer where it is drawn; whether the step ended by the touch.
     bool TouchPointer(const std::shared_ptr<TutorialAction::PlayResult>& result) {
