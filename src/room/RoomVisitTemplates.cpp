@@ -9,7 +9,9 @@
 #include "room/UICaptureMyspace.h"
 #include "room/UIMyspaceGuestbook.h"
 #include "room/UIMyspaceVisitRoom.h"
+#include "ui/AppellactionSlotCmp.h"
 #include "ui/CustomButton.h"
+#include "ui/IProfileThumbnail.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -132,14 +134,28 @@ GameObject* BuildGuestbookCell(GameObject* parent) {
     auto* cell = root->AddComponent<UIMyspaceGuestbookSlot>();
     GameObject* body = kit::Object("body", root, {330.0f, -95.0f}, {660.0f, 180.0f});
     kit::Sprite("cellBg", body, {}, {650.0f, 176.0f}, kPaper);
-    CustomButton* portrait = Pill("btnProfile", body, {-260.0f, 20.0f}, {100.0f, 100.0f}, kRose, "initial");
-    kit::Caption(portrait, "initial")->SetText(TableText::GetString("profile_title"));
+    // The writer's portrait, drawn by the social floor's thumbnail (frame and figure); the cell
+    // places it and taps it open. An article names no country: the thumbnail's flag stays off.
+    const Vec2 portraitAt{-260.0f, 20.0f};
+    if (GameObject* thumbnail = engine::Templates::Instantiate(kProfileThumbnailTemplate, body)) {
+        thumbnail->GetTransform().localPosition = portraitAt;
+        if (GameObject* flag = thumbnail->FindChild("userProfileCmp/nationalFlag")) {
+            flag->SetActive(false);
+        }
+        cell->userProfileCmp = thumbnail;
+    }
+    CustomButton* portrait = kit::Button("btnProfile", body, portraitAt, {106.0f, 106.0f});
+    portrait->Owner()->GetComponent<engine::Sprite>()->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    portrait->Owner()->GetComponent<engine::Sprite>()->SetDepth(6);
     kit::Bind(portrait, cell, &UIMyspaceGuestbookSlot::OnClickProfile);
-    cell->nicknameLabel = Ink("nicknameLabel", body, {-80.0f, 60.0f}, {240.0f, 34.0f}, 24);
-    GameObject* badge = kit::Object("titleBadge", body, {120.0f, 60.0f}, {140.0f, 30.0f});
-    kit::Sprite("badgeBg", badge, {}, {140.0f, 30.0f}, kGrey);
-    cell->titleBadgeLabel = Ink("titleBadgeLabel", badge, {}, {130.0f, 26.0f}, 18);
-    cell->titleBadge = badge;
+    cell->texNickname = kit::Texture("texNickname", body, {-85.0f, 60.0f}, {220.0f, 40.0f});
+    cell->texNickname->SetDepth(3);
+    cell->nicknameLabel = Ink("nicknameLabel", body, {-85.0f, 60.0f}, {200.0f, 34.0f}, 24);
+    if (GameObject* badge = engine::Templates::Instantiate("UI/Components/ChatAppellationSlot", body)) {
+        badge->GetTransform().localPosition = {115.0f, 60.0f};
+        badge->GetTransform().localScale = {0.85f, 0.85f};
+        cell->appellactionCmp = badge->GetComponent<AppellactionSlotCmp>();
+    }
     cell->bodyLabel = Ink("bodyLabel", body, {40.0f, -5.0f}, {480.0f, 80.0f}, 22);
     cell->ageLabel = Ink("ageLabel", body, {-80.0f, -65.0f}, {240.0f, 28.0f}, 18);
     CustomButton* translate = Pill("btnTranslate", body, {190.0f, -65.0f}, {90.0f, 36.0f}, kGrey, "translateLabel");
@@ -156,7 +172,8 @@ GameObject* BuildGuestbookCell(GameObject* parent) {
     cell->editEntry = Entry(cell, menuList, "entryEdit", 50.0f, "txt_btn_edit", &UIMyspaceGuestbookSlot::OnClickEdit);
     cell->deleteEntry = Entry(cell, menuList, "entryDelete", 0.0f, "txt_btn_delete", &UIMyspaceGuestbookSlot::OnClickDelete);
     cell->reportEntry = Entry(cell, menuList, "entryReport", -50.0f, "txt_btn_report", &UIMyspaceGuestbookSlot::OnClickReport);
-    GameObject* profileList = kit::Object("profilePopupRoot", body, {-150.0f, -10.0f}, {180.0f, 150.0f});
+    // Beside the portrait, whose figure draws above the cell.
+    GameObject* profileList = kit::Object("profilePopupRoot", body, {-115.0f, -10.0f}, {180.0f, 150.0f});
     cell->profilePopupRoot = profileList;
     cell->visitEntry = Entry(cell, profileList, "entryVisit", 50.0f, "txt_myspace", &UIMyspaceGuestbookSlot::OnClickVisit);
     cell->addFriendEntry = Entry(cell, profileList, "entryAddFriend", 0.0f, "txt_btn_addfriend",

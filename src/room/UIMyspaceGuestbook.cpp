@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "core/UtilsScreen.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -15,6 +18,7 @@
 #include "room/UIMyspaceVisitRoom.h"
 #include "tables/TableText.h"
 #include "ui/IContentsMove.h"
+#include "ui/IProfileThumbnail.h"
 #include "ui/ITopBar.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
@@ -328,9 +332,20 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         nicknameLabel->SetText(data->profile ? data->profile->user_profile_data.nickname
                                              : article.nickname);
     }
-    Show(titleBadge, article.using_entitle_id != 0);
-    if (titleBadgeLabel && article.using_entitle_id != 0) {
-        titleBadgeLabel->SetText(TableText::GetString("entitle_" + std::to_string(article.using_entitle_id)));
+    // The decorations are the ones the article was stored with, not the writer's of today.
+    IProfileThumbnail* portrait =
+        userProfileCmp ? userProfileCmp->GetComponentInChildren<IProfileThumbnail>(true) : nullptr;
+    if (portrait != nullptr) {
+        portrait->SetFrame(article.using_album);
+    }
+    if (texNickname) {
+        texNickname->SetImage(ResourceManager::Instance().GetNameBox(article.using_name_tag, eIconSize::middle));
+    }
+    if (AppellactionSlotCmp* title = appellactionCmp.Get()) {
+        title->Owner()->SetActive(article.using_entitle_id != 0);
+        if (article.using_entitle_id != 0) {
+            title->Set(article.using_entitle_id);
+        }
     }
     if (bodyLabel) {
         bodyLabel->SetMarkup(false);
@@ -339,6 +354,19 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
     if (ageLabel) {
         const DateTime written = DateTime::ParseTolerant(article.reg_dt);
         ageLabel->SetText(UIMyspaceGuestbook::AgeText(TimeManager::Instance().presentServerTime(), written));
+    }
+    if (portrait != nullptr) {
+        // A writer without a saved look stands in the default wears.
+        const std::optional<IProfileThumbnail::WearDic> look =
+            data->profile && data->profile->user_set_data
+                ? std::optional(data->profile->user_set_data->GetUserWearDic())
+                : std::nullopt;
+        portrait->SetModel(look ? &*look : nullptr);
+        // The grid binds cells as the list scrolls: the new look's pictures are decoded now, not
+        // on the frame the cell comes into view.
+        if (engine::GameObject* figure = portrait->Figure()) {
+            Utils::UpdateAllChildTextureImmediately(figure->FindChild("Pivots"));
+        }
     }
     Show(visitEntry, true);
     Show(addFriendEntry, !data->amIWriter());

@@ -20,8 +20,10 @@
 #include "engine/short_text.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/texture.h"
 #include "room/MyspaceRecords.h"
 #include "social/RecvGetProfile.h"
+#include "ui/AppellactionSlotCmp.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonGridCell2.h"
 #include "ui/UICommonScrollView.h"
@@ -114,11 +116,15 @@ public:
         bool amIOwner() const;
     };
 
+    // The writer's portrait, the profile thumbnail's template: its IProfileThumbnail draws the
+    // frame and the dressed figure.
+    engine::Ref<engine::GameObject> userProfileCmp;
     engine::Ref<engine::Label> nicknameLabel;
+    // The name box under the nickname.
+    engine::Ref<engine::Texture> texNickname;
+    engine::Ref<AppellactionSlotCmp> appellactionCmp;
     engine::Ref<engine::Label> bodyLabel;
     engine::Ref<engine::Label> ageLabel;
-    engine::Ref<engine::Label> titleBadgeLabel;
-    engine::Ref<engine::GameObject> titleBadge;
     engine::Ref<engine::GameObject> menuBtn;
     engine::Ref<engine::GameObject> menuRoot;
     engine::Ref<engine::GameObject> profilePopupRoot;
