@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "dressroom/WearTemplates.h"
 #include "engine/build_config.h"
+#include "engine/json_record.h"
 #include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "room/UICaptureMyspace.h"
@@ -14,6 +17,8 @@
 #include "room/UIMyspaceGuestbook.h"
 #include "room/UIMyspaceVisitRoom.h"
 #include "room_fixture.h"
+#include "runway/content_dir.h"
+#include "social/UserProfileCmp.h"
 #include "tables/CommonConstants.h"
 #include "ui/IContentsMove.h"
 #include "ui/UIBaseInfo.h"
@@ -26,6 +31,29 @@ using engine::Input;
 
 constexpr const char* kRosa = "2024030100005";  // a sample room with a guestbook article
 constexpr const char* kJuno = "2024030100006";  // the article's writer
+
+// The sample content's rows of a table in its place while this lives, the rows there before after.
+template <class Map>
+class SampleTable {
+public:
+    SampleTable(Map& table, const char* file) : table_(table), kept_(std::move(table)) {
+        std::ifstream in(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Tables" / file);
+        const boost::json::value rows = boost::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        table_.clear();
+        for (const boost::json::value& entry : rows.as_array()) {
+            typename Map::mapped_type row;
+            engine::ReadRecord(entry, row);
+            table_[row.id] = row;
+        }
+    }
+    SampleTable(const SampleTable&) = delete;
+    SampleTable& operator=(const SampleTable&) = delete;
+    ~SampleTable() { table_ = std::move(kept_); }
+
+private:
+    Map& table_;
+    Map kept_;
+};
 
 class VisitPages : public RoomTest {
 protected:
@@ -370,33 +398,88 @@ INSTANTIATE_TEST_SUITE_P(Refused, GuestbookProfileRefused,
                          });
 
 // An unknown writer and a writer of two articles: each distinct user is asked once, and every
-// cell gets its own writer's profile, the unknown one a profile holding only its id.
+// cell gets its own writer's profile, the unknown one a profile holding only its id. Each cell
+// shows the decorations its article was stored with (frame, name box, title; none for 0) and its
+// writer's portrait dressed in the profile's look, its pictures decoded by the time it shows.
 TEST_F(VisitPages, EachArticleGetsItsOwnWritersProfileAndAnUnknownWriterOnlyTheId) {
+    ASSERT_GT(WearTemplates::Register(), 0) << "the wears the portraits put on";
     constexpr const char* kNobody = "2099999999999";
-    const auto article = [](std::int64_t ridx, const char* writer) {
-        return boost::json::object{{"ridx", ridx},          {"userid", writer},
-                                   {"nickname", ""},         {"bodytext", "Hello"},
-                                   {"reg_dt", "2026-05-30 09:00:00"}, {"using_album", 0},
-                                   {"using_entitle_id", 0},  {"using_name_tag", 0}};
+    constexpr int kFrame = 70001;   // the sample frame
+    constexpr int kNameBox = 71002; // the sample name box besides the default 71001
+    constexpr int kTitle = 1;       // the sample title
+    TableManager& tables = TableManager::Instance();
+    const SampleTable items(tables.itemUIDataDic, "client/client_data/item_uidata.json");
+    const SampleTable titles(tables.entitleDic, "client/client_data/entitle_detail.json");
+    const SampleTable wears(tables.wearDataDic, "static/static_data/wear_table.json");
+    const SampleTable wearPictures(tables.wearUIDataDic, "client/client_data/wear_uidata.json");
+    struct Shown {
+        std::int64_t ridx;
+        const char* writer;
+        const char* nickname;
+        int frame, title, nameBox;
+        const char* nameBoxPicture;
+        int hair;  // of the writer's profile look; 0 for the default wears
     };
-    ASSERT_TRUE(game.SetUserValue(kRosa, "myspace_timeline",
-                                  boost::json::array{article(1, kNobody), article(2, kJuno),
-                                                     article(3, kMina), article(4, kJuno)}));
+    const Shown shown[] = {{1, kNobody, "", 0, 0, 0, "nametag_71001", 0},
+                           {2, kJuno, "Juno", kFrame, kTitle, kNameBox, "nametag_71002", 503},
+                           {3, kMina, "Mina", 0, kTitle, 0, "nametag_71001", 503},
+                           // The same writer, other decorations: the article's, not her profile's.
+                           {4, kJuno, "Juno", kFrame, 0, 0, "nametag_71001", 503}};
+    boost::json::array articles;
+    for (const Shown& c : shown) {
+        articles.push_back(boost::json::object{
+            {"ridx", c.ridx},          {"userid", c.writer},        {"nickname", ""},
+            {"bodytext", "Hello"},     {"reg_dt", "2026-05-30 09:00:00"}, {"using_album", c.frame},
+            {"using_entitle_id", c.title}, {"using_name_tag", c.nameBox}});
+    }
+    ASSERT_TRUE(game.SetUserValue(kRosa, "myspace_timeline", articles));
     UIMyspaceVisitRoom* room = Visit(kRosa);
     const size_t before = Received("/v1/profile").size();
     UIMyspaceGuestbook* book = OpenGuestbook(room);
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(ProfilesAsked(before), (std::vector<std::string>{kRosa, kNobody, kJuno, kMina}));
     ASSERT_EQ(Articles(*book), 4u);
-    const std::pair<std::int64_t, const char*> shown[] = {
-        {1, ""}, {2, "Juno"}, {3, "Mina"}, {4, "Juno"}};
-    for (const auto& [ridx, nickname] : shown) {
-        UIMyspaceGuestbookSlot* cell = Cell(*book, ridx);
-        ASSERT_NE(cell, nullptr) << ridx;
+    for (const Shown& c : shown) {
+        UIMyspaceGuestbookSlot* cell = Cell(*book, c.ridx);
+        ASSERT_NE(cell, nullptr) << c.ridx;
         const auto data = std::dynamic_pointer_cast<UIMyspaceGuestbookSlot::Data>(cell->data());
-        ASSERT_TRUE(data && data->profile) << ridx;
-        EXPECT_EQ(data->profile->user_profile_data.user_id, data->article.userid) << ridx;
-        EXPECT_EQ(data->profile->user_profile_data.nickname, nickname) << ridx;
+        ASSERT_TRUE(data && data->profile) << c.ridx;
+        EXPECT_EQ(data->profile->user_profile_data.user_id, data->article.userid) << c.ridx;
+        EXPECT_EQ(data->profile->user_profile_data.nickname, c.nickname) << c.ridx;
+
+        ASSERT_TRUE(cell->userProfileCmp) << c.ridx;
+        auto* portrait = cell->userProfileCmp->GetComponentInChildren<UserProfileCmp>(true);
+        ASSERT_TRUE(portrait != nullptr && portrait->texFrame && portrait->model) << c.ridx;
+        EXPECT_TRUE(portrait->Owner()->ActiveInHierarchy()) << c.ridx;
+        EXPECT_EQ(portrait->FrameId(), c.frame) << c.ridx;
+        EXPECT_EQ(portrait->texFrame->Owner()->ActiveSelf(), c.frame != 0) << c.ridx;
+        if (c.frame != 0) {
+            ASSERT_NE(portrait->texFrame->Image(), nullptr) << c.ridx;
+            EXPECT_EQ(portrait->texFrame->Image()->Name(), "Icon_Other/album_70001") << c.ridx;
+        }
+        ASSERT_TRUE(cell->texNickname && cell->texNickname->Image()) << c.ridx;
+        EXPECT_EQ(cell->texNickname->Image()->Name(), std::string("Icon_Other/") + c.nameBoxPicture) << c.ridx;
+        ASSERT_TRUE(cell->appellactionCmp) << c.ridx;
+        EXPECT_EQ(cell->appellactionCmp->Owner()->ActiveInHierarchy(), c.title != 0) << c.ridx;
+        if (c.title != 0) {
+            EXPECT_EQ(cell->appellactionCmp->Id(), c.title) << c.ridx;
+        }
+
+        EXPECT_EQ(portrait->model->WornId(eWearType::hair), c.hair) << c.ridx;
+        EXPECT_EQ(portrait->model->WornId(eWearType::top), c.hair != 0 ? 501 : 0) << c.ridx;
+        engine::GameObject* pivots = portrait->model->Owner()->FindChild("Pivots");
+        ASSERT_NE(pivots, nullptr);
+        std::vector<engine::Texture*> textures;
+        pivots->GetComponentsInChildren<engine::Texture>(textures, true);
+        size_t pictures = 0;
+        for (engine::Texture* texture : textures) {
+            if (!texture->TextureName().empty()) {
+                ++pictures;
+                const auto picture = engine::Assets::LoadTexture(texture->TextureName());
+                EXPECT_TRUE(picture && picture->PixelsLoaded()) << c.ridx << " " << texture->TextureName();
+            }
+        }
+        EXPECT_GT(pictures, 0u) << c.ridx;
     }
     EXPECT_EQ(book->ownerProfile.user_profile_data.nickname, "Rosa");
 }
