@@ -2,8 +2,9 @@
 // A room's guestbook: the articles players wrote to the room's owner, in the order the server
 // sends them, each in a cell with the writer's dressed portrait in its frame, the nickname on its
 // name box, the title, the body and its age. From a cell the player visits the writer's room,
-// sends a friend request, opens the writer's profile, has the body translated, and edits, deletes or reports the article as their part allows. The write
-// popup writes a new article or edits one; every change to the list goes through RefreshAction.
+// sends a friend request, opens the writer's profile, has the body translated, and edits,
+// deletes or reports the article as their part allows. The write popup writes a new article or
+// edits one; every change to the list goes through RefreshAction.
 
 #include <cstddef>
 #include <cstdint>
