@@ -10,8 +10,10 @@
 #include "room/UIMyspaceGuestbook.h"
 #include "room/UIMyspaceVisitRoom.h"
 #include "ui/AppellactionSlotCmp.h"
+#include "ui/CommonAllinoneSlot.h"
 #include "ui/CustomButton.h"
 #include "ui/IProfileThumbnail.h"
+#include "ui/UICommonGrid.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -118,15 +120,19 @@ GameObject* BuildVisitRoom(GameObject* parent) {
 
 // ---- the guestbook ----
 
-// One entry of a cell's list: a button with its caption, bound to the cell.
-GameObject* Entry(UIMyspaceGuestbookSlot* cell, GameObject* list, const std::string& name, float y,
-                  const char* caption, void (UIMyspaceGuestbookSlot::*action)()) {
-    CustomButton* button = Pill(name, list, {0.0f, y}, {170.0f, 46.0f}, kPaper, name + "Label");
-    engine::Label* label = kit::Caption(button, name + "Label");
-    label->SetColor(kInk);
-    label->SetText(TableText::GetString(caption));
-    kit::Bind(button, cell, action);
-    return button->Owner();
+// One of a cell's lists: a column of all-in-one rows hanging from its top-left corner at `at`,
+// closed until its button opens it.
+UICommonGrid* CellList(GameObject* body, const std::string& name, Vec2 at) {
+    GameObject* root = kit::Object(name, body, at);
+    GameObject* object = kit::Object("grid", root);
+    auto* grid = object->AddComponent<UICommonGrid>();
+    grid->cellPrefab = engine::Templates::Get(CommonAllinoneSlot::kTemplate);
+    grid->isCommonSize = true;
+    grid->fixedBase = eFixedSizeBase::Child;
+    grid->cellWidth = CommonAllinoneSlot::kSize.x;
+    grid->cellHeight = CommonAllinoneSlot::kSize.y;
+    root->SetActive(false);
+    return grid;
 }
 
 GameObject* BuildGuestbookCell(GameObject* parent) {
@@ -167,24 +173,12 @@ GameObject* BuildGuestbookCell(GameObject* parent) {
     kit::Sign(menu, "icon_sidemenu");
     kit::Bind(menu, cell, &UIMyspaceGuestbookSlot::OnClickMenu);
     cell->menuBtn = menu->Owner();
-    GameObject* menuList = kit::Object("menuRoot", body, {200.0f, -10.0f}, {180.0f, 150.0f});
-    cell->menuRoot = menuList;
-    cell->editEntry = Entry(cell, menuList, "entryEdit", 50.0f, "txt_btn_edit", &UIMyspaceGuestbookSlot::OnClickEdit);
-    cell->deleteEntry = Entry(cell, menuList, "entryDelete", 0.0f, "txt_btn_delete", &UIMyspaceGuestbookSlot::OnClickDelete);
-    cell->reportEntry = Entry(cell, menuList, "entryReport", -50.0f, "txt_btn_report", &UIMyspaceGuestbookSlot::OnClickReport);
+    // Under the menu button, its right edge with the button's; over the cell below when long.
+    cell->menuList = CellList(body, "menuRoot", {310.0f - CommonAllinoneSlot::kSize.x, 38.0f});
+    cell->menuRoot = cell->menuList->Owner()->Parent();
     // Beside the portrait, whose figure draws above the cell.
-    GameObject* profileList = kit::Object("profilePopupRoot", body, {-115.0f, -10.0f}, {180.0f, 150.0f});
-    cell->profilePopupRoot = profileList;
-    cell->visitEntry = Entry(cell, profileList, "entryVisit", 50.0f, "txt_myspace", &UIMyspaceGuestbookSlot::OnClickVisit);
-    cell->addFriendEntry = Entry(cell, profileList, "entryAddFriend", 0.0f, "txt_btn_addfriend",
-                                 &UIMyspaceGuestbookSlot::OnClickAddFriend);
-    cell->profileEntry = Entry(cell, profileList, "entryProfile", -50.0f, "txt_btn_profile",
-                               &UIMyspaceGuestbookSlot::OnClickWriterProfile);
-    for (GameObject* list : {menuList, profileList}) {
-        for (size_t i = 0; i < list->ChildCount(); ++i) {
-            list->Child(i)->GetComponent<engine::Sprite>()->SetDepth(10);
-        }
-    }
+    cell->profilePopupList = CellList(body, "profilePopupRoot", {-200.0f, 62.0f});
+    cell->profilePopupRoot = cell->profilePopupList->Owner()->Parent();
     return kit::Finish(root);
 }
 

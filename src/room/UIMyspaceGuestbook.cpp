@@ -17,6 +17,7 @@
 #include "room/MyspacePageData.h"
 #include "room/UIMyspaceVisitRoom.h"
 #include "tables/TableText.h"
+#include "ui/CommonAllinoneSlot.h"
 #include "ui/IContentsMove.h"
 #include "ui/IProfileThumbnail.h"
 #include "ui/ITopBar.h"
@@ -368,17 +369,103 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
             Utils::UpdateAllChildTextureImmediately(figure->FindChild("Pivots"));
         }
     }
-    Show(visitEntry, true);
-    Show(addFriendEntry, !data->amIWriter());
-    Show(profileEntry, true);
-    const bool edit = data->amIWriter();
-    const bool remove = data->amIWriter() || data->amIOwner();
-    const bool report = data->amIOwner() && !data->amIWriter();
-    Show(editEntry, edit);
-    Show(deleteEntry, remove);
-    Show(reportEntry, report);
-    Show(menuBtn, edit || remove || report);
+    FillLists(*data);
     data->dirty = false;
+}
+
+namespace {
+
+// When an entry plays the touch sound: never, as it is pressed down, or then and again as it is
+// released.
+enum class EntrySound { None, Press, PressAndRelease };
+
+void AddEntry(UIMyspaceGuestbookSlot& cell, UICommonGrid* list, int style, const char* key,
+              const char* icon, void (UIMyspaceGuestbookSlot::*action)(), EntrySound sound) {
+    auto* row = list != nullptr ? list->AddItem<CommonAllinoneSlot>(false) : nullptr;
+    if (row == nullptr) {
+        return;
+    }
+    row->Init(style, false);
+    row->Owner()->SetName(key);
+    if (static_cast<size_t>(style) < row->rowList.size()) {
+        const CommonAllinoneSlot::Row& look = row->rowList[static_cast<size_t>(style)];
+        if (look.label) {
+            look.label->SetText(Text(key));
+        }
+        if (look.sprite && icon != nullptr) {
+            look.sprite->SetSpriteName(icon);
+        }
+    }
+    engine::TouchListener* listener = row->EventListener();
+    if (listener == nullptr) {
+        return;
+    }
+    engine::Ref<UIMyspaceGuestbookSlot> self(&cell);
+    listener->onClick = [self, action](const engine::TouchEvent&) {
+        if (UIMyspaceGuestbookSlot* live = self.Get()) {
+            (live->*action)();
+        }
+    };
+    if (sound != EntrySound::None) {
+        listener->onPress = [sound](bool pressed, const engine::TouchEvent&) {
+            if (pressed || sound == EntrySound::PressAndRelease) {
+                SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
+            }
+        };
+    }
+}
+
+// Every row's separator shown but the last one's.
+void EndList(UICommonGrid* list) {
+    if (list == nullptr) {
+        return;
+    }
+    const std::vector<ICommonGridCell*> rows = list->cellArray();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (auto* row = dynamic_cast<CommonAllinoneSlot*>(rows[i])) {
+            row->SetHorizontalLine(i + 1 < rows.size());
+        }
+    }
+    list->UpdateAllCells();
+}
+
+}  // namespace
+
+void UIMyspaceGuestbookSlot::FillLists(const Data& data) {
+    UICommonGrid* profile = profilePopupList.Get();
+    UICommonGrid* menu = menuList.Get();
+    for (UICommonGrid* list : {profile, menu}) {
+        if (list != nullptr) {
+            list->Clear(false);
+        }
+    }
+    const bool writer = data.amIWriter();
+    const bool owner = data.amIOwner();
+    constexpr int kIcon = CommonAllinoneSlot::kIconRow;
+    constexpr int kText = CommonAllinoneSlot::kTextRow;
+    AddEntry(*this, profile, kIcon, "txt_myspace", "icon_myspace", &UIMyspaceGuestbookSlot::OnClickVisit,
+             EntrySound::None);
+    if (!writer) {
+        AddEntry(*this, profile, kIcon, "txt_btn_addfriend", "icon_addsfriend",
+                 &UIMyspaceGuestbookSlot::OnClickAddFriend, EntrySound::Press);
+    }
+    AddEntry(*this, profile, kIcon, "txt_btn_profile", "icon_person",
+             &UIMyspaceGuestbookSlot::OnClickWriterProfile, EntrySound::Press);
+    if (writer) {
+        AddEntry(*this, menu, kText, "txt_btn_edit", nullptr, &UIMyspaceGuestbookSlot::OnClickEdit,
+                 EntrySound::Press);
+    }
+    if (writer || owner) {
+        AddEntry(*this, menu, kText, "txt_btn_delete", nullptr, &UIMyspaceGuestbookSlot::OnClickDelete,
+                 EntrySound::Press);
+    }
+    if (owner && !writer) {
+        AddEntry(*this, menu, kText, "txt_btn_report", nullptr, &UIMyspaceGuestbookSlot::OnClickReport,
+                 EntrySound::PressAndRelease);
+    }
+    Show(menuBtn, menu != nullptr && menu->childCount() > 0);
+    EndList(profile);
+    EndList(menu);
 }
 
 void UIMyspaceGuestbookSlot::CloseLists() {
@@ -389,11 +476,17 @@ void UIMyspaceGuestbookSlot::CloseLists() {
 void UIMyspaceGuestbookSlot::OnClickProfile() {
     Show(profilePopupRoot, !(profilePopupRoot && profilePopupRoot->ActiveSelf()));
     Show(menuRoot, false);
+    if (UICommonGrid* list = profilePopupList.Get()) {
+        list->UpdateAllCells();
+    }
 }
 
 void UIMyspaceGuestbookSlot::OnClickMenu() {
     Show(menuRoot, !(menuRoot && menuRoot->ActiveSelf()));
     Show(profilePopupRoot, false);
+    if (UICommonGrid* list = menuList.Get()) {
+        list->UpdateAllCells();
+    }
 }
 
 void UIMyspaceGuestbookSlot::OnClickTranslate() {
@@ -451,7 +544,6 @@ void UIMyspaceGuestbookSlot::OnClickVisit() {
 
 void UIMyspaceGuestbookSlot::OnClickAddFriend() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;
@@ -469,7 +561,6 @@ void UIMyspaceGuestbookSlot::OnClickAddFriend() {
 
 void UIMyspaceGuestbookSlot::OnClickWriterProfile() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data || !data->profile) {
         return;
@@ -481,7 +572,6 @@ void UIMyspaceGuestbookSlot::OnClickWriterProfile() {
 
 void UIMyspaceGuestbookSlot::OnClickEdit() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;
@@ -500,7 +590,6 @@ void UIMyspaceGuestbookSlot::OnClickEdit() {
 
 void UIMyspaceGuestbookSlot::OnClickDelete() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;
@@ -523,7 +612,6 @@ void UIMyspaceGuestbookSlot::OnClickDelete() {
 
 void UIMyspaceGuestbookSlot::OnClickReport() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;

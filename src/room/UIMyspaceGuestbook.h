@@ -25,6 +25,7 @@
 #include "room/MyspaceRecords.h"
 #include "social/RecvGetProfile.h"
 #include "ui/AppellactionSlotCmp.h"
+#include "ui/UICommonGrid.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonGridCell2.h"
 #include "ui/UICommonScrollView.h"
@@ -131,13 +132,12 @@ public:
     engine::Ref<engine::GameObject> profilePopupRoot;
     engine::Ref<engine::GameObject> translatedIcon;
     engine::Ref<engine::GameObject> untranslatedIcon;
-    // The entries of the two lists, each a button with its caption, shown as the rules allow.
-    engine::Ref<engine::GameObject> visitEntry;
-    engine::Ref<engine::GameObject> addFriendEntry;
-    engine::Ref<engine::GameObject> profileEntry;
-    engine::Ref<engine::GameObject> editEntry;
-    engine::Ref<engine::GameObject> deleteEntry;
-    engine::Ref<engine::GameObject> reportEntry;
+    // The two lists, filled with all-in-one rows each time the cell draws an article, each row
+    // named by its text key: under the portrait, the writer's room, a friend request (not to
+    // oneself) and the profile; under the menu button, edit, delete and report as the reader's
+    // part allows.
+    engine::Ref<UICommonGrid> profilePopupList;
+    engine::Ref<UICommonGrid> menuList;
 
     void UpdateCell(const UICommonGridCell2::Data& record) override;
     void OnClickProfile();
@@ -149,13 +149,14 @@ public:
     void OnClickEdit();
     void OnClickDelete();
     void OnClickReport();
-    // An entry pressed closes both lists.
+    // An entry chosen closes both lists.
     void CloseLists();
     void OnDestroy() override { _cancel.Cancel(); }
 
 private:
     CancellationTokenSource _cancel;
     std::weak_ptr<Data> _shown;
+    void FillLists(const Data& data);
     std::shared_ptr<Data> Mine() const { return std::dynamic_pointer_cast<Data>(_data); }
 };
 
