@@ -121,16 +121,21 @@ GameObject* BuildVisitRoom(GameObject* parent) {
 // ---- the guestbook ----
 
 // One of a cell's lists: a column of all-in-one rows hanging from its top-left corner at `at`,
-// closed until its button opens it.
+// closed until its button opens it. The grid's own widget, sized to its rows, is their frame.
 UICommonGrid* CellList(GameObject* body, const std::string& name, Vec2 at) {
+    constexpr float kFrame = 2.0f;
     GameObject* root = kit::Object(name, body, at);
     GameObject* object = kit::Object("grid", root);
+    auto* frame = object->AddComponent<engine::Sprite>();
+    frame->SetColor(engine::Color{0.85f, 0.62f, 0.72f, 1.0f});
+    frame->SetDepth(9);
     auto* grid = object->AddComponent<UICommonGrid>();
     grid->cellPrefab = engine::Templates::Get(CommonAllinoneSlot::kTemplate);
     grid->isCommonSize = true;
     grid->fixedBase = eFixedSizeBase::Child;
     grid->cellWidth = CommonAllinoneSlot::kSize.x;
     grid->cellHeight = CommonAllinoneSlot::kSize.y;
+    grid->paddingTop = grid->paddingBottom = grid->paddingLeft = grid->paddingRight = kFrame;
     root->SetActive(false);
     return grid;
 }
@@ -174,10 +179,10 @@ GameObject* BuildGuestbookCell(GameObject* parent) {
     kit::Bind(menu, cell, &UIMyspaceGuestbookSlot::OnClickMenu);
     cell->menuBtn = menu->Owner();
     // Under the menu button, its right edge with the button's; over the cell below when long.
-    cell->menuList = CellList(body, "menuRoot", {310.0f - CommonAllinoneSlot::kSize.x, 38.0f});
+    cell->menuList = CellList(body, "menuRoot", {306.0f - CommonAllinoneSlot::kSize.x, 38.0f});
     cell->menuRoot = cell->menuList->Owner()->Parent();
-    // Beside the portrait, whose figure draws above the cell.
-    cell->profilePopupList = CellList(body, "profilePopupRoot", {-200.0f, 62.0f});
+    // Beside the portrait, whose figure draws above the cell, and under the name box.
+    cell->profilePopupList = CellList(body, "profilePopupRoot", {-202.0f, 38.0f});
     cell->profilePopupRoot = cell->profilePopupList->Owner()->Parent();
     return kit::Finish(root);
 }
