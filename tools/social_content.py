@@ -91,8 +91,36 @@ def profile_pictures():
                                      "type_text": "item_type_material"}], folder=CLIENT)
 
 
+# The decorations a sample guestbook article was written with: a profile frame (item 70001), a
+# ring with an open middle the thumbnail's figure shows through, and a second name tag (71002).
+def decoration_pictures():
+    frame = "Icon_Other/album_70001"
+    if not os.path.exists(os.path.join(ROOT, frame + ".png")):
+        c = Canvas(120, 120)
+        c.rect(0, 0, 120, 120, rgb("d4a24c"))
+        c.rect(6, 6, 114, 114, rgb("f6d889"))
+        c.rect(12, 12, 108, 108, (0, 0, 0, 0))
+        for x, y in ((0, 0), (100, 0), (0, 100), (100, 100)):
+            c.ellipse(x + 10, y + 10, 10, 10, rgb("e86a92"))
+        c.save(frame)
+    tag = "Icon_Other/nametag_71002"
+    if not os.path.exists(os.path.join(ROOT, tag + ".png")):
+        c = Canvas(220, 56)
+        c.rect(0, 0, 220, 56, rgb("9ccbe8"))
+        c.rect(6, 6, 214, 50, rgb("eef7fc"))
+        c.ellipse(14, 28, 6, 6, rgb("9ccbe8"))
+        c.ellipse(206, 28, 6, 6, rgb("9ccbe8"))
+        c.save(tag)
+    merge_rows("item_uidata.json", [
+        {"id": 70001, "large_image": "album_70001", "middle_image": "album_70001",
+         "icon_image": "album_70001", "type_text": "item_type_material"},
+        {"id": 71002, "large_image": "nametag_71002", "middle_image": "nametag_71002",
+         "icon_image": "nametag_71002", "type_text": "item_type_material"}], folder=CLIENT)
+
+
 def pictures():
     profile_pictures()
+    decoration_pictures()
     for number, _group, _sell, _price, face, mouth in EMOTICONS:
         emoticon_picture(number, face, mouth)
     gift_picture()
@@ -193,6 +221,8 @@ TEXTS = {
     "mailbox_brand": same("Brand mail"),
     "common_move": same("Go"),
     "mailbox_des1": same("Open"),
+    # The title of the sample entitle table's one row.
+    "entitle_name_1": same("Trendsetter"),
 }
 
 

@@ -4,7 +4,8 @@
 One picture (content/UI/Atlas/Common.png) and its sprite list (Common.atlas.json), holding every
 icon the sample tables name for the lobby's bottom and side menus and the wardrobe's categories
 and types, the closet's fallback icon, the chapter map's two difficulties, the top bar's back and
-home buttons and the grade stars in their three looks, page and popup.
+home buttons, the guestbook cell's profile list (the writer's room, a friend request, the profile)
+and the grade stars in their three looks, page and popup.
 Each icon is a few flat shapes in a 64-pixel cell; a star is 32 pixels. Icons the menus tint
 (their white parts take the tint, the dark details stay dark) are drawn white with dark details;
 the others in their own colours. The sheet is this script's alone, so it is drawn whole on every
@@ -512,6 +513,42 @@ def home():
     return c
 
 
+# ---- a guestbook cell's profile list: the writer's room, a friend request, the profile ----
+
+def my_room():
+    """A house with a heart in its window: someone's own room, not the top bar's home."""
+    c = home()
+    c.rect(27, 40, 37, 56, WHITE)
+    c.ellipse(28, 41, 4, 4, INK)
+    c.ellipse(36, 41, 4, 4, INK)
+    polygon(c, [(24, 42), (40, 42), (32, 51)], INK)
+    return c
+
+
+def add_friend():
+    """One person with a plus at their shoulder."""
+    c = Canvas(CELL, CELL)
+    c.ellipse(26, 22, 9, 9, WHITE)
+    c.ellipse(26, 56, 16, 16, WHITE)
+    c.rect(0, 58, CELL, CELL, (0, 0, 0, 0))
+    c.ellipse(48, 40, 11, 11, INK)
+    c.rect(46, 33, 50, 47, WHITE)
+    c.rect(41, 38, 55, 42, WHITE)
+    return c
+
+
+def person_card():
+    """A profile card: a bust beside two lines of text."""
+    c = Canvas(CELL, CELL)
+    c.rect(6, 14, 58, 50, WHITE)
+    c.ellipse(20, 26, 5, 5, INK)
+    c.ellipse(20, 41, 9, 7, INK)
+    c.rect(10, 44, 32, 50, WHITE)
+    c.rect(32, 24, 52, 28, SOFT)
+    c.rect(32, 34, 48, 38, SOFT)
+    return c
+
+
 # ---- the skill cards' grade frames (back and front) and the effect rows' signs ----
 
 def card_frame(fill, front):
@@ -620,6 +657,9 @@ DRAWINGS = {
     "icon_menu_theatre": curtain,
     "icon_menu_ambassador": crown,
     "icon_menu_halloffame": trophy,
+    "icon_myspace": my_room,
+    "icon_addsfriend": add_friend,
+    "icon_person": person_card,
 }
 # The room inventory's tabs, each with its lit "_on" twin.
 for _tab, _draw in (("bookmark", lambda: book("heart")), ("character", lambda: people(1)),

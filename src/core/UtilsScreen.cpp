@@ -1,8 +1,10 @@
 #include "core/UtilsScreen.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/widgets/ui_root.h"
 
@@ -90,7 +92,12 @@ void UpdateAllChildTextureImmediately(engine::GameObject* object) {
     std::vector<engine::Texture*> textures;
     CollectTextures(*object, textures);
     for (engine::Texture* texture : textures) {
-        if (const auto& image = texture->Image()) {
+        // Most pictures of a template are named, resolved only when drawn: resolved here too.
+        std::shared_ptr<const engine::TextureAsset> image = texture->Image();
+        if (image == nullptr && !texture->TextureName().empty()) {
+            image = engine::Assets::LoadTexture(texture->TextureName());
+        }
+        if (image != nullptr) {
             image->Surface();
         }
     }

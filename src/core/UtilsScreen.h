@@ -39,8 +39,8 @@ Vector3 GetAdjustRatio();
 // The texture at its image's own pixel size, then `width` wide with the height keeping the
 // aspect ratio. Nothing without a texture or an image.
 void SetUITextureIconSize(engine::Texture* texture, float width);
-// Decodes the pixels of every texture widget below the object now, so a capture that follows
-// does not wait for them.
+// Decodes the pixels of every texture widget below the object now, the pictures they hold and
+// the ones they name, so a capture that follows, or the next frame, does not wait for them.
 void UpdateAllChildTextureImmediately(engine::GameObject* object);
 // Star i (from 0) is shown when i < grade, hidden otherwise.
 void SetWearGradeStar(const std::vector<engine::GameObject*>& stars, int grade);

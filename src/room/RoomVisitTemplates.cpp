@@ -9,7 +9,11 @@
 #include "room/UICaptureMyspace.h"
 #include "room/UIMyspaceGuestbook.h"
 #include "room/UIMyspaceVisitRoom.h"
+#include "ui/AppellactionSlotCmp.h"
+#include "ui/CommonAllinoneSlot.h"
 #include "ui/CustomButton.h"
+#include "ui/IProfileThumbnail.h"
+#include "ui/UICommonGrid.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
@@ -116,15 +120,24 @@ GameObject* BuildVisitRoom(GameObject* parent) {
 
 // ---- the guestbook ----
 
-// One entry of a cell's list: a button with its caption, bound to the cell.
-GameObject* Entry(UIMyspaceGuestbookSlot* cell, GameObject* list, const std::string& name, float y,
-                  const char* caption, void (UIMyspaceGuestbookSlot::*action)()) {
-    CustomButton* button = Pill(name, list, {0.0f, y}, {170.0f, 46.0f}, kPaper, name + "Label");
-    engine::Label* label = kit::Caption(button, name + "Label");
-    label->SetColor(kInk);
-    label->SetText(TableText::GetString(caption));
-    kit::Bind(button, cell, action);
-    return button->Owner();
+// One of a cell's lists: a column of all-in-one rows hanging from its top-left corner at `at`,
+// closed until its button opens it. The grid's own widget, sized to its rows, is their frame.
+UICommonGrid* CellList(GameObject* body, const std::string& name, Vec2 at) {
+    constexpr float kFrame = 2.0f;
+    GameObject* root = kit::Object(name, body, at);
+    GameObject* object = kit::Object("grid", root);
+    auto* frame = object->AddComponent<engine::Sprite>();
+    frame->SetColor(engine::Color{0.85f, 0.62f, 0.72f, 1.0f});
+    frame->SetDepth(9);
+    auto* grid = object->AddComponent<UICommonGrid>();
+    grid->cellPrefab = engine::Templates::Get(CommonAllinoneSlot::kTemplate);
+    grid->isCommonSize = true;
+    grid->fixedBase = eFixedSizeBase::Child;
+    grid->cellWidth = CommonAllinoneSlot::kSize.x;
+    grid->cellHeight = CommonAllinoneSlot::kSize.y;
+    grid->paddingTop = grid->paddingBottom = grid->paddingLeft = grid->paddingRight = kFrame;
+    root->SetActive(false);
+    return grid;
 }
 
 GameObject* BuildGuestbookCell(GameObject* parent) {
@@ -132,14 +145,28 @@ GameObject* BuildGuestbookCell(GameObject* parent) {
     auto* cell = root->AddComponent<UIMyspaceGuestbookSlot>();
     GameObject* body = kit::Object("body", root, {330.0f, -95.0f}, {660.0f, 180.0f});
     kit::Sprite("cellBg", body, {}, {650.0f, 176.0f}, kPaper);
-    CustomButton* portrait = Pill("btnProfile", body, {-260.0f, 20.0f}, {100.0f, 100.0f}, kRose, "initial");
-    kit::Caption(portrait, "initial")->SetText(TableText::GetString("profile_title"));
+    // The writer's portrait, drawn by the social floor's thumbnail (frame and figure); the cell
+    // places it and taps it open. An article names no country: the thumbnail's flag stays off.
+    const Vec2 portraitAt{-260.0f, 20.0f};
+    if (GameObject* thumbnail = engine::Templates::Instantiate(kProfileThumbnailTemplate, body)) {
+        thumbnail->GetTransform().localPosition = portraitAt;
+        if (GameObject* flag = thumbnail->FindChild("userProfileCmp/nationalFlag")) {
+            flag->SetActive(false);
+        }
+        cell->userProfileCmp = thumbnail;
+    }
+    CustomButton* portrait = kit::Button("btnProfile", body, portraitAt, {106.0f, 106.0f});
+    portrait->Owner()->GetComponent<engine::Sprite>()->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    portrait->Owner()->GetComponent<engine::Sprite>()->SetDepth(6);
     kit::Bind(portrait, cell, &UIMyspaceGuestbookSlot::OnClickProfile);
-    cell->nicknameLabel = Ink("nicknameLabel", body, {-80.0f, 60.0f}, {240.0f, 34.0f}, 24);
-    GameObject* badge = kit::Object("titleBadge", body, {120.0f, 60.0f}, {140.0f, 30.0f});
-    kit::Sprite("badgeBg", badge, {}, {140.0f, 30.0f}, kGrey);
-    cell->titleBadgeLabel = Ink("titleBadgeLabel", badge, {}, {130.0f, 26.0f}, 18);
-    cell->titleBadge = badge;
+    cell->texNickname = kit::Texture("texNickname", body, {-85.0f, 60.0f}, {220.0f, 40.0f});
+    cell->texNickname->SetDepth(3);
+    cell->nicknameLabel = Ink("nicknameLabel", body, {-85.0f, 60.0f}, {200.0f, 34.0f}, 24);
+    if (GameObject* badge = engine::Templates::Instantiate("UI/Components/ChatAppellationSlot", body)) {
+        badge->GetTransform().localPosition = {115.0f, 60.0f};
+        badge->GetTransform().localScale = {0.85f, 0.85f};
+        cell->appellactionCmp = badge->GetComponent<AppellactionSlotCmp>();
+    }
     cell->bodyLabel = Ink("bodyLabel", body, {40.0f, -5.0f}, {480.0f, 80.0f}, 22);
     cell->ageLabel = Ink("ageLabel", body, {-80.0f, -65.0f}, {240.0f, 28.0f}, 18);
     CustomButton* translate = Pill("btnTranslate", body, {190.0f, -65.0f}, {90.0f, 36.0f}, kGrey, "translateLabel");
@@ -151,23 +178,12 @@ GameObject* BuildGuestbookCell(GameObject* parent) {
     kit::Sign(menu, "icon_sidemenu");
     kit::Bind(menu, cell, &UIMyspaceGuestbookSlot::OnClickMenu);
     cell->menuBtn = menu->Owner();
-    GameObject* menuList = kit::Object("menuRoot", body, {200.0f, -10.0f}, {180.0f, 150.0f});
-    cell->menuRoot = menuList;
-    cell->editEntry = Entry(cell, menuList, "entryEdit", 50.0f, "txt_btn_edit", &UIMyspaceGuestbookSlot::OnClickEdit);
-    cell->deleteEntry = Entry(cell, menuList, "entryDelete", 0.0f, "txt_btn_delete", &UIMyspaceGuestbookSlot::OnClickDelete);
-    cell->reportEntry = Entry(cell, menuList, "entryReport", -50.0f, "txt_btn_report", &UIMyspaceGuestbookSlot::OnClickReport);
-    GameObject* profileList = kit::Object("profilePopupRoot", body, {-150.0f, -10.0f}, {180.0f, 150.0f});
-    cell->profilePopupRoot = profileList;
-    cell->visitEntry = Entry(cell, profileList, "entryVisit", 50.0f, "txt_myspace", &UIMyspaceGuestbookSlot::OnClickVisit);
-    cell->addFriendEntry = Entry(cell, profileList, "entryAddFriend", 0.0f, "txt_btn_addfriend",
-                                 &UIMyspaceGuestbookSlot::OnClickAddFriend);
-    cell->profileEntry = Entry(cell, profileList, "entryProfile", -50.0f, "txt_btn_profile",
-                               &UIMyspaceGuestbookSlot::OnClickWriterProfile);
-    for (GameObject* list : {menuList, profileList}) {
-        for (size_t i = 0; i < list->ChildCount(); ++i) {
-            list->Child(i)->GetComponent<engine::Sprite>()->SetDepth(10);
-        }
-    }
+    // Under the menu button, its right edge with the button's; over the cell below when long.
+    cell->menuList = CellList(body, "menuRoot", {306.0f - CommonAllinoneSlot::kSize.x, 38.0f});
+    cell->menuRoot = cell->menuList->Owner()->Parent();
+    // Beside the portrait, whose figure draws above the cell, and under the name box.
+    cell->profilePopupList = CellList(body, "profilePopupRoot", {-202.0f, 38.0f});
+    cell->profilePopupRoot = cell->profilePopupList->Owner()->Parent();
     return kit::Finish(root);
 }
 

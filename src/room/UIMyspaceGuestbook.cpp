@@ -3,18 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "core/UtilsScreen.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "room/MyspacePageData.h"
 #include "room/UIMyspaceVisitRoom.h"
 #include "tables/TableText.h"
+#include "ui/CommonAllinoneSlot.h"
 #include "ui/IContentsMove.h"
+#include "ui/IProfileThumbnail.h"
 #include "ui/ITopBar.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
@@ -328,9 +333,20 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         nicknameLabel->SetText(data->profile ? data->profile->user_profile_data.nickname
                                              : article.nickname);
     }
-    Show(titleBadge, article.using_entitle_id != 0);
-    if (titleBadgeLabel && article.using_entitle_id != 0) {
-        titleBadgeLabel->SetText(TableText::GetString("entitle_" + std::to_string(article.using_entitle_id)));
+    // The decorations are the ones the article was stored with, not the writer's of today.
+    IProfileThumbnail* portrait =
+        userProfileCmp ? userProfileCmp->GetComponentInChildren<IProfileThumbnail>(true) : nullptr;
+    if (portrait != nullptr) {
+        portrait->SetFrame(article.using_album);
+    }
+    if (texNickname) {
+        texNickname->SetImage(ResourceManager::Instance().GetNameBox(article.using_name_tag, eIconSize::middle));
+    }
+    if (AppellactionSlotCmp* title = appellactionCmp.Get()) {
+        title->Owner()->SetActive(article.using_entitle_id != 0);
+        if (article.using_entitle_id != 0) {
+            title->Set(article.using_entitle_id);
+        }
     }
     if (bodyLabel) {
         bodyLabel->SetMarkup(false);
@@ -340,17 +356,116 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         const DateTime written = DateTime::ParseTolerant(article.reg_dt);
         ageLabel->SetText(UIMyspaceGuestbook::AgeText(TimeManager::Instance().presentServerTime(), written));
     }
-    Show(visitEntry, true);
-    Show(addFriendEntry, !data->amIWriter());
-    Show(profileEntry, true);
-    const bool edit = data->amIWriter();
-    const bool remove = data->amIWriter() || data->amIOwner();
-    const bool report = data->amIOwner() && !data->amIWriter();
-    Show(editEntry, edit);
-    Show(deleteEntry, remove);
-    Show(reportEntry, report);
-    Show(menuBtn, edit || remove || report);
+    if (portrait != nullptr) {
+        // A writer without a saved look stands in the default wears.
+        const std::optional<IProfileThumbnail::WearDic> look =
+            data->profile && data->profile->user_set_data
+                ? std::optional(data->profile->user_set_data->GetUserWearDic())
+                : std::nullopt;
+        portrait->SetModel(look ? &*look : nullptr);
+        // The grid binds cells as the list scrolls: the new look's pictures are decoded now, not
+        // on the frame the cell comes into view.
+        if (engine::GameObject* figure = portrait->Figure()) {
+            Utils::UpdateAllChildTextureImmediately(figure->FindChild("Pivots"));
+        }
+    }
+    FillLists(*data);
     data->dirty = false;
+}
+
+namespace {
+
+// When an entry plays the touch sound: never, as it is pressed down, or then and again as it is
+// released.
+enum class EntrySound { None, Press, PressAndRelease };
+
+void AddEntry(UIMyspaceGuestbookSlot& cell, UICommonGrid* list, int style, const char* key,
+              const char* icon, void (UIMyspaceGuestbookSlot::*action)(), EntrySound sound) {
+    auto* row = list != nullptr ? list->AddItem<CommonAllinoneSlot>(false) : nullptr;
+    if (row == nullptr) {
+        return;
+    }
+    row->Init(style, false);
+    row->Owner()->SetName(key);
+    if (static_cast<size_t>(style) < row->rowList.size()) {
+        const CommonAllinoneSlot::Row& look = row->rowList[static_cast<size_t>(style)];
+        if (look.label) {
+            look.label->SetText(Text(key));
+        }
+        if (look.sprite && icon != nullptr) {
+            look.sprite->SetSpriteName(icon);
+        }
+    }
+    engine::TouchListener* listener = row->EventListener();
+    if (listener == nullptr) {
+        return;
+    }
+    engine::Ref<UIMyspaceGuestbookSlot> self(&cell);
+    listener->onClick = [self, action](const engine::TouchEvent&) {
+        if (UIMyspaceGuestbookSlot* live = self.Get()) {
+            (live->*action)();
+        }
+    };
+    if (sound != EntrySound::None) {
+        listener->onPress = [sound](bool pressed, const engine::TouchEvent&) {
+            if (pressed || sound == EntrySound::PressAndRelease) {
+                SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
+            }
+        };
+    }
+}
+
+// Every row's separator shown but the last one's.
+void EndList(UICommonGrid* list) {
+    if (list == nullptr) {
+        return;
+    }
+    const std::vector<ICommonGridCell*> rows = list->cellArray();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (auto* row = dynamic_cast<CommonAllinoneSlot*>(rows[i])) {
+            row->SetHorizontalLine(i + 1 < rows.size());
+        }
+    }
+    list->UpdateAllCells();
+}
+
+}  // namespace
+
+void UIMyspaceGuestbookSlot::FillLists(const Data& data) {
+    UICommonGrid* profile = profilePopupList.Get();
+    UICommonGrid* menu = menuList.Get();
+    for (UICommonGrid* list : {profile, menu}) {
+        if (list != nullptr) {
+            list->Clear(false);
+        }
+    }
+    const bool writer = data.amIWriter();
+    const bool owner = data.amIOwner();
+    constexpr int kIcon = CommonAllinoneSlot::kIconRow;
+    constexpr int kText = CommonAllinoneSlot::kTextRow;
+    AddEntry(*this, profile, kIcon, "txt_myspace", "icon_myspace", &UIMyspaceGuestbookSlot::OnClickVisit,
+             EntrySound::None);
+    if (!writer) {
+        AddEntry(*this, profile, kIcon, "txt_btn_addfriend", "icon_addsfriend",
+                 &UIMyspaceGuestbookSlot::OnClickAddFriend, EntrySound::Press);
+    }
+    AddEntry(*this, profile, kIcon, "txt_btn_profile", "icon_person",
+             &UIMyspaceGuestbookSlot::OnClickWriterProfile, EntrySound::Press);
+    if (writer) {
+        AddEntry(*this, menu, kText, "txt_btn_edit", nullptr, &UIMyspaceGuestbookSlot::OnClickEdit,
+                 EntrySound::Press);
+    }
+    if (writer || owner) {
+        AddEntry(*this, menu, kText, "txt_btn_delete", nullptr, &UIMyspaceGuestbookSlot::OnClickDelete,
+                 EntrySound::Press);
+    }
+    if (owner && !writer) {
+        AddEntry(*this, menu, kText, "txt_btn_report", nullptr, &UIMyspaceGuestbookSlot::OnClickReport,
+                 EntrySound::PressAndRelease);
+    }
+    Show(menuBtn, menu != nullptr && menu->childCount() > 0);
+    EndList(profile);
+    EndList(menu);
 }
 
 void UIMyspaceGuestbookSlot::CloseLists() {
@@ -361,11 +476,17 @@ void UIMyspaceGuestbookSlot::CloseLists() {
 void UIMyspaceGuestbookSlot::OnClickProfile() {
     Show(profilePopupRoot, !(profilePopupRoot && profilePopupRoot->ActiveSelf()));
     Show(menuRoot, false);
+    if (UICommonGrid* list = profilePopupList.Get()) {
+        list->UpdateAllCells();
+    }
 }
 
 void UIMyspaceGuestbookSlot::OnClickMenu() {
     Show(menuRoot, !(menuRoot && menuRoot->ActiveSelf()));
     Show(profilePopupRoot, false);
+    if (UICommonGrid* list = menuList.Get()) {
+        list->UpdateAllCells();
+    }
 }
 
 void UIMyspaceGuestbookSlot::OnClickTranslate() {
@@ -423,7 +544,6 @@ void UIMyspaceGuestbookSlot::OnClickVisit() {
 
 void UIMyspaceGuestbookSlot::OnClickAddFriend() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;
@@ -441,7 +561,6 @@ void UIMyspaceGuestbookSlot::OnClickAddFriend() {
 
 void UIMyspaceGuestbookSlot::OnClickWriterProfile() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data || !data->profile) {
         return;
@@ -453,7 +572,6 @@ void UIMyspaceGuestbookSlot::OnClickWriterProfile() {
 
 void UIMyspaceGuestbookSlot::OnClickEdit() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;
@@ -472,7 +590,6 @@ void UIMyspaceGuestbookSlot::OnClickEdit() {
 
 void UIMyspaceGuestbookSlot::OnClickDelete() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;
@@ -495,7 +612,6 @@ void UIMyspaceGuestbookSlot::OnClickDelete() {
 
 void UIMyspaceGuestbookSlot::OnClickReport() {
     CloseLists();
-    SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
     const std::shared_ptr<Data> data = Mine();
     if (!data) {
         return;

@@ -1,9 +1,10 @@
 #pragma once
 // A room's guestbook: the articles players wrote to the room's owner, in the order the server
-// sends them, each in a cell with the writer's nickname, title, body and age. From a cell the
-// player visits the writer's room, sends a friend request, opens the writer's profile, has the
-// body translated, and edits, deletes or reports the article as their part allows. The write
-// popup writes a new article or edits one; every change to the list goes through RefreshAction.
+// sends them, each in a cell with the writer's dressed portrait in its frame, the nickname on its
+// name box, the title, the body and its age. From a cell the player visits the writer's room,
+// sends a friend request, opens the writer's profile, has the body translated, and edits,
+// deletes or reports the article as their part allows. The write popup writes a new article or
+// edits one; every change to the list goes through RefreshAction.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,11 @@
 #include "engine/short_text.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/texture.h"
 #include "room/MyspaceRecords.h"
 #include "social/RecvGetProfile.h"
+#include "ui/AppellactionSlotCmp.h"
+#include "ui/UICommonGrid.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonGridCell2.h"
 #include "ui/UICommonScrollView.h"
@@ -114,23 +118,26 @@ public:
         bool amIOwner() const;
     };
 
+    // The writer's portrait, the profile thumbnail's template: its IProfileThumbnail draws the
+    // frame and the dressed figure.
+    engine::Ref<engine::GameObject> userProfileCmp;
     engine::Ref<engine::Label> nicknameLabel;
+    // The name box under the nickname.
+    engine::Ref<engine::Texture> texNickname;
+    engine::Ref<AppellactionSlotCmp> appellactionCmp;
     engine::Ref<engine::Label> bodyLabel;
     engine::Ref<engine::Label> ageLabel;
-    engine::Ref<engine::Label> titleBadgeLabel;
-    engine::Ref<engine::GameObject> titleBadge;
     engine::Ref<engine::GameObject> menuBtn;
     engine::Ref<engine::GameObject> menuRoot;
     engine::Ref<engine::GameObject> profilePopupRoot;
     engine::Ref<engine::GameObject> translatedIcon;
     engine::Ref<engine::GameObject> untranslatedIcon;
-    // The entries of the two lists, each a button with its caption, shown as the rules allow.
-    engine::Ref<engine::GameObject> visitEntry;
-    engine::Ref<engine::GameObject> addFriendEntry;
-    engine::Ref<engine::GameObject> profileEntry;
-    engine::Ref<engine::GameObject> editEntry;
-    engine::Ref<engine::GameObject> deleteEntry;
-    engine::Ref<engine::GameObject> reportEntry;
+    // The two lists, filled with all-in-one rows each time the cell draws an article, each row
+    // named by its text key: under the portrait, the writer's room, a friend request (not to
+    // oneself) and the profile; under the menu button, edit, delete and report as the reader's
+    // part allows.
+    engine::Ref<UICommonGrid> profilePopupList;
+    engine::Ref<UICommonGrid> menuList;
 
     void UpdateCell(const UICommonGridCell2::Data& record) override;
     void OnClickProfile();
@@ -142,13 +149,14 @@ public:
     void OnClickEdit();
     void OnClickDelete();
     void OnClickReport();
-    // An entry pressed closes both lists.
+    // An entry chosen closes both lists.
     void CloseLists();
     void OnDestroy() override { _cancel.Cancel(); }
 
 private:
     CancellationTokenSource _cancel;
     std::weak_ptr<Data> _shown;
+    void FillLists(const Data& data);
     std::shared_ptr<Data> Mine() const { return std::dynamic_pointer_cast<Data>(_data); }
 };
 

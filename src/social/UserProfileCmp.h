@@ -29,6 +29,7 @@ public:
     void SetModel(const WearDic* wearSet) override;
     // Shows the icon of the frame item; 0 hides it.
     void SetFrame(int frameItemId) override;
+    engine::GameObject* Figure() const override { return model ? model->Owner() : nullptr; }
     int FrameId() const { return frameId_; }
 
 private:

@@ -2,6 +2,10 @@
 // A menu cell of a common grid with several row variants (a title row, a row with an icon, ...):
 // the page picks the variant per cell with Init, sets that row's label and sprite, and hides the
 // separator line of the last cell.
+//
+// Template: kTemplate (BuildTemplate), a 200 × 46 cell pivoted at its top-left corner as the
+// common grid lays it out, drawn above the card it opens over. Its rows: kIconRow, an icon of the
+// common atlas before a caption; kTextRow, a caption alone. Each has its separator line.
 
 #include <vector>
 
@@ -18,6 +22,12 @@ public:
         engine::Ref<engine::Sprite> sprite;
         engine::Ref<engine::GameObject> horizontalLine;  // may be absent
     };
+
+    static constexpr const char* kTemplate = "UI/Components/CommonAllinoneSlot";
+    static constexpr int kIconRow = 0;
+    static constexpr int kTextRow = 1;
+    static constexpr engine::Vec2 kSize{200.0f, 46.0f};
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
 
     std::vector<Row> rowList;
 

@@ -9,6 +9,10 @@
 
 #include "player/eWearType.h"
 
+namespace engine {
+class GameObject;
+}
+
 inline constexpr const char* kProfileThumbnailTemplate = "UI/Components/UserProfileThumbnail";
 
 class IProfileThumbnail {
@@ -22,4 +26,7 @@ public:
     // The look alone (none: the default wears), and the frame alone (0: none).
     virtual void SetModel(const WearDic* wearSet) = 0;
     virtual void SetFrame(int frameItemId) = 0;
+    // The dressed figure's object, its wears under its "Pivots" child; none in a template without
+    // a figure.
+    virtual engine::GameObject* Figure() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/CommonAllinoneSlot.h"
 #include "ui/UIAssetBundleGame.h"
 #include "ui/UIFrameworkTemplates.h"
 #include "ui/UIPopupAssetBundleDownloadInGame.h"
@@ -50,6 +51,7 @@ std::vector<UITemplateRow> Rows() {
         UITemplateRow::Popup(eUIPopup::UIPopupCommonRewardList, reward::BuildRewardList),
         UITemplateRow::Popup(eUIPopup::UIPopupCompactRewardList, reward::BuildCompactList),
         {"UI/Components/ChatAppellationSlot", reward::BuildAppellationSlot},
+        {CommonAllinoneSlot::kTemplate, CommonAllinoneSlot::BuildTemplate},
         {"Fx/Fx_WearInfoPopup", reward::BuildWearInfoEffect},
         {"Fx/Fx_WearInfoPopup_Back", reward::BuildWearInfoBackEffect},
         // The in-game download popup and its game.

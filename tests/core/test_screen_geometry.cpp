@@ -115,8 +115,13 @@ TEST_F(ScreenGeometryTest, TextureIconKeepsItsImagesAspect) {
     texture->SetImage(engine::Assets::LoadTexture("Icon_Other/wide"));
     Utils::SetUITextureIconSize(texture, 100.0f);
     EXPECT_EQ(texture->Size(), (engine::Vec2{100.0f, 50.0f}));
+    // A named picture below it is decoded too, as a held one is.
+    WriteTexture("Icon_Other/named", 8, 8);
+    auto* named = engine::GameObject::Create("named", texture->Owner())->AddComponent<engine::Texture>();
+    named->SetTextureName("Icon_Other/named");
     Utils::UpdateAllChildTextureImmediately(texture->Owner());
     EXPECT_TRUE(texture->Image()->PixelsLoaded());
+    EXPECT_TRUE(engine::Assets::LoadTexture("Icon_Other/named")->PixelsLoaded());
 }
 
 TEST_F(ScreenGeometryTest, BuiltInImagesAndTheirErrors) {

@@ -104,6 +104,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/ClubRankListSlot",
     "UI/Components/ClubRewardPercentageSlot",
     "UI/Components/ClubStamptourRewardSlot",
+    "UI/Components/CommonAllinoneSlot",
     "UI/Components/CommonCompactWearSlot",
     "UI/Components/CommonMiniWearSlot",
     "UI/Components/CommonTagSlot",

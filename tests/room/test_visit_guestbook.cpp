@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
 
 #include "dressroom/WearTemplates.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
 #include "engine/build_config.h"
+#include "engine/json_record.h"
 #include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "room/UICaptureMyspace.h"
@@ -14,7 +21,11 @@
 #include "room/UIMyspaceGuestbook.h"
 #include "room/UIMyspaceVisitRoom.h"
 #include "room_fixture.h"
+#include "runway/content_dir.h"
+#include "social/UserProfileCmp.h"
+#include "social/UIPopupProfile.h"
 #include "tables/CommonConstants.h"
+#include "ui/CommonAllinoneSlot.h"
 #include "ui/IContentsMove.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
@@ -26,6 +37,29 @@ using engine::Input;
 
 constexpr const char* kRosa = "2024030100005";  // a sample room with a guestbook article
 constexpr const char* kJuno = "2024030100006";  // the article's writer
+
+// The sample content's rows of a table in its place while this lives, the rows there before after.
+template <class Map>
+class SampleTable {
+public:
+    SampleTable(Map& table, const char* file) : table_(table), kept_(std::move(table)) {
+        std::ifstream in(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Tables" / file);
+        const boost::json::value rows = boost::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        table_.clear();
+        for (const boost::json::value& entry : rows.as_array()) {
+            typename Map::mapped_type row;
+            engine::ReadRecord(entry, row);
+            table_[row.id] = row;
+        }
+    }
+    SampleTable(const SampleTable&) = delete;
+    SampleTable& operator=(const SampleTable&) = delete;
+    ~SampleTable() { table_ = std::move(kept_); }
+
+private:
+    Map& table_;
+    Map kept_;
+};
 
 class VisitPages : public RoomTest {
 protected:
@@ -56,7 +90,13 @@ protected:
                   {"txt_guestbook_empty", "Empty"},
                   {"txt_schedule1", "{0} min"},
                   {"txt_schedule2", "{0} h"},
-                  {"txt_schedule3", "{0} d"}});
+                  {"txt_schedule3", "{0} d"},
+                  {"txt_myspace", "Room"},
+                  {"txt_btn_addfriend", "Add friend"},
+                  {"txt_btn_profile", "Profile"},
+                  {"txt_btn_edit", "Edit"},
+                  {"txt_btn_delete", "Delete"},
+                  {"txt_btn_report", "Report"}});
         CommonConstants::max_like_cnt = 10;
         SignIn(kMina);
         DataManager::Instance().m_cMyInfo->user_id = kMina;
@@ -119,6 +159,78 @@ protected:
         SettleFrames();
         return UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>();
     }
+    // The guestbook of `owner` as the hub opens it, with the timeline asked for first.
+    UIMyspaceGuestbook* OpenGuestbookOf(const std::string& owner) {
+        bool opened = false;
+        network().RequestMyspaceGuestbook(owner, [&](const ParameterArray& reply) {
+            opened = true;
+            IContentsMove::Get().EnterContents(eContentsType::MyspaceGuestbook, ParameterArray{reply[1]});
+        });
+        RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>() != nullptr; });
+        SettleFrames();
+        EXPECT_TRUE(opened);
+        return UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>();
+    }
+
+    // A row of one of a cell's lists as it is drawn: its name (the text key), its look's text,
+    // icon (empty for none) and separator.
+    struct ListRow {
+        std::string key;
+        std::string text;
+        std::string icon;
+        bool line = false;
+        bool operator==(const ListRow&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const ListRow& row) {
+            return out << "{" << row.key << ", " << row.text << ", " << row.icon << ", "
+                       << (row.line ? "line" : "no line") << "}";
+        }
+    };
+    static std::vector<ListRow> RowsOf(const engine::Ref<UICommonGrid>& list) {
+        std::vector<ListRow> rows;
+        for (ICommonGridCell* cell : list ? list->cellArray() : std::vector<ICommonGridCell*>{}) {
+            auto* row = dynamic_cast<CommonAllinoneSlot*>(cell);
+            if (row == nullptr) {
+                ADD_FAILURE() << "a row of another kind";
+                continue;
+            }
+            ListRow shown;
+            shown.key = row->Owner()->Name();
+            size_t looks = 0;
+            for (const CommonAllinoneSlot::Row& look : row->rowList) {
+                if (!look.rootGo->ActiveSelf()) {
+                    continue;
+                }
+                ++looks;
+                shown.text = look.label->Text();
+                if (look.sprite) {
+                    shown.icon = look.sprite->SpriteName();
+                    const auto atlas = engine::Assets::LoadAtlas(look.sprite->AtlasName());
+                    EXPECT_TRUE(atlas && atlas->Find(shown.icon) != nullptr) << shown.icon << " is drawn";
+                }
+                shown.line = look.horizontalLine && look.horizontalLine->ActiveSelf();
+            }
+            EXPECT_EQ(looks, 1u) << shown.key;
+            rows.push_back(shown);
+        }
+        return rows;
+    }
+    static engine::GameObject* RowOf(const engine::Ref<UICommonGrid>& list, const std::string& key) {
+        for (ICommonGridCell* cell : list ? list->cellArray() : std::vector<ICommonGridCell*>{}) {
+            if (cell->Go()->Name() == key) {
+                return cell->Go();
+            }
+        }
+        return nullptr;
+    }
+    // The cell's menu opened and its row `key` tapped where it is drawn.
+    bool TapMenuRow(UIMyspaceGuestbookSlot* cell, const std::string& key) {
+        return cell != nullptr && TapAt(cell->menuBtn.Get()) && TapAt(RowOf(cell->menuList, key));
+    }
+    // The same through the portrait's profile list.
+    bool TapProfileRow(UIMyspaceGuestbookSlot* cell, const std::string& key) {
+        return cell != nullptr && TapChild(cell, "body/btnProfile") && TapAt(RowOf(cell->profilePopupList, key));
+    }
+
     static UIMyspaceGuestbookSlot* Cell(UIMyspaceGuestbook& page, std::int64_t ridx) {
         for (const auto& ref : page.grid->cellList) {
             auto* cell = dynamic_cast<UIMyspaceGuestbookSlot*>(ref.Get());
@@ -263,11 +375,7 @@ TEST_F(VisitPages, AGuestbookIsWrittenEditedAndDeletedAndItsProfilesAskedOncePer
     // The writer's own cell: edit and delete in its menu.
     UIMyspaceGuestbookSlot* cell = Cell(*book, mine);
     ASSERT_NE(cell, nullptr);
-    EXPECT_TRUE(cell->editEntry->ActiveSelf());
-    EXPECT_TRUE(cell->deleteEntry->ActiveSelf());
-    EXPECT_FALSE(cell->reportEntry->ActiveSelf());
-    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
-    ASSERT_TRUE(TapAt(cell->editEntry.Get()));
+    ASSERT_TRUE(TapMenuRow(cell, "txt_btn_edit"));
     SettleFrames();
     popup = WritePopup();
     ASSERT_NE(popup, nullptr);
@@ -282,15 +390,13 @@ TEST_F(VisitPages, AGuestbookIsWrittenEditedAndDeletedAndItsProfilesAskedOncePer
     cell = Cell(*book, mine);
     ASSERT_NE(cell, nullptr);
     game.Faults().FailNext("DELETE", "/v2/myspace/timeline", devserver::Fault::ErrorCode);
-    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
-    ASSERT_TRUE(TapAt(cell->deleteEntry.Get()));
+    ASSERT_TRUE(TapMenuRow(cell, "txt_btn_delete"));
     SettleFrames();
     EXPECT_EQ(NoticeText(), "The delete failed");
     ConfirmNotice();
     EXPECT_EQ(Articles(*book), 2u);
     cell = Cell(*book, mine);
-    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
-    ASSERT_TRUE(TapAt(cell->deleteEntry.Get()));
+    ASSERT_TRUE(TapMenuRow(cell, "txt_btn_delete"));
     SettleFrames();
     EXPECT_EQ(Articles(*book), 1u);
     EXPECT_EQ(game.UserValue(kRosa, "myspace_timeline").as_array().size(), 1u);
@@ -370,33 +476,88 @@ INSTANTIATE_TEST_SUITE_P(Refused, GuestbookProfileRefused,
                          });
 
 // An unknown writer and a writer of two articles: each distinct user is asked once, and every
-// cell gets its own writer's profile, the unknown one a profile holding only its id.
+// cell gets its own writer's profile, the unknown one a profile holding only its id. Each cell
+// shows the decorations its article was stored with (frame, name box, title; none for 0) and its
+// writer's portrait dressed in the profile's look, its pictures decoded by the time it shows.
 TEST_F(VisitPages, EachArticleGetsItsOwnWritersProfileAndAnUnknownWriterOnlyTheId) {
+    ASSERT_GT(WearTemplates::Register(), 0) << "the wears the portraits put on";
     constexpr const char* kNobody = "2099999999999";
-    const auto article = [](std::int64_t ridx, const char* writer) {
-        return boost::json::object{{"ridx", ridx},          {"userid", writer},
-                                   {"nickname", ""},         {"bodytext", "Hello"},
-                                   {"reg_dt", "2026-05-30 09:00:00"}, {"using_album", 0},
-                                   {"using_entitle_id", 0},  {"using_name_tag", 0}};
+    constexpr int kFrame = 70001;   // the sample frame
+    constexpr int kNameBox = 71002; // the sample name box besides the default 71001
+    constexpr int kTitle = 1;       // the sample title
+    TableManager& tables = TableManager::Instance();
+    const SampleTable items(tables.itemUIDataDic, "client/client_data/item_uidata.json");
+    const SampleTable titles(tables.entitleDic, "client/client_data/entitle_detail.json");
+    const SampleTable wears(tables.wearDataDic, "static/static_data/wear_table.json");
+    const SampleTable wearPictures(tables.wearUIDataDic, "client/client_data/wear_uidata.json");
+    struct Shown {
+        std::int64_t ridx;
+        const char* writer;
+        const char* nickname;
+        int frame, title, nameBox;
+        const char* nameBoxPicture;
+        int hair;  // of the writer's profile look; 0 for the default wears
     };
-    ASSERT_TRUE(game.SetUserValue(kRosa, "myspace_timeline",
-                                  boost::json::array{article(1, kNobody), article(2, kJuno),
-                                                     article(3, kMina), article(4, kJuno)}));
+    const Shown shown[] = {{1, kNobody, "", 0, 0, 0, "nametag_71001", 0},
+                           {2, kJuno, "Juno", kFrame, kTitle, kNameBox, "nametag_71002", 503},
+                           {3, kMina, "Mina", 0, kTitle, 0, "nametag_71001", 503},
+                           // The same writer, other decorations: the article's, not her profile's.
+                           {4, kJuno, "Juno", kFrame, 0, 0, "nametag_71001", 503}};
+    boost::json::array articles;
+    for (const Shown& c : shown) {
+        articles.push_back(boost::json::object{
+            {"ridx", c.ridx},          {"userid", c.writer},        {"nickname", ""},
+            {"bodytext", "Hello"},     {"reg_dt", "2026-05-30 09:00:00"}, {"using_album", c.frame},
+            {"using_entitle_id", c.title}, {"using_name_tag", c.nameBox}});
+    }
+    ASSERT_TRUE(game.SetUserValue(kRosa, "myspace_timeline", articles));
     UIMyspaceVisitRoom* room = Visit(kRosa);
     const size_t before = Received("/v1/profile").size();
     UIMyspaceGuestbook* book = OpenGuestbook(room);
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(ProfilesAsked(before), (std::vector<std::string>{kRosa, kNobody, kJuno, kMina}));
     ASSERT_EQ(Articles(*book), 4u);
-    const std::pair<std::int64_t, const char*> shown[] = {
-        {1, ""}, {2, "Juno"}, {3, "Mina"}, {4, "Juno"}};
-    for (const auto& [ridx, nickname] : shown) {
-        UIMyspaceGuestbookSlot* cell = Cell(*book, ridx);
-        ASSERT_NE(cell, nullptr) << ridx;
+    for (const Shown& c : shown) {
+        UIMyspaceGuestbookSlot* cell = Cell(*book, c.ridx);
+        ASSERT_NE(cell, nullptr) << c.ridx;
         const auto data = std::dynamic_pointer_cast<UIMyspaceGuestbookSlot::Data>(cell->data());
-        ASSERT_TRUE(data && data->profile) << ridx;
-        EXPECT_EQ(data->profile->user_profile_data.user_id, data->article.userid) << ridx;
-        EXPECT_EQ(data->profile->user_profile_data.nickname, nickname) << ridx;
+        ASSERT_TRUE(data && data->profile) << c.ridx;
+        EXPECT_EQ(data->profile->user_profile_data.user_id, data->article.userid) << c.ridx;
+        EXPECT_EQ(data->profile->user_profile_data.nickname, c.nickname) << c.ridx;
+
+        ASSERT_TRUE(cell->userProfileCmp) << c.ridx;
+        auto* portrait = cell->userProfileCmp->GetComponentInChildren<UserProfileCmp>(true);
+        ASSERT_TRUE(portrait != nullptr && portrait->texFrame && portrait->model) << c.ridx;
+        EXPECT_TRUE(portrait->Owner()->ActiveInHierarchy()) << c.ridx;
+        EXPECT_EQ(portrait->FrameId(), c.frame) << c.ridx;
+        EXPECT_EQ(portrait->texFrame->Owner()->ActiveSelf(), c.frame != 0) << c.ridx;
+        if (c.frame != 0) {
+            ASSERT_NE(portrait->texFrame->Image(), nullptr) << c.ridx;
+            EXPECT_EQ(portrait->texFrame->Image()->Name(), "Icon_Other/album_70001") << c.ridx;
+        }
+        ASSERT_TRUE(cell->texNickname && cell->texNickname->Image()) << c.ridx;
+        EXPECT_EQ(cell->texNickname->Image()->Name(), std::string("Icon_Other/") + c.nameBoxPicture) << c.ridx;
+        ASSERT_TRUE(cell->appellactionCmp) << c.ridx;
+        EXPECT_EQ(cell->appellactionCmp->Owner()->ActiveInHierarchy(), c.title != 0) << c.ridx;
+        if (c.title != 0) {
+            EXPECT_EQ(cell->appellactionCmp->Id(), c.title) << c.ridx;
+        }
+
+        EXPECT_EQ(portrait->model->WornId(eWearType::hair), c.hair) << c.ridx;
+        EXPECT_EQ(portrait->model->WornId(eWearType::top), c.hair != 0 ? 501 : 0) << c.ridx;
+        engine::GameObject* pivots = portrait->model->Owner()->FindChild("Pivots");
+        ASSERT_NE(pivots, nullptr);
+        std::vector<engine::Texture*> textures;
+        pivots->GetComponentsInChildren<engine::Texture>(textures, true);
+        size_t pictures = 0;
+        for (engine::Texture* texture : textures) {
+            if (!texture->TextureName().empty()) {
+                ++pictures;
+                const auto picture = engine::Assets::LoadTexture(texture->TextureName());
+                EXPECT_TRUE(picture && picture->PixelsLoaded()) << c.ridx << " " << texture->TextureName();
+            }
+        }
+        EXPECT_GT(pictures, 0u) << c.ridx;
     }
     EXPECT_EQ(book->ownerProfile.user_profile_data.nickname, "Rosa");
 }
@@ -425,36 +586,221 @@ TEST_F(VisitPages, TheOwnerReportsAnArticleAndAFailedReportIsNotConfirmed) {
     // Rosa reads her own guestbook.
     SignIn(kRosa);
     DataManager::Instance().m_cMyInfo->user_id = kRosa;
-    bool opened = false;
-    network().RequestMyspaceGuestbook(kRosa, [&](const ParameterArray& reply) {
-        opened = true;
-        IContentsMove::Get().EnterContents(eContentsType::MyspaceGuestbook, ParameterArray{reply[1]});
-    });
-    RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>() != nullptr; });
-    SettleFrames();
-    UIMyspaceGuestbook* book = UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>();
-    ASSERT_TRUE(opened);
+    UIMyspaceGuestbook* book = OpenGuestbookOf(kRosa);
     ASSERT_NE(book, nullptr);
     UIMyspaceGuestbookSlot* cell = Cell(*book, 900001);
     ASSERT_NE(cell, nullptr);
-    EXPECT_FALSE(cell->editEntry->ActiveSelf());
-    EXPECT_TRUE(cell->deleteEntry->ActiveSelf());
-    EXPECT_TRUE(cell->reportEntry->ActiveSelf()) << "the owner reports another's article";
 
     game.Faults().FailNext("POST", "/v2/myspace/timeline/report", devserver::Fault::ErrorCode);
-    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
-    ASSERT_TRUE(TapAt(cell->reportEntry.Get()));
+    ASSERT_TRUE(TapMenuRow(cell, "txt_btn_report"));
     SettleFrames();
     EXPECT_NE(ToastText(), "Reported");
     EXPECT_EQ(NoticeText(), "The report failed");
     ConfirmNotice();
     EXPECT_TRUE(game.UserValue(kRosa, "myspace_reports").is_null());
 
-    ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
-    ASSERT_TRUE(TapAt(cell->reportEntry.Get()));
+    ASSERT_TRUE(TapMenuRow(cell, "txt_btn_report"));
     SettleFrames();
     EXPECT_EQ(ToastText(), "Reported");
     EXPECT_EQ(game.UserValue(kRosa, "myspace_reports").as_array().size(), 1u);
+}
+
+// Who reads an article decides its cell's lists: anyone visits the writer's room and opens the
+// profile, and asks the writer as a friend unless it is themselves; the writer edits and deletes,
+// the room's owner deletes and reports what others wrote. Each list's last row has no separator;
+// with no menu row there is no menu button. A row tapped where it is drawn does its deed.
+struct GuestbookReader {
+    const char* name;
+    const char* reader;  // reads Rosa's guestbook
+    const char* writer;  // of its one article
+    std::vector<std::string> profileRows;
+    std::vector<std::string> menuRows;
+    friend void PrintTo(const GuestbookReader& c, std::ostream* out) { *out << c.name; }
+};
+
+class GuestbookReaders : public VisitPages, public ::testing::WithParamInterface<GuestbookReader> {
+protected:
+    static constexpr std::int64_t kArticle = 910001;
+
+    // The rows `keys` as drawn: their texts, the profile list's icons, no line under the last.
+    static std::vector<ListRow> Drawn(const std::vector<std::string>& keys) {
+        const std::map<std::string, std::pair<const char*, const char*>> looks = {
+            {"txt_myspace", {"Room", "icon_myspace"}},
+            {"txt_btn_addfriend", {"Add friend", "icon_addsfriend"}},
+            {"txt_btn_profile", {"Profile", "icon_person"}},
+            {"txt_btn_edit", {"Edit", ""}},
+            {"txt_btn_delete", {"Delete", ""}},
+            {"txt_btn_report", {"Report", ""}}};
+        std::vector<ListRow> rows;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const auto& [text, icon] = looks.at(keys[i]);
+            rows.push_back({keys[i], text, icon, i + 1 < keys.size()});
+        }
+        return rows;
+    }
+
+    // Rosa's guestbook holding one article by `writer`, opened by `reader`; its cell.
+    UIMyspaceGuestbookSlot* Open(const GuestbookReader& c) {
+        SignIn(c.reader);
+        DataManager::Instance().m_cMyInfo->user_id = c.reader;
+        EXPECT_TRUE(game.SetUserValue(
+            kRosa, "myspace_timeline",
+            boost::json::array{boost::json::object{
+                {"ridx", kArticle}, {"userid", c.writer}, {"nickname", ""}, {"bodytext", "Hello"},
+                {"reg_dt", "2026-05-30 09:00:00"}, {"using_album", 0}, {"using_entitle_id", 0},
+                {"using_name_tag", 0}}}));
+        UIMyspaceGuestbook* book = OpenGuestbookOf(kRosa);
+        return book != nullptr ? Cell(*book, kArticle) : nullptr;
+    }
+    static std::string WriterNickname(const GuestbookReader& c) {
+        return c.writer == std::string(kJuno) ? "Juno" : c.writer == std::string(kMina) ? "Mina" : "Rosa";
+    }
+};
+
+TEST_P(GuestbookReaders, GetTheirListsAndEachRowDoesItsDeed) {
+    const GuestbookReader& c = GetParam();
+    UIMyspaceGuestbookSlot* cell = Open(c);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(RowsOf(cell->profilePopupList), Drawn(c.profileRows));
+    EXPECT_EQ(RowsOf(cell->menuList), Drawn(c.menuRows));
+    EXPECT_EQ(cell->menuBtn->ActiveSelf(), !c.menuRows.empty());
+    EXPECT_FALSE(cell->menuRoot->ActiveSelf());
+    EXPECT_FALSE(cell->profilePopupRoot->ActiveSelf());
+
+    // The portrait opens its list and closes the menu; the menu button the other way round.
+    ASSERT_TRUE(TapChild(cell, "body/btnProfile"));
+    EXPECT_TRUE(cell->profilePopupRoot->ActiveSelf());
+    for (const std::string& key : c.profileRows) {
+        EXPECT_TRUE(RowOf(cell->profilePopupList, key)->ActiveInHierarchy()) << key;
+    }
+    if (!c.menuRows.empty()) {
+        ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
+        EXPECT_TRUE(cell->menuRoot->ActiveSelf());
+        EXPECT_FALSE(cell->profilePopupRoot->ActiveSelf());
+        ASSERT_TRUE(TapAt(cell->menuBtn.Get()));
+        EXPECT_FALSE(cell->menuRoot->ActiveSelf());
+    } else {
+        ASSERT_TRUE(TapChild(cell, "body/btnProfile"));
+    }
+    EXPECT_FALSE(cell->profilePopupRoot->ActiveSelf());
+
+    const std::string writer = c.writer;
+    const std::string nickname = WriterNickname(c);
+    if (c.reader != writer) {
+        // A friend request for the writer, told with the writer's nickname.
+        const size_t asked = Received("/v1/friend").size();
+        ASSERT_TRUE(TapProfileRow(cell, "txt_btn_addfriend"));
+        SettleFrames();
+        const auto sent = Received("/v1/friend");
+        ASSERT_EQ(sent.size(), asked + 1);
+        EXPECT_EQ(nettest::BodyOf(sent.back()).at("friend_user_id"), boost::json::value(std::stoll(writer)));
+        EXPECT_EQ(ToastText(), "Asked " + nickname);
+        EXPECT_TRUE(DataManager::Instance().serverFriendData.contains(std::stoll(writer)));
+        EXPECT_FALSE(cell->profilePopupRoot->ActiveSelf()) << "a row chosen closes its list";
+    }
+    // The writer's profile, in the profile popup.
+    ASSERT_TRUE(TapProfileRow(cell, "txt_btn_profile"));
+    SettleFrames();
+    engine::GameObject* popups = engine::GameObject::Find(UIManager::kPopupLayer);
+    auto* profile = popups != nullptr ? popups->GetComponentInChildren<UIPopupProfile>() : nullptr;
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->_profileData.user_profile_data.user_id, writer);
+    EXPECT_EQ(profile->_profileData.user_profile_data.nickname, nickname);
+    profile->OnClose();
+    SettleFrames();
+
+    if (c.reader == writer) {
+        // The article in the write popup, to be edited.
+        ASSERT_TRUE(TapMenuRow(cell, "txt_btn_edit"));
+        SettleFrames();
+        UIPopupMyspaceWriteGuestbook* popup = WritePopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ridx, kArticle);
+        EXPECT_EQ(popup->bodyInput->Text(), "Hello");
+        popup->OnClose();
+        SettleFrames();
+    }
+    if (std::find(c.menuRows.begin(), c.menuRows.end(), "txt_btn_delete") != c.menuRows.end()) {
+        // Deleted on the server and gone from the list.
+        ASSERT_TRUE(TapMenuRow(cell, "txt_btn_delete"));
+        SettleFrames();
+        const auto deleted = Received("/v2/myspace/timeline");
+        ASSERT_FALSE(deleted.empty());
+        EXPECT_EQ(deleted.back().method, "DELETE");
+        EXPECT_TRUE(game.UserValue(kRosa, "myspace_timeline").as_array().empty());
+        UIMyspaceGuestbook* book = UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>();
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(Articles(*book), 0u);
+        EXPECT_TRUE(book->emptyLabel->Owner()->ActiveSelf());
+        return;
+    }
+    // The writer's room, visited.
+    const size_t visits = Received("/v2/myspace/visit/" + writer).size();
+    ASSERT_TRUE(TapProfileRow(cell, "txt_myspace"));
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance().GetCurrentPageInstance<UIMyspaceVisitRoom>() != nullptr; }));
+    SettleFrames();
+    EXPECT_EQ(Received("/v2/myspace/visit/" + writer).size(), visits + 1);
+    EXPECT_EQ(UIManager::Instance().GetCurrentPageInstance<UIMyspaceVisitRoom>()->ownerId, writer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, GuestbookReaders,
+    ::testing::Values(
+        GuestbookReader{"TheOwner", kRosa, kJuno, {"txt_myspace", "txt_btn_addfriend", "txt_btn_profile"},
+                        {"txt_btn_delete", "txt_btn_report"}},
+        GuestbookReader{"TheWriter", kMina, kMina, {"txt_myspace", "txt_btn_profile"},
+                        {"txt_btn_edit", "txt_btn_delete"}},
+        GuestbookReader{"TheOwnerWriting", kRosa, kRosa, {"txt_myspace", "txt_btn_profile"},
+                        {"txt_btn_edit", "txt_btn_delete"}},
+        GuestbookReader{"AnotherPlayer", kMina, kJuno, {"txt_myspace", "txt_btn_addfriend", "txt_btn_profile"}, {}}),
+    [](const ::testing::TestParamInfo<GuestbookReader>& info) { return std::string(info.param.name); });
+
+// The rows' touch sound: the visit plays none; the others one as they are pressed down, the
+// report one more as it is let go. A release away from the row chooses nothing.
+TEST_F(VisitPages, AGuestbookRowSoundsAsItIsPressedAndTheReportAgainAsItIsLetGo) {
+    SignIn(kRosa);
+    DataManager::Instance().m_cMyInfo->user_id = kRosa;
+    UIMyspaceGuestbook* book = OpenGuestbookOf(kRosa);
+    ASSERT_NE(book, nullptr);
+    UIMyspaceGuestbookSlot* cell = Cell(*book, 900001);
+    ASSERT_NE(cell, nullptr);
+    const auto touches = [] {
+        int count = 0;
+        for (const auto& sound : engine::AudioSource::NowPlaying()) {
+            count += sound.clipName.find("sfx_button_touch_02") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    struct Case {
+        const char* key;
+        bool menu;
+        int pressed, released;
+    };
+    const Case cases[] = {{"txt_myspace", false, 0, 0},
+                          {"txt_btn_addfriend", false, 1, 1},
+                          {"txt_btn_profile", false, 1, 1},
+                          {"txt_btn_delete", true, 1, 1},
+                          {"txt_btn_report", true, 1, 2}};
+    const engine::Vec2 away = Input::ScreenPointOf(*book->titleLabel->Owner());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.menu ? TapAt(cell->menuBtn.Get()) : TapChild(cell, "body/btnProfile")) << c.key;
+        engine::GameObject* row = RowOf(c.menu ? cell->menuList : cell->profilePopupList, c.key);
+        ASSERT_TRUE(row != nullptr && row->ActiveInHierarchy()) << c.key;
+        engine.AdvanceSeconds(0.5);  // the opening button's sound over
+        ASSERT_EQ(touches(), 0) << c.key;
+        Input::Press(Input::ScreenPointOf(*row));
+        engine.RunFrames(1);
+        EXPECT_EQ(touches(), c.pressed) << c.key;
+        Input::Release(away);
+        engine.RunFrames(1);
+        EXPECT_EQ(touches(), c.released) << c.key;
+        SettleFrames();
+        EXPECT_EQ(Articles(*book), 1u) << c.key;
+        EXPECT_EQ(UIManager::Instance().GetCurrentPageInstance<UIMyspaceGuestbook>(), book) << c.key;
+        // Closed again for the next row.
+        ASSERT_TRUE(c.menu ? TapAt(cell->menuBtn.Get()) : TapChild(cell, "body/btnProfile")) << c.key;
+    }
+    EXPECT_TRUE(Received("/v2/myspace/timeline/report").empty());
 }
 
 TEST_F(VisitPages, AnArticleShowsItsAgeInWholeUnits) {

@@ -139,13 +139,28 @@ bool IsPlacedProp(const json::value& value) {
     return true;
 }
 
+// The writer's decorations an article carries, as every guestbook answer gives them.
+const std::vector<std::pair<const char*, Json>>& ProfileShortKeys() {
+    static const std::vector<std::pair<const char*, Json>> keys{{"using_album", Json::Int},
+                                                                {"using_entitle_id", Json::Int},
+                                                                {"using_name_tag", Json::Int},
+                                                                {"nickname", Json::String}};
+    return keys;
+}
+
+// A write's profile holds every decoration, each of its kind.
+bool IsProfileShort(const json::object& profile) {
+    return std::all_of(ProfileShortKeys().begin(), ProfileShortKeys().end(), [&](const auto& key) {
+        const json::value* value = profile.if_contains(key.first);
+        return value != nullptr && HasKind(*value, key.second);
+    });
+}
+
 json::object Article(std::int64_t ridx, const std::string& writer, const json::object& profile,
                      const std::string& text, const std::string& now) {
     json::object article{{"ridx", ridx}, {"userid", writer}, {"bodytext", text}, {"reg_dt", now}};
-    for (const char* key : {"using_album", "using_entitle_id", "using_name_tag", "nickname"}) {
-        if (const json::value* value = profile.if_contains(key)) {
-            article[key] = *value;
-        }
+    for (const auto& [key, type] : ProfileShortKeys()) {
+        article[key] = profile.at(key);
     }
     return article;
 }
@@ -302,9 +317,14 @@ void AddPostV2MyspaceTimeline(RouteRegistry& routes) {
                          {"bodytext", Json::String},
                          {"post_ridx", Json::Int}},
                 .about = "{user_id, post_ridx, articlelist}: the article added first to the "
-                         "owner's guestbook under a new ridx, or, with a post_ridx, the player's "
-                         "article of that ridx rewritten; 40004 for no such article"},
+                         "owner's guestbook under a new ridx with the profile's using_album, "
+                         "using_entitle_id, using_name_tag and nickname (400 without one of "
+                         "them), or, with a post_ridx, the player's article of that ridx "
+                         "rewritten; 40004 for no such article"},
                [](Call& call) {
+                   if (!IsProfileShort(call.body.at("profile").as_object())) {
+                       return Fail(kBadRequest);
+                   }
                    Account* owner = call.FindAccount(call.Text("dest_userid"));
                    if (owner == nullptr) {
                        return Fail(kNoRoom);
