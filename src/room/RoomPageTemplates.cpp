@@ -361,7 +361,8 @@ GameObject* BuildInterior(GameObject* parent) {
     page->capacityInfoLabel = Ink("capacityInfoLabel", root, {-20.0f, 590.0f}, {130.0f, 40.0f}, 24);
     CustomButton* reset = TopButton(root, "btnReset", {110.0f, 590.0f}, "R");
     kit::Bind(reset, page, &UIMyspaceInterior::OnClickResetBtn);
-    CustomButton* capture = TopButton(root, "btnCapture", {110.0f, 520.0f}, "[o]");
+    CustomButton* capture = TopButton(root, "btnCapture", {110.0f, 520.0f}, "");
+    kit::Sign(capture, "icon_camera");
     kit::Bind(capture, page, &UIMyspaceInterior::OnClickMoveToCaptureBtn);
     CustomButton* save = TopButton(root, "btnSave", {250.0f, 590.0f}, "");
     page->saveBtnLabel = kit::Caption(save, "btnSaveLabel");

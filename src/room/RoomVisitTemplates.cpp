@@ -108,7 +108,7 @@ GameObject* BuildVisitRoom(GameObject* parent) {
         }
     }
     CustomButton* capture = Pill("btnCapture", root, {-30.0f, -420.0f}, {150.0f, 86.0f}, kRose, "captureLabel");
-    kit::Caption(capture, "captureLabel")->SetText("[o]");
+    kit::Sign(capture, "icon_camera");
     kit::Bind(capture, page, &UIMyspaceVisitRoom::OnClickMoveToCaptureBtn);
     CustomButton* album = Pill("btnAlbum", root, {110.0f, -420.0f}, {110.0f, 86.0f}, kGrey, "albumLabel");
     page->albumLabel = kit::Caption(album, "albumLabel");
