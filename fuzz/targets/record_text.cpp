@@ -3,7 +3,7 @@
 // for the corpus (every mode reads the same record), the rest is the JSON text. The text reader
 // may give up on anything, but what it reads must be what the tree reader reads from the same
 // text's tree through the same converters, field for field, and it never reads text that is no
-// JSON. The reading in order, where it reads, reads the same.
+// JSON.
 
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@
 
 #include "core/TolerantConverters.h"
 #include "engine/json_record.h"
-#include "engine/json_record_in_order.h"
+#include "engine/json_record_text.h"
 #include "engine/log_capture.h"
 #include "fuzz_target.h"
 #include "player/answers/MissionAnswers.h"
@@ -31,16 +31,6 @@ void BothReaders(std::string_view text) {
         engine::LogCapture lines;
         read = engine::ReadRecordText(text, fromText, GameConverters());
         lines.Take();
-    }
-    // The reading in order writes no line, and reads nothing the general reading refuses.
-    T inOrder;
-    {
-        engine::LogCapture lines;
-        const bool readInOrder = engine::ReadRecordTextInOrder(text, inOrder, GameConverters());
-        Require(lines.Take().empty(), "the reading in order writes no line");
-        Require(!readInOrder || (read && engine::WriteRecordText(inOrder) ==
-                                             engine::WriteRecordText(fromText)),
-                "the text reads in order as it reads the general way");
     }
     if (!read) {
         return;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_set>
 
 namespace engine {
 
@@ -79,38 +78,5 @@ inline std::uint64_t ShortTextHash(std::string_view text) {
     }
     return hash;
 }
-
-// Tells, of the short texts given in turn, whether each is the first with its bytes: the first
-// few dozen (a page's ids asked about at once) found by their hashes in a table of their places
-// rather than compared with every one before them, any past those in a set of their own. The
-// texts are viewed: each must outlive this.
-class FirstShortTexts {
-public:
-    // How many the table holds; a set's nodes cost more than the table's search.
-    static constexpr std::size_t kMost = 64;
-
-    bool First(std::string_view text) {
-        std::size_t slot = static_cast<std::size_t>(ShortTextHash(text) >> 57);
-        for (; places_[slot] != 0; slot = (slot + 1) % kSlots) {
-            if (SameShortText(kept_[places_[slot] - 1], text)) {
-                return false;
-            }
-        }
-        if (count_ == kMost) {
-            return beyond_.insert(text).second;
-        }
-        kept_[count_] = text;
-        places_[slot] = static_cast<std::uint8_t>(++count_);
-        return true;
-    }
-
-private:
-    // Twice the texts, so a search ends at an empty slot soon.
-    static constexpr std::size_t kSlots = 2 * kMost;
-    std::uint8_t places_[kSlots] = {};  // a text's place in kept_ and one, or 0 for none
-    std::string_view kept_[kMost];
-    std::size_t count_ = 0;
-    std::unordered_set<std::string_view> beyond_;  // the texts past the table's kMost
-};
 
 }  // namespace engine

@@ -74,17 +74,11 @@ const boost::json::value& NetworkManager::Envelope::Msg() const {
 }
 
 std::optional<NetworkManager::Envelope> NetworkManager::ReadEnvelope(const std::string& answer) {
-    return requests::ReadEnvelopeIn(answer, {});
-}
-
-std::optional<NetworkManager::Envelope> requests::ReadEnvelopeIn(const std::string& answer,
-                                                                 boost::json::storage_ptr storage) {
     // One parser for every answer: making one costs a small answer a good share of its parse,
-    // and a kept one keeps the room its stacks grew to. Each parse starts afresh from reset(),
-    // its value kept in the storage the caller gives.
+    // and a kept one keeps the room its stacks grew to. Each parse starts afresh from reset().
     thread_local boost::json::parser parser;
     boost::system::error_code error;
-    parser.reset(std::move(storage));
+    parser.reset();
     parser.write(answer, error);
     boost::json::value root = error ? boost::json::value() : parser.release();
     if (error || !root.is_object()) {

@@ -48,7 +48,7 @@ bool InLoginScene() {
 const Envelope& Answer::Tree() const {
     if (envelope_ == nullptr) {
         // The text read as a JSON object when its code was read, so the tree's parse reads it too.
-        made_ = ReadEnvelopeIn(text, {});
+        made_ = NetworkManager::ReadEnvelope(text);
         if (!made_) {
             made_ = Envelope{.root = boost::json::object(), .code = code_};
         }
@@ -80,7 +80,7 @@ bool Reply::operator()(const std::string& sent, const std::string& answer,
         }
         return Handle(Answer(*code, scanned, sent, answer), answer, callBack);
     }
-    const std::optional<Envelope> envelope = ReadEnvelopeIn(answer, {});
+    const std::optional<Envelope> envelope = NetworkManager::ReadEnvelope(answer);
     if (!envelope) {
         if (onUnreadable_) {
             onUnreadable_(callBack);

@@ -131,9 +131,6 @@ private:
     std::function<void(const ParamCallBack&)> onUnreadable_;
 };
 
-// NetworkManager::ReadEnvelope with the tree made in `storage`.
-std::optional<NetworkManager::Envelope> ReadEnvelopeIn(const std::string& answer,
-                                                       boost::json::storage_ptr storage);
 // The code NetworkManager::ReadEnvelope would read, with the same error lines, without the tree;
 // the values at `paths` go to `values`, as ScanAnswer gives them.
 std::optional<int> ReadEnvelopeCode(const std::string& answer, const ScanPlan& plan,
