@@ -34,19 +34,6 @@ int PenaltyHours(int penaltySeconds) {
     return penaltySeconds / 3600;
 }
 
-engine::Vec2 FitMembersBackground(engine::Vec2 corner, engine::Vec2 size) {
-    if (size.x <= 0.0f || size.y <= 0.0f) {
-        return size;
-    }
-    // nearbyint rounds in the default mode: to nearest, halves to the even neighbour.
-    if (std::fabs(corner.y) != 640.0f) {
-        const double height = std::nearbyint(std::fabs(corner.y) * 2.0 / 1280.0 * 2048.0);
-        return {static_cast<float>(size.x * height / size.y), static_cast<float>(height)};
-    }
-    const double width = std::nearbyint(corner.x * 2.0 / 720.0 * 2048.0);
-    return {static_cast<float>(width), static_cast<float>(size.y * width / size.x)};
-}
-
 void SortMembers(std::vector<ServerClubMemeberData>& members, bool isPointSort, bool downSort) {
     struct Keyed {
         int type;

@@ -44,11 +44,6 @@ int CountSubMasters(const std::vector<ServerClubMemeberData>& members);
 bool CanAppointSubMaster(const std::vector<ServerClubMemeberData>& members);
 // Master or sub-master.
 bool IsManager(int memberType);
-// The members page's backdrop fitted to the screen from its bottom anchor at `corner`: a
-// screen taller than the reference (|y| other than 640) sets the height to |y| x 2 / 1280 x 2048,
-// else the width is x x 2 / 720 x 2048, each rounded half to even; the other side keeps the
-// aspect of `size`.
-engine::Vec2 FitMembersBackground(engine::Vec2 corner, engine::Vec2 size);
 
 // ---- the club home's experience ----
 struct ExpBar {

@@ -6,6 +6,7 @@
 #include "club/ClubRules.h"
 #include "club/ClubView.h"
 #include "core/Utils.h"
+#include "core/UtilsScreen.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -121,7 +122,7 @@ void UIClubMember::OnStart() {
     engine::Texture* backdrop = texBackground.Get();
     if (backdrop != nullptr && bottomTr) {
         backdrop->SetSize(
-            ClubRules::FitMembersBackground(bottomTr->GetTransform().localPosition, backdrop->Size()));
+            Utils::FitBackgroundToScreen(bottomTr->GetTransform().localPosition, backdrop->Size()));
     }
 }
 

@@ -31,6 +31,11 @@ Vector3 GetResolution();
 // The screen in UI units: a screen wider than the reference keeps the active height (1280) and
 // takes the width it shows, at most 960; a narrower one keeps the manual width (720).
 Vector3 GetUIScreenSize();
+// A page's full-screen background fitted from its bottom-right anchor's local position `corner`:
+// on a screen taller than the reference (|y| other than 640) the height becomes |y| x 2 / 1280 x
+// 2048, else the width x x 2 / 720 x 2048, each rounded half to even; the other side keeps the
+// aspect of `size`. A size without area is given back as it is.
+engine::Vec2 FitBackgroundToScreen(engine::Vec2 corner, engine::Vec2 size);
 // The visible size of the personal room's space: the visible UI height, and 1.8 times that wide.
 Vector3 GetAdjustedSpaceSize();
 // The adjusted space width over SPACE_W, on all three axes; (1, 1, 1) without a UI root.

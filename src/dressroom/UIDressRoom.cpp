@@ -7,6 +7,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "core/UtilsScreen.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/panel.h"
@@ -54,8 +55,6 @@ WearLook LookAt(const ParameterArray& param, size_t index) {
     }
     return {};
 }
-
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -688,18 +687,7 @@ void UIDressRoom::OnStart() {
     if (backdrop == nullptr || corner == nullptr) {
         return;
     }
-    const engine::Vec2 at = corner->GetTransform().localPosition;
-    const engine::Vec2 size = backdrop->Size();
-    if (size.x <= 0.0f || size.y <= 0.0f) {
-        return;
-    }
-    if (std::fabs(at.y) != 640.0f) {
-        const int height = RoundHalfEven(std::fabs(at.y) * 2.0 / 1280.0 * 2048.0);
-        backdrop->SetSize({size.x * height / size.y, static_cast<float>(height)});
-    } else {
-        const int width = RoundHalfEven(at.x * 2.0 / 720.0 * 2048.0);
-        backdrop->SetSize({static_cast<float>(width), size.y * width / size.x});
-    }
+    backdrop->SetSize(Utils::FitBackgroundToScreen(corner->GetTransform().localPosition, backdrop->Size()));
 }
 
 void UIDressRoom::OnClose() {

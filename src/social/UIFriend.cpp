@@ -6,6 +6,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/UtilsScreen.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "net/NetworkManager.h"
@@ -91,23 +92,11 @@ void UIFriend::OnAwake() {
     });
 }
 
-engine::Vec2 UIFriend::FittedBackgroundSize(engine::Vec2 at, engine::Vec2 size) {
-    if (size.x <= 0.0f || size.y <= 0.0f) {
-        return size;
-    }
-    if (std::fabs(at.y) == 640.0f) {
-        const double width = std::nearbyint(at.x * 2.0 / 720.0 * 2048.0);
-        return {static_cast<float>(width), static_cast<float>(width * size.y / size.x)};
-    }
-    const double height = std::nearbyint(std::fabs(at.y) * 2.0 / 1280.0 * 2048.0);
-    return {static_cast<float>(height * size.x / size.y), static_cast<float>(height)};
-}
-
 void UIFriend::OnStart() {
     UIPage::OnStart();
     if (texBackground && bottomTr) {
         texBackground->SetSize(
-            FittedBackgroundSize(bottomTr->GetTransform().localPosition, texBackground->Size()));
+            Utils::FitBackgroundToScreen(bottomTr->GetTransform().localPosition, texBackground->Size()));
     }
 }
 

@@ -117,10 +117,6 @@ public:
 
     // Refuses, with the notice, an accept or a request at the friend limit.
     static bool RefuseAtFriendLimit();
-    // The background's size fitted to the screen from the bottom anchor's local position `at`:
-    // 2048 texels wide for a screen as tall as the layout (|y| 640), else 2048 texels per layout
-    // height, the other side by the background's aspect; halves round to even.
-    static engine::Vec2 FittedBackgroundSize(engine::Vec2 at, engine::Vec2 size);
 
     eFriendUIState State() const { return state_; }
     // How often the page's lists and marks were redrawn on request (RefreshReuseGrid).

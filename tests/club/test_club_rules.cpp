@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "club/ClubRules.h"
+#include "core/UtilsScreen.h"
 #include "net/net_fixture.h"
 #include "club/UIClubBoard.h"
 #include "craft/ClubMakerListSlot.h"
@@ -116,7 +117,7 @@ TEST(ClubMembers, TheBackdropFitsByWidthOnTheReferenceAndByHeightOnATallerScreen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.corner.y);
-        const engine::Vec2 fitted = ClubRules::FitMembersBackground(c.corner, {720.0f, 1280.0f});
+        const engine::Vec2 fitted = Utils::FitBackgroundToScreen(c.corner, {720.0f, 1280.0f});
         EXPECT_FLOAT_EQ(fitted.x, c.fitted.x);
         EXPECT_FLOAT_EQ(fitted.y, c.fitted.y);
     }

@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 
 #include "core/SoundManager.h"
+#include "core/UtilsScreen.h"
 #include "engine/build_config.h"
 #include "engine/input.h"
 #include "engine/platform/platform.h"
@@ -282,7 +283,7 @@ TEST(FriendsBackground, FitsTheScreenFromTheBottomCornerWithHalvesToEven) {
                           Case{{359.912109375f, -640.0f}, {2048.0f, 1280.0f * 2048.0f / 720.0f}},
                           Case{{359.736328125f, -640.0f}, {2046.0f, 1280.0f * 2046.0f / 720.0f}},
                           Case{{360.0f, -600.15625f}, {1080.0f, 1920.0f}}}) {
-        const engine::Vec2 fitted = UIFriend::FittedBackgroundSize(c.at, screen);
+        const engine::Vec2 fitted = Utils::FitBackgroundToScreen(c.at, screen);
         EXPECT_FLOAT_EQ(fitted.x, c.fitted.x) << c.at.x << " " << c.at.y;
         EXPECT_FLOAT_EQ(fitted.y, c.fitted.y) << c.at.x << " " << c.at.y;
     }
