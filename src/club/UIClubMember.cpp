@@ -7,6 +7,7 @@
 #include "club/ClubView.h"
 #include "core/Utils.h"
 #include "core/UtilsScreen.h"
+#include "dressroom/OtherLook.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -126,24 +127,6 @@ void UIClubMember::OnStart() {
     }
 }
 
-void UIClubMember::DressCharacter(UIMultiRoleCharacter* character,
-                                  const UserProfileSetData::WearDic* look) {
-    if (character == nullptr) {
-        return;
-    }
-    character->SetDefaultWear();
-    if (look == nullptr) {
-        return;
-    }
-    for (const auto& [type, wearId] : *look) {
-        if (type == eWearType::skin) {
-            character->SetSkinByPrefab(wearId, false);
-        } else {
-            character->SetWearByPrefab(wearId, false, true);
-        }
-    }
-}
-
 void UIClubMember::SetData(const ParameterArray& param) {
     const auto& member = DataManager::Instance().serverUserClubMember;
     club_id = member ? member->club_id : 0;
@@ -196,7 +179,7 @@ void UIClubMember::SetMyData() {
         myFlag->Set(me->profile_country_code);
     }
     const auto look = userWearSetDic.find(me->user_id);
-    DressCharacter(myCharacter.Get(), look != userWearSetDic.end() ? &look->second : nullptr);
+    OtherLook::Dress(myCharacter.Get(), look != userWearSetDic.end() ? look->second : UserProfileSetData::WearDic{});
 }
 
 void UIClubMember::SetUI() {
@@ -309,7 +292,7 @@ void UIClubMember::OnClickMemberSlot(int dataIndex) {
     selectedUserId = chosen->user_id;
     chosen->isSelected = true;
     SetSelectedUserUI(myClass, chosen->member_type);
-    DressCharacter(selectedCharacter.Get(), chosen->profileDic ? &*chosen->profileDic : nullptr);
+    OtherLook::Dress(selectedCharacter.Get(), chosen->profileDic ? *chosen->profileDic : UserProfileSetData::WearDic{});
     memberGrid->UpdateAllCellData(false);
 }
 

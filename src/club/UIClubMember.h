@@ -153,10 +153,6 @@ public:
     void SetNewMark();
     int GetSubMasterCount() const;
 
-    // A figure in a look: the default outfit, then each worn wear (the skin as the skin); only
-    // the default outfit without a look.
-    static void DressCharacter(UIMultiRoleCharacter* character, const UserProfileSetData::WearDic* look);
-
 private:
     void ChangeRank(const char* textKey, eClubMemberType rank);
     void OnRankChanged(eClubMemberType rank);
