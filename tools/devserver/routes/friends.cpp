@@ -272,10 +272,7 @@ void AddPostFriend(RouteRegistry& routes) {
                          "as the testers' tools send it); 16001 for an unknown player, 16002 for "
                          "oneself, 16003 for a player already related"},
                [](Call& call) {
-                   const json::value& id = call.body.at("friend_user_id");
-                   const std::string other = id.is_string()
-                                                 ? std::string(id.get_string())
-                                                 : std::to_string(call.Int("friend_user_id"));
+                   const std::string other = std::to_string(call.Int("friend_user_id"));
                    Account& me = call.Player();
                    if (other == me.Id()) {
                        return Fail(kNotYourself);
