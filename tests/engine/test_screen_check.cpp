@@ -18,6 +18,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "engine/widgets/touch_handler.h"
+#include "engine/widgets/touch_listener.h"
 #include "test_widget_fixture.h"
 
 namespace enginetest {
@@ -247,10 +248,16 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
              t.Control(hud, "slotMissions", {90, -500}, {60, 60}, 0, "Missions");
              t.Control(page, "btnLevel", {0, 500}, {200, 60}, 0, "Level");
              t.Control(hud, "btnHelp", {300, 500}, {80, 80}, 0, "Help");
+             // A menu's entry tapped through a listener, not a button, over a stage of the page.
+             t.Control(page, "btnStage", {-200, -300}, {100, 100}, 0, "Stage");
+             engine::GameObject* entry = t.Box(hud, "icon_bingo", {-120, -300}, {110, 110});
+             entry->AddComponent<engine::TouchListener>();
+             t.Text(entry, "nameLabel", {0, -40}, {110, 26}, "Bingo");
              t.Control(page, "btnShare", {0, 0}, {200, 60}, 0, "Share");
              t.Text(t.Box(toast, "sprBG", {0, 0}, {600, 80}), "lbMsg", {}, {580, 60}, "Saved.");
          },
-         {{"Page/UIChapter/btnDispatch", ScreenCheck::kDrawnOver}}},
+         {{"Page/UIChapter/btnDispatch", ScreenCheck::kDrawnOver},
+          {"Page/UIChapter/btnStage", ScreenCheck::kDrawnOver}}},
         {"a time left past a year, in any language; a year, a clock, a time ago are fine",
          [](ScreenCheckTest& t, engine::GameObject* root) {
              const std::vector<std::pair<std::string, std::string>> texts = {
@@ -298,6 +305,12 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
              t.Picture(up, "arrow", "arrow");
              auto* marker = engine::Widget::On(*t.Box(up, "marker", {}, {100, 100}, 5));
              marker->SetHitMode(engine::HitMode::Invisible);
+             // A popup's window over a page's icon, above the popup's backdrop.
+             engine::GameObject* page = engine::GameObject::Create("UIPage", t.Layer(root, "Page", 0));
+             t.Picture(t.Bare(page, "btnShop", {0, -300}), "icon", "shop");
+             engine::GameObject* popup = engine::GameObject::Create("UIPopup", t.Layer(root, "Popup", 100));
+             t.Box(popup, "objBackdrop", {}, {720, 1280})->GetComponent<engine::Widget>()->SetColor({0, 0, 0, 0.6f});
+             t.Box(popup, "sprWindow", {0, -300}, {500, 300});
              engine::GameObject* locked = t.Bare(root, "btnLocked", {200, 500});
              t.Picture(locked, "icon", "shop");
              engine::Widget* dim = engine::Widget::On(*t.Box(locked, "dim", {}, {160, 60}, 5));
@@ -305,7 +318,7 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
              dim->SetHitMode(engine::HitMode::Invisible);
          },
          {{"btnUp/arrow", ScreenCheck::kHiddenPicture}}},
-        {"a strip of tabs repeating one picture; days sharing a reward, slots all empty are fine",
+        {"a strip of tabs repeating one picture; days sharing a reward, empty slots, a field are fine",
          [](ScreenCheckTest& t, engine::GameObject* root) {
              const auto strip = [&t, root](const std::string& name, float y,
                                           const std::vector<std::string>& pictures,
@@ -316,13 +329,14 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
                      engine::GameObject* cell =
                          t.Control(row, "cell" + std::to_string(i),
                                    {-300.0f + 100.0f * float(i), 0}, {80, 80}, 0,
-                                   captions ? "Day " + std::to_string(i + 1) : "");
+                                   captions ? std::to_string(i + 1) : "");
                      t.Picture(cell, "icon", pictures[i]);
                  }
              };
              strip("typeTabs", 400, {"hair", "top", "spool", "spool", "spool", "makeup"}, false);
              strip("attendance", 0, {"coin", "coin", "coin", "gem"}, true);
-             strip("emptySlots", -400, {"plus", "plus", "plus", "plus"}, false);
+             strip("emptySlots", -200, {"plus", "plus", "plus", "plus"}, false);
+             strip("field", -400, {"undug", "undug", "dug", "undug", "undug"}, false);
          },
          {{"typeTabs", ScreenCheck::kSamePicture}}},
         {"a word broken by a narrow label, not a long text wrapped at its spaces",

@@ -587,7 +587,9 @@ bool IsEmptyTextBox(const Widget& widget, const std::vector<Speaker>& speakers) 
 }
 
 void CheckBlank(Screen& screen, const Widget& widget, const std::vector<Speaker>& speakers) {
-    if (ScreenSized(widget, screen.rect)) {
+    // What the clips or the screen's edges hide wholly shows nothing blank.
+    if (ScreenSized(widget, screen.rect) ||
+        Area(Intersect(Clipped(widget, widget.WorldRect()), screen.rect)) <= kSlack * kSlack) {
         return;
     }
     // A bar's look is its fill, which is colour by nature.
@@ -602,16 +604,21 @@ void CheckBlank(Screen& screen, const Widget& widget, const std::vector<Speaker>
 }
 
 // The control a widget is a part of (its face, its icon, its caption): the nearest one at or a
-// few objects above it.
-const Widget* PartOfControl(const Widget& widget) {
+// few objects above it that `is` says is one.
+template <class Is>
+const Widget* PartOf(const Widget& widget, Is&& is) {
     int steps = 0;
     for (const GameObject* o = widget.Owner(); o != nullptr && steps < 4;
          o = o->Parent(), ++steps) {
-        if (const Widget* w = Widget::On(*o); w != nullptr && IsControl(*w)) {
+        if (const Widget* w = Widget::On(*o); w != nullptr && is(*w)) {
             return w;
         }
     }
     return nullptr;
+}
+
+const Widget* PartOfControl(const Widget& widget) {
+    return PartOf(widget, [](const Widget& w) { return IsControl(w); });
 }
 
 // How much of the widget's colour reaches the screen.
@@ -643,8 +650,12 @@ void CheckDrawnOver(Screen& screen, const std::vector<Widget*>& drawn) {
             if (ScreenSized(above, screen.rect)) {
                 break;
             }
+            // What takes no touch of its own (a toast, a tutorial's words) only passes over.
             const GameObject* aboveLayer = LayerOf(*above.Owner());
-            if (aboveLayer == layer || PartOfControl(above) == nullptr) {
+            if (aboveLayer == layer || PartOf(above, [&screen](const Widget& w) {
+                                           return w.GetHitMode() == HitMode::Consume &&
+                                                  !ScreenSized(w, screen.rect);
+                                       }) == nullptr) {
                 continue;
             }
             const auto* label = ComponentCast<Label>(&above);
@@ -680,10 +691,18 @@ void CheckHiddenPictures(Screen& screen, const std::vector<Widget*>& drawn) {
         if (Area(area) <= kSlack * kSlack) {
             continue;
         }
+        // A popup's window over the page hides the page's pictures as it means to; what another
+        // page or bar draws over it is the drawn-over rule's.
+        const GameObject* layer = LayerOf(*picture.Owner());
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const Widget& above = *drawn[j];
-            if (above.Owner() == nullptr || !Shown(above) || !IsPlainBlock(above) ||
-                Opacity(above) < 0.9f || ScreenSized(above, screen.rect)) {
+            if (above.Owner() == nullptr || !Shown(above)) {
+                continue;
+            }
+            if (ScreenSized(above, screen.rect) && Opacity(above) > 0.05f) {
+                break;
+            }
+            if (!IsPlainBlock(above) || Opacity(above) < 0.9f || LayerOf(*above.Owner()) != layer) {
                 continue;
             }
             if (Area(Intersect(Clipped(above, above.WorldRect()), area)) >= 0.5f * Area(area)) {
@@ -726,7 +745,8 @@ CellLook LookOf(const GameObject& cell) {
             continue;
         }
         if (const auto* label = ComponentCast<Label>(w)) {
-            look.named = look.named || HasLetter(VisibleText(*label));
+            look.named = look.named ||
+                         VisibleText(*label).find_first_not_of(" \n\t") != std::string::npos;
         } else if (const auto* sprite = ComponentCast<Sprite>(w); sprite != nullptr &&
                                                                   ShowsPicture(*sprite)) {
             pictures.push_back(sprite->AtlasName() + ":" + sprite->SpriteName());
@@ -757,8 +777,9 @@ const Widget* CellControl(const GameObject& cell) {
 
 // A strip of like cells, each a control that only its picture names (a tab of categories), that
 // tells some cells apart by their pictures and shows one picture on several others: those the
-// player cannot tell apart. Cells named by words may well share a picture (each day of a board
-// with the same reward), and so may a strip of one picture throughout (empty slots).
+// player cannot tell apart. Cells named by a text may well share a picture (each day of a board
+// with the same reward), and so may a strip of one picture throughout (empty slots) or a field
+// of like tiles with one turned.
 void CheckStrip(Screen& screen, const GameObject& strip) {
     constexpr size_t kAlike = 3;
     std::vector<std::pair<const GameObject*, std::string>> cells;
@@ -789,7 +810,11 @@ void CheckStrip(Screen& screen, const GameObject& strip) {
     for (const auto& cell : cells) {
         ++counts[cell.second];
     }
-    if (counts.size() < 2) {
+    // The strip tells cells apart by their pictures when two or more have one of their own; a
+    // field of like tiles with one dug up does not.
+    const auto own = std::count_if(counts.begin(), counts.end(),
+                                   [](const auto& look) { return look.second == 1; });
+    if (own < 2) {
         return;
     }
     for (const auto& [picture, count] : counts) {

@@ -31,15 +31,16 @@
 //                      ("639917:15:13"), more than a year of days or hours ("26662 days left"),
 //                      in each language's words; not how long ago something was.
 //   drawn over         a control of one page, popup or bar (the objects on each layer of the
-//                      interface) that a control of another, drawn after it, covers in part: the
+//                      interface) that a part of another, drawn after it, covers in part: the
 //                      lobby's side menu over the page opened above the lobby. Not under a popup's
-//                      backdrop, nor under what is no control (a toast).
+//                      backdrop, nor under what takes no touches (a toast).
 //   hidden picture     a control's own picture (its arrow, its icon) under an opaque plain block
-//                      drawn after it: a blank square where the picture belongs.
+//                      of its own page drawn after it: a blank square where the picture belongs.
 //   same picture       a strip of like cells named by their pictures alone (a tab of categories)
-//                      that tells some apart by their pictures and shows one picture on three or
-//                      more others. Cells named by words may share one (days with one reward),
-//                      and so may a strip of one picture throughout (empty slots).
+//                      that tells two or more apart by pictures of their own and shows one picture
+//                      on three or more others. Cells named by a text may share one (days with one
+//                      reward), and so may a strip of one picture throughout (empty slots) or a
+//                      field of like tiles with one turned.
 // Only what is shown counts: present, visible, and with its final alpha above nothing.
 //
 // Main thread only, as all drawing is; it reads the tree and never changes it (but AddDrawn, which
