@@ -586,10 +586,27 @@ bool IsEmptyTextBox(const Widget& widget, const std::vector<Speaker>& speakers) 
     return holdsLabel && !SaysSomething(widget, speakers);
 }
 
+// Whether a scroll view's window cuts part of the widget off: a cell scrolled half in shows what
+// it holds once scrolled on.
+bool CutByScrolling(const Widget& widget) {
+    const Rect whole = widget.WorldRect();
+    for (const GameObject* o = widget.Owner(); o != nullptr; o = o->Parent()) {
+        for (const Panel* panel : o->GetComponents<Panel>()) {
+            if (panel->Enabled() && panel->Clips() && o->GetComponent<ScrollView>() != nullptr &&
+                !Inside(whole, panel->WorldClipRect())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void CheckBlank(Screen& screen, const Widget& widget, const std::vector<Speaker>& speakers) {
-    // What the clips or the screen's edges hide wholly shows nothing blank.
+    // What the clips or the screen's edges hide wholly shows nothing blank, nor does a cell whose
+    // words or picture lie in the part a list has not scrolled in yet.
     if (ScreenSized(widget, screen.rect) ||
-        Area(Intersect(Clipped(widget, widget.WorldRect()), screen.rect)) <= kSlack * kSlack) {
+        Area(Intersect(Clipped(widget, widget.WorldRect()), screen.rect)) <= kSlack * kSlack ||
+        CutByScrolling(widget)) {
         return;
     }
     // A bar's look is its fill, which is colour by nature.
