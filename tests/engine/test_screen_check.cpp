@@ -254,10 +254,16 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
              entry->AddComponent<engine::TouchListener>();
              t.Text(entry, "nameLabel", {0, -40}, {110, 26}, "Bingo");
              t.Control(page, "btnShare", {0, 0}, {200, 60}, 0, "Share");
+             // A bottom menu's entry, tapped through a listener too, half under the menu's last.
+             engine::GameObject* more = t.Box(page, "bottomMenu5", {250, -580}, {130, 90});
+             more->AddComponent<engine::TouchListener>();
+             t.Text(more, "labelUnselected", {}, {120, 30}, "More");
+             t.Control(hud, "icon_weekSets", {290, -560}, {110, 110}, 0, "Week Sets");
              t.Text(t.Box(toast, "sprBG", {0, 0}, {600, 80}), "lbMsg", {}, {580, 60}, "Saved.");
          },
          {{"Page/UIChapter/btnDispatch", ScreenCheck::kDrawnOver},
-          {"Page/UIChapter/btnStage", ScreenCheck::kDrawnOver}}},
+          {"Page/UIChapter/btnStage", ScreenCheck::kDrawnOver},
+          {"Page/UIChapter/bottomMenu5", ScreenCheck::kDrawnOver}}},
         {"a time left past a year, in any language; a year, a clock, a time ago are fine",
          [](ScreenCheckTest& t, engine::GameObject* root) {
              const std::vector<std::pair<std::string, std::string>> texts = {

@@ -58,7 +58,8 @@ bool Shown(const Widget& widget) {
 }
 
 // A control takes taps of its own: a scroll area or a drag surface takes what its controls leave.
-bool IsControl(const Widget& widget) {
+// A listener's object (a menu entry tapped through its events) takes taps too, when `listeners`.
+bool IsControl(const Widget& widget, bool listeners = false) {
     if (widget.GetHitMode() != HitMode::Consume || widget.Owner() == nullptr) {
         return false;
     }
@@ -74,7 +75,7 @@ bool IsControl(const Widget& widget) {
         const auto* handler = ComponentCast<TouchHandler>(c);
         if (handler == nullptr || !c->IsActiveAndEnabled() || !handler->AcceptsTouches() ||
             ComponentCast<ScrollView>(c) != nullptr ||
-            ComponentCast<TouchListener>(c) != nullptr) {
+            (!listeners && ComponentCast<TouchListener>(c) != nullptr)) {
             continue;
         }
         return true;
@@ -650,7 +651,7 @@ float Opacity(const Widget& widget) {
 void CheckDrawnOver(Screen& screen, const std::vector<Widget*>& drawn) {
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Widget& control = *drawn[i];
-        if (control.Owner() == nullptr || !Shown(control) || !IsControl(control) ||
+        if (control.Owner() == nullptr || !Shown(control) || !IsControl(control, true) ||
             ScreenSized(control, screen.rect)) {
             continue;
         }
