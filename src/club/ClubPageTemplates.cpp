@@ -57,7 +57,7 @@ void ListTabs(UIClubList* page, GameObject* root) {
 GameObject* BuildList(GameObject* parent) {
     GameObject* root = PageRoot("UIClubList", parent);
     auto* page = root->AddComponent<UIClubList>();
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     ListTabs(page, root);
     page->objList = kit::Object("objList", root);
     page->reuseList = kit::ReuseGrid(page->objList.Get(), {0.0f, -30.0f}, {640.0f, 840.0f},
@@ -77,7 +77,7 @@ GameObject* BuildList(GameObject* parent) {
 // ---- the home ----
 
 void HomeHeader(UIClubMain* page, GameObject* root) {
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     page->iconCmp = Emblem("iconCmp", root, {-230.0f, 420.0f}, 150.0f);
     page->lbClubName = Ink("lbClubName", root, {40.0f, 480.0f}, {360.0f, 40.0f}, 30);
     page->lbMasterName = Ink("lbMasterName", root, {40.0f, 440.0f}, {360.0f, 28.0f}, 20);

@@ -259,11 +259,16 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
              more->AddComponent<engine::TouchListener>();
              t.Text(more, "labelUnselected", {}, {120, 30}, "More");
              t.Control(hud, "icon_weekSets", {290, -560}, {110, 110}, 0, "Week Sets");
+             // The top bar's goods over the page's title; the bar's own words over its panel.
+             t.Text(page, "lbTitle", {0, 560}, {300, 50}, "Clubs");
+             t.Control(hud, "topGoods", {0, 575}, {320, 50}, 0, "Coins");
+             t.Text(page, "lbFree", {0, 300}, {300, 50}, "Free to join");
              t.Text(t.Box(toast, "sprBG", {0, 0}, {600, 80}), "lbMsg", {}, {580, 60}, "Saved.");
          },
          {{"Page/UIChapter/btnDispatch", ScreenCheck::kDrawnOver},
           {"Page/UIChapter/btnStage", ScreenCheck::kDrawnOver},
-          {"Page/UIChapter/bottomMenu5", ScreenCheck::kDrawnOver}}},
+          {"Page/UIChapter/bottomMenu5", ScreenCheck::kDrawnOver},
+          {"Page/UIChapter/lbTitle", ScreenCheck::kDrawnOver}}},
         {"a time left past a year, in any language; a year, a clock, a time ago are fine",
          [](ScreenCheckTest& t, engine::GameObject* root) {
              const std::vector<std::pair<std::string, std::string>> texts = {

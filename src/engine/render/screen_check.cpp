@@ -651,11 +651,14 @@ float Opacity(const Widget& widget) {
 void CheckDrawnOver(Screen& screen, const std::vector<Widget*>& drawn) {
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Widget& control = *drawn[i];
-        if (control.Owner() == nullptr || !Shown(control) || !IsControl(control, true) ||
-            ScreenSized(control, screen.rect)) {
+        const auto* text = ComponentCast<Label>(&control);
+        const bool reads = text != nullptr && HasLetter(VisibleText(*text));
+        if (control.Owner() == nullptr || !Shown(control) ||
+            !(reads || IsControl(control, true)) || ScreenSized(control, screen.rect)) {
             continue;
         }
-        const Rect area = Intersect(Clipped(control, control.WorldRect()), screen.rect);
+        const Rect area = Intersect(
+            Clipped(control, reads ? TextExtent(*text) : control.WorldRect()), screen.rect);
         if (Area(area) <= kSlack * kSlack) {
             continue;
         }
@@ -685,7 +688,8 @@ void CheckDrawnOver(Screen& screen, const std::vector<Widget*>& drawn) {
                                                               : above.WorldRect());
             if (Area(Intersect(over, area)) >= 0.15f * Area(area)) {
                 screen.Add(*control.Owner(), ScreenCheck::kDrawnOver,
-                           "the control at " + screen.Span(area) + " lies under " +
+                           std::string(reads ? "its text" : "the control") + " at " +
+                               screen.Span(area) + " lies under " +
                                above.Owner()->Path() + ", of another page drawn over it");
                 break;
             }

@@ -30,10 +30,11 @@
 //   long countdown     a time left longer than a year: a clock past a year of hours
 //                      ("639917:15:13"), more than a year of days or hours ("26662 days left"),
 //                      in each language's words; not how long ago something was.
-//   drawn over         a control of one page, popup or bar (the objects on each layer of the
-//                      interface) that a part of another, drawn after it, covers in part: the
-//                      lobby's side menu over the page opened above the lobby. Not under a popup's
-//                      backdrop, nor under what takes no touches (a toast).
+//   drawn over         a control or a text of one page, popup or bar (the objects on each layer
+//                      of the interface) that a part of another, drawn after it, covers in part:
+//                      the lobby's side menu over the page opened above the lobby, the top bar
+//                      over a page's title. Not under a popup's backdrop, nor under what takes no
+//                      touches (a toast).
 //   hidden picture     a control's own picture (its arrow, its icon) under an opaque plain block
 //                      of its own page drawn after it: a blank square where the picture belongs.
 //   same picture       a strip of like cells named by their pictures alone (a tab of categories)
