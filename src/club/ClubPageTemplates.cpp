@@ -20,12 +20,13 @@ GameObject* BuildJoinSlot(GameObject* parent) {
     auto* slot = root->AddComponent<ClubJoinSlot>();
     kit::Sprite("bg", body, {}, {628.0f, 160.0f}, kPaper);
     slot->iconCmp = Emblem("iconCmp", body, {-250.0f, 10.0f}, 110.0f);
-    slot->lbName = Ink("lbName", body, {-60.0f, 50.0f}, {260.0f, 34.0f}, 26);
-    slot->lbMasterName = Ink("lbMasterName", body, {-60.0f, 14.0f}, {260.0f, 26.0f}, 18);
+    // The name and the master's name stand right of the flag; the tags below, right of the emblem.
+    slot->lbName = Ink("lbName", body, {-40.0f, 50.0f}, {240.0f, 34.0f}, 26);
+    slot->lbMasterName = Ink("lbMasterName", body, {-40.0f, 14.0f}, {240.0f, 26.0f}, 18);
     slot->lbLevel = Ink("lbLevel", body, {110.0f, 50.0f}, {80.0f, 26.0f}, 18);
     slot->lbMemberCnt = Ink("lbMemberCnt", body, {110.0f, 14.0f}, {80.0f, 26.0f}, 18);
     slot->nationalFlag = Flag("nationalFlag", body, {-150.0f, 52.0f});
-    Tags(slot->tagCmp, body, {-190.0f, -48.0f}, 105.0f, 14);
+    Tags(slot->tagCmp, body, {-130.0f, -60.0f}, 105.0f, 14);
     GameObject* manual = Button("objJoinManualBtn", body, {240.0f, 20.0f}, {140.0f, 60.0f}, kLilac,
                                 slot, &ClubJoinSlot::OnClickedJoin, &slot->lbJoinManualBtn)->Owner();
     slot->objJoinManualBtn = manual;
