@@ -240,11 +240,12 @@ void AddClosetFilterBar(GameObject* root, UICloset* page) {
     }
     decoList->SetActive(false);
     page->downMsgObj = kit::Object("downMsgObj", root, {60.0f, 440.0f});
-    CustomButton* search = kit::Button("scopeSearchBtn", root, {300.0f, 545.0f}, {80.0f, 50.0f}, "Label");
+    // Beside the sort buttons, clear of the top bar's help button in the corner above.
+    CustomButton* search = kit::Button("scopeSearchBtn", root, {300.0f, 480.0f}, {80.0f, 50.0f}, "Label");
     kit::Sign(search, "icon_search");
     page->scopeSearchBtn = search->Owner();
     kit::Bind(search, page, &UICloset::OnClickScopeSearchBtn);
-    CustomButton* cancel = kit::Button("scopeSearchCancelBtn", root, {300.0f, 545.0f}, {80.0f, 50.0f}, "Label");
+    CustomButton* cancel = kit::Button("scopeSearchCancelBtn", root, {300.0f, 480.0f}, {80.0f, 50.0f}, "Label");
     kit::Caption(cancel, "Label")->SetText("x");
     page->scopeSearchCancelBtn = cancel->Owner();
     kit::Bind(cancel, page, &UICloset::OnClickScopeSearchCancelBtn);

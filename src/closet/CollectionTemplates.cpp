@@ -112,7 +112,8 @@ GameObject* BuildBrandPage(GameObject* parent) {
     for (int i = 0; i < UICollectionBrandSelect::kTabCount; ++i) {
         page->countryTabList[static_cast<size_t>(i)] = CountryTab(page, tabs, i, keys[i]);
     }
-    CustomButton* search = kit::Button("btnSearch", root, {300.0f, 545.0f}, {80.0f, 50.0f}, "label");
+    // Below the top bar's help button in the corner, above the completeness bar.
+    CustomButton* search = kit::Button("btnSearch", root, {300.0f, 510.0f}, {80.0f, 50.0f}, "label");
     kit::Sign(search, "icon_search");
     kit::Caption(search, "label")->SetText("?");
     kit::Bind(search, page, &UICollectionBrandSelect::OnClickSearchBtn);

@@ -125,7 +125,7 @@ GameObject* BuildMembers(GameObject* parent) {
     page->texBackground = kit::Texture("texBackground", root, {}, {720.0f, 1280.0f});
     page->texBackground->SetImage(ResourceManager::Instance().GetBGTexture("bg_club_member", true));
     page->bottomTr = kit::Object("bottomTr", root, {360.0f, -640.0f});
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     MyBox(page, root);
     Selected(page, root);
     Lists(page, root);

@@ -20,12 +20,13 @@ GameObject* BuildJoinSlot(GameObject* parent) {
     auto* slot = root->AddComponent<ClubJoinSlot>();
     kit::Sprite("bg", body, {}, {628.0f, 160.0f}, kPaper);
     slot->iconCmp = Emblem("iconCmp", body, {-250.0f, 10.0f}, 110.0f);
-    slot->lbName = Ink("lbName", body, {-60.0f, 50.0f}, {260.0f, 34.0f}, 26);
-    slot->lbMasterName = Ink("lbMasterName", body, {-60.0f, 14.0f}, {260.0f, 26.0f}, 18);
+    // The name and the master's name stand right of the flag; the tags below, right of the emblem.
+    slot->lbName = Ink("lbName", body, {-40.0f, 50.0f}, {240.0f, 34.0f}, 26);
+    slot->lbMasterName = Ink("lbMasterName", body, {-40.0f, 14.0f}, {240.0f, 26.0f}, 18);
     slot->lbLevel = Ink("lbLevel", body, {110.0f, 50.0f}, {80.0f, 26.0f}, 18);
     slot->lbMemberCnt = Ink("lbMemberCnt", body, {110.0f, 14.0f}, {80.0f, 26.0f}, 18);
     slot->nationalFlag = Flag("nationalFlag", body, {-150.0f, 52.0f});
-    Tags(slot->tagCmp, body, {-190.0f, -48.0f}, 105.0f, 14);
+    Tags(slot->tagCmp, body, {-130.0f, -60.0f}, 105.0f, 14);
     GameObject* manual = Button("objJoinManualBtn", body, {240.0f, 20.0f}, {140.0f, 60.0f}, kLilac,
                                 slot, &ClubJoinSlot::OnClickedJoin, &slot->lbJoinManualBtn)->Owner();
     slot->objJoinManualBtn = manual;
@@ -57,7 +58,7 @@ void ListTabs(UIClubList* page, GameObject* root) {
 GameObject* BuildList(GameObject* parent) {
     GameObject* root = PageRoot("UIClubList", parent);
     auto* page = root->AddComponent<UIClubList>();
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     ListTabs(page, root);
     page->objList = kit::Object("objList", root);
     page->reuseList = kit::ReuseGrid(page->objList.Get(), {0.0f, -30.0f}, {640.0f, 840.0f},
@@ -77,7 +78,7 @@ GameObject* BuildList(GameObject* parent) {
 // ---- the home ----
 
 void HomeHeader(UIClubMain* page, GameObject* root) {
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     page->iconCmp = Emblem("iconCmp", root, {-230.0f, 420.0f}, 150.0f);
     page->lbClubName = Ink("lbClubName", root, {40.0f, 480.0f}, {360.0f, 40.0f}, 30);
     page->lbMasterName = Ink("lbMasterName", root, {40.0f, 440.0f}, {360.0f, 28.0f}, 20);

@@ -60,7 +60,7 @@ void SettingRows(UIClubSetting* page, GameObject* root) {
 GameObject* BuildSetting(GameObject* parent) {
     GameObject* root = PageRoot("UIClubSetting", parent);
     auto* page = root->AddComponent<UIClubSetting>();
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     SettingRows(page, root);
     page->objMake = kit::Sprite("objMake", root, {0.0f, -260.0f}, {640.0f, 200.0f}, kPaper)->Owner();
     GameObject* make = page->objMake.Get();
@@ -215,7 +215,7 @@ void PetButtons(UIClubPet* page, GameObject* root) {
 GameObject* BuildPet(GameObject* parent) {
     GameObject* root = PageRoot("UIClubPet", parent);
     auto* page = root->AddComponent<UIClubPet>();
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     page->lbName = Ink("lbName", root, {0.0f, 470.0f}, {400.0f, 40.0f}, 30);
     page->lbGrowthCaption = Ink("lbGrowthCaption", root, {-200.0f, 410.0f}, {200.0f, 26.0f}, 18);
     page->lbGrowth = Ink("lbGrowth", root, {0.0f, 410.0f}, {200.0f, 26.0f}, 18);
@@ -336,7 +336,7 @@ void RankingTotal(UIClubRanking* page, GameObject* root) {
 GameObject* BuildRanking(GameObject* parent) {
     GameObject* root = PageRoot("UIClubRanking", parent);
     auto* page = root->AddComponent<UIClubRanking>();
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     CustomButton* weekly = Button("btnWeeklyTab", root, {-120.0f, 480.0f}, {220.0f, 60.0f}, kGrey, page,
                                   &UIClubRanking::OnClickWeeklyTab, &page->lbWeeklyTab);
     page->objWeeklyTabOn = Mark("on", weekly->Owner(), {0.0f, -32.0f}, {220.0f, 6.0f}, kRose);

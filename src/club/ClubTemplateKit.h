@@ -30,6 +30,8 @@ inline constexpr Color kMint{0.55f, 0.85f, 0.72f, 1.0f};
 inline constexpr Color kPaper{0.99f, 0.95f, 0.97f, 1.0f};
 inline constexpr Color kLilac{0.82f, 0.76f, 0.93f, 1.0f};
 inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// A club page's title, just below the top bar that the HUD draws over the page's top.
+inline constexpr float kTitleY = 545.0f;
 
 inline engine::Label* Ink(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, int font,
                           Color color = kInk) {

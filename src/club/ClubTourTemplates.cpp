@@ -38,7 +38,7 @@ ClubStampMissionSlot* MissionSlot(int index, GameObject* parent) {
 GameObject* BuildTour(GameObject* parent) {
     GameObject* root = PageRoot("UIClubStamptour", parent);
     auto* page = root->AddComponent<UIClubStamptour>();
-    page->lbTitle = Ink("lbTitle", root, {0.0f, 560.0f}, {400.0f, 50.0f}, 34);
+    page->lbTitle = Ink("lbTitle", root, {0.0f, kTitleY}, {400.0f, 50.0f}, 34);
     page->lbTime = Ink("lbTime", root, {0.0f, 500.0f}, {400.0f, 30.0f}, 20);
     GameObject* step = kit::Sprite("objStep", root, {0.0f, 400.0f}, {600.0f, 130.0f}, kLilac)->Owner();
     page->lbStepCaption = Ink("lbStepCaption", step, {-200.0f, 35.0f}, {180.0f, 26.0f}, 16);

@@ -109,8 +109,8 @@ void UIShopWearItemInfo::SetWearInfo(int wearId) {
     SetText(lbSetName, tables.GetStringSetNameByWear(wearId));
     SetText(lbBrandName, tables.GetStringBrandByWear(wearId));
     if (const TableManager::WearData* wear = WearOf(wearId)) {
-        if (lbBrandFlag) {
-            if (auto* flag = lbBrandFlag->Owner()->GetComponent<NationalFlagSprite>()) {
+        if (sprBrandFlag) {
+            if (auto* flag = sprBrandFlag->Owner()->GetComponent<NationalFlagSprite>()) {
                 flag->Set(wear->country_id);
             }
         }

@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::Label> lbDesc;
     engine::Ref<engine::Label> lbSetName;
     engine::Ref<engine::Label> lbBrandName;
-    engine::Ref<engine::Label> lbBrandFlag;
+    engine::Ref<engine::Sprite> sprBrandFlag;  // shown by its NationalFlagSprite
     engine::Ref<StarGridCtrl> starGrid;
     engine::Ref<CustomButton> btnBuy;
     engine::Ref<engine::Label> lbBuy;

@@ -49,11 +49,13 @@ void NationalFlagSprite::Set(int countryId) {
         return;
     }
     sprite->SetEnabled(true);
+    sprite->SetAtlasName(kAtlas);
     sprite->SetSpriteName(name);
 }
 
 void NationalFlagSprite::Set(const std::string& countryCode) {
     if (engine::Sprite* sprite = Target()) {
+        sprite->SetAtlasName(kAtlas);
         sprite->SetSpriteName(TextFormat::Format("country_{0}", {engine::Ascii::Lower(countryCode)}));
     }
 }

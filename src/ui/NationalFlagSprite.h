@@ -1,7 +1,8 @@
 #pragma once
 // A flag sprite: the flag of the country a wear or chapter belongs to (by the tables' country
 // id), or of a country code picked in a nation list. Flags are sprites named "country_" + a
-// country's code in the flag atlas the template gives the sprite.
+// country's code in the flag atlas, which a flag names on the sprite it shows (the templates make
+// it a plain sprite, as any other).
 
 #include <string>
 
@@ -10,6 +11,8 @@
 
 class NationalFlagSprite : public engine::Component {
 public:
+    static constexpr const char* kAtlas = "UI/Atlas/Flags";
+
     // The sprite that shows the flag; the sprite on this object when not set.
     engine::Ref<engine::Sprite> target;
 

@@ -190,6 +190,7 @@ TEST_F(ClubJourneyPlay, AWonStageAutoPlaysToItsClearAndOpensTheNextStage) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->ExpLabel->Text(), "Point+4") << "the points stop at the clear";
     EXPECT_EQ(result->autoRewardLabel->Text(), "Rewards of 4 clears");
+    EXPECT_FALSE(result->objBonusCoin->ActiveInHierarchy()) << "a club stage has no temple-force line";
     ASSERT_NE(Held(kFirstStage), nullptr);
     EXPECT_EQ(Held(kFirstStage)->at("point"), 10);
     EXPECT_EQ(Held(kFirstStage)->at("cleared_yn"), "Y");

@@ -18,6 +18,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "engine/widgets/touch_handler.h"
+#include "engine/widgets/touch_listener.h"
 #include "test_widget_fixture.h"
 
 namespace enginetest {
@@ -54,6 +55,39 @@ public:
     }
     engine::GameObject* Bare(engine::GameObject* parent, const std::string& name, Vec2 position) {
         return Control(parent, name, position, {160.0f, 60.0f}, 0, "");
+    }
+    // A clipped scroll view's window of `size` at `position`, scrolled by `scrolled` (the content
+    // moved up or left by that much, as a drag leaves it).
+    engine::GameObject* List(engine::GameObject* parent, const std::string& name, Vec2 position,
+                             Vec2 size, engine::ScrollView::Movement movement,
+                             Vec2 scrolled = {}) {
+        engine::GameObject* list = engine::GameObject::Create(name, parent);
+        list->GetTransform().localPosition = {position.x - scrolled.x, position.y + scrolled.y};
+        auto* panel = list->AddComponent<engine::Panel>();
+        panel->SetClipping(engine::Clipping::Clip);
+        panel->SetClipRegion({}, size);
+        panel->SetClipOffset({scrolled.x, -scrolled.y});
+        list->AddComponent<engine::ScrollView>()->SetMovement(movement);
+        return list;
+    }
+    // A layer of the interface (a page layer, the bar above it), which draws whole above the
+    // ones before it.
+    engine::GameObject* Layer(engine::GameObject* parent, const std::string& name, int order) {
+        engine::GameObject* layer = engine::GameObject::Create(name, parent);
+        auto* panel = layer->AddComponent<engine::Panel>();
+        panel->SetSortingOrder(order);
+        panel->SetSortingRoot(true);
+        return layer;
+    }
+    // A picture of its own, which needs nothing loaded.
+    engine::Texture* Picture(engine::GameObject* parent, const std::string& name,
+                             const std::string& picture, Vec2 size = {40.0f, 40.0f},
+                             int depth = 1) {
+        auto* texture = engine::GameObject::Create(name, parent)->AddComponent<engine::Texture>();
+        texture->SetSize(size);
+        texture->SetDepth(depth);
+        texture->SetImage(engine::Image(2, 2).ToTexture(picture));
+        return texture;
     }
     engine::Sprite* Icon(engine::GameObject* parent, const std::string& name,
                          const std::string& atlas, const std::string& sprite) {
@@ -130,10 +164,9 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
              panel->SetClipping(engine::Clipping::Clip);
              t.Text(box, "lbCut", {90, 0}, {}, "Chapter title",
                     engine::Label::Overflow::ResizeFreely);
-             engine::GameObject* list = t.Box(root, "List", {0, 400}, {200, 200});
-             list->AddComponent<engine::Panel>()->SetClipping(engine::Clipping::Clip);
-             list->AddComponent<engine::ScrollView>();
-             t.Text(list, "lbRow", {0, 90}, {180, 40}, "A row half shown");
+             engine::GameObject* list = t.List(root, "List", {0, 400}, {200, 200},
+                                               engine::ScrollView::Movement::Vertical);
+             t.Text(list, "lbRow", {0, -90}, {180, 40}, "A row half shown");
          },
          {{"Box/lbCut", ScreenCheck::kPastClip}}},
         {"texts that show their makings",
@@ -183,6 +216,140 @@ TEST_F(ScreenCheckTest, NamesEachPlantedFaultAndNothingElse) {
              portrait->SetSize({100, 100});
          },
          {{"texJudge", ScreenCheck::kNoPicture}, {"iconLost", ScreenCheck::kNoPicture}}},
+        {"text a scroll view cuts where no scrolling shows it, not where the list goes on",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             using Movement = engine::ScrollView::Movement;
+             // A side menu narrower than its labels cuts them on both sides.
+             engine::GameObject* menu = t.List(root, "Menu", {250, 0}, {130, 400}, Movement::Vertical);
+             t.Text(menu, "lbMissions", {0, 100}, {}, "Missions and more",
+                    engine::Label::Overflow::ResizeFreely);
+             // A list at its start whose first row sticks out of its top.
+             engine::GameObject* atStart =
+                 t.List(root, "AtStart", {-200, 300}, {300, 200}, Movement::Vertical);
+             t.Text(atStart, "lbFirst", {0, 100}, {280, 40}, "The first row");
+             // The same row once the list is dragged down the way: scrolling shows it again.
+             engine::GameObject* scrolled =
+                 t.List(root, "Scrolled", {-200, -100}, {300, 200}, Movement::Vertical, {0, 60});
+             t.Text(scrolled, "lbPassing", {0, 160}, {280, 40}, "A row scrolled past");
+             t.Text(scrolled, "lbGone", {0, 400}, {280, 40}, "A row scrolled away");
+             // A strip moving sideways cuts its last cell where it goes on.
+             engine::GameObject* strip =
+                 t.List(root, "Strip", {-100, -450}, {300, 100}, Movement::Horizontal);
+             t.Text(strip, "lbLast", {150, 0}, {100, 40}, "Next cell");
+         },
+         {{"Menu/lbMissions", ScreenCheck::kPastClip}, {"AtStart/lbFirst", ScreenCheck::kPastClip}}},
+        {"a bar's menu drawn over a page's button; the bar's own button beside it, a toast over it",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             engine::GameObject* page = engine::GameObject::Create("UIChapter", t.Layer(root, "Page", 0));
+             engine::GameObject* hud = engine::GameObject::Create("UIHUD", t.Layer(root, "HUD", 100));
+             engine::GameObject* toast = engine::GameObject::Create("UIToast", t.Layer(root, "TOAST", 200));
+             t.Control(page, "btnDispatch", {0, -500}, {200, 60}, 0, "Dispatch");
+             // Over the button's right end, clear of its centre: no tap tells, only the picture.
+             t.Control(hud, "slotMissions", {90, -500}, {60, 60}, 0, "Missions");
+             t.Control(page, "btnLevel", {0, 500}, {200, 60}, 0, "Level");
+             t.Control(hud, "btnHelp", {300, 500}, {80, 80}, 0, "Help");
+             // A menu's entry tapped through a listener, not a button, over a stage of the page.
+             t.Control(page, "btnStage", {-200, -300}, {100, 100}, 0, "Stage");
+             engine::GameObject* entry = t.Box(hud, "icon_bingo", {-120, -300}, {110, 110});
+             entry->AddComponent<engine::TouchListener>();
+             t.Text(entry, "nameLabel", {0, -40}, {110, 26}, "Bingo");
+             t.Control(page, "btnShare", {0, 0}, {200, 60}, 0, "Share");
+             // A bottom menu's entry, tapped through a listener too, half under the menu's last.
+             engine::GameObject* more = t.Box(page, "bottomMenu5", {250, -580}, {130, 90});
+             more->AddComponent<engine::TouchListener>();
+             t.Text(more, "labelUnselected", {}, {120, 30}, "More");
+             t.Control(hud, "icon_weekSets", {290, -560}, {110, 110}, 0, "Week Sets");
+             // The top bar's goods over the page's title; the bar's own words over its panel.
+             t.Text(page, "lbTitle", {0, 560}, {300, 50}, "Clubs");
+             t.Control(hud, "topGoods", {0, 575}, {320, 50}, 0, "Coins");
+             t.Text(page, "lbFree", {0, 300}, {300, 50}, "Free to join");
+             t.Text(t.Box(toast, "sprBG", {0, 0}, {600, 80}), "lbMsg", {}, {580, 60}, "Saved.");
+         },
+         {{"Page/UIChapter/btnDispatch", ScreenCheck::kDrawnOver},
+          {"Page/UIChapter/btnStage", ScreenCheck::kDrawnOver},
+          {"Page/UIChapter/bottomMenu5", ScreenCheck::kDrawnOver},
+          {"Page/UIChapter/lbTitle", ScreenCheck::kDrawnOver}}},
+        {"a time left past a year, in any language; a year, a clock, a time ago are fine",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             const std::vector<std::pair<std::string, std::string>> texts = {
+                 {"lbLuckyDay", "639917:15:13"},       {"lbSeason", "26662 days left"},
+                 {"lbSeasonJp", "\u6b8b\u308a26662\u65e5"}, {"lbEvent", "1,200d 3h left"},
+                 {"lbHours", "9000h 10m left"},         {"lbYear", "366 days left"},
+                 {"lbClock", "23:59:59"},               {"lbTimer", "04:40"},
+                 {"lbSeen", "400 days ago"},            {"lbCount", "Dress 1200"},
+             };
+             float y = 550;
+             for (const auto& [name, text] : texts) {
+                 t.Text(root, name, {0, y}, {600, 40}, text);
+                 y -= 100;
+             }
+         },
+         {{"lbLuckyDay", ScreenCheck::kLongCountdown},
+          {"lbSeason", ScreenCheck::kLongCountdown},
+          {"lbSeasonJp", ScreenCheck::kLongCountdown},
+          {"lbEvent", ScreenCheck::kLongCountdown},
+          {"lbHours", ScreenCheck::kLongCountdown}}},
+        {"blank boxes: a button beside what a clip hides or another page shows, an empty bar",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             engine::GameObject* page = engine::GameObject::Create("UIProfile", t.Layer(root, "Page", 0));
+             engine::GameObject* hud = engine::GameObject::Create("UIHUD", t.Layer(root, "HUD", 100));
+             // A portrait's figure runs below its frame, over a button of the page.
+             engine::GameObject* frame = t.Box(hud, "frame", {-300, 500}, {70, 70});
+             auto* clip = frame->AddComponent<engine::Panel>();
+             clip->SetClipping(engine::Clipping::Clip);
+             t.Picture(frame, "figure", "figure", {70, 300})->Owner()->GetTransform().localPosition = {0, -150};
+             t.Control(hud, "btnWish", {-300, 400}, {100, 70}, 0, "");
+             t.Control(page, "tabInfo", {-300, 250}, {100, 56}, 0, "");
+             // A bar made for the club's name, left with none.
+             t.Text(t.Box(page, "clubNoneBox", {100, 0}, {260, 40}), "lbClubNone", {}, {250, 30}, "");
+             // The neighbours: a bar with its text, a slot's bare button over the slot's icon.
+             t.Text(t.Box(page, "clubBox", {100, -200}, {260, 40}), "lbClub", {}, {250, 30}, "Club");
+             t.Picture(page, "slotIcon", "hat", {80, 80})->Owner()->GetTransform().localPosition = {0, -400};
+             t.Bare(page, "slotButton", {0, -400});
+         },
+         {{"Page/UIProfile/tabInfo", ScreenCheck::kBlankControl},
+          {"Page/UIProfile/clubNoneBox", ScreenCheck::kBlankControl},
+          {"HUD/UIHUD/btnWish", ScreenCheck::kBlankControl}}},
+        {"a button's picture under a plain block; one dimmed by a shade is fine",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             engine::GameObject* up = t.Bare(root, "btnUp", {-200, 500});
+             t.Picture(up, "arrow", "arrow");
+             auto* marker = engine::Widget::On(*t.Box(up, "marker", {}, {100, 100}, 5));
+             marker->SetHitMode(engine::HitMode::Invisible);
+             // A popup's window over a page's icon, above the popup's backdrop.
+             engine::GameObject* page = engine::GameObject::Create("UIPage", t.Layer(root, "Page", 0));
+             t.Picture(t.Bare(page, "btnShop", {0, -300}), "icon", "shop");
+             engine::GameObject* popup = engine::GameObject::Create("UIPopup", t.Layer(root, "Popup", 100));
+             t.Box(popup, "objBackdrop", {}, {720, 1280})->GetComponent<engine::Widget>()->SetColor({0, 0, 0, 0.6f});
+             t.Box(popup, "sprWindow", {0, -300}, {500, 300});
+             engine::GameObject* locked = t.Bare(root, "btnLocked", {200, 500});
+             t.Picture(locked, "icon", "shop");
+             engine::Widget* dim = engine::Widget::On(*t.Box(locked, "dim", {}, {160, 60}, 5));
+             dim->SetColor({0.2f, 0.2f, 0.2f, 0.5f});
+             dim->SetHitMode(engine::HitMode::Invisible);
+         },
+         {{"btnUp/arrow", ScreenCheck::kHiddenPicture}}},
+        {"a strip of tabs repeating one picture; days sharing a reward, empty slots, a field are fine",
+         [](ScreenCheckTest& t, engine::GameObject* root) {
+             const auto strip = [&t, root](const std::string& name, float y,
+                                          const std::vector<std::string>& pictures,
+                                          bool captions) {
+                 engine::GameObject* row = engine::GameObject::Create(name, root);
+                 row->GetTransform().localPosition = {0, y};
+                 for (size_t i = 0; i < pictures.size(); ++i) {
+                     engine::GameObject* cell =
+                         t.Control(row, "cell" + std::to_string(i),
+                                   {-300.0f + 100.0f * float(i), 0}, {80, 80}, 0,
+                                   captions ? std::to_string(i + 1) : "");
+                     t.Picture(cell, "icon", pictures[i]);
+                 }
+             };
+             strip("typeTabs", 400, {"hair", "top", "spool", "spool", "spool", "makeup"}, false);
+             strip("attendance", 0, {"coin", "coin", "coin", "gem"}, true);
+             strip("emptySlots", -200, {"plus", "plus", "plus", "plus"}, false);
+             strip("field", -400, {"undug", "undug", "dug", "undug", "undug"}, false);
+         },
+         {{"typeTabs", ScreenCheck::kSamePicture}}},
         {"a word broken by a narrow label, not a long text wrapped at its spaces",
          [](ScreenCheckTest& t, engine::GameObject* root) {
              t.Text(root, "lbNarrow", {0, 0}, {80, 100}, "Training",

@@ -19,6 +19,7 @@
 #include "dressroom/CommonWearCellData.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
+#include "ui/NationalFlagSprite.h"
 #include "ui/UIReuseGrid.h"
 #include "support/stand_in.h"
 
@@ -410,6 +411,21 @@ TEST_F(CurrencyShop, TheTappedCategoryTabHasThePlateBehindItAndTheOthersAreDimme
                 << tab->Name() << " after " << pressed->Name();
         }
     }
+}
+
+// The side panel shows the selected wear's brand flag on its flag sprite: the flag of the wear's
+// country, drawn from the flag atlas, where a plain white block stood before.
+TEST_F(CurrencyShop, TheWearPanelShowsTheFlagOfTheWearsCountry) {
+    UIShop* page = OpenShop(State::normal);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->curShopData.has_value());
+    const auto wear = TableManager::Instance().wearDataDic.find(page->curShopData->product_id);
+    ASSERT_NE(wear, TableManager::Instance().wearDataDic.end()) << "the first row sells a wear";
+    ASSERT_TRUE(page->uiClickWearInfo && page->uiClickWearInfo->sprBrandFlag);
+    const engine::Sprite& flag = *page->uiClickWearInfo->sprBrandFlag;
+    EXPECT_TRUE(flag.Enabled());
+    EXPECT_EQ(flag.AtlasName(), NationalFlagSprite::kAtlas);
+    EXPECT_EQ(flag.SpriteName(), NationalFlagSprite::SpriteNameOf(wear->second.country_id));
 }
 
 }  // namespace shoptest

@@ -9,6 +9,7 @@
 #include "runway/content_dir.h"
 #include "core/ResourceManager.h"
 #include "engine/assets.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
@@ -57,6 +58,33 @@ TEST_F(DisplayWidgetTest, FlagSpriteByCountryIdDisablesUnknownIdsAndComesBack) {
     flag->Set(std::string("KR"));  // by code: the name only, nothing enabled
     EXPECT_EQ(sprite->SpriteName(), "country_kr");
     EXPECT_FALSE(sprite->Enabled());
+}
+
+// The sample's flag atlas holds every flag the sprite names: each table id's and each country's
+// of the nation list, which would otherwise draw as a plain white block.
+TEST_F(DisplayWidgetTest, FlagSpriteDrawsEveryFlagItNamesFromTheFlagAtlas) {
+    engine::Assets::SetContentRoot(RUNWAY_CONTENT_DIR);
+    engine::GameObject* object = SpriteObject("flag", {}, {60.0f, 40.0f});
+    auto* flag = object->AddComponent<NationalFlagSprite>();
+    const auto drawsFlag = [&] {
+        engine::RenderStats stats;
+        engine::Renderer::Screen(&stats);
+        return object->GetComponent<engine::Sprite>()->AtlasName() == NationalFlagSprite::kAtlas &&
+               stats.missingPictures == 0;
+    };
+    for (const int id : {10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 980000}) {
+        flag->Set(id);
+        EXPECT_TRUE(drawsFlag()) << id;
+    }
+    std::ifstream countries(std::filesystem::path(RUNWAY_CONTENT_DIR) / "Data" /
+                            "CountryMapClient.txt");
+    std::string row;
+    std::getline(countries, row);  // the column names
+    while (std::getline(countries, row)) {
+        const std::string code = row.substr(0, row.find('\t'));
+        flag->Set(code);
+        EXPECT_TRUE(drawsFlag()) << code;
+    }
 }
 
 class FlagTextureTest : public widgettest::WidgetTest {

@@ -74,7 +74,7 @@ UIShopWearItemInfo* BuildItemInfo(GameObject* parent, UIShop* page) {
     engine::Sprite* flag = kit::Sprite("sprFlag", details, {-130.0f, -20.0f}, {36.0f, 24.0f});
     flag->Owner()->AddComponent<NationalFlagSprite>()->target = flag;
     info->lbBrandName = Ink("lbBrandName", details, {20.0f, -20.0f}, {250.0f, 28.0f}, 18);
-    info->lbBrandFlag = Ink("lbBrandFlag", flag->Owner(), {}, {1.0f, 1.0f}, 1);
+    info->sprBrandFlag = flag;
     info->lbDesc = Ink("lbDesc", root, {0.0f, -90.0f}, {300.0f, 80.0f}, 16);
     info->lbDesc->SetOverflow(engine::Label::Overflow::Shrink);
 

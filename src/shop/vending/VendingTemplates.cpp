@@ -195,7 +195,8 @@ GameObject* BuildPage(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIVendingShop", parent);
     auto* page = root->AddComponent<UIVendingShop>();
     kit::Sprite("bg", root, {}, {720.0f, 1280.0f}, kPaper);
-    GameObject* title = kit::Object("objTitle", root, {0.0f, 560.0f}, {600.0f, 44.0f});
+    // Just below the top bar, which the HUD draws over the page's top.
+    GameObject* title = kit::Object("objTitle", root, {0.0f, 545.0f}, {600.0f, 44.0f});
     page->objTitle = title;
     page->lbTopTitle = Ink("lbTopTitle", title, {}, {600.0f, 44.0f}, 30);
 

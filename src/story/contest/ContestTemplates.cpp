@@ -406,6 +406,8 @@ GameObject* BuildStageAutoPlay(GameObject* parent) {
     popup->ExpLabel = InkLabel("ExpLabel", window, {150.0f, 220.0f}, {220.0f, 40.0f}, 24);
     popup->objBonusCoin = Box("objBonusCoin", window, {0.0f, 110.0f}, {520.0f, 34.0f}, Color{0.9f, 0.95f, 1.0f, 1.0f});
     popup->lbBonusCoin = InkLabel("lbBonusCoin", popup->objBonusCoin.Get(), {}, {500.0f, 30.0f}, 18);
+    // Off until a stage's temple-force bonus shows it: the club layout has no such line.
+    popup->objBonusCoin->SetActive(false);
     popup->bonusSoulObj = Box("bonusSoulObj", window, {0.0f, 70.0f}, {520.0f, 34.0f}, Color{0.85f, 0.95f, 0.85f, 1.0f});
     popup->bonusSoulLabel = InkLabel("bonusSoulLabel", popup->bonusSoulObj.Get(), {}, {500.0f, 30.0f}, 18);
     popup->objLuckyday = Box("objLuckyday", window, {0.0f, 30.0f}, {520.0f, 34.0f}, Color{1.0f, 0.9f, 0.5f, 1.0f});
