@@ -86,11 +86,11 @@ def empty_room(c):
     for x in range(0, w, 8):
         c.rect(x, 0, x + 2, skirting, rgb("efd3de"))
     for centre in range(w // 2 % 60, w, 60):
-        c.rect(centre - 17, 88, centre + 17, 124, rgb("ffffff"))
-        c.rect(centre - 14, 91, centre + 14, 121, rgb("bfe0f5"))
-        c.rect(centre - 1, 91, centre + 1, 121, rgb("ffffff"))
-        c.rect(centre - 14, 105, centre + 14, 107, rgb("ffffff"))
-        c.rect(centre - 19, 124, centre + 19, 127, rgb("e3c2cf"))
+        c.rect(centre - 11, 96, centre + 11, 120, rgb("ffffff"))
+        c.rect(centre - 9, 98, centre + 9, 118, rgb("bfe0f5"))
+        c.rect(centre - 1, 98, centre + 1, 118, rgb("ffffff"))
+        c.rect(centre - 9, 107, centre + 9, 109, rgb("ffffff"))
+        c.rect(centre - 13, 120, centre + 13, 122, rgb("e3c2cf"))
     c.rect(0, skirting, w, skirting + 4, rgb("b98aa0"))
     for row, y in enumerate(range(skirting + 4, h, 5)):
         c.rect(0, y, w, y + 5, rgb("c49a6c" if row % 2 else "b48a5c"))

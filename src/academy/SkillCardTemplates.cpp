@@ -138,7 +138,8 @@ void BuildListPanel(UISkillCard* page, GameObject* root) {
     // With no card equipped the card's own place shows an empty slot, so the word reads as the
     // equip slot's and not as the list's (the list below still holds the owned cards).
     page->objEmpty = kit::Object("objEmpty", panel, kEquipSlot);
-    kit::Icon("sprSlot", page->objEmpty.Get(), {}, {156.0f, 208.0f}, "frame_normal_b",
+    // A little inside the card's own frame, clear of the help and hint buttons above it.
+    kit::Icon("sprSlot", page->objEmpty.Get(), {0.0f, -6.0f}, {148.0f, 190.0f}, "frame_normal_b",
               Color{1.0f, 1.0f, 1.0f, 0.45f})
         ->SetDepth(2);
     Ink("lbEmpty", page->objEmpty.Get(), {}, {140.0f, 40.0f}, 24)->SetText("txt_empty");
