@@ -1,14 +1,17 @@
 // The sample seasons as the stand-in serves them: a running season ends within its kind's period
-// of the clock, whatever the date, and a season the content ends within reach keeps its end.
+// of the clock, whatever the date, and a season the content ends within reach keeps its end; a new
+// player's welcome mails wait a month, not a lifetime.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "devserver/season_dates.h"
+#include "seeded_api.h"
 
 namespace {
 
+namespace json = boost::json;
 using devserver::RunningSeasonEnd;
 using devserver::SeasonKindOf;
 
@@ -67,6 +70,26 @@ TEST(SeasonDates, OnlySeasonFilesAreRewritten) {
         "2027-01-01 06:00:00");
     EXPECT_EQ(lucky,
               R"([{"id":1,"start_date":"2024-01-01 00:00:00","end_date":"2027-01-01 23:59:59","buff_type":3}])");
+}
+
+class WelcomeMail : public devtest::SeededApi {};
+
+TEST_F(WelcomeMail, ANewPlayersMailsWaitAMonthFromTheirDay) {
+    api.SetNow("2027-03-10 06:00:00");
+    const json::object login =
+        Answer("POST", "/v1/session",
+               R"({"user_id":"0000000000000","device_id":"d","os_type":"A",)"
+               R"("push_allowance":"N","night_push_allowance":"N","reg_id":""})");
+    ASSERT_EQ(login.at("code"), 0);
+    const std::string session(login.at("msg").at("session").as_string());
+    const json::object box = Answer("GET", "/v1/mailbox?session=" + session);
+    ASSERT_EQ(box.at("code"), 0);
+    const json::array& mails = box.at("msg").at("mail_data").as_array();
+    ASSERT_FALSE(mails.empty());
+    for (const json::value& mail : mails) {
+        EXPECT_EQ(mail.at("issued_at"), "2027-03-10 06:00:00");
+        EXPECT_EQ(mail.at("expires_at"), "2027-04-09 06:00:00") << json::serialize(mail);
+    }
 }
 
 }  // namespace
