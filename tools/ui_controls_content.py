@@ -2,7 +2,8 @@
 """Generates the controls' atlas: the pictures of the small buttons that say what they do by a
 sign rather than a word (add, help, search, arrows, share, swap, remove, hint, screenshot, the
 side menu, a reward, cancel, a stage spot, a bookmark, an emoticon, settings), and the dress
-room's side buttons (favourites, sets, saved looks, skin, backdrop, reset, undo and redo).
+room's side buttons (favourites, sets, saved looks, skin, backdrop, reset, undo and redo) and the
+room's prop handle that turns and sizes a prop.
 
 One picture (content/UI/Atlas/Controls.png) and its sprite list (Controls.atlas.json). Each sign
 is white on a round dark-pink plate in a 64-pixel cell, so it reads on any button's colour. The
@@ -268,6 +269,19 @@ def undo(direction):
     return c
 
 
+def turn_and_size():
+    # A corner handle: an arrow out to the corner (size) on a quarter turn (rotation).
+    c = plate()
+    for i in range(15):
+        a = math.pi * (0.6 + 0.8 * i / 14)
+        x, y = 32 + 17 * math.cos(a), 34 - 17 * math.sin(a)
+        c.ellipse(int(x), int(y), 3, 3, WHITE)
+    polygon(c, [(10, 30), (22, 30), (16, 40)], WHITE)
+    line(c, 30, 38, 46, 22, 5, WHITE)
+    polygon(c, [(50, 16), (50, 30), (36, 16)], WHITE)
+    return c
+
+
 DRAWINGS = {
     "icon_plus": plus,
     "icon_remove": remove,
@@ -295,6 +309,7 @@ DRAWINGS = {
     "icon_reset": reset,
     "icon_undo": lambda: undo(-1),
     "icon_redo": lambda: undo(1),
+    "icon_turn_scale": turn_and_size,
 }
 
 

@@ -186,6 +186,22 @@ TEST_F(InteriorPage, TheTopButtonsShowTheirSigns) {
         EXPECT_TRUE(caption == nullptr || caption->GetComponent<engine::Label>()->Text().empty())
             << name << " reads " << caption->GetComponent<engine::Label>()->Text();
     }
+    // The prop edit tool's delete button and its turn-and-size handle show their signs too.
+    ASSERT_NE(page->space->editor.Get(), nullptr);
+    const engine::GameObject* tool = page->space->editor->Owner();
+    const std::pair<const char*, const char*> tools[] = {{"deleteBtn", "icon_cancel"},
+                                                         {"scalingRotateHandle", "icon_turn_scale"}};
+    for (const auto& [name, sign] : tools) {
+        const engine::GameObject* control = tool->FindChild(name);
+        ASSERT_NE(control, nullptr) << name;
+        const engine::GameObject* picture = control->FindChild("sign");
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->GetComponent<engine::Sprite>()->SpriteName(), sign) << name;
+        EXPECT_EQ(control->FindChild("mark") == nullptr ||
+                      control->FindChild("mark")->GetComponent<engine::Label>()->Text().empty(),
+                  true)
+            << name;
+    }
     // The sign's button still resets: it asks first.
     ASSERT_TRUE(TapAt(page->Owner()->FindChild("btnReset")));
     const engine::GameObject* ask =
