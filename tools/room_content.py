@@ -75,6 +75,30 @@ def background(sky, ground):
     return draw
 
 
+def empty_room(c):
+    # The default background under every room: papered wall, windows, a skirting board and a
+    # plank floor. Drawn at 2.56 room heights, the screen shows about 56 by 100 of its pixels
+    # round the middle, so a window comes every 60 pixels and the floor starts just below the
+    # middle, where the editor's inventory leaves the room in sight.
+    w, h = c.width, c.height
+    skirting = int(h * 0.53)
+    c.rect(0, 0, w, skirting, rgb("f7e8ee"))
+    for x in range(0, w, 8):
+        c.rect(x, 0, x + 2, skirting, rgb("efd3de"))
+    for centre in range(w // 2 % 60, w, 60):
+        c.rect(centre - 11, 96, centre + 11, 120, rgb("ffffff"))
+        c.rect(centre - 9, 98, centre + 9, 118, rgb("bfe0f5"))
+        c.rect(centre - 1, 98, centre + 1, 118, rgb("ffffff"))
+        c.rect(centre - 9, 107, centre + 9, 109, rgb("ffffff"))
+        c.rect(centre - 13, 120, centre + 13, 122, rgb("e3c2cf"))
+    c.rect(0, skirting, w, skirting + 4, rgb("b98aa0"))
+    for row, y in enumerate(range(skirting + 4, h, 5)):
+        c.rect(0, y, w, y + 5, rgb("c49a6c" if row % 2 else "b48a5c"))
+        c.rect(0, y + 4, w, y + 5, rgb("8a6440"))
+        for x in range((row * 23) % 40, w, 40):
+            c.rect(x, y, x + 1, y + 4, rgb("8a6440"))
+
+
 def wall(c):
     # The upper part of the room; small stripes, as the room shows a small part of the picture.
     w, h = c.width, c.height
@@ -110,7 +134,7 @@ PROPS = [
     ("prop_jukebox_01", jukebox, (80, 130), (160, 260), ""),
     ("prop_bg_01", background("9fd3f5", "8bc48a"), (360, 256), (360, 256), "bg"),
     ("prop_bg_02", background("f7c59f", "d9a066"), (360, 256), (360, 256), "bg"),
-    ("prop_bg_default", background("e8e0f0", "d8cfe3"), (360, 256), (360, 256), "bg"),
+    ("prop_bg_default", empty_room, (360, 256), (360, 256), "bg"),
     ("prop_wall_01", wall, (360, 256), (360, 256), "bg"),
     ("prop_floor_01", floor, (360, 256), (360, 256), "bg"),
     ("prop_music_01", note, (64, 64), (64, 64), "icon"),

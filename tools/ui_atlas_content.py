@@ -600,6 +600,86 @@ def room_note():
     return c
 
 
+# ---- the wardrobe's other first categories, each in its own colours ----
+
+def outer():
+    # A long coat with its collar and two buttons.
+    c = Canvas(CELL, CELL)
+    polygon(c, [(20, 8), (44, 8), (58, 22), (52, 30), (48, 26), (50, 60), (14, 60), (16, 26),
+                (12, 30), (6, 22)], rgb("9a6a44"))
+    polygon(c, [(24, 8), (32, 26), (40, 8)], rgb("f3e6d8"))
+    c.rect(31, 26, 33, 60, rgb("6a4428"))
+    for y in (36, 46):
+        c.ellipse(37, y, 2, 2, rgb("3a2414"))
+    return c
+
+
+def socks():
+    # A striped sock.
+    c = Canvas(CELL, CELL)
+    c.rect(22, 6, 38, 40, rgb("7fb8d8"))
+    polygon(c, [(22, 36), (38, 36), (54, 50), (50, 58), (30, 58), (22, 48)], rgb("7fb8d8"))
+    for y in (10, 18, 26):
+        c.rect(22, y, 38, y + 3, rgb("3f7aa8"))
+    c.ellipse(50, 53, 6, 5, rgb("3f7aa8"))
+    return c
+
+
+def accessory():
+    # A necklace with its pendant.
+    c = Canvas(CELL, CELL)
+    for i in range(25):
+        a = math.pi * (0.1 + 0.8 * i / 24)
+        c.ellipse(int(32 + 20 * math.cos(a)), int(14 + 24 * math.sin(a)), 2, 2, rgb("d8b040"))
+    polygon(c, [(32, 40), (40, 48), (32, 58), (24, 48)], rgb("3aa0a0"))
+    return c
+
+
+def handbag():
+    # A handbag with its clasp, in leather brown.
+    c = Canvas(CELL, CELL)
+    c.ellipse(32, 22, 12, 12, rgb("6a3a2a"))
+    c.ellipse(32, 22, 8, 8, (0, 0, 0, 0))
+    c.rect(10, 26, 54, 56, rgb("b0603a"))
+    c.rect(10, 26, 54, 34, rgb("8a4428"))
+    c.rect(29, 31, 35, 38, rgb("e8c25a"))
+    return c
+
+
+def bow():
+    # A ribbon bow for the decorations.
+    c = Canvas(CELL, CELL)
+    polygon(c, [(32, 30), (8, 14), (8, 46)], rgb("e06090"))
+    polygon(c, [(32, 30), (56, 14), (56, 46)], rgb("e06090"))
+    polygon(c, [(30, 32), (22, 58), (28, 56)], rgb("b03a66"))
+    polygon(c, [(34, 32), (42, 58), (36, 56)], rgb("b03a66"))
+    c.ellipse(32, 30, 6, 6, rgb("b03a66"))
+    return c
+
+
+def ground():
+    # A stage floor under a sky: the backgrounds.
+    c = Canvas(CELL, CELL)
+    c.rect(6, 8, 58, 40, rgb("a8d0f0"))
+    c.ellipse(44, 20, 6, 6, rgb("f8d860"))
+    polygon(c, [(6, 40), (58, 40), (58, 58), (6, 58)], rgb("c8a070"))
+    for x in (14, 30, 46):
+        line(c, 32, 40, x + (x - 32) * 0.5, 58, 2, rgb("a07850"))
+    return c
+
+
+def item():
+    # A small parcel tied with string: the items.
+    c = Canvas(CELL, CELL)
+    c.rect(12, 20, 52, 56, rgb("d8b890"))
+    c.rect(12, 20, 52, 26, rgb("c0a070"))
+    c.rect(30, 20, 34, 56, rgb("7a5a3a"))
+    c.rect(12, 36, 52, 40, rgb("7a5a3a"))
+    c.ellipse(26, 16, 5, 4, rgb("7a5a3a"))
+    c.ellipse(38, 16, 5, 4, rgb("7a5a3a"))
+    return c
+
+
 DRAWINGS = {
     "common_wear_material_icon_1": material,
     "page_icon_difficulty_1": flower,
@@ -612,6 +692,13 @@ DRAWINGS = {
     "icon_dressroom_bottom": bottom,
     "icon_dressroom_onepiece": dress,
     "icon_dressroom_blouse": blouse,
+    "icon_dressroom_outer": outer,
+    "icon_dressroom_socks": socks,
+    "icon_dressroom_accessory": accessory,
+    "icon_dressroom_bag": handbag,
+    "icon_dressroom_deco": bow,
+    "icon_dressroom_ground": ground,
+    "icon_dressroom_item": item,
     "icon_dailymission": checklist,
     "icon_attendance": calendar,
     "icon_menu_journey": journey,

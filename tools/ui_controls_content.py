@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Generates the controls' atlas: the pictures of the small buttons that say what they do by a
 sign rather than a word (add, help, search, arrows, share, swap, remove, hint, screenshot, the
-side menu, a reward, cancel, a stage spot, a bookmark, an emoticon, settings).
+side menu, a reward, cancel, a stage spot, a bookmark, an emoticon, settings), and the dress
+room's side buttons (favourites, sets, saved looks, skin, backdrop, reset, undo and redo) and the
+room's prop handle that turns and sizes a prop.
 
 One picture (content/UI/Atlas/Controls.png) and its sprite list (Controls.atlas.json). Each sign
 is white on a round dark-pink plate in a 64-pixel cell, so it reads on any button's colour. The
@@ -174,6 +176,112 @@ def settings():
     return c
 
 
+def heart(c, cx, cy, r, color):
+    c.ellipse(cx - r // 2, cy - r // 3, r // 2 + 1, r // 2 + 1, color)
+    c.ellipse(cx + r // 2, cy - r // 3, r // 2 + 1, r // 2 + 1, color)
+    polygon(c, [(cx - r, cy - r // 4), (cx + r, cy - r // 4), (cx, cy + r)], color)
+
+
+def favourite():
+    c = plate()
+    heart(c, 32, 30, 16, WHITE)
+    return c
+
+
+def outfit_set():
+    # A hanger over a folded garment.
+    c = plate()
+    c.ellipse(32, 16, 4, 4, WHITE)
+    c.ellipse(32, 16, 2, 2, PLATE)
+    line(c, 32, 20, 14, 34, 4, WHITE)
+    line(c, 32, 20, 50, 34, 4, WHITE)
+    c.rect(14, 33, 50, 37, WHITE)
+    c.rect(20, 40, 44, 50, WHITE)
+    return c
+
+
+def saved_looks():
+    # An album: two pages with a figure on the front one.
+    c = plate()
+    c.rect(16, 16, 44, 48, WHITE)
+    c.rect(20, 12, 48, 44, WHITE)
+    c.rect(23, 15, 45, 41, PLATE)
+    c.ellipse(34, 22, 4, 4, WHITE)
+    polygon(c, [(27, 39), (41, 39), (36, 27), (32, 27)], WHITE)
+    return c
+
+
+def skin():
+    # A palette of skin tones.
+    c = plate()
+    c.ellipse(32, 32, 19, 16, WHITE)
+    c.ellipse(40, 40, 5, 5, PLATE)
+    for x, y, tone in ((22, 28, "f6d7c3"), (30, 22, "e0b090"), (40, 24, "b57a55"), (24, 38, "7a4a30")):
+        c.ellipse(x, y, 4, 4, rgb(tone))
+    return c
+
+
+def backdrop():
+    # A framed landscape: a sun and two hills.
+    c = plate()
+    c.rect(14, 18, 50, 46, WHITE)
+    c.rect(17, 21, 47, 43, PLATE)
+    c.ellipse(40, 27, 4, 4, WHITE)
+    polygon(c, [(17, 43), (28, 29), (38, 43)], WHITE)
+    polygon(c, [(30, 43), (40, 34), (47, 41), (47, 43)], WHITE)
+    return c
+
+
+def turn(c, clockwise, color, head=True):
+    """A three-quarter turn of an arrow around the cell's centre, its head at the end."""
+    steps = 28
+    points = []
+    for i in range(steps + 1):
+        a = math.pi * (0.25 + 1.5 * i / steps)
+        if clockwise:
+            a = math.pi - a
+        points.append((32 + 15 * math.cos(a), 32 - 15 * math.sin(a)))
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        line(c, x0, y0, x1, y1, 5, color)
+    if head:
+        x, y = points[-1]
+        polygon(c, [(x - 8, y - 6), (x + 8, y - 6), (x, y + 7)] if not clockwise else
+                [(x - 8, y - 6), (x + 8, y - 6), (x, y + 7)], color)
+
+
+def reset():
+    c = plate()
+    turn(c, True, WHITE)
+    c.ellipse(32, 32, 4, 4, WHITE)
+    return c
+
+
+def undo(direction):
+    # A bent arrow pointing back (or, redoing, forward).
+    c = plate()
+    tip = 14 if direction < 0 else 50
+    base = 26 if direction < 0 else 38
+    polygon(c, [(tip, 26), (base, 14), (base, 38)], WHITE)
+    far = 46 if direction < 0 else 18
+    c.rect(min(base, far), 22, max(base, far), 30, WHITE)
+    c.rect(far - 4 if direction < 0 else far - 4, 22, far + 4, 48, WHITE)
+    c.rect(min(far, 32) - 4, 42, max(far, 32) + 4, 48, WHITE)
+    return c
+
+
+def turn_and_size():
+    # A corner handle: an arrow out to the corner (size) on a quarter turn (rotation).
+    c = plate()
+    for i in range(15):
+        a = math.pi * (0.6 + 0.8 * i / 14)
+        x, y = 32 + 17 * math.cos(a), 34 - 17 * math.sin(a)
+        c.ellipse(int(x), int(y), 3, 3, WHITE)
+    polygon(c, [(10, 30), (22, 30), (16, 40)], WHITE)
+    line(c, 30, 38, 46, 22, 5, WHITE)
+    polygon(c, [(50, 16), (50, 30), (36, 16)], WHITE)
+    return c
+
+
 DRAWINGS = {
     "icon_plus": plus,
     "icon_remove": remove,
@@ -193,6 +301,15 @@ DRAWINGS = {
     "icon_bookmark": bookmark,
     "icon_emoticon": emoticon,
     "icon_settings": settings,
+    "icon_favourite": favourite,
+    "icon_outfit_set": outfit_set,
+    "icon_saved_looks": saved_looks,
+    "icon_skin": skin,
+    "icon_backdrop": backdrop,
+    "icon_reset": reset,
+    "icon_undo": lambda: undo(-1),
+    "icon_redo": lambda: undo(1),
+    "icon_turn_scale": turn_and_size,
 }
 
 

@@ -128,11 +128,21 @@ void BuildTabs(UISkillCard* page, GameObject* root) {
     }
 }
 
+// Where the equipped card's picture sits in the list panel: the card information's picture
+// ({-170, 320} on the page) less the panel's own place ({0, 270}).
+constexpr Vec2 kEquipSlot{-170.0f, 50.0f};
+
 void BuildListPanel(UISkillCard* page, GameObject* root) {
     GameObject* panel = kit::Object("objPageList", root, {0.0f, 270.0f});
     page->objPage[0] = panel;
-    page->objEmpty = kit::Object("objEmpty", panel);
-    Ink("lbEmpty", page->objEmpty.Get(), {}, {400.0f, 40.0f}, 24)->SetText("txt_empty");
+    // With no card equipped the card's own place shows an empty slot, so the word reads as the
+    // equip slot's and not as the list's (the list below still holds the owned cards).
+    page->objEmpty = kit::Object("objEmpty", panel, kEquipSlot);
+    // A little inside the card's own frame, clear of the help and hint buttons above it.
+    kit::Icon("sprSlot", page->objEmpty.Get(), {0.0f, -6.0f}, {148.0f, 190.0f}, "frame_normal_b",
+              Color{1.0f, 1.0f, 1.0f, 0.45f})
+        ->SetDepth(2);
+    Ink("lbEmpty", page->objEmpty.Get(), {}, {140.0f, 40.0f}, 24)->SetText("txt_empty");
     page->objEquip = kit::Object("objEquip", panel);
     CustomButton* unequip = Btn("btnUnequip", page->objEquip.Get(), {230.0f, -150.0f}, {180.0f, 60.0f}, kGrey);
     kit::Caption(unequip, "caption")->SetText("skillcard_card_unequip");

@@ -214,6 +214,22 @@ GameObject* DressRoomTemplates::BuildMiniCell(GameObject* parent) {
 }
 
 // A sub-button: its label, and the two looks "Enable" and "Disable".
+// The side buttons' signs, by eSubBtn: search, favourites, sets, saved looks, skin, backdrop,
+// reset, undo, share.
+constexpr const char* kSubButtonSigns[UIDressRoom::kSubButtonCount] = {
+    "icon_search", "icon_favourite", "icon_outfit_set", "icon_saved_looks", "icon_skin",
+    "icon_backdrop", "icon_reset", "icon_undo", "icon_share"};
+
+// A sign above a side button's word.
+static GameObject* SubButtonSign(const std::string& name, GameObject* button, const char* sign,
+                                 Color tint = Color{1.0f, 1.0f, 1.0f, 1.0f}) {
+    engine::Sprite* sprite = kit::Sprite(name, button, {0.0f, 10.0f}, {38.0f, 38.0f}, tint);
+    sprite->SetAtlasName(kit::kControlsAtlas);
+    sprite->SetSpriteName(sign);
+    sprite->SetDepth(3);
+    return sprite->Owner();
+}
+
 static GameObject* SubButton(UIDressRoom* page, GameObject* bar, int index, Vec2 at) {
     CustomButton* button = kit::Button("subButton" + std::to_string(index), bar, at, {84.0f, 70.0f});
     GameObject* object = button->Owner();
@@ -221,6 +237,10 @@ static GameObject* SubButton(UIDressRoom* page, GameObject* bar, int index, Vec2
     kit::Sprite("Disable", object, {}, {84.0f, 70.0f}, Color{0.85f, 0.8f, 0.82f, 1.0f})->SetDepth(1);
     engine::Label* label = kit::Label("label", object, {0.0f, -22.0f}, {84.0f, 24.0f}, 14);
     label->SetDepth(2);
+    // Undo draws its own undo and redo looks (AddSubButtonBar); every other button its sign.
+    if (index != static_cast<int>(UIDressRoom::eSubBtn::undo)) {
+        SubButtonSign("icon", object, kSubButtonSigns[index]);
+    }
     page->subButtonObjArr.emplace_back(object);
     page->subButtonLabelArr.emplace_back(label);
     engine::Ref<UIDressRoom> weak(page);
@@ -346,9 +366,10 @@ void AddSubButtonBar(UIDressRoom* page) {
     for (int i = 0; i < UIDressRoom::kSubButtonCount; ++i) {
         GameObject* button = SubButton(page, bar, i, {0.0f, 350.0f - 78.0f * i});
         if (i == static_cast<int>(UIDressRoom::eSubBtn::undo)) {
-            page->objUndoDisable = Mark("objUndoDisable", button, {0.0f, 12.0f}, {20.0f, 20.0f}, kCover);
-            page->objUndoUndo = Mark("objUndoUndo", button, {0.0f, 12.0f}, {20.0f, 20.0f}, kMark);
-            page->objUndoRedo = Mark("objUndoRedo", button, {0.0f, 12.0f}, {20.0f, 20.0f}, Color{0.4f, 0.6f, 0.9f, 1});
+            page->objUndoDisable = SubButtonSign("objUndoDisable", button, "icon_undo",
+                                                 Color{0.7f, 0.7f, 0.72f, 0.8f});
+            page->objUndoUndo = SubButtonSign("objUndoUndo", button, "icon_undo");
+            page->objUndoRedo = SubButtonSign("objUndoRedo", button, "icon_redo");
         }
     }
 }
@@ -385,6 +406,10 @@ void AddWearMenu(GameObject* root, UIDressRoom* page) {
 void AddEquippedWear(GameObject* root, UIDressRoom* page) {
     GameObject* equipped = kit::Object("equipedWear", root, {-300.0f, -420.0f});
     page->objNoneEquipedWearSlot = Mark("objNoneEquipedWearSlot", equipped, {}, {110.0f, 110.0f}, Color{0.9f, 0.88f, 0.9f, 1.0f});
+    // Nothing of the open type is worn: an empty hanger says so.
+    kit::Icon("icon", page->objNoneEquipedWearSlot.Get(), {}, {64.0f, 64.0f}, "icon_menu_closet_wear",
+              Color{0.62f, 0.56f, 0.6f, 1.0f})
+        ->SetDepth(4);
     GameObject* cell = engine::Templates::Instantiate("UI/Components/DressRoomWearSlot", equipped);
     cell->SetName("objEquipedWear");
     cell->GetTransform().localPosition = {-55.0f, 55.0f};

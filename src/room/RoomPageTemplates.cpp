@@ -359,7 +359,8 @@ GameObject* BuildInterior(GameObject* parent) {
     kit::Bind(capacity, page, &UIMyspaceInterior::OnClickCapacityIcon);
     kit::Sprite("capacityBg", root, {-20.0f, 590.0f}, {140.0f, 50.0f}, kPaper);
     page->capacityInfoLabel = Ink("capacityInfoLabel", root, {-20.0f, 590.0f}, {130.0f, 40.0f}, 24);
-    CustomButton* reset = TopButton(root, "btnReset", {110.0f, 590.0f}, "R");
+    CustomButton* reset = TopButton(root, "btnReset", {110.0f, 590.0f}, "");
+    kit::Sign(reset, "icon_reset");
     kit::Bind(reset, page, &UIMyspaceInterior::OnClickResetBtn);
     CustomButton* capture = TopButton(root, "btnCapture", {110.0f, 520.0f}, "");
     kit::Sign(capture, "icon_camera");

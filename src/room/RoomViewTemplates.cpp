@@ -87,7 +87,10 @@ GameObject* BuildEditTool(GameObject* parent) {
                                         engine::Color{1.0f, 0.55f, 0.75f, 0.25f});
     tool->frame = frame;
     tool->frameEventListener = engine::TouchListener::Get(*frame->Owner());
-    tool->deleteBtn = Handle("deleteBtn", "X", root, tool, &UIMyspacePropEditTool::OnClickDeleteBtn)->Owner();
+    CustomButton* remove =
+        Handle("deleteBtn", "", root, tool, &UIMyspacePropEditTool::OnClickDeleteBtn);
+    kit::Sign(remove, "icon_cancel");
+    tool->deleteBtn = remove->Owner();
     CustomButton* flip = Handle("flipBtn", "", root, tool, &UIMyspacePropEditTool::OnClickFlipBtn);
     kit::Sign(flip, "icon_swap");
     tool->flipBtn = flip->Owner();
@@ -96,7 +99,10 @@ GameObject* BuildEditTool(GameObject* parent) {
     kit::Sign(setting, "icon_settings");
     tool->settingBtn = setting->Owner();
     engine::Sprite* handle = kit::Sprite("scalingRotateHandle", root, {}, {56.0f, 56.0f}, kToolInk);
-    kit::Label("mark", handle->Owner(), {}, {56.0f, 56.0f}, 26)->SetText("@");
+    engine::Sprite* sign = kit::Sprite("sign", handle->Owner(), {}, {48.0f, 48.0f});
+    sign->SetAtlasName(kit::kControlsAtlas);
+    sign->SetSpriteName("icon_turn_scale");
+    sign->SetDepth(1);
     tool->scalingRotateHandle = handle->Owner();
     tool->scalingRotateHandleEvtListener = engine::TouchListener::Get(*handle->Owner());
     tool->musicSettingCtrl = BuildMusicBubble(root)->GetComponent<UIMusicSettingCtrl>();

@@ -261,7 +261,7 @@ GameObject* BuildCapture(GameObject* parent) {
     kit::Sprite("nameBg", root, {0.0f, 560.0f}, {360.0f, 60.0f}, kPaper);
     page->roomNameLabel = Ink("roomNameLabel", root, {0.0f, 560.0f}, {340.0f, 40.0f}, 26);
     CustomButton* reset = Pill("btnReset", root, {250.0f, 560.0f}, {110.0f, 60.0f}, kRose, "resetLabel");
-    kit::Caption(reset, "resetLabel")->SetText("R");
+    kit::Sign(reset, "icon_reset");
     kit::Bind(reset, page, &UICaptureMyspace::OnClickResetBtn);
     page->placedPropListWidget = RoomTemplates::BuildPlacedList(root);
     page->characterListWidget = RoomTemplates::BuildCharacterList(root);

@@ -54,6 +54,10 @@ AppellactionSlotCmp* Badge(GameObject* parent, Vec2 at) {
 engine::Slider* Bar(const char* name, GameObject* parent, Vec2 at) {
     engine::Sprite* back = kit::Sprite(name, parent, at, {260.0f, 16.0f}, kGrey);
     auto* slider = back->Owner()->AddComponent<engine::Slider>();
+    // The gauge fills from the left as the value grows.
+    engine::Sprite* fill = kit::Sprite("fill", back->Owner(), {}, {260.0f, 16.0f}, kRose);
+    fill->SetDepth(1);
+    slider->SetForeground(fill);
     return slider;
 }
 

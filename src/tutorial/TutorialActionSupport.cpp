@@ -4,6 +4,7 @@
 
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
+#include "engine/widgets/label.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tutorial/TutorialGuideObj.h"
@@ -48,7 +49,10 @@ engine::Widget* Marker(engine::GameObject& object) {
     marker->SetLayer(object.Layer());
     // The newest marker comes first among its siblings, so that a path names the one in use.
     marker->SetSiblingIndex(0);
-    auto* widget = marker->AddComponent<engine::Widget>();
+    // Only a place for the guide to point at, left on the control once the step is over: a
+    // label with no text paints nothing, where a plain widget would paint a square over the
+    // control (and a clear one would fade the pointer drawn under it).
+    auto* widget = marker->AddComponent<engine::Label>();
     widget->SetSize({100.0f, 100.0f});
     widget->SetDepth(depth);
     widget->SetHitMode(engine::HitMode::Invisible);

@@ -160,6 +160,26 @@ TEST_F(SkillCardTest, ComposeEntriesRefuseTheWrongCardsAndTheTabsNeedCards) {
     EXPECT_TRUE(page->objEmpty->ActiveSelf()) << "no card equipped";
 }
 
+// With owned cards and none equipped, the empty look is the equipped card's own place: its slot
+// frame and word are drawn where the card's picture shows once one is equipped, clear of the list.
+TEST_F(SkillCardTest, TheEmptyLookIsTheEquipSlotNotTheList) {
+    UISkillCard* page = OpenCards();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->objEmpty->ActiveInHierarchy());
+    const engine::Rect card = page->cardImage->sprBack->WorldRect();
+    const auto inside = [&card](const engine::Rect& r) {
+        return r.x >= card.x && r.y >= card.y && r.x + r.width <= card.x + card.width &&
+               r.y + r.height <= card.y + card.height;
+    };
+    const auto* word = page->objEmpty->FindChild("lbEmpty")->GetComponent<engine::Label>();
+    EXPECT_TRUE(inside(word->WorldRect())) << "the word sits in the card's place";
+    const auto* slot = page->objEmpty->FindChild("sprSlot")->GetComponent<engine::Sprite>();
+    EXPECT_TRUE(inside(slot->WorldRect()));
+    EXPECT_FALSE(slot->SpriteName().empty());
+    TapInformation(page, 7700001, "objEquip");
+    EXPECT_FALSE(page->objEmpty->ActiveInHierarchy());
+}
+
 TEST_F(SkillCardTest, ALevelUpTakesTheMaterialPickedInTheListAndEquippingGoesThroughTheInformation) {
     UISkillCard* page = OpenCards();
     ASSERT_NE(page, nullptr);

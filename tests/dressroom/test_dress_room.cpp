@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -12,9 +13,11 @@
 
 #include "dressroom_fixture.h"
 #include "closet/UITagListSlot.h"
+#include "engine/assets.h"
 #include "story/UIPopupHint.h"
 #include "ui/INewMarks.h"
 #include "ui/UIPopupCommonItemDetail.h"
+#include "ui/UITemplateKit.h"
 
 namespace dressroomtest {
 namespace {
@@ -270,6 +273,40 @@ TEST_F(DressRoomTest, TheTypeTabsHoldEveryFirstCategoryOnceAndTheDecorationTabFo
     ASSERT_TRUE(TapPage("topUI/typeTabs/typeTab9"));
     EXPECT_FALSE(room->decoCategoryOpen);
     EXPECT_FALSE(room->decoCategoryRow->ActiveSelf());
+}
+
+// The side buttons say what they do by a sign above their word, each its own and each one the
+// controls' sheet draws; undo shows its undo or redo arrow; the worn-wear slot of a type with
+// nothing on shows an empty hanger rather than a blank square.
+TEST_F(DressRoomTest, EachSideButtonShowsItsOwnSignAndTheEmptyWornSlotAHanger) {
+    Own({kHairId});
+    UIDressRoom* room = Open(Utils::ToParameter(eUIPage::UIMainLobby));
+    ASSERT_NE(room, nullptr);
+    const auto sheet = engine::Assets::LoadAtlas(UITemplateKit::kControlsAtlas);
+    ASSERT_NE(sheet, nullptr);
+    const auto signOf = [](const engine::GameObject* object) -> const engine::Sprite* {
+        return object != nullptr ? object->GetComponent<engine::Sprite>() : nullptr;
+    };
+    std::set<std::string> signs;
+    ASSERT_EQ(room->subButtonObjArr.size(), static_cast<size_t>(UIDressRoom::kSubButtonCount));
+    for (int i = 0; i < UIDressRoom::kSubButtonCount; ++i) {
+        const engine::GameObject* button = room->subButtonObjArr[static_cast<size_t>(i)].Get();
+        const engine::Sprite* sign =
+            signOf(button->FindChild(i == static_cast<int>(UIDressRoom::eSubBtn::undo) ? "objUndoUndo"
+                                                                                      : "icon"));
+        ASSERT_NE(sign, nullptr) << "side button " << i;
+        EXPECT_EQ(sign->AtlasName(), UITemplateKit::kControlsAtlas) << i;
+        EXPECT_NE(sheet->Find(sign->SpriteName()), nullptr) << i << " " << sign->SpriteName();
+        EXPECT_TRUE(signs.insert(sign->SpriteName()).second) << i << " repeats " << sign->SpriteName();
+    }
+    const engine::Sprite* redo = signOf(room->objUndoRedo.Get());
+    ASSERT_NE(redo, nullptr);
+    EXPECT_NE(sheet->Find(redo->SpriteName()), nullptr);
+    EXPECT_NE(redo->SpriteName(), signOf(room->objUndoUndo.Get())->SpriteName());
+
+    const engine::Sprite* hanger = signOf(room->objNoneEquipedWearSlot->FindChild("icon"));
+    ASSERT_NE(hanger, nullptr);
+    EXPECT_FALSE(hanger->SpriteName().empty());
 }
 
 // A category's grid lists the owned wears of that category only: newest first, or by grade

@@ -1,6 +1,7 @@
 // The fashion academy, friend ranking and fashion week requests over loopback, with the academy
 // and fashion-week state their answers fill.
 
+#include "devserver/season_dates.h"
 #include "engine/settings_store.h"
 #include "feature_requests.h"
 
@@ -267,7 +268,10 @@ TEST_F(FashionWeekGuard, TheSeasonAnswerFillsTheRecordAndStartsTheRefill) {
     const ServerFashionWeekData& week = Data().GetFashionWeekData();
     EXPECT_EQ(week.vote_limit, 10);
     EXPECT_EQ(week.delay_seconds, 600);
-    EXPECT_EQ(week.end_date, *DateTime::ParseExact("2099-12-31 00:00:00"));
+    // The stand-in's season ends with its own week: after its clock, at most a week after it.
+    const DateTime served = *DateTime::ParseExact(devserver::ClockNow());
+    EXPECT_GT(week.end_date, served);
+    EXPECT_LE(week.end_date, served.AddDays(7));
     EXPECT_EQ(week.join_time, TimeManager::Instance().presentServerTime());
     EXPECT_EQ(week.last_vote_time, DateTime::MinValue());
     EXPECT_TRUE(Data().CheckCurrFashionWeekOpen());

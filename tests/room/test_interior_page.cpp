@@ -168,6 +168,47 @@ TEST_F(InteriorPage, AFurnitureTapPlacesItOnTopAndTheSavedRoomLoadsBackEqual) {
     EXPECT_FALSE(page->_invenWidgetEvtHandler->Dirty) << "a new page opens clean";
 }
 
+// The editor's top buttons say what they do by their sign: none shows a bare letter as caption.
+TEST_F(InteriorPage, TheTopButtonsShowTheirSigns) {
+    UIMyspaceInterior* page = OpenEditor();
+    ASSERT_NE(page, nullptr);
+    const std::pair<const char*, const char*> signs[] = {{"btnBack", "icon_arrow_left"},
+                                                         {"btnCapacity", "icon_plus"},
+                                                         {"btnReset", "icon_reset"},
+                                                         {"btnCapture", "icon_camera"}};
+    for (const auto& [name, sign] : signs) {
+        engine::GameObject* button = page->Owner()->FindChild(name);
+        ASSERT_NE(button, nullptr) << name;
+        engine::GameObject* picture = button->FindChild("sign");
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->GetComponent<engine::Sprite>()->SpriteName(), sign) << name;
+        const engine::GameObject* caption = button->FindChild(std::string(name) + "Label");
+        EXPECT_TRUE(caption == nullptr || caption->GetComponent<engine::Label>()->Text().empty())
+            << name << " reads " << caption->GetComponent<engine::Label>()->Text();
+    }
+    // The prop edit tool's delete button and its turn-and-size handle show their signs too.
+    ASSERT_NE(page->space->editor.Get(), nullptr);
+    const engine::GameObject* tool = page->space->editor->Owner();
+    const std::pair<const char*, const char*> tools[] = {{"deleteBtn", "icon_cancel"},
+                                                         {"scalingRotateHandle", "icon_turn_scale"}};
+    for (const auto& [name, sign] : tools) {
+        const engine::GameObject* control = tool->FindChild(name);
+        ASSERT_NE(control, nullptr) << name;
+        const engine::GameObject* picture = control->FindChild("sign");
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->GetComponent<engine::Sprite>()->SpriteName(), sign) << name;
+        EXPECT_EQ(control->FindChild("mark") == nullptr ||
+                      control->FindChild("mark")->GetComponent<engine::Label>()->Text().empty(),
+                  true)
+            << name;
+    }
+    // The sign's button still resets: it asks first.
+    ASSERT_TRUE(TapAt(page->Owner()->FindChild("btnReset")));
+    const engine::GameObject* ask =
+        engine::GameObject::Find("UI Root/Popup/UIPopupCommonConfirm/UIPopupNormal/grid/btnConfirm");
+    EXPECT_TRUE(ask != nullptr && ask->ActiveInHierarchy());
+}
+
 TEST_F(InteriorPage, APropPastTheCapacityIsRefusedForEveryKind) {
     struct Case {
         const char* name;

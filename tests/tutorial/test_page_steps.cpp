@@ -20,6 +20,7 @@
 #include "craft/UIPopupJangWorkshop.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/input.h"
+#include "engine/render/renderer.h"
 #include "engine/platform/platform.h"
 #include "login/login_fixture.h"
 #include "player/DataManager.h"
@@ -202,6 +203,13 @@ TEST_F(PageSteps, EachStepGuidesToItsControlOnItsPage) {
         const auto result = PlayStep(2712, {});
         EXPECT_TRUE(result->ended) << result->error;
         EXPECT_TRUE(Framed(MarkerOn(info->objDispatchBtn.Get())));
+        // The marker is a place, not a picture: left behind on its control it paints nothing.
+        engine::Widget* marker = MarkerOn(info->objDispatchBtn.Get());
+        ClearGuide();
+        const std::uint64_t withMarker = engine::Renderer::Screen().Hash();
+        marker->Owner()->SetActive(false);
+        EXPECT_EQ(engine::Renderer::Screen().Hash(), withMarker);
+        marker->Owner()->SetActive(true);
     }
     ClearGuide();
     ASSERT_TRUE(TapWhenShown(kStageStart));

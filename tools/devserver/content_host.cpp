@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include "devserver/season_dates.h"
+
 namespace devserver {
 namespace {
 
@@ -58,11 +60,29 @@ std::vector<fs::path> SubFolders(const fs::path& folder) {
     return found;
 }
 
+bool HoldsSeasons(const fs::path& folder) {
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        if (SeasonKindOf(it->path().filename().string())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void MountArchives(Server& server, const fs::path& folder, const std::string& url_base,
                    const std::string& password, TableContent& content) {
     for (const fs::path& archive : SubFolders(folder)) {
         const std::string url = url_base + archive.filename().string() + ".zip";
-        server.ServeZipArchive(url, archive, password);
+        if (!HoldsSeasons(archive)) {
+            server.ServeZipArchive(url, archive, password);
+        } else {
+            server.ServeZipArchive(url, archive, password,
+                                   [now = ClockNow()](const std::string& name, std::string text) {
+                                       return RedateSeasonFile(name, std::move(text), now);
+                                   });
+        }
         content.archives.push_back(url);
     }
 }

@@ -55,4 +55,7 @@ using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 using AnswerFilter = std::function<std::optional<HttpResponse>(
     const HttpRequest& request, const std::function<HttpResponse()>& answer)>;
 
+// Gives the text a served archive holds for one of its folder's files (its name, its text).
+using ArchiveRewrite = std::function<std::string(const std::string& file_name, std::string text)>;
+
 }  // namespace devserver

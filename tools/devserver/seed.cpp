@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "devserver/routes/qa_admin.h"
+#include "devserver/season_dates.h"
 
 namespace devserver {
 namespace {
@@ -175,10 +176,13 @@ bool ReadPaidTables(const fs::path& seedFolder, const json::object& server,
         {"lucky_day_detail.json", &settings.luckyDayRows},
         {"skill_card_formula.json", &settings.skillCardFormulaRows},
         {"card_slot_table.json", &settings.skillCardSlotRows}};
+    // The running seasons end as the client's copy of the tables says, dated from one clock.
+    const std::string now = ClockNow();
     for (const auto& [name, rows] : craft) {
         if (fs::exists(tables / name) && !ReadTableRows(tables / name, *rows, error)) {
             return false;
         }
+        RedateSeasonRows(name, *rows, now);
     }
     json::array wears;
     if (fs::exists(tables / "wear_table.json") &&

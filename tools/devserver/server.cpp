@@ -146,8 +146,9 @@ void Server::ServeFolder(std::string url_prefix, std::filesystem::path folder) {
 }
 
 void Server::ServeZipArchive(std::string url_path, std::filesystem::path folder,
-                             std::string password) {
-    impl_->core.AddArchive(std::move(url_path), std::move(folder), std::move(password));
+                             std::string password, ArchiveRewrite rewrite) {
+    impl_->core.AddArchive(std::move(url_path), std::move(folder), std::move(password),
+                           std::move(rewrite));
     if (Running()) {
         impl_->core.BuildArchives(true);
     }

@@ -61,7 +61,9 @@ public:
     // Serves, at exactly `url_path`, a zip archive of every file under `folder`, encrypted with
     // `password`. The archive is built when the server starts (at once if it is already running)
     // inside a temporary folder the server owns. An archive that cannot be built answers 500.
-    void ServeZipArchive(std::string url_path, std::filesystem::path folder, std::string password);
+    // `rewrite`, when given, is handed each file's name and text and gives the text archived.
+    void ServeZipArchive(std::string url_path, std::filesystem::path folder, std::string password,
+                         ArchiveRewrite rewrite = {});
 
     // Binds, listens and starts the server's thread; returns once connections can be made.
     // False (with a log line) when the host is not loopback or the port cannot be bound. Calling

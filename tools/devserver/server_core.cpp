@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -18,6 +20,38 @@ namespace devserver::detail {
 namespace {
 
 constexpr std::string_view kTag = "devserver";
+
+// A copy of `from` under `to` whose files hold what `rewrite` gives for each.
+bool StageRewritten(const std::filesystem::path& from, const std::filesystem::path& to,
+                    const ArchiveRewrite& rewrite, std::string& error) {
+    std::error_code failed;
+    for (auto it = std::filesystem::recursive_directory_iterator(from, failed);
+         !failed && it != std::filesystem::recursive_directory_iterator(); it.increment(failed)) {
+        const std::filesystem::path target = to / std::filesystem::relative(it->path(), from);
+        if (it->is_directory()) {
+            std::filesystem::create_directories(target, failed);
+            continue;
+        }
+        if (!it->is_regular_file()) {
+            continue;
+        }
+        std::filesystem::create_directories(target.parent_path(), failed);
+        std::ifstream in(it->path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text = rewrite(it->path().filename().string(), std::move(text));
+        std::ofstream out(target, std::ios::binary);
+        out << text;
+        if (!in || !out) {
+            error = "cannot stage " + it->path().string();
+            return false;
+        }
+    }
+    if (failed) {
+        error = "cannot stage " + from.string() + ": " + failed.message();
+        return false;
+    }
+    return true;
+}
 
 bool MethodServes(const std::string& route_method, const std::string& request_method) {
     return route_method == request_method || (request_method == "HEAD" && route_method == "GET");
@@ -114,9 +148,10 @@ void ServerCore::AddFolder(std::string prefix, std::filesystem::path folder) {
 }
 
 void ServerCore::AddArchive(std::string url_path, std::filesystem::path folder,
-                            std::string password) {
+                            std::string password, ArchiveRewrite rewrite) {
     std::lock_guard lock(routes_mutex_);
-    archives_[std::move(url_path)] = Archive{std::move(folder), std::move(password), {}, false};
+    archives_[std::move(url_path)] =
+        Archive{std::move(folder), std::move(password), std::move(rewrite), {}, false};
 }
 
 std::filesystem::path ServerCore::ScratchFolder() {
@@ -140,6 +175,7 @@ void ServerCore::BuildArchives(bool only_new) {
         std::string url_path;
         std::filesystem::path folder;
         std::string password;
+        ArchiveRewrite rewrite;
     };
     std::vector<Job> jobs;
     {
@@ -149,7 +185,7 @@ void ServerCore::BuildArchives(bool only_new) {
                 continue;
             }
             archive.attempted = true;
-            jobs.push_back({url_path, archive.folder, archive.password});
+            jobs.push_back({url_path, archive.folder, archive.password, archive.rewrite});
         }
     }
     if (jobs.empty()) {
@@ -162,9 +198,22 @@ void ServerCore::BuildArchives(bool only_new) {
         if (scratch.empty()) {
             error = "no temporary folder";
         } else {
-            const auto target = scratch / ("archive-" + std::to_string(++archive_serial_) + ".zip");
-            if (engine::ZipWriter::WriteFolder(job.folder, target, job.password, &error)) {
+            const std::string serial = std::to_string(++archive_serial_);
+            const auto target = scratch / ("archive-" + serial + ".zip");
+            std::filesystem::path folder = job.folder;
+            if (job.rewrite) {
+                folder = scratch / ("staged-" + serial);
+                if (!StageRewritten(job.folder, folder, job.rewrite, error)) {
+                    folder.clear();
+                }
+            }
+            if (!folder.empty() &&
+                engine::ZipWriter::WriteFolder(folder, target, job.password, &error)) {
                 built = target;
+            }
+            if (job.rewrite && !folder.empty()) {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
             }
         }
         if (built.empty()) {

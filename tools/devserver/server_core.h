@@ -45,7 +45,8 @@ public:
     void AddPrefixRoute(std::string method, std::string prefix, HttpHandler handler);
     void AddWebSocket(std::string prefix, WsHandlers handlers);
     void AddFolder(std::string prefix, std::filesystem::path folder);
-    void AddArchive(std::string url_path, std::filesystem::path folder, std::string password);
+    void AddArchive(std::string url_path, std::filesystem::path folder, std::string password,
+                    ArchiveRewrite rewrite = {});
 
     void SetAnswerFilter(AnswerFilter filter);
 
@@ -86,6 +87,7 @@ private:
     struct Archive {
         std::filesystem::path folder;
         std::string password;
+        ArchiveRewrite rewrite;
         std::filesystem::path built;  // empty until a build succeeded
         bool attempted = false;
     };

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view kDefaultUserId = "0000000000000";
 constexpr std::int64_t kMaxPlayTime = 10800;
+constexpr std::int64_t kStarterMailDays = 30;
 
 constexpr std::pair<std::string_view, std::string_view> kPlatforms[] = {
     {"google_id", "google_sync_yn"},
@@ -101,7 +102,10 @@ Account& FindOrCreateByPlatform(Call& call) {
         if (!sample.is_object()) continue;
         json::object mail = sample.as_object();
         mail["issued_at"] = call.Now();
-        if (!mail.contains("expires_at")) mail["expires_at"] = "2099-12-31 00:00:00";
+        // A welcome mail waits a month to be received, as a live game's mail box keeps it.
+        if (!mail.contains("expires_at")) {
+            mail["expires_at"] = feature::Later(call.Now(), kStarterMailDays * 86400);
+        }
         account.Table("user_mail").push_back(std::move(mail));
     }
     return account;

@@ -2,14 +2,15 @@
 // other players' looks, rankings, season rewards, the next season's pre-registration and the
 // fashion-week event.
 //
-// The season runs through the server's settings' whole range of test dates (it is the same for
-// every player); the player's entry is the row of the user table "user_fashion_week", which the
+// The season runs from the content's start and ends with the stand-in's week, dated as it is
+// served (it is the same for every player); the player's entry is the row of the user table "user_fashion_week", which the
 // login also reads.
 
 #include <iterator>
 
 #include "devserver/routes/feature_state.h"
 #include "devserver/routes/routes.h"
+#include "devserver/season_dates.h"
 
 namespace devserver {
 namespace {
@@ -27,10 +28,13 @@ constexpr std::int64_t kGiftGauge = 10;
 // The gift box's reward row (content's reward table).
 constexpr std::int64_t kGiftBoxReward = 9102;
 
-json::object Season() {
+// The one sample season, running since the content's start and ending with the stand-in's week.
+json::object Season(const std::string& now) {
+    constexpr const char* kStart = "2024-01-01 00:00:00";
+    const SeasonKind week = *SeasonKindOf("fashion_week_season.json");
     return json::object{{"season", 1},
-                        {"start_date", "2024-01-01 00:00:00"},
-                        {"end_date", "2099-12-31 00:00:00"},
+                        {"start_date", kStart},
+                        {"end_date", RunningSeasonEnd(week, kStart, "2099-12-31 00:00:00", now)},
                         {"vote_limit", kVoteLimit},
                         {"delay_seconds", kDelaySeconds}};
 }
@@ -127,7 +131,7 @@ void AddGetFashionWeek(RouteRegistry& routes) {
                 .about = "{season_data, fashion_week_data, user_wear_data}: the season, the "
                          "player's entry and submitted look"},
                [](Call& call) {
-                   return Ok(json::object{{"season_data", Season()},
+                   return Ok(json::object{{"season_data", Season(call.Now())},
                                           {"fashion_week_data", Entry(call)},
                                           {"user_wear_data", LookOf(call.Player(), "fashion_week_look")}});
                });
@@ -256,7 +260,7 @@ void AddGetFashionWeekTopRanking(RouteRegistry& routes) {
                    return Ok(json::object{
                        {"top_ranking_data", std::move(players)},
                        {"bot_ranking_data", std::move(bots)},
-                       {"own_data", json::object{{"season_data", Season()},
+                       {"own_data", json::object{{"season_data", Season(call.Now())},
                                                  {"fashion_week_data", std::move(own)},
                                                  {"server_time", call.Now()}}}});
                });
@@ -304,7 +308,7 @@ void AddGetFashionWeekSeasonReward(RouteRegistry& routes) {
                          "result"},
                [](Call& call) {
                    json::object& entry = Entry(call);
-                   return Ok(json::object{{"season", Season()["season"]},
+                   return Ok(json::object{{"season", Season(call.Now())["season"]},
                                           {"user_percentile", entry["percentile"]},
                                           {"ranking", entry["ranking"]},
                                           {"reward_yn", entry["reward_yn"]}});
