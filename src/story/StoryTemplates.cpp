@@ -325,19 +325,24 @@ GameObject* BuildChapterPage(GameObject* parent) {
 
 // ---- standing figures and cut scenes ----
 
-GameObject* BuildStanding(GameObject* parent, const std::string& name, Color dress) {
+constexpr Vec2 kStandingSize{180.0f, 540.0f};
+// Where the figure's eyes are, from its middle.
+constexpr Vec2 kStandingEyes{0.0f, 170.0f};
+
+GameObject* BuildStanding(GameObject* parent, const std::string& name) {
     GameObject* root = kit::BeginRoot(name, parent);
-    kit::Sprite("body", root, {0.0f, -120.0f}, {180.0f, 420.0f}, dress);
-    kit::Sprite("head", root, {0.0f, 150.0f}, {110.0f, 120.0f}, Color{0.99f, 0.88f, 0.8f, 1.0f});
-    GameObject* emotions = kit::Object("Emotion", root, {0.0f, 150.0f}, {110.0f, 120.0f});
+    // The dressed figure from the hair to the shoes; its face has no eyes, which the moods give.
+    engine::Texture* figure = kit::Texture("figure", root, {}, kStandingSize);
+    figure->SetTextureName("Character/standing/" + name);
+    GameObject* emotions = kit::Object("Emotion", root, kStandingEyes, {100.0f, 40.0f});
     const Color faces[] = {{0.3f, 0.25f, 0.3f, 1.0f}, {0.85f, 0.35f, 0.45f, 1.0f},
                            {0.3f, 0.45f, 0.8f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         // Each mood is the face's eyes in its own tint.
-        engine::Texture* face = kit::Texture(std::to_string(i + 1), emotions, {0.0f, -10.0f},
-                                             {60.0f, 20.0f});
+        engine::Texture* face = kit::Texture(std::to_string(i + 1), emotions, {}, {56.0f, 18.0f});
         face->SetTextureName("Wear/face_eyes");
         face->SetColor(faces[i]);
+        face->SetDepth(1);
     }
     return kit::Finish(root);
 }
@@ -499,6 +504,10 @@ namespace {
 // ---- stage popups ----
 
 constexpr Vec2 kRewardCell{148.0f, 150.0f};
+// The stage's character shows from the hair to the waist in a frame at the top left, beside the
+// stage's name, cost and plays, and above its description.
+constexpr Vec2 kNpcFrameCentre{-210.0f, 295.0f};
+constexpr Vec2 kNpcFrameSize{180.0f, 250.0f};
 constexpr const char* kRewardCellTemplate = "UI/Components/StageRewardCompactSlot";
 
 // The stage info's reward cell: the shared compact wear cell with its three-crown mark.
@@ -534,7 +543,14 @@ GameObject* BuildStageRewardCell(GameObject* parent) {
 }
 
 void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
-    popup->npcImagePivotTr = kit::Object("npcImagePivotTr", window, {-190.0f, 300.0f});
+    GameObject* frame = kit::Object("npcFrame", window, kNpcFrameCentre, kNpcFrameSize);
+    auto* clip = frame->AddComponent<engine::Panel>();
+    clip->SetClipping(engine::Clipping::Clip);
+    clip->SetClipRegion({}, kNpcFrameSize);
+    kit::SortAboveEnclosingPanel(*clip);
+    kit::Sprite("npcBackdrop", frame, {}, kNpcFrameSize, Color{0.99f, 0.9f, 0.93f, 1.0f});
+    // The figure's eyes land on the pivot: a little above the frame's middle.
+    popup->npcImagePivotTr = kit::Object("npcImagePivotTr", frame, {0.0f, 25.0f});
     popup->lbStageName = InkLabel("lbStageName", window, {90.0f, 400.0f}, {420.0f, 44.0f}, 30);
     popup->lbStageNameWithBrand =
         InkLabel("lbStageNameWithBrand", window, {90.0f, 400.0f}, {420.0f, 44.0f}, 30);
@@ -1067,10 +1083,10 @@ std::vector<UITemplateRow> Rows() {
     rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupMissionAccept, BuildMissionAccept));
     rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupReview, BuildReview));
     rows.push_back(UITemplateRow{"Character/standing/Standing_Jiwoo", [](GameObject* parent) {
-        return BuildStanding(parent, "Standing_Jiwoo", Color{0.95f, 0.55f, 0.65f, 1.0f});
+        return BuildStanding(parent, "Standing_Jiwoo");
     }});
     rows.push_back(UITemplateRow{"Character/standing/Standing_Rival", [](GameObject* parent) {
-        return BuildStanding(parent, "Standing_Rival", Color{0.45f, 0.5f, 0.85f, 1.0f});
+        return BuildStanding(parent, "Standing_Rival");
     }});
     rows.push_back(UITemplateRow{"CutScene/cutscene_korea_1_1_1", [](GameObject* parent) {
         return BuildCutScene(parent, "cutscene_korea_1_1_1", 2.0f);

@@ -160,6 +160,33 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
         const auto* widget = object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
         return std::find(order.begin(), order.end(), widget) - order.begin();
     };
+    // Nothing of the page is painted over the player's face: the room is the page's background
+    // and its figure is what a player sees there.
+    const std::string face = "UI Root/Page/UIMainLobby/space/lprops/prop_36001/charaRoot/chara/"
+                             "Pivots/skin/Body_Default/headTexture";
+    const engine::GameObject* head = engine::GameObject::Find(face);
+    ASSERT_NE(head, nullptr);
+    const engine::Rect headRect = head->GetComponent<engine::Widget>()->WorldRect();
+    const engine::Vec2 middle{headRect.x + headRect.width * 0.5f,
+                              headRect.y + headRect.height * 0.5f};
+    const auto ofFigure = [figure](const engine::GameObject* object) {
+        for (; object != nullptr; object = object->Parent()) {
+            if (object == figure) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> over;
+    for (auto at = order.begin() + drawnAt(face) + 1; at < order.end(); ++at) {
+        const engine::Rect rect = (*at)->WorldRect();
+        const bool covers = rect.x <= middle.x && middle.x <= rect.x + rect.width &&
+                            rect.y <= middle.y && middle.y <= rect.y + rect.height;
+        if (covers && (*at)->FinalAlpha() > 0.0f && !ofFigure((*at)->Owner())) {
+            over.push_back((*at)->Owner()->Name());
+        }
+    }
+    EXPECT_EQ(over, std::vector<std::string>{}) << "drawn over the player's face in the lobby";
     const std::string thumbnail = "UI Root/HUD/UIHUD/charInfo/userProfileCmp";
     EXPECT_GT(drawnAt(thumbnail + "/characterPanel/UIMultiRoleCharacter/Pivots/skin/Body_Default/"
                                   "headTexture"),
