@@ -3,9 +3,10 @@
 story's characters.
 
 - content/UI/Atlas/Lobby.png and its sprite list: the top bar's wish-list sign (a heart on a
-  hanger tag, on the controls' dark-pink plate) and the tutorial's pointer (a pointing hand with
+  hanger tag, on the controls' dark-pink plate), the lobby's chat sign (a speech bubble) and the tutorial's pointer (a pointing hand with
   its finger tip at the picture's top-left corner, so it can stand beside a control and point at
-  its corner without hiding its caption).
+  its corner without hiding its caption), and the chapter map's stage floor (the stone a stage
+  stands on).
 - content/Character/standing/Standing_*.png: a dressed figure from the hair to the shoes, the
   picture a stage's information and its story show for that character. The face is left without
   eyes: the figure's moods draw them over it.
@@ -48,6 +49,16 @@ def wish_list():
     return c
 
 
+def chat():
+    c = plate()
+    # A speech bubble with its three dots: the lobby's chat.
+    c.ellipse(32, 29, 20, 15, WHITE)
+    polygon(c, [(20, 38), (30, 42), (16, 52)], WHITE)
+    for x in (23, 32, 41):
+        c.ellipse(x, 29, 3, 3, PLATE)
+    return c
+
+
 def pointer():
     c = Canvas(CELL, CELL)
     # The hand points up and to the left: the finger's tip is the picture's corner.
@@ -61,9 +72,21 @@ def pointer():
     return c
 
 
+def stage_floor():
+    c = Canvas(CELL, CELL)
+    # The round stone a stage stands on, seen from the side: the map's mark of a stage's place,
+    # also where a stage still hidden will be.
+    c.ellipse(32, 36, 30, 20, rgb("b9a6b0", 200))
+    c.ellipse(32, 30, 30, 20, rgb("f3e6ec", 235))
+    c.ellipse(32, 30, 22, 13, rgb("e6d2dc", 235))
+    return c
+
+
 DRAWINGS = {
     "icon_wishlist": wish_list,
+    "icon_chat": chat,
     "tutorial_pointer": pointer,
+    "stage_floor": stage_floor,
 }
 
 # name: (hair, dress, dress trim, shoes)

@@ -33,13 +33,13 @@ GameObject* LobbyTemplates::BuildMainLobby(GameObject* parent) {
         menu->SetName("uiHomeContentsMenu");
         page->uiHomeContentsMenu = menu->GetComponent<UIHomeContentsMenu>();
     }
-    // On the left: the right edge holds the top bar's side menu.
+    // On the left, one under the other: the right edge's column is the top bar's side menu.
     CustomButton* capture =
         kit::Button("btnScreenshot", root, {-300.0f, 300.0f}, {90.0f, 90.0f}, "lbScreenshot");
     kit::Sign(capture, "icon_camera");
     kit::Bind(capture, page, &UIMainLobby::OnClickScreenshot);
-    CustomButton* chat = kit::Button("btnChat", root, {300.0f, 310.0f}, {90.0f, 90.0f}, "lbChat");
-    kit::Caption(chat, "lbChat")->SetText("Chat");
+    CustomButton* chat = kit::Button("btnChat", root, {-300.0f, 190.0f}, {90.0f, 90.0f});
+    kit::Sign(chat, "icon_chat")->SetAtlasName(kit::kLobbyAtlas);
     kit::Bind(chat, page, &UIMainLobby::OnClickChat);
     return kit::Finish(root);
 }

@@ -55,8 +55,9 @@ engine::Label* InkLabel(const std::string& name, GameObject* parent, Vec2 at, Ve
 GameObject* BuildStageSpot(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIStageSpot", parent);
     auto* spot = root->AddComponent<UIStageSpot>();
-    spot->floorImage = kit::Sprite("floorImage", root, {0.0f, -36.0f}, {110.0f, 34.0f},
-                                   Color{1.0f, 1.0f, 1.0f, 0.8f});
+    spot->floorImage = kit::Sprite("floorImage", root, {0.0f, -36.0f}, {110.0f, 40.0f});
+    spot->floorImage->SetAtlasName(kit::kLobbyAtlas);
+    spot->floorImage->SetSpriteName("stage_floor");
     spot->selectObj = kit::Sprite("selectObj", root, {}, {112.0f, 112.0f}, kGold)->Owner();
     CustomButton* icon = kit::Button("icon", root, {}, {92.0f, 92.0f});
     icon->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
@@ -109,6 +110,10 @@ GameObject* BuildStageMove(GameObject* parent) {
 
 // ---- chapter maps ----
 
+constexpr float kMapWidth = 720.0f;
+// From a stage's middle to the chapter arrow beside it.
+constexpr float kArrowBeside = 115.0f;
+
 // The anchors of a map: spots in a zigzag up the map, lines between them.
 struct MapShape {
     std::string name;
@@ -119,7 +124,8 @@ struct MapShape {
 };
 
 GameObject* BuildMap(GameObject* parent, const MapShape& shape) {
-    const Vec2 size{1000.0f, 1500.0f};
+    // As wide as the screen: the map scrolls up and down only, so no stage is left past an edge.
+    const Vec2 size{kMapWidth, 1500.0f};
     GameObject* root = kit::BeginRoot(shape.name, parent);
     auto* panel = root->AddComponent<engine::Panel>();
     panel->SetClipRegion({}, size);
@@ -152,22 +158,27 @@ GameObject* BuildMap(GameObject* parent, const MapShape& shape) {
         line(background->subLines.Get(), i, from, shape.subSpots[i]);
     }
     country->UIChapterBG.emplace_back(background);
-    kit::Object("BeforeStage", root, {-300.0f, -560.0f});
-    kit::Object("NextStage", root, {300.0f, 560.0f});
+    // The arrows to the chapters before and after stand beside the first and the last stage.
+    const Vec2 first = shape.spots.empty() ? Vec2{} : shape.spots.front();
+    const Vec2 last = shape.spots.empty() ? Vec2{} : shape.spots.back();
+    kit::Object("BeforeStage", root, {first.x - kArrowBeside, first.y});
+    kit::Object("NextStage", root, {last.x + kArrowBeside, last.y});
     return kit::Finish(root);
 }
 
+// The stages climb the map from side to side, clear of the screen's left edge and of the right
+// edge's column, where the top bar's side menu stands over the map.
 std::vector<Vec2> Zigzag(int count) {
     std::vector<Vec2> spots;
     for (int i = 0; i < count; ++i) {
-        spots.push_back({i % 2 == 0 ? -150.0f : 150.0f, -520.0f + 190.0f * static_cast<float>(i)});
+        spots.push_back({i % 2 == 0 ? -170.0f : 90.0f, -520.0f + 190.0f * static_cast<float>(i)});
     }
     return spots;
 }
 
 GameObject* BuildCommonBackground(GameObject* parent, const std::string& name, Color sky) {
     GameObject* root = kit::BeginRoot(name, parent);
-    kit::Sprite("sky", root, {0.0f, 500.0f}, {1000.0f, 500.0f}, sky);
+    kit::Sprite("sky", root, {0.0f, 500.0f}, {kMapWidth, 500.0f}, sky);
     GameObject* pivots = kit::Object("Fx_pivot", root);
     kit::Object("pivot0", pivots, {-380.0f, -600.0f});
     kit::Object("pivot1", pivots, {380.0f, -600.0f});
@@ -1037,7 +1048,7 @@ std::vector<UITemplateRow> Rows() {
     rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},
-         Zigzag(6), {{-330.0f, -140.0f}, {-330.0f, 60.0f}}},
+         Zigzag(6), {{-280.0f, -140.0f}, {-280.0f, 60.0f}}},
         {"JourneyMap_Korea_2", Color{0.78f, 0.86f, 0.95f, 1.0f}, Color{0.5f, 0.6f, 0.9f, 1.0f},
          Zigzag(6), {}},
         {"JourneyMap_Labyrinth_1", Color{0.7f, 0.86f, 0.7f, 1.0f}, Color{0.85f, 0.75f, 0.45f, 1.0f},
