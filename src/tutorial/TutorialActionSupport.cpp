@@ -49,9 +49,14 @@ engine::Widget* Marker(engine::GameObject& object) {
     // The newest marker comes first among its siblings, so that a path names the one in use.
     marker->SetSiblingIndex(0);
     auto* widget = marker->AddComponent<engine::Widget>();
-    widget->SetSize({100.0f, 100.0f});
+    // The marker stands for the control's rectangle and paints nothing over it: a switched-off
+    // widget keeps its place and size, draws no block of colour and leaves the pointer under it
+    // its own look.
+    const engine::Vec2 size = object.GetTransform().size;
+    widget->SetSize(size.x > 0.0f && size.y > 0.0f ? size : engine::Vec2{100.0f, 100.0f});
     widget->SetDepth(depth);
     widget->SetHitMode(engine::HitMode::Invisible);
+    widget->SetEnabled(false);
     return widget;
 }
 
