@@ -111,6 +111,7 @@ GameObject* BuildStageMove(GameObject* parent) {
 // ---- chapter maps ----
 
 constexpr float kMapWidth = 720.0f;
+constexpr float kPathWidth = 14.0f;
 // From a stage's middle to the chapter arrow beside it.
 constexpr float kArrowBeside = 115.0f;
 
@@ -137,12 +138,20 @@ GameObject* BuildMap(GameObject* parent, const MapShape& shape) {
     background->Spots = kit::Object("Spots", chapter);
     background->subLines = kit::Object("subLines", chapter);
     background->subSpots = kit::Object("subSpots", chapter);
+    // A path from one stage to the next: across, then up, a stroke wide, so that it reads as a
+    // road between the two and not as a block spanning them.
     const auto line = [&shape](GameObject* group, size_t index, Vec2 from, Vec2 to) {
         GameObject* holder = kit::Object("line" + std::to_string(index), group);
-        const Vec2 middle{(from.x + to.x) / 2.0f, (from.y + to.y) / 2.0f};
-        const Vec2 extent{std::abs(to.x - from.x) + 14.0f, std::abs(to.y - from.y) + 14.0f};
-        kit::Sprite("passed", holder, middle, extent, shape.path);
-        kit::Sprite("ahead", holder, middle, extent, Color{1.0f, 1.0f, 1.0f, 0.45f});
+        const auto path = [&](const std::string& name, Color colour) {
+            GameObject* look = kit::Object(name, holder);
+            const Vec2 corner{to.x, from.y};
+            kit::Sprite("across", look, {(from.x + corner.x) / 2.0f, from.y},
+                        {std::abs(corner.x - from.x) + kPathWidth, kPathWidth}, colour);
+            kit::Sprite("up", look, {to.x, (corner.y + to.y) / 2.0f},
+                        {kPathWidth, std::abs(to.y - corner.y) + kPathWidth}, colour);
+        };
+        path("passed", shape.path);
+        path("ahead", Color{1.0f, 1.0f, 1.0f, 0.6f});
     };
     for (size_t i = 0; i < shape.spots.size(); ++i) {
         kit::Object("spot" + std::to_string(i + 1), background->Spots.Get(), shape.spots[i],
