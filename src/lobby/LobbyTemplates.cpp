@@ -24,12 +24,8 @@ using engine::Vec2;
 GameObject* LobbyTemplates::BuildMainLobby(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIMainLobby", parent);
     auto* page = root->AddComponent<UIMainLobby>();
-    // The room fills the screen behind everything else of the page: its wall and floor, then
-    // the placed props.
-    kit::Sprite("roomWall", root, {0.0f, 200.0f}, {720.0f, 880.0f},
-                engine::Color{0.98f, 0.92f, 0.90f, 1.0f});
-    kit::Sprite("roomFloor", root, {0.0f, -440.0f}, {720.0f, 400.0f},
-                engine::Color{0.86f, 0.76f, 0.70f, 1.0f});
+    // The room fills the screen behind everything else of the page; its own background, wall
+    // and floor props draw it, so the page lays nothing of its own over them.
     GameObject* room = kit::Object("space", root, {}, {720.0f, 1280.0f});
     page->space = room->AddComponent<UIMyspaceSpaceWidget>();
     // The bottom menu is its own template; without it the page has no content entries.
@@ -37,13 +33,13 @@ GameObject* LobbyTemplates::BuildMainLobby(GameObject* parent) {
         menu->SetName("uiHomeContentsMenu");
         page->uiHomeContentsMenu = menu->GetComponent<UIHomeContentsMenu>();
     }
-    // On the left: the right edge holds the top bar's side menu.
+    // On the left, one under the other: the right edge's column is the top bar's side menu.
     CustomButton* capture =
         kit::Button("btnScreenshot", root, {-300.0f, 300.0f}, {90.0f, 90.0f}, "lbScreenshot");
     kit::Sign(capture, "icon_camera");
     kit::Bind(capture, page, &UIMainLobby::OnClickScreenshot);
-    CustomButton* chat = kit::Button("btnChat", root, {300.0f, 310.0f}, {90.0f, 90.0f}, "lbChat");
-    kit::Caption(chat, "lbChat")->SetText("Chat");
+    CustomButton* chat = kit::Button("btnChat", root, {-300.0f, 190.0f}, {90.0f, 90.0f});
+    kit::Sign(chat, "icon_chat")->SetAtlasName(kit::kLobbyAtlas);
     kit::Bind(chat, page, &UIMainLobby::OnClickChat);
     return kit::Finish(root);
 }

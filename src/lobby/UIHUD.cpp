@@ -663,6 +663,9 @@ void BuildCharacterCard(UIHUD* hud, engine::GameObject* root) {
 
     CustomButton* wish = kit::Button("objWishList", card, {-80.0f, -80.0f}, {70.0f, 50.0f});
     hud->objWishList = wish->Owner();
+    // The sign says what the button opens; the gauge under it, how much of the wished sets the
+    // player owns.
+    kit::Sign(wish, "icon_wishlist")->SetAtlasName(kit::kLobbyAtlas);
     kit::Bind(wish, hud, &UIHUD::OnClickedWishList);
     engine::Sprite* gauge = kit::Sprite("sprWishList", wish->Owner(), {0.0f, -20.0f}, {60.0f, 8.0f},
                                         engine::Color{0.4f, 0.6f, 0.95f, 1.0f});
@@ -704,8 +707,9 @@ void BuildGoodsAndMenus(UIHUD* hud, engine::GameObject* root) {
     hud->secondWealth = WealthBox("secondWealth", goods, {20.0f, 0.0f});
     hud->thirdWealth = WealthBox("thirdWealth", goods, {130.0f, 0.0f});
 
-    // Far enough in that the widest of the menu's names stays on the screen.
-    hud->sideMenuObj = kit::Object("sideMenuObj", root, {305.0f, 400.0f});
+    // The right edge's column, under the help button: its list of buttons fits inside the
+    // screen and ends above the lobby's bottom menu.
+    hud->sideMenuObj = kit::Object("sideMenuObj", root, {300.0f, 490.0f});
     if (engine::GameObject* side =
             engine::Templates::Instantiate(UIHUDSideMenu::kTemplate, hud->sideMenuObj.Get())) {
         hud->sideMenuInstance = side->GetComponent<UIHUDSideMenu>();

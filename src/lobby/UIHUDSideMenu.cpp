@@ -33,6 +33,14 @@ constexpr int kEventSeasonChanged = 20004;
 
 using Menu = UIHUDSideMenu::eSideMenuType;
 
+constexpr float kButtonSide = 90.0f;
+constexpr float kSlotSide = 110.0f;
+constexpr float kSlotSpacing = 6.0f;
+// The buttons the open list shows at once, from just under the menu's button down to above the
+// lobby's bottom menu.
+constexpr float kRowsShown = 8.0f;
+constexpr engine::Color kDotColour{0.95f, 0.2f, 0.3f, 1.0f};
+
 template <class Rows>
 bool AnyInPlay(const Rows& rows) {
     return std::any_of(rows.begin(), rows.end(),
@@ -443,14 +451,22 @@ void UIHUDSideMenuButtton::UpdateNewMark(bool isActive) {
 engine::GameObject* UIHUDSideMenu::BuildSlotTemplate(engine::GameObject* parent) {
     namespace kit = UITemplateKit;
     engine::GameObject* root = kit::BeginRoot("UIHUDSidemenuSlot", parent);
-    root->AddComponent<engine::Widget>()->SetSize({110.0f, 110.0f});
+    root->AddComponent<engine::Widget>()->SetSize({kSlotSide, kSlotSide});
     auto* slot = root->AddComponent<UIHUDSidemenuSlot>();
-    slot->bg_normal = kit::Sprite("bg_normal", root, {}, {110.0f, 110.0f})->Owner();
-    slot->bg_touched = kit::Sprite("bg_touched", root, {}, {110.0f, 110.0f})->Owner();
+    // The grid holds a cell by its top-left corner: the cell's parts are laid out from its middle.
+    engine::GameObject* face = kit::Object("face", root, {kSlotSide * 0.5f, -kSlotSide * 0.5f});
+    slot->bg_normal = kit::Sprite("bg_normal", face, {}, {kSlotSide, kSlotSide},
+                                  engine::Color{1.0f, 1.0f, 1.0f, 0.9f})
+                          ->Owner();
+    slot->bg_touched = kit::Sprite("bg_touched", face, {}, {kSlotSide, kSlotSide},
+                                   engine::Color{1.0f, 0.86f, 0.9f, 1.0f})
+                           ->Owner();
     slot->bg_touched->SetActive(false);
-    slot->iconSprite = kit::Icon("iconSprite", root, {0.0f, 10.0f}, {80.0f, 80.0f});
-    slot->nameLabel = kit::Label("nameLabel", root, {0.0f, -40.0f}, {110.0f, 26.0f}, 18);
-    slot->newmarkRoot = kit::Sprite("newmarkRoot", root, {40.0f, 40.0f}, {24.0f, 24.0f})->Owner();
+    slot->iconSprite = kit::Icon("iconSprite", face, {0.0f, 17.0f}, {64.0f, 64.0f});
+    // Two lines fit: the longer names wrap between their words.
+    slot->nameLabel = kit::Label("nameLabel", face, {0.0f, -34.0f}, {kSlotSide - 6.0f, 40.0f}, 16);
+    slot->newmarkRoot = kit::Sprite("newmarkRoot", face, {40.0f, 40.0f}, {22.0f, 22.0f}, kDotColour)
+                            ->Owner();
     slot->newmarkRoot->SetActive(false);
     slot->contentEntry = root->AddComponent<UIComponentContentEntry>();
     return kit::Finish(root);
@@ -475,24 +491,27 @@ engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
         }
     });
 
-    CustomButton* button = kit::Button("menuBtn", root, {0.0f, 0.0f}, {90.0f, 90.0f});
+    CustomButton* button = kit::Button("menuBtn", root, {0.0f, 0.0f}, {kButtonSide, kButtonSide});
     kit::Sign(button, "icon_sidemenu");
     kit::Bind(button, menu, &UIHUDSideMenu::OnClickSidemenuBtn);
     menu->menubtnNewmark =
-        kit::Sprite("menubtnNewmark", button->Owner(), {35.0f, 35.0f}, {24.0f, 24.0f})->Owner();
+        kit::Sprite("menubtnNewmark", button->Owner(), {35.0f, 35.0f}, {24.0f, 24.0f}, kDotColour)
+            ->Owner();
     menu->menubtnNewmark->SetActive(false);
 
     menu->closedRoot = kit::Object("closedRoot", root);
-    // The list hangs below the button, whose lower half its first entry would otherwise cover.
-    engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -115.0f});
+    // The list hangs just below the button, its column centred under it, and shows as many whole
+    // buttons as fit above the lobby's bottom menu (and the chapter map's buttons); the others
+    // scroll into that window, never over the top bar or past the screen.
+    engine::GameObject* opened = kit::Object("openedRoot", root, {0.0f, -kButtonSide * 0.5f - 10.0f});
     menu->openedRoot = opened;
+    const engine::Vec2 window{kSlotSide + 10.0f, kSlotSide * kRowsShown +
+                                                     kSlotSpacing * (kRowsShown - 1.0f)};
     engine::GameObject* viewObject =
-        kit::Object("sidemenuScrollview", opened, {}, {120.0f, 900.0f});
-    // The list scrolls inside its own window: a row scrolled past it is hidden, not drawn over
-    // the top bar or off the screen.
+        kit::Object("sidemenuScrollview", opened, {-kSlotSide * 0.5f, 0.0f}, window);
     auto* clip = viewObject->AddComponent<engine::Panel>();
     clip->SetClipping(engine::Clipping::Clip);
-    clip->SetClipRegion({55.0f, -445.0f}, {130.0f, 900.0f});
+    clip->SetClipRegion({kSlotSide * 0.5f, -window.y * 0.5f}, window);
     kit::SortAboveEnclosingPanel(*clip);
     auto* view = viewObject->AddComponent<UICommonScrollView>();
     view->SetMovement(UICommonScrollView::Movement::Vertical);
@@ -502,9 +521,9 @@ engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
     grid->cellPrefab = engine::Templates::Get(kSlotTemplate);
     grid->isCommonSize = true;
     grid->fixedBase = eFixedSizeBase::Child;
-    grid->cellWidth = 110.0f;
-    grid->cellHeight = 110.0f;
-    grid->verticalSpace = 6.0f;
+    grid->cellWidth = kSlotSide;
+    grid->cellHeight = kSlotSide;
+    grid->verticalSpace = kSlotSpacing;
     menu->sidemenuGrid = grid;
     opened->SetActive(false);
     return kit::Finish(root);

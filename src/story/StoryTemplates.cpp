@@ -55,8 +55,9 @@ engine::Label* InkLabel(const std::string& name, GameObject* parent, Vec2 at, Ve
 GameObject* BuildStageSpot(GameObject* parent) {
     GameObject* root = kit::BeginRoot("UIStageSpot", parent);
     auto* spot = root->AddComponent<UIStageSpot>();
-    spot->floorImage = kit::Sprite("floorImage", root, {0.0f, -36.0f}, {110.0f, 34.0f},
-                                   Color{1.0f, 1.0f, 1.0f, 0.8f});
+    spot->floorImage = kit::Sprite("floorImage", root, {0.0f, -36.0f}, {110.0f, 40.0f});
+    spot->floorImage->SetAtlasName(kit::kLobbyAtlas);
+    spot->floorImage->SetSpriteName("stage_floor");
     spot->selectObj = kit::Sprite("selectObj", root, {}, {112.0f, 112.0f}, kGold)->Owner();
     CustomButton* icon = kit::Button("icon", root, {}, {92.0f, 92.0f});
     icon->Owner()->GetComponent<engine::Sprite>()->SetColor(kRose);
@@ -109,6 +110,11 @@ GameObject* BuildStageMove(GameObject* parent) {
 
 // ---- chapter maps ----
 
+constexpr float kMapWidth = 720.0f;
+constexpr float kPathWidth = 14.0f;
+// From a stage's middle to the chapter arrow beside it.
+constexpr float kArrowBeside = 115.0f;
+
 // The anchors of a map: spots in a zigzag up the map, lines between them.
 struct MapShape {
     std::string name;
@@ -119,7 +125,8 @@ struct MapShape {
 };
 
 GameObject* BuildMap(GameObject* parent, const MapShape& shape) {
-    const Vec2 size{1000.0f, 1500.0f};
+    // As wide as the screen: the map scrolls up and down only, so no stage is left past an edge.
+    const Vec2 size{kMapWidth, 1500.0f};
     GameObject* root = kit::BeginRoot(shape.name, parent);
     auto* panel = root->AddComponent<engine::Panel>();
     panel->SetClipRegion({}, size);
@@ -131,12 +138,20 @@ GameObject* BuildMap(GameObject* parent, const MapShape& shape) {
     background->Spots = kit::Object("Spots", chapter);
     background->subLines = kit::Object("subLines", chapter);
     background->subSpots = kit::Object("subSpots", chapter);
+    // A path from one stage to the next: across, then up, a stroke wide, so that it reads as a
+    // road between the two and not as a block spanning them.
     const auto line = [&shape](GameObject* group, size_t index, Vec2 from, Vec2 to) {
         GameObject* holder = kit::Object("line" + std::to_string(index), group);
-        const Vec2 middle{(from.x + to.x) / 2.0f, (from.y + to.y) / 2.0f};
-        const Vec2 extent{std::abs(to.x - from.x) + 14.0f, std::abs(to.y - from.y) + 14.0f};
-        kit::Sprite("passed", holder, middle, extent, shape.path);
-        kit::Sprite("ahead", holder, middle, extent, Color{1.0f, 1.0f, 1.0f, 0.45f});
+        const auto path = [&](const std::string& name, Color colour) {
+            GameObject* look = kit::Object(name, holder);
+            const Vec2 corner{to.x, from.y};
+            kit::Sprite("across", look, {(from.x + corner.x) / 2.0f, from.y},
+                        {std::abs(corner.x - from.x) + kPathWidth, kPathWidth}, colour);
+            kit::Sprite("up", look, {to.x, (corner.y + to.y) / 2.0f},
+                        {kPathWidth, std::abs(to.y - corner.y) + kPathWidth}, colour);
+        };
+        path("passed", shape.path);
+        path("ahead", Color{1.0f, 1.0f, 1.0f, 0.6f});
     };
     for (size_t i = 0; i < shape.spots.size(); ++i) {
         kit::Object("spot" + std::to_string(i + 1), background->Spots.Get(), shape.spots[i],
@@ -152,22 +167,27 @@ GameObject* BuildMap(GameObject* parent, const MapShape& shape) {
         line(background->subLines.Get(), i, from, shape.subSpots[i]);
     }
     country->UIChapterBG.emplace_back(background);
-    kit::Object("BeforeStage", root, {-300.0f, -560.0f});
-    kit::Object("NextStage", root, {300.0f, 560.0f});
+    // The arrows to the chapters before and after stand beside the first and the last stage.
+    const Vec2 first = shape.spots.empty() ? Vec2{} : shape.spots.front();
+    const Vec2 last = shape.spots.empty() ? Vec2{} : shape.spots.back();
+    kit::Object("BeforeStage", root, {first.x - kArrowBeside, first.y});
+    kit::Object("NextStage", root, {last.x + kArrowBeside, last.y});
     return kit::Finish(root);
 }
 
+// The stages climb the map from side to side, clear of the screen's left edge and of the right
+// edge's column, where the top bar's side menu stands over the map.
 std::vector<Vec2> Zigzag(int count) {
     std::vector<Vec2> spots;
     for (int i = 0; i < count; ++i) {
-        spots.push_back({i % 2 == 0 ? -150.0f : 150.0f, -520.0f + 190.0f * static_cast<float>(i)});
+        spots.push_back({i % 2 == 0 ? -170.0f : 90.0f, -520.0f + 190.0f * static_cast<float>(i)});
     }
     return spots;
 }
 
 GameObject* BuildCommonBackground(GameObject* parent, const std::string& name, Color sky) {
     GameObject* root = kit::BeginRoot(name, parent);
-    kit::Sprite("sky", root, {0.0f, 500.0f}, {1000.0f, 500.0f}, sky);
+    kit::Sprite("sky", root, {0.0f, 500.0f}, {kMapWidth, 500.0f}, sky);
     GameObject* pivots = kit::Object("Fx_pivot", root);
     kit::Object("pivot0", pivots, {-380.0f, -600.0f});
     kit::Object("pivot1", pivots, {380.0f, -600.0f});
@@ -325,19 +345,24 @@ GameObject* BuildChapterPage(GameObject* parent) {
 
 // ---- standing figures and cut scenes ----
 
-GameObject* BuildStanding(GameObject* parent, const std::string& name, Color dress) {
+constexpr Vec2 kStandingSize{180.0f, 540.0f};
+// Where the figure's eyes are, from its middle.
+constexpr Vec2 kStandingEyes{0.0f, 170.0f};
+
+GameObject* BuildStanding(GameObject* parent, const std::string& name) {
     GameObject* root = kit::BeginRoot(name, parent);
-    kit::Sprite("body", root, {0.0f, -120.0f}, {180.0f, 420.0f}, dress);
-    kit::Sprite("head", root, {0.0f, 150.0f}, {110.0f, 120.0f}, Color{0.99f, 0.88f, 0.8f, 1.0f});
-    GameObject* emotions = kit::Object("Emotion", root, {0.0f, 150.0f}, {110.0f, 120.0f});
+    // The dressed figure from the hair to the shoes; its face has no eyes, which the moods give.
+    engine::Texture* figure = kit::Texture("figure", root, {}, kStandingSize);
+    figure->SetTextureName("Character/standing/" + name);
+    GameObject* emotions = kit::Object("Emotion", root, kStandingEyes, {100.0f, 40.0f});
     const Color faces[] = {{0.3f, 0.25f, 0.3f, 1.0f}, {0.85f, 0.35f, 0.45f, 1.0f},
                            {0.3f, 0.45f, 0.8f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
         // Each mood is the face's eyes in its own tint.
-        engine::Texture* face = kit::Texture(std::to_string(i + 1), emotions, {0.0f, -10.0f},
-                                             {60.0f, 20.0f});
+        engine::Texture* face = kit::Texture(std::to_string(i + 1), emotions, {}, {56.0f, 18.0f});
         face->SetTextureName("Wear/face_eyes");
         face->SetColor(faces[i]);
+        face->SetDepth(1);
     }
     return kit::Finish(root);
 }
@@ -499,6 +524,10 @@ namespace {
 // ---- stage popups ----
 
 constexpr Vec2 kRewardCell{148.0f, 150.0f};
+// The stage's character shows from the hair to the waist in a frame at the top left, beside the
+// stage's name, cost and plays, and above its description.
+constexpr Vec2 kNpcFrameCentre{-210.0f, 295.0f};
+constexpr Vec2 kNpcFrameSize{180.0f, 250.0f};
 constexpr const char* kRewardCellTemplate = "UI/Components/StageRewardCompactSlot";
 
 // The stage info's reward cell: the shared compact wear cell with its three-crown mark.
@@ -534,7 +563,14 @@ GameObject* BuildStageRewardCell(GameObject* parent) {
 }
 
 void AddStageInfoBody(GameObject* window, UIPopupStageInfo* popup) {
-    popup->npcImagePivotTr = kit::Object("npcImagePivotTr", window, {-190.0f, 300.0f});
+    GameObject* frame = kit::Object("npcFrame", window, kNpcFrameCentre, kNpcFrameSize);
+    auto* clip = frame->AddComponent<engine::Panel>();
+    clip->SetClipping(engine::Clipping::Clip);
+    clip->SetClipRegion({}, kNpcFrameSize);
+    kit::SortAboveEnclosingPanel(*clip);
+    kit::Sprite("npcBackdrop", frame, {}, kNpcFrameSize, Color{0.99f, 0.9f, 0.93f, 1.0f});
+    // The figure's eyes land on the pivot: a little above the frame's middle.
+    popup->npcImagePivotTr = kit::Object("npcImagePivotTr", frame, {0.0f, 25.0f});
     popup->lbStageName = InkLabel("lbStageName", window, {90.0f, 400.0f}, {420.0f, 44.0f}, 30);
     popup->lbStageNameWithBrand =
         InkLabel("lbStageNameWithBrand", window, {90.0f, 400.0f}, {420.0f, 44.0f}, 30);
@@ -1021,7 +1057,7 @@ std::vector<UITemplateRow> Rows() {
     rows.push_back(UITemplateRow{"UI/UIPrefabs/StageMove", BuildStageMove});
     const std::vector<MapShape> maps = {
         {"JourneyMap_Korea_1", Color{0.8f, 0.92f, 0.78f, 1.0f}, Color{0.95f, 0.6f, 0.7f, 1.0f},
-         Zigzag(6), {{-330.0f, -140.0f}, {-330.0f, 60.0f}}},
+         Zigzag(6), {{-280.0f, -140.0f}, {-280.0f, 60.0f}}},
         {"JourneyMap_Korea_2", Color{0.78f, 0.86f, 0.95f, 1.0f}, Color{0.5f, 0.6f, 0.9f, 1.0f},
          Zigzag(6), {}},
         {"JourneyMap_Labyrinth_1", Color{0.7f, 0.86f, 0.7f, 1.0f}, Color{0.85f, 0.75f, 0.45f, 1.0f},
@@ -1067,10 +1103,10 @@ std::vector<UITemplateRow> Rows() {
     rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupMissionAccept, BuildMissionAccept));
     rows.push_back(UITemplateRow::Popup(eUIPopup::UIPopupReview, BuildReview));
     rows.push_back(UITemplateRow{"Character/standing/Standing_Jiwoo", [](GameObject* parent) {
-        return BuildStanding(parent, "Standing_Jiwoo", Color{0.95f, 0.55f, 0.65f, 1.0f});
+        return BuildStanding(parent, "Standing_Jiwoo");
     }});
     rows.push_back(UITemplateRow{"Character/standing/Standing_Rival", [](GameObject* parent) {
-        return BuildStanding(parent, "Standing_Rival", Color{0.45f, 0.5f, 0.85f, 1.0f});
+        return BuildStanding(parent, "Standing_Rival");
     }});
     rows.push_back(UITemplateRow{"CutScene/cutscene_korea_1_1_1", [](GameObject* parent) {
         return BuildCutScene(parent, "cutscene_korea_1_1_1", 2.0f);

@@ -515,6 +515,8 @@ void TutorialAction::PopupCommonSpend_GuideToTouchConfirm(const TutorialCmplSrc&
     auto* target = holder->AddComponent<engine::Widget>();
     target->SetSize({100.0f, 80.0f});
     target->SetHitMode(engine::HitMode::Invisible);
+    // As the markers: it marks the button's place and paints nothing over its caption.
+    target->SetEnabled(false);
     engine::Ref<UIPopupCommonSpend> weak(popup);
     Point(src, *target, [weak] {
         if (weak) {

@@ -49,13 +49,15 @@ engine::Widget* Marker(engine::GameObject& object) {
     marker->SetLayer(object.Layer());
     // The newest marker comes first among its siblings, so that a path names the one in use.
     marker->SetSiblingIndex(0);
-    // Only a place for the guide to point at, left on the control once the step is over: a
-    // label with no text paints nothing, where a plain widget would paint a square over the
-    // control (and a clear one would fade the pointer drawn under it).
-    auto* widget = marker->AddComponent<engine::Label>();
-    widget->SetSize({100.0f, 100.0f});
+    auto* widget = marker->AddComponent<engine::Widget>();
+    // The marker stands for the control's rectangle and paints nothing over it: a switched-off
+    // widget keeps its place and size, draws no block of colour and leaves the pointer under it
+    // its own look.
+    const engine::Vec2 size = object.GetTransform().size;
+    widget->SetSize(size.x > 0.0f && size.y > 0.0f ? size : engine::Vec2{100.0f, 100.0f});
     widget->SetDepth(depth);
     widget->SetHitMode(engine::HitMode::Invisible);
+    widget->SetEnabled(false);
     return widget;
 }
 

@@ -21,8 +21,9 @@ namespace tutorial_support {
 TutorialGuideObj* Guide();
 // Runs an action's routine on the tutorial manager, whose reset stops it.
 void RunRoutine(engine::Routine routine);
-// A new empty widget of 100 by 100 under the object, at its local origin, one depth above the
-// highest widget under it: the target of a pointer or a highlight. Each call makes a new one.
+// A new empty widget under the object, at its local origin, as large as the object (100 by 100
+// when it has no size), one depth above the highest widget under it: the target of a pointer or
+// a highlight. It paints nothing. Each call makes a new one.
 engine::Widget* Marker(engine::GameObject& object);
 // The first widget on the object, or a marker when it has none.
 engine::Widget* WidgetOrMarker(engine::GameObject& object);

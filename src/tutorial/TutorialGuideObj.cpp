@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kReferenceHalfHeight = 640.0f;
 constexpr engine::Vec2 kMessageBoxSize{660.0f, 220.0f};
-constexpr engine::Color kPointerColor{1.0f, 0.85f, 0.2f, 0.55f};
+constexpr float kHandSide = 72.0f;
+// How far the finger reaches in over the target's corner.
+constexpr float kFingerReach = 14.0f;
 constexpr engine::Color kHighlightColor{0.3f, 0.9f, 1.0f, 0.35f};
 
 // The skip confirmation's texts are the program's own, not the text table's.
@@ -26,12 +28,23 @@ constexpr const char* kSkipMessage = "Skip this tutorial? Its lessons can still 
 
 engine::GameObject* BuildPointingEffect(engine::GameObject* parent) {
     engine::GameObject* root = kit::BeginRoot("PointingEffect", parent);
-    auto* ring = root->AddComponent<engine::Sprite>();
-    ring->SetColor(kPointerColor);
+    // The effect takes the target's touches over the target's whole rectangle but paints
+    // nothing there: the control's caption and picture stay readable under it. What shows is
+    // the hand the guide sets beside it (clear widgets hide their children, so not under it).
+    root->AddComponent<engine::Widget>()->SetAlpha(0.0f);
     root->AddComponent<engine::Button>();
     root->AddComponent<engine::TouchListener>();
-    kit::Sprite("arrow", root, {0.0f, 0.0f}, {36.0f, 36.0f}, engine::Color{1.0f, 0.45f, 0.1f, 1.0f});
     return kit::Finish(root);
+}
+
+// The pointing hand: the finger's tip is the picture's top-left corner.
+engine::Sprite* MakeHand(engine::GameObject* panel) {
+    engine::Sprite* hand = kit::Sprite("PointingHand", panel, {}, {kHandSide, kHandSide});
+    hand->SetAtlasName(kit::kLobbyAtlas);
+    hand->SetSpriteName("tutorial_pointer");
+    hand->SetPivot({0.0f, 1.0f});
+    hand->SetHitMode(engine::HitMode::Invisible);
+    return hand;
 }
 
 engine::GameObject* BuildHighlightEffect(engine::GameObject* parent) {
@@ -195,6 +208,20 @@ engine::GameObject* TutorialGuideObj::SetPointingEffect(engine::Widget& target,
     effect->GetTransform().localScale = effect->WorldPosition().x < middle
                                             ? engine::Vec2{1.0f, 1.0f}
                                             : engine::Vec2{-1.0f, 1.0f};
+    // The hand stands at the target's lower corner towards the screen's middle and points in at
+    // it; at the foot of the screen it stands at the upper corner and points down instead.
+    {
+        engine::Sprite* hand = MakeHand(panelObject);
+        const engine::Vec2 half{target.Width() * 0.5f, target.Height() * 0.5f};
+        const float bottom = target.WorldRect().y;
+        const float side = effect->GetTransform().localScale.x;
+        const bool roomBelow = bottom - kHandSide * effect->WorldScale().y > 0.0f;
+        hand->Owner()->GetTransform().localPosition =
+            effect->GetTransform().localPosition +
+            engine::Vec2{side * (half.x - kFingerReach),
+                         roomBelow ? -half.y + kFingerReach : half.y - kFingerReach};
+        hand->Owner()->GetTransform().localScale = {side, roomBelow ? 1.0f : -1.0f};
+    }
     if (auto* button = effect->GetComponent<engine::Button>()) {
         button->ClearClickListeners();
         button->AddClickListener([onClick] {

@@ -53,6 +53,9 @@ inline constexpr const char* kControlsAtlas = "UI/Atlas/Controls";
 // The sign `spriteName` of the controls' atlas on a button made by Button, a square child
 // "sign" as large as the button's shorter side allows, above its colour and its caption.
 engine::Sprite* Sign(CustomButton* button, const std::string& spriteName);
+// The lobby's, the tutorial guide's and the map's own pictures: the wish-list and chat signs, the
+// pointer, the stage floor.
+inline constexpr const char* kLobbyAtlas = "UI/Atlas/Lobby";
 // A category tab's picture: the icon of wear type `type` (a type's number says nothing to a
 // player). Nothing for a type the table does not hold.
 void TypeIcon(CustomButton* tab, int type);

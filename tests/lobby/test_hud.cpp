@@ -18,7 +18,12 @@
 #include "core/TimeManager.h"
 #include "engine/device_clock.h"
 #include "engine/settings_store.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/ui_root.h"
 #include "lobby/UIHUD.h"
+#include "lobby/UIHUDSideMenu.h"
+#include "ui/UICommonGrid.h"
+#include "ui/UICommonScrollView.h"
 #include "player/DataManager.h"
 #include "ui/ui_fixture.h"
 
@@ -594,6 +599,85 @@ TEST_F(HeartTickHudTest, OutsideTheLobbyOrWithoutAPageNothingIsRedrawn) {
     EXPECT_EQ(Info().heart, 6);
     EXPECT_EQ(Text("topGoods/firstWealth/countLabel"), "5");
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "02:05");
+}
+
+}  // namespace
+
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+    constexpr float kPixel = 0.5f;
+    return inner.x >= outer.x - kPixel && inner.y >= outer.y - kPixel &&
+           inner.x + inner.width <= outer.x + outer.width + kPixel &&
+           inner.y + inner.height <= outer.y + outer.height + kPixel;
+}
+
+engine::Rect RectOf(const engine::GameObject* object) {
+    const engine::Widget* widget = object != nullptr ? engine::Widget::On(*object) : nullptr;
+    return widget != nullptr ? widget->WorldRect() : engine::Rect{};
+}
+
+TEST_F(HudTest, TheOpenSideMenuStandsInsideTheScreenBelowTheBarsButtons) {
+    ASSERT_NE(hud, nullptr);
+    SetTexts({{"side_long", "Sapphire rewards"}, {"side_attend", "Attendance"}});
+    using Menu = UIHUDSideMenu::eSideMenuType;
+    const Menu always[] = {Menu::mailbox,   Menu::dailymission,   Menu::achievement,
+                           Menu::eventpage, Menu::bingo,          Menu::inappshop,
+                           Menu::attend,    Menu::eventluckyshop, Menu::seasonpass,
+                           Menu::roulette};
+    int id = 0;
+    for (const Menu type : always) {
+        TableManager::HUDSideButtonData row;
+        row.id = ++id;
+        row.menutype = static_cast<int>(type);
+        row.icon_image = "icon_side_" + std::to_string(id);
+        row.menu_language_id = id % 2 == 0 ? "side_long" : "side_attend";
+        TableManager::Instance().hudSideButtonDataDic[id] = row;
+    }
+    hud->SetHUDState(State::CHAR_INFO);
+    hud->SetHelpBtnActive(true);
+    engine.RunFrames(2);
+    UIHUDSideMenu* menu = hud->sideMenuInstance.Get();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->IsOpened());
+    const engine::Vec2 size = engine::UIRoot::ScreenSize();
+    const engine::Rect screen{0.0f, 0.0f, size.x, size.y};
+    const engine::Rect window =
+        menu->sidemenuScrollview->Owner()->GetComponent<engine::Panel>()->WorldClipRect();
+    const engine::Rect button = RectOf(menu->Owner()->FindChild("menuBtn"));
+    EXPECT_TRUE(Holds(screen, window)) << "the list's window lies on the screen";
+    EXPECT_TRUE(Holds(screen, button));
+    EXPECT_FALSE(Overlap(button, window)) << "the list hangs below its button";
+    EXPECT_FALSE(Overlap(button, RectOf(hud->objHelp.Get()))) << "nor over the help button";
+    EXPECT_FALSE(Overlap(window, RectOf(hud->objHelp.Get())));
+    // Whole buttons fill the window from its top; each shown one's picture and name are whole,
+    // on the screen and inside the window (a name cut at the side reads as another word).
+    const std::vector<ICommonGridCell*> cells = menu->sidemenuGrid->cellArray();
+    ASSERT_EQ(cells.size(), std::size(always));
+    EXPECT_NEAR(RectOf(cells.front()->Go()).y + RectOf(cells.front()->Go()).height,
+                window.y + window.height, 0.5f);
+    size_t whole = 0;
+    for (ICommonGridCell* cell : cells) {
+        const engine::Rect face = RectOf(cell->Go());
+        if (!Holds(window, face)) {
+            continue;
+        }
+        ++whole;
+        auto* slot = dynamic_cast<UIHUDSidemenuSlot*>(cell);
+        ASSERT_NE(slot, nullptr);
+        for (const engine::Widget* part :
+             {static_cast<const engine::Widget*>(slot->nameLabel.Get()),
+              static_cast<const engine::Widget*>(slot->iconSprite.Get())}) {
+            EXPECT_TRUE(Holds(face, part->WorldRect())) << cell->Go()->Name();
+            EXPECT_TRUE(Holds(screen, part->WorldRect())) << cell->Go()->Name();
+        }
+    }
+    EXPECT_GE(whole, 8u) << "the window shows eight whole buttons";
 }
 
 }  // namespace

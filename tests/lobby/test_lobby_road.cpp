@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_tree.h"
 #include "lobby/MainLobbyFlowManager.h"
@@ -160,6 +161,57 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
         const auto* widget = object != nullptr ? object->GetComponent<engine::Widget>() : nullptr;
         return std::find(order.begin(), order.end(), widget) - order.begin();
     };
+    // Nothing of the page is painted over the player's face: the room is the page's background
+    // and its figure is what a player sees there.
+    const std::string face = "UI Root/Page/UIMainLobby/space/lprops/prop_36001/charaRoot/chara/"
+                             "Pivots/skin/Body_Default/headTexture";
+    const engine::GameObject* head = engine::GameObject::Find(face);
+    ASSERT_NE(head, nullptr);
+    const engine::Rect headRect = head->GetComponent<engine::Widget>()->WorldRect();
+    const engine::Vec2 middle{headRect.x + headRect.width * 0.5f,
+                              headRect.y + headRect.height * 0.5f};
+    const auto ofFigure = [figure](const engine::GameObject* object) {
+        for (; object != nullptr; object = object->Parent()) {
+            if (object == figure) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> over;
+    for (auto at = order.begin() + drawnAt(face) + 1; at < order.end(); ++at) {
+        const engine::Rect rect = (*at)->WorldRect();
+        const bool covers = rect.x <= middle.x && middle.x <= rect.x + rect.width &&
+                            rect.y <= middle.y && middle.y <= rect.y + rect.height;
+        if (covers && (*at)->FinalAlpha() > 0.0f && !ofFigure((*at)->Owner())) {
+            over.push_back((*at)->Owner()->Name());
+        }
+    }
+    EXPECT_EQ(over, std::vector<std::string>{}) << "drawn over the player's face in the lobby";
+    // The side menu's column keeps clear of the lobby's own buttons: its button and its open list
+    // cover neither the chat, the capture nor the bottom menu.
+    const auto rectAt = [](const std::string& path) {
+        const engine::GameObject* object = engine::GameObject::Find(path);
+        const auto* widget = object != nullptr ? engine::Widget::On(*object) : nullptr;
+        return widget != nullptr ? widget->WorldRect() : engine::Rect{};
+    };
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const std::string side = "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/";
+    const engine::GameObject* list = engine::GameObject::Find(side + "openedRoot/sidemenuScrollview");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->ActiveInHierarchy()) << "the lobby opens the side menu";
+    const engine::Rect window = list->GetComponent<engine::Panel>()->WorldClipRect();
+    const engine::Rect menuButton = rectAt(side + "menuBtn");
+    for (const char* mine : {"btnChat", "btnScreenshot", "uiHomeContentsMenu/bottomMenu1",
+                             "uiHomeContentsMenu/bottomMenu5"}) {
+        const engine::Rect rect = rectAt(std::string("UI Root/Page/UIMainLobby/") + mine);
+        ASSERT_GT(rect.width, 0.0f) << mine;
+        EXPECT_FALSE(overlap(rect, window)) << mine << " under the side menu's list";
+        EXPECT_FALSE(overlap(rect, menuButton)) << mine << " under the side menu's button";
+    }
     const std::string thumbnail = "UI Root/HUD/UIHUD/charInfo/userProfileCmp";
     EXPECT_GT(drawnAt(thumbnail + "/characterPanel/UIMultiRoleCharacter/Pivots/skin/Body_Default/"
                                   "headTexture"),

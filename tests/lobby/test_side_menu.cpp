@@ -84,7 +84,7 @@ TEST_F(SideMenuTest, SeasonalButtonsFollowTheirSeasonOnlyAtARebuild) {
     EXPECT_EQ(Buttons(), (std::vector<std::string>{"icon_mail"}));
     EXPECT_TRUE(menu->IsOpened());
     EXPECT_EQ(LabelText("HUD/UIHUDSideMenu/openedRoot/sidemenuScrollview/sidemenuGrid/icon_mail/"
-                        "nameLabel"),
+                        "face/nameLabel"),
               "Mail");
 
     // Two quiz seasons in play, a returning player on day 7, a welcome period ending now.

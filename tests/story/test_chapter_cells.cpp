@@ -10,6 +10,9 @@
 #include <boost/json.hpp>
 
 #include "academy/DispatchRecords.h"
+#include "engine/assets.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/texture.h"
 #include "lobby/lobby_fixture.h"
 #include "story/ChapterPopups.h"
 #include "story/StageInfoRankSlot.h"
@@ -318,6 +321,57 @@ TEST_F(StageInfoCells, RewardCellsMarkTheThreeCrownWearAndATapOpensTheDetail) {
     ASSERT_TRUE(TapOn(plain->Owner()->FindChild("btnSlot")));
     auto* detail = Popup<UIPopupCommonItemDetail>();
     ASSERT_NE(detail, nullptr);
+}
+
+TEST_F(StageInfoCells, TheStageCharacterIsItsDressedFigureFramedBesideTheStagesFacts) {
+    TableManager& tables = TableManager::Instance();
+    StoryTables::StageCharaData chara;
+    chara.stage_id = 22101;
+    chara.character_image = 7;
+    chara.character_emotion = 2;
+    tables.stageCharaDataDic[22101] = chara;
+    StoryTables::NpcData npc;
+    npc.id = 7;
+    npc.character_prefab = "Standing_Rival";
+    npc.common = 1;
+    tables.npcDataDic[7] = npc;
+    UIPopupStageInfo* info = OpenInfo();
+    ASSERT_NE(info, nullptr);
+    engine::GameObject* pivot = info->npcImagePivotTr.Get();
+    ASSERT_EQ(pivot->ChildCount(), 1u);
+    engine::GameObject* figure = pivot->Child(0);
+    // The figure is a drawn picture, not a block of colour; the mood the stage asks for shows.
+    const engine::GameObject* drawn = figure->FindChild("figure");
+    ASSERT_NE(drawn, nullptr) << "the figure has its picture";
+    const auto* picture = drawn->GetComponent<engine::Texture>();
+    ASSERT_NE(picture, nullptr);
+    const auto image = engine::Assets::LoadTexture(picture->TextureName());
+    ASSERT_NE(image, nullptr) << picture->TextureName();
+    const engine::GameObject* moods = figure->FindChild("Emotion");
+    EXPECT_FALSE(moods->Child(0)->ActiveSelf());
+    EXPECT_TRUE(moods->Child(1)->ActiveSelf());
+    // Its frame holds it: what sticks out is clipped, and none of the stage's facts, its
+    // description or its rewards lie under the frame.
+    const engine::GameObject* frame = pivot->Parent();
+    const auto* clip = frame->GetComponent<engine::Panel>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetClipping(), engine::Clipping::Clip);
+    const engine::Rect box =
+        frame->FindChild("npcBackdrop")->GetComponent<engine::Widget>()->WorldRect();
+    const engine::Vec2 eyes = moods->WorldPosition();
+    EXPECT_TRUE(box.Contains(eyes)) << "the face shows in the frame";
+    const auto overlaps = [&box](const engine::Rect& other) {
+        return other.x < box.x + box.width && box.x < other.x + other.width &&
+               other.y < box.y + box.height && box.y < other.y + other.height;
+    };
+    for (const auto& part : {info->lbStageName.Get(), info->lbStagePlayCntLimit.Get(),
+                             info->lbPlayCost.Get(), info->lbStageDesc.Get(), info->lbReward.Get()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_FALSE(overlaps(part->WorldRect())) << part->Owner()->Name();
+    }
+    auto* reward = CellAt<CommonCompactWearSlot>(info->rewardReuseGrid, 0);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_FALSE(overlaps(engine::Widget::On(*reward->Owner())->WorldRect())) << "a reward";
 }
 
 TEST_F(StageInfoCells, TheDispatchButtonShowsTheTripOfThisStage) {

@@ -19,7 +19,11 @@
 #include "player/ServerJourneyData.h"
 #include "story/ChapterPopupSlots.h"
 #include "story/ChapterPopups.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_root.h"
 #include "story/UIChapter.h"
+#include "story/StoryMapWidgets.h"
 #include "story/UIPopupStageInfo.h"
 #include "story/UIStory.h"
 #include "tables/TableManager.h"
@@ -102,6 +106,50 @@ TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDr
     ASSERT_LT(ground, static_cast<std::ptrdiff_t>(order.size()));
     EXPECT_GT(drawnAt(journey + "header/TitleLabel"), ground);
     EXPECT_GT(drawnAt(journey + "buttons/chapterListBtnObj"), ground);
+    // Every stage of the map stands whole on the screen and clear of the top bar's side menu,
+    // which the map shows open over its right edge; so do the foot's buttons. The floor of a
+    // stage still hidden is a picture of its place, not a blank bar.
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const engine::GameObject* side = engine::GameObject::Find(
+        "UI Root/HUD/UIHUD/sideMenuObj/UIHUDSideMenu/openedRoot/sidemenuScrollview");
+    ASSERT_NE(side, nullptr);
+    ASSERT_TRUE(side->ActiveInHierarchy()) << "the chapter map shows the side menu open";
+    const engine::Rect window = side->GetComponent<engine::Panel>()->WorldClipRect();
+    const engine::Vec2 size = engine::UIRoot::ScreenSize();
+    const engine::Rect screen{0.0f, 0.0f, size.x, size.y};
+    const auto onScreen = [&screen](const engine::Rect& r) {
+        return r.x >= screen.x - 0.5f && r.x + r.width <= screen.x + screen.width + 0.5f;
+    };
+    std::vector<const UIStageSpot*> spots;
+    for (const auto* list : {&map->normalStageSpotList, &map->subStageSpotList}) {
+        for (const auto& spot : *list) {
+            if (spot) {
+                spots.push_back(spot.Get());
+            }
+        }
+    }
+    ASSERT_FALSE(spots.empty());
+    for (const UIStageSpot* spot : spots) {
+        for (const engine::GameObject* look : {spot->icon.Get(), spot->unActiveobj.Get()}) {
+            if (look == nullptr || !look->ActiveInHierarchy()) {
+                continue;
+            }
+            const engine::Rect rect = engine::Widget::On(*look)->WorldRect();
+            EXPECT_TRUE(onScreen(rect)) << spot->stageID << " " << look->Name();
+            EXPECT_FALSE(overlap(rect, window)) << spot->stageID << " under the side menu";
+        }
+        const engine::Sprite* floor = spot->floorImage.Get();
+        ASSERT_NE(floor, nullptr);
+        EXPECT_FALSE(floor->SpriteName().empty()) << spot->stageID << "'s floor has a picture";
+    }
+    for (const auto* button : {&map->chapterListBtnObj, &map->objDispatchBtn}) {
+        ASSERT_TRUE(*button);
+        EXPECT_FALSE(overlap(engine::Widget::On(**button)->WorldRect(), window))
+            << (*button)->Name();
+    }
     ASSERT_TRUE(player.Tap(journey + "buttons/chapterListBtnObj"));
     ASSERT_TRUE(player.WaitFor([] { return ListShows(21100); }));
     // Each chapter of the normal journey once, by its number in its country: Korea's two, then

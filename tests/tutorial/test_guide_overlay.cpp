@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets.h"
 #include "engine/input.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_root.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/ui_fixture.h"
@@ -97,6 +100,55 @@ TEST_F(GuideOverlay, ThePointerCentresOnItsTargetAndFacesTheScreenMiddle) {
         }
     }
     EXPECT_EQ(panels.size(), 1u) << "one pointer at a time";
+}
+
+// The pointer must not hide what it points at: the player reads the control's caption and is
+// shown the control by a hand beside it, inside the screen, on either side and at the foot.
+TEST_F(GuideOverlay, ThePointersHandStandsBesideItsTargetAndLeavesItsCaptionReadable) {
+    ASSERT_NE(guide, nullptr);
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+    };
+    const Case cases[] = {
+        {"left half", {-200.0f, 0.0f}},
+        {"right half", {200.0f, 100.0f}},
+        {"foot of the screen", {-100.0f, -580.0f}},
+    };
+    const engine::Vec2 screen = engine::UIRoot::ScreenSize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* page = engine::GameObject::Find("UI Root/Page/UIMainLobby");
+        CustomButton* button = UITemplateKit::Button(std::string("btn_") + c.name, page, c.at,
+                                                     {240.0f, 100.0f}, "label");
+        UITemplateKit::Caption(button, "label")->SetText("Draw");
+        engine::Widget& target = *engine::Widget::On(*button->Owner());
+        engine::GameObject* panel = guide->SetPointingEffect(target, [] {}, {}, 700);
+        engine.RunFrames(1);
+        const engine::Rect rect = target.WorldRect();
+        const engine::Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        std::vector<engine::Widget*> drawn;
+        panel->GetComponentsInChildren<engine::Widget>(drawn, false);
+        // Every widget paints, a plain one as a block of its colour: only the clear ones don't.
+        std::erase_if(drawn, [](const engine::Widget* part) { return part->FinalAlpha() <= 0.0f; });
+        ASSERT_EQ(drawn.size(), 1u) << "the hand alone is painted";
+        const auto* hand = dynamic_cast<const engine::Sprite*>(drawn.front());
+        ASSERT_NE(hand, nullptr);
+        const auto atlas = engine::Assets::LoadAtlas(hand->AtlasName());
+        ASSERT_NE(atlas, nullptr);
+        EXPECT_NE(atlas->Find(hand->SpriteName()), nullptr) << hand->SpriteName();
+        const engine::Rect at = hand->WorldRect();
+        EXPECT_FALSE(at.Contains(centre)) << "the caption in the middle stays uncovered";
+        const engine::Vec2 middle{at.x + at.width / 2, at.y + at.height / 2};
+        EXPECT_FALSE(rect.Contains(middle)) << "the hand stands beside the control";
+        const bool touches = at.x <= rect.x + rect.width && rect.x <= at.x + at.width &&
+                             at.y <= rect.y + rect.height && rect.y <= at.y + at.height;
+        EXPECT_TRUE(touches) << "and reaches its corner";
+        EXPECT_GE(at.y, -0.5f);
+        EXPECT_LE(at.y + at.height, screen.y + 0.5f);
+        EXPECT_GE(at.x, -0.5f);
+        EXPECT_LE(at.x + at.width, screen.x + 0.5f);
+    }
 }
 
 TEST_F(GuideOverlay, TheMessageBoxStandsAtItsSideAndHighlightsAddUp) {

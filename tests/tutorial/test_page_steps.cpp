@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "engine/input.h"
 #include "engine/render/renderer.h"
 #include "engine/platform/platform.h"
+#include "engine/widgets/widget_tree.h"
 #include "login/login_fixture.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
@@ -67,6 +69,38 @@ T* LivePopup() {
 engine::Widget* MarkerOn(engine::GameObject* object) {
     engine::GameObject* marker = object != nullptr && object->ChildCount() > 0 ? object->Child(0) : nullptr;
     return marker != nullptr && marker->Name() == "TutorialMarker" ? engine::Widget::On(*marker) : nullptr;
+}
+
+// What paints over the middle of a control the guide points at, above the control's own widgets:
+// the names of those widgets. The pointer's hand stands beside it, and its marker paints nothing.
+std::vector<std::string> PaintedOver(const engine::GameObject* control) {
+    const std::vector<engine::Widget*> order = engine::WidgetTree::DrawOrder();
+    const engine::Widget* own = control != nullptr ? engine::Widget::On(*control) : nullptr;
+    const auto at = std::find(order.begin(), order.end(), own);
+    if (own == nullptr || at == order.end()) {
+        return {"<the control does not draw>"};
+    }
+    const engine::Rect rect = own->WorldRect();
+    const engine::Vec2 middle{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    std::vector<std::string> over;
+    for (auto it = at + 1; it != order.end(); ++it) {
+        const engine::GameObject* object = (*it)->Owner();
+        // The control's own parts, but not what the guide put under it.
+        bool ownPart = false;
+        for (const engine::GameObject* o = object; o != nullptr; o = o->Parent()) {
+            if (o->Name() == "TutorialMarker" || o->Name() == "TutorialEffectPanel") {
+                break;
+            }
+            if (o == control) {
+                ownPart = true;
+                break;
+            }
+        }
+        if (!ownPart && (*it)->FinalAlpha() > 0.0f && (*it)->WorldRect().Contains(middle)) {
+            over.push_back(object->Name());
+        }
+    }
+    return over;
 }
 
 // Whether the guide frames the target: a highlight at its centre, of its size.
@@ -225,6 +259,8 @@ TEST_F(PageSteps, EachStepGuidesToItsControlOnItsPage) {
         SCOPED_TRACE("403, the stage's hint");
         const auto result = PlayStep(403, {});
         EXPECT_TRUE(PointsAt(MarkerOn(room->hintBtnObj.Get())->Owner()));
+        EXPECT_EQ(PaintedOver(room->hintBtnObj.Get()), std::vector<std::string>{})
+            << "the hint button stays as the player knows it under the pointer";
         EXPECT_TRUE(TouchPointer(result)) << result->error;
         EXPECT_NE(LivePopup<UIPopupHint>(), nullptr) << "the journey's hint";
     }
