@@ -176,11 +176,12 @@ GameObject* BuildMap(GameObject* parent, const MapShape& shape) {
 }
 
 // The stages climb the map from side to side, clear of the screen's left edge and of the right
-// edge's column, where the top bar's side menu stands over the map.
+// edge's column, where the top bar's side menu stands over the map; a chapter's six stages fit
+// between the bottom menu and the chapter's title, so none rests under the top bar's goods.
 std::vector<Vec2> Zigzag(int count) {
     std::vector<Vec2> spots;
     for (int i = 0; i < count; ++i) {
-        spots.push_back({i % 2 == 0 ? -170.0f : 90.0f, -520.0f + 190.0f * static_cast<float>(i)});
+        spots.push_back({i % 2 == 0 ? -170.0f : 90.0f, -520.0f + 150.0f * static_cast<float>(i)});
     }
     return spots;
 }
