@@ -104,6 +104,9 @@ Account& FindOrCreateByPlatform(Call& call) {
         if (!mail.contains("expires_at")) mail["expires_at"] = "2099-12-31 00:00:00";
         account.Table("user_mail").push_back(std::move(mail));
     }
+    if (const std::optional<VeteranWorld>& veteran = call.game.settings.veteran) {
+        feature::MakeVeteran(call, account, *veteran);
+    }
     return account;
 }
 
