@@ -11,8 +11,9 @@
 // BM_GrandTourVeteran plays the same tour for a veteran's account (the stand-in's --veteran: tens
 // of thousands of wears, thousands of items, hundreds of diary pages, friends and room props, a
 // thousand mails, a full club), page by page: the frame that puts a page or popup on top is its
-// opening frame, at most 16 ms of processor time; a frame under a page that has been on top for a
-// second, with no request out, is a steady frame, at most 4 ms and no allocation. The label names
+// opening frame, at most 16 ms of processor time; a frame under a page that has been on top and
+// untouched for half a second, with no request out, no worker's job and no write to come, is a
+// steady frame, at most 4 ms and no allocation. The label names
 // the page of the slowest opening, of the slowest steady frame and of the most allocations.
 
 #include <benchmark/benchmark.h>
@@ -27,8 +28,11 @@
 #include "in_process_play.h"
 #include "stand_in_process.h"
 #include "app/runner.h"
+#include "engine/disk_writer.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/request_activity.h"
+#include "engine/workers.h"
 #include "frame_times.h"
 #include "goal.h"
 #include "runway/content_dir.h"
@@ -54,12 +58,13 @@ std::string OnTop(const engine::Engine& engine) {
 
 // A veteran's tour, page by page.
 struct PageFrames {
-    // A page has been on top for this many frames (a second at 60 a second) before its frames
-    // count as steady: its opening tweens and the answers it asked for are over by then.
-    static constexpr long kSettleFrames = 60;
+    // A page has been on top, and untouched, for this many frames (half a second at 60 a second)
+    // before its frames count as steady: its opening tweens and a tap's answer are over by then.
+    static constexpr long kSettleFrames = 30;
 
     std::string top;
     long onTopFor = 0;
+    long untouchedFor = 0;
     double slowestOpenMs = 0.0;
     std::string slowestOpen;
     double slowestSteadyMs = 0.0;
@@ -67,11 +72,14 @@ struct PageFrames {
     long long mostSteadyAllocs = 0;
     std::string mostAllocs;
     long steadyFrames = 0;
+    long allocatingFrames = 0;  // steady frames that allocated at all
     long pages = 0;
 
     template <class Step>
     void Time(const Step& step, const engine::Engine& engine) {
         const bool answersOut = engine::RequestActivity::InFlight() > 0;
+        // A frame that takes a touch or a key has something new to show.
+        untouchedFor = engine::Input::PendingFrames() > 0 ? 0 : untouchedFor + 1;
         const long long allocsBefore = benchalloc::Count();
         const double cpuStart = ThreadSeconds();
         step();
@@ -88,7 +96,12 @@ struct PageFrames {
             }
             return;
         }
-        if (++onTopFor < kSettleFrames || answersOut || engine::RequestActivity::InFlight() > 0) {
+        // Only a page's or popup's frames with nothing under way count: a scene's own frames
+        // (the login's table pass) and those with an answer, a worker's result or a write to
+        // come have something new to show.
+        if (++onTopFor < kSettleFrames || untouchedFor < kSettleFrames || answersOut ||
+            top.starts_with("scene ") ||
+            WorkUnderWay()) {
             return;
         }
         ++steadyFrames;
@@ -96,10 +109,16 @@ struct PageFrames {
             slowestSteadyMs = cpuMs;
             slowestSteady = top;
         }
+        allocatingFrames += allocs > 0 ? 1 : 0;
         if (allocs > mostSteadyAllocs) {
             mostSteadyAllocs = allocs;
             mostAllocs = top;
         }
+    }
+
+    static bool WorkUnderWay() {
+        return engine::RequestActivity::InFlight() > 0 || engine::Workers::Busy() ||
+               engine::DiskWriter::Pending() > 0;
     }
 
     static double ThreadSeconds() {
@@ -196,6 +215,7 @@ void BM_GrandTourVeteran(benchmark::State& state) {
     state.counters["slowest_open_cpu_ms"] = pages.slowestOpenMs;
     state.counters["slowest_steady_cpu_ms"] = pages.slowestSteadyMs;
     state.counters["steady_frame_allocs"] = static_cast<double>(pages.mostSteadyAllocs);
+    state.counters["allocating_steady_frames"] = static_cast<double>(pages.allocatingFrames);
     state.SetLabel("slowest opening: " + pages.slowestOpen + "; slowest steady frame: " +
                    pages.slowestSteady + "; most allocations: " +
                    (pages.mostAllocs.empty() ? "none" : pages.mostAllocs));

@@ -230,7 +230,8 @@ TEST(RoadScriptsVeteran, GrandTourPlaysToItsEndForAVeteran) {
     support::StandIn standIn;
     std::string error;
     const std::optional<devserver::VeteranWorld> world =
-        devserver::WriteVeteranTables(kContent / "Tables", folder / "Tables", {}, &error);
+        devserver::WriteVeteranTables(logintest::kContent / "Tables", folder / "Tables", {},
+                                      &error);
     ASSERT_TRUE(world) << error;
     ASSERT_EQ(world->wearIds.size(), 40000u);
     ASSERT_EQ(world->itemIds.size(), 3000u);
