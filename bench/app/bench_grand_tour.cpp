@@ -7,6 +7,14 @@
 // The goals: the tour takes at most three times its frame work plus the answer time ("ratio",
 // the wall time over that sum, at most 1), and no frame of it takes more than 16 ms of the main
 // thread's processor time ("slowest_frame_cpu_ms"; the wall figure is shown beside it).
+//
+// BM_GrandTourVeteran plays the same tour for a veteran's account (the stand-in's --veteran: tens
+// of thousands of wears, thousands of items, hundreds of diary pages, friends and room props, a
+// thousand mails, a full club), page by page: the frame that puts a page or popup on top is its
+// opening frame, at most 16 ms of processor time; a frame under a page that has been on top and
+// untouched for half a second, with no request out, no worker's job and no write to come, is a
+// steady frame, at most 4 ms and no allocation. The label names
+// the page of the slowest opening, of the slowest steady frame and of the most allocations.
 
 #include <benchmark/benchmark.h>
 
@@ -16,11 +24,15 @@
 #include <fstream>
 #include <string>
 
+#include "alloc_count.h"
 #include "in_process_play.h"
 #include "stand_in_process.h"
 #include "app/runner.h"
+#include "engine/disk_writer.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/request_activity.h"
+#include "engine/workers.h"
 #include "frame_times.h"
 #include "goal.h"
 #include "runway/content_dir.h"
@@ -44,6 +56,78 @@ std::string OnTop(const engine::Engine& engine) {
     return UIPageName(top->pageEnum);
 }
 
+// A veteran's tour, page by page.
+struct PageFrames {
+    // A page has been on top, and untouched, for this many frames (half a second at 60 a second)
+    // before its frames count as steady: its opening tweens and a tap's answer are over by then.
+    static constexpr long kSettleFrames = 30;
+
+    std::string top;
+    long onTopFor = 0;
+    long untouchedFor = 0;
+    double slowestOpenMs = 0.0;
+    std::string slowestOpen;
+    double slowestSteadyMs = 0.0;
+    std::string slowestSteady;
+    long long mostSteadyAllocs = 0;
+    std::string mostAllocs;
+    long steadyFrames = 0;
+    long allocatingFrames = 0;  // steady frames that allocated at all
+    long pages = 0;
+
+    template <class Step>
+    void Time(const Step& step, const engine::Engine& engine) {
+        const bool answersOut = engine::RequestActivity::InFlight() > 0;
+        // A frame that takes a touch or a key has something new to show.
+        untouchedFor = engine::Input::PendingFrames() > 0 ? 0 : untouchedFor + 1;
+        const long long allocsBefore = benchalloc::Count();
+        const double cpuStart = ThreadSeconds();
+        step();
+        const double cpuMs = (ThreadSeconds() - cpuStart) * 1000.0;
+        const long long allocs = benchalloc::Count() - allocsBefore;
+        std::string now = OnTop(engine);
+        if (now != top) {
+            top = std::move(now);
+            onTopFor = 0;
+            ++pages;
+            if (cpuMs > slowestOpenMs) {
+                slowestOpenMs = cpuMs;
+                slowestOpen = top;
+            }
+            return;
+        }
+        // Only a page's or popup's frames with nothing under way count: a scene's own frames
+        // (the login's table pass) and those with an answer, a worker's result or a write to
+        // come have something new to show.
+        if (++onTopFor < kSettleFrames || untouchedFor < kSettleFrames || answersOut ||
+            top.starts_with("scene ") ||
+            WorkUnderWay()) {
+            return;
+        }
+        ++steadyFrames;
+        if (cpuMs > slowestSteadyMs) {
+            slowestSteadyMs = cpuMs;
+            slowestSteady = top;
+        }
+        allocatingFrames += allocs > 0 ? 1 : 0;
+        if (allocs > mostSteadyAllocs) {
+            mostSteadyAllocs = allocs;
+            mostAllocs = top;
+        }
+    }
+
+    static bool WorkUnderWay() {
+        return engine::RequestActivity::InFlight() > 0 || engine::Workers::Busy() ||
+               engine::DiskWriter::Pending() > 0;
+    }
+
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+};
+
 struct Tour {
     int status = -1;
     double wallSeconds = 0.0;
@@ -52,18 +136,21 @@ struct Tour {
     bench::FrameTimes times;
     long slowestFrame = 0;
     std::string slowestOnTop;
+    PageFrames pages;
 };
 
-Tour PlayTour(const fs::path& folder, const std::string& base) {
+Tour PlayTour(const fs::path& folder, const std::string& base, bool byPage = false) {
     Tour tour;
     bench::InProcessPlay play(folder, base);
     engine::Engine& engine = play.Engine();
     play.Runner().StartGame();
     std::ifstream script(fs::path(RUNWAY_CONTENT_DIR) / "Scripts" / "grand_tour.txt");
     const double answeredBefore = engine::RequestActivity::BusySeconds();
-    play.Runner().frameStepper = [&tour, &engine](const std::function<void()>& step) {
+    play.Runner().frameStepper = [&tour, &engine, byPage](const std::function<void()>& step) {
         const auto before = Clock::now();
-        if (tour.times.Time(step)) {
+        if (byPage) {
+            tour.pages.Time(step, engine);
+        } else if (tour.times.Time(step)) {
             tour.slowestFrame = tour.times.Frames();
             tour.slowestOnTop = OnTop(engine);
         }
@@ -105,5 +192,38 @@ void BM_GrandTourFast(benchmark::State& state) {
 BENCHMARK(BM_GrandTourFast)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("BM_GrandTourFast", "ratio", AtMost, 1);
 RUNWAY_GOAL("BM_GrandTourFast", "slowest_frame_cpu_ms", AtMost, 16);
+
+void BM_GrandTourVeteran(benchmark::State& state) {
+    bench::StandInProcess standIn("grand-tour-veteran", bench::Players::OnDisk,
+                                  {"--tutorials-done", "--veteran"});
+    if (!standIn.Running()) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    Tour tour;
+    for (auto _ : state) {
+        tour = PlayTour(standIn.Folder(), standIn.Base(), true);
+        state.SetIterationTime(tour.wallSeconds);
+        if (tour.status != 0) {
+            state.SkipWithError("the tour did not play to its end");
+            return;
+        }
+    }
+    const PageFrames& pages = tour.pages;
+    state.counters["pages"] = static_cast<double>(pages.pages);
+    state.counters["steady_frames"] = static_cast<double>(pages.steadyFrames);
+    state.counters["slowest_open_cpu_ms"] = pages.slowestOpenMs;
+    state.counters["slowest_steady_cpu_ms"] = pages.slowestSteadyMs;
+    state.counters["steady_frame_allocs"] = static_cast<double>(pages.mostSteadyAllocs);
+    state.counters["allocating_steady_frames"] = static_cast<double>(pages.allocatingFrames);
+    state.SetLabel("slowest opening: " + pages.slowestOpen + "; slowest steady frame: " +
+                   pages.slowestSteady + "; most allocations: " +
+                   (pages.mostAllocs.empty() ? "none" : pages.mostAllocs));
+}
+
+BENCHMARK(BM_GrandTourVeteran)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+RUNWAY_GOAL("BM_GrandTourVeteran", "slowest_open_cpu_ms", AtMost, 16);
+RUNWAY_GOAL("BM_GrandTourVeteran", "slowest_steady_cpu_ms", AtMost, 4);
+RUNWAY_GOAL("BM_GrandTourVeteran", "steady_frame_allocs", AtMost, 0);
 
 }  // namespace

@@ -5,7 +5,7 @@
 // the disk writer's share included (the benchmark's time), and at most 1 ms of it on the frame
 // ("frame_ms", the save call itself); the burst with the flush costs about one rewrite, a tenth
 // of the written-through reference. Ratio/WearCacheRewrite sets one rewrite beside a bare loop
-// that writes, syncs and renames the same bytes: at most 1.5 times it.
+// that writes, syncs and renames the same bytes: at most 1.2 times it.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -188,6 +188,6 @@ void RatioWearCacheRewrite(benchmark::State& state) {
     benchmark::RegisterBenchmark("Ratio/WearCacheRewrite", RatioWearCacheRewrite)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-RUNWAY_GOAL("Ratio/WearCacheRewrite", "ratio", AtMost, 1.5);
+RUNWAY_GOAL("Ratio/WearCacheRewrite", "ratio", AtMost, 1.2);
 
 }  // namespace

@@ -3,7 +3,7 @@
 // fresh data folder on the manual clock, one entry a frame, then the frames the download waits
 // for its files to reach the disk. Reported: the entries, the frames, the slowest frame by the
 // wall clock and by the main thread's processor time, and the frames over 1 ms by the wall clock;
-// the goal is no frame over 1 ms.
+// the goal is no frame over 0.5 ms. Between frames the loop waits as the unpaced runner does.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -18,8 +18,11 @@
 #include "frame_times.h"
 #include "engine/data_folder.h"
 #include "engine/disk_writer.h"
+#include "engine/dispatch.h"
 #include "engine/engine.h"
+#include "engine/io_loop.h"
 #include "engine/log.h"
+#include "engine/workers.h"
 #include "runway/content_dir.h"
 #include "tables/TableArchivePassword.h"
 #include "tables/TableManager.h"
@@ -27,6 +30,20 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Between two frames, as the unpaced runner waits (app/runner.cpp): while the download waits for
+// a worker's entry or for its files to land and nothing is posted yet, the thread sleeps until a
+// worker posts or a write lands (a frame's time at most), rather than spinning tens of thousands
+// of empty frames on a core the workers and the disk writer need.
+void WaitForWork() {
+    if (engine::Dispatcher::Pending() > 0) {
+        return;
+    }
+    if (engine::Workers::Awaited() ||
+        (engine::DiskWriter::Pending() > 0 && engine::DiskWriter::Awaited())) {
+        engine::IoLoop::Get().Wait(1.0 / 60.0);
+    }
+}
 
 struct Archives {
     fs::path folder;
@@ -106,6 +123,7 @@ void BM_TableUnpackFrames(benchmark::State& state) {
             at = archive.filename().string() + " frame 0";
             timed([&] { unpack = tables.StartRoutine(tables.SaveZipFileData(path)); });
             while (unpack.IsRunning()) {
+                WaitForWork();
                 at = archive.filename().string() + " frame " + std::to_string(++frame);
                 timed([&] { engine.RunFrames(1); });
             }
@@ -113,6 +131,11 @@ void BM_TableUnpackFrames(benchmark::State& state) {
         // The download goes on once its files are on the disk.
         at = "waiting for the disk";
         while (engine::DiskWriter::Pending() > 0) {
+            {
+                // As the download's own wait does: the frames go no further until the writes land.
+                const engine::DiskWriter::Awaiting awaiting;
+                WaitForWork();
+            }
             timed([&] { engine.RunFrames(1); });
         }
         if (tables.catchedError) {
@@ -128,6 +151,6 @@ void BM_TableUnpackFrames(benchmark::State& state) {
     state.SetLabel("slowest frame by processor time: " + slowestAt);
 }
 BENCHMARK(BM_TableUnpackFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
-RUNWAY_GOAL("BM_TableUnpackFrames", "slowest_frame_ms", AtMost, 1);
+RUNWAY_GOAL("BM_TableUnpackFrames", "slowest_frame_ms", AtMost, 0.5);
 
 }  // namespace

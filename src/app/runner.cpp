@@ -388,13 +388,26 @@ bool Runner::WaitFor(const std::vector<std::string>& args) {
         return false;
     }
     const bool scene = args[0] == "waitscene";
+    // "PATH | PATH": whichever is shown first, for a page that differs with the account (a club's
+    // own page for a member, the club list for anyone else).
+    std::vector<std::string> paths;
+    for (std::string_view rest = target; !scene;) {
+        const size_t bar = rest.find(" | ");
+        paths.emplace_back(rest.substr(0, bar));
+        if (bar == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(bar + 3);
+    }
     const bool reached = RunUntil(
         [&] {
             if (scene) {
                 return engine_.ActiveSceneName() == target && !engine_.SceneLoadPending();
             }
-            const engine::GameObject* object = engine::GameObject::Find(target);
-            return object != nullptr && object->ActiveInHierarchy();
+            return std::any_of(paths.begin(), paths.end(), [](const std::string& path) {
+                const engine::GameObject* object = engine::GameObject::Find(path);
+                return object != nullptr && object->ActiveInHierarchy();
+            });
         },
         seconds);
     if (!reached) {

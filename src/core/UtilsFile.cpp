@@ -51,6 +51,11 @@ const std::string& ZeroVector() {
     return *iv;
 }
 
+// A file written in pieces hands the disk this many characters at a time: enough that a piece's
+// write and the start of its writeback cost little beside encrypting it, few enough that the disk
+// starts on a megabyte file long before its end is encrypted.
+constexpr std::size_t kEncryptedPieceChars = 256 * 1024;
+
 std::string EncryptBytes(std::string_view bytes, const std::string& key) {
     if (bytes.empty()) {
         return {};
@@ -469,10 +474,23 @@ bool SaveStringFileWithEncript(std::string_view path, std::string_view text) {
 void QueueStringFileWithEncript(std::string path, std::function<std::string()> text,
                                 engine::AtomicWrite mode) {
     std::filesystem::path file(path);
-    // The key is read here: the build settings belong to the main thread.
-    engine::DiskWriter::Queue(
+    // The key is read here: the build settings belong to the main thread. The encrypted text goes
+    // to the disk in pieces as it is made, so a long file's first megabyte is being written while
+    // the rest is encrypted, and the write's wait on the disk is for its last piece only.
+    engine::DiskWriter::QueueInPieces(
         std::move(file),
-        [text = std::move(text), key = KeyBytes()] { return EncryptBytes(text(), key); },
+        [text = std::move(text), key = KeyBytes()](const engine::AtomicWriteBatch::Put& put) {
+            const std::string plain = text();
+            if (plain.empty()) {
+                return true;  // an empty text is an empty file, as EncryptBytes gives it
+            }
+            if (!engine::Aes256Cbc::EncryptToBase64InPieces(plain, key, ZeroVector(),
+                                                            kEncryptedPieceChars, put)) {
+                engine::Log::Error(kTag, "Encrypt failed");
+                return false;
+            }
+            return true;
+        },
         [path = std::move(path)](const std::string& error) { LogUnwritten(path, error); }, mode);
 }
 

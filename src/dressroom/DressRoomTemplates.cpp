@@ -382,6 +382,8 @@ void AddWearMenu(GameObject* root, UIDressRoom* page) {
     page->panelHolder = kit::Object("panelHolder", menu, {-80.0f, -65.0f});
     UIReuseGrid* grid = kit::ReuseGrid(page->panelHolder.Get(), {}, {164.0f, 1130.0f}, kWearCell,
                                        "UI/Components/DressRoomWearSlot", "reuseGrid");
+    UIDressRoom::ClipWearList(*grid->Owner()->Parent()->GetComponent<engine::Panel>(), 164.0f,
+                              1130.0f);
     page->reuseGrid = grid;
     page->reuseScrollView = grid->m_ReuseScrollView;
     page->scrollViewPanel = grid->Owner()->Parent()->GetComponent<engine::Panel>();

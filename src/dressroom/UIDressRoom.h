@@ -459,6 +459,12 @@ public:
     UIMultiRoleCharacter* Character() const { return character.Get(); }
     bool IsShareOpen() const { return shareUI && shareUI->ActiveSelf(); }
     bool IsMenuMoving() const { return menuMoves_ > 0; }
+    // The wear list's window, `height` tall as the layout gives it, ending no lower than the
+    // screen's bottom edge: the menu column stands below the screen's centre, so a window that
+    // tall would reach past the screen, and a long list's last row shown there be cut by the
+    // screen rather than by the list.
+    static void ClipWearList(engine::Panel& panel, float width, float height);
+    static constexpr float kWearListBelowScreen = 60.0f;
 
 private:
     void ShowButton(const engine::Ref<engine::Label>& label, bool shown);

@@ -72,7 +72,7 @@ void UIDressRoom::OnOpenSetGrid() {
         bar->GetTransform().localPosition.y = -31.7f;
     }
     if (engine::Panel* panel = scrollViewPanel.Get()) {
-        panel->SetClipRegion({0.0f, 0.0f}, {164.0f, 1100.0f});
+        ClipWearList(*panel, 164.0f, 1100.0f);
     }
     if (engine::GameObject* holder = panelHolder.Get()) {
         holder->GetTransform().localPosition = {-80.0f, -80.0f};

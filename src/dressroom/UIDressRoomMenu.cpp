@@ -638,7 +638,7 @@ void UIDressRoom::SetWearSortGrid(eWearType slot) {
     const float h = _isHint ? 1150.0f : 890.0f;
     if (engine::Panel* panel = scrollViewPanel.Get()) {
         panel->Owner()->GetTransform().localPosition = {};
-        panel->SetClipRegion({0.0f, 0.0f}, {166.0f, h});
+        ClipWearList(*panel, 166.0f, h);
     }
     if (engine::GameObject* holder = panelHolder.Get()) {
         holder->GetTransform().localPosition = {-80.0f, (h - 1280.0f) / 2.0f + 10.0f};
@@ -659,6 +659,12 @@ void UIDressRoom::SetWearSortGrid(eWearType slot) {
     SetEquipedWearUI(worn);
 }
 
+void UIDressRoom::ClipWearList(engine::Panel& panel, float width, float height) {
+    // The top edge stays where the layout puts it; only the part below the screen goes.
+    panel.SetClipRegion({0.0f, kWearListBelowScreen / 2.0f},
+                        {width, height - kWearListBelowScreen});
+}
+
 void UIDressRoom::ApplyOriginLayout() {
     Show(wearSortButtonObj, false);
     Show(stageRecentBtnObj, false);
@@ -676,7 +682,7 @@ void UIDressRoom::ApplyOriginLayout() {
     }
     if (engine::Panel* panel = scrollViewPanel.Get()) {
         panel->Owner()->GetTransform().localPosition = {};
-        panel->SetClipRegion({0.0f, 0.0f}, {164.0f, 1130.0f});
+        ClipWearList(*panel, 164.0f, 1130.0f);
         panel->SetClipOffset({0.0f, 0.0f});
     }
     if (engine::GameObject* holder = panelHolder.Get()) {

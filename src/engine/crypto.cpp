@@ -635,50 +635,86 @@ std::optional<std::string> Aes256Cbc::Encrypt(std::string_view plain, std::strin
     return output;
 }
 
-std::optional<std::string> Aes256Cbc::EncryptToBase64(std::string_view plain,
-                                                      std::string_view key, std::string_view iv) {
+namespace {
+
+// Aes256Cbc::EncryptToBase64InPieces, with each piece handed over as the string that holds it,
+// which `put` may take: the whole text in one piece then costs no copy.
+template <class Put>
+bool EncryptPieces(std::string_view plain, std::string_view key, std::string_view iv,
+                   std::size_t pieceChars, const Put& put) {
     if (!CipherInputFits(plain.size(), key, iv, true)) {
-        return std::nullopt;
+        return false;
     }
     CipherContext context = StartCipher(key, iv, true);
     if (!context) {
-        return std::nullopt;
+        return false;
     }
-    // A piece is whole blocks and whole groups of three bytes, so the cipher holds nothing back
-    // between pieces and each piece's characters follow the last's; the cipher and characters of
-    // a piece stay in the first-level cache until they are appended.
-    constexpr std::size_t kPiece = 128 * 3 * kBlock;
-    static_assert(kPiece % 3 == 0);
-    unsigned char cipher[kPiece + kBlock];
-    char chars[EncodedSize(kPiece + kBlock)];
-    std::string text;
-    text.reserve(EncodedSize((plain.size() / kBlock + 1) * kBlock));
+    // A step is whole blocks and whole groups of three bytes, so the cipher holds nothing back
+    // between steps and each step's characters follow the last's; the cipher and characters of
+    // a step stay in the first-level cache until they are appended to the piece.
+    constexpr std::size_t kStep = 128 * 3 * kBlock;
+    static_assert(kStep % 3 == 0);
+    unsigned char cipher[kStep + kBlock];
+    std::string piece;
+    piece.reserve(std::min(pieceChars, EncodedSize((plain.size() / kBlock + 1) * kBlock)) +
+                  EncodedSize(kStep + kBlock));
     std::size_t done = 0;
     while (true) {
-        const std::size_t piece = std::min(kPiece, plain.size() - done);
+        const std::size_t step = std::min(kStep, plain.size() - done);
         int written = 0;
-        if (piece > 0 && EVP_CipherUpdate(context.get(), cipher, &written, Bytes(plain) + done,
-                                          static_cast<int>(piece)) != 1) {
+        if (step > 0 && EVP_CipherUpdate(context.get(), cipher, &written, Bytes(plain) + done,
+                                         static_cast<int>(step)) != 1) {
             Log::Warning(kTag, "AES encryption failed");
-            return std::nullopt;
+            return false;
         }
-        done += piece;
+        done += step;
         const bool last = done == plain.size();
         if (last) {
             int finalWritten = 0;
             if (EVP_CipherFinal_ex(context.get(), cipher + written, &finalWritten) != 1) {
                 Log::Warning(kTag, "AES encryption failed");
-                return std::nullopt;
+                return false;
             }
             written += finalWritten;
         }
         const auto bytes = static_cast<std::size_t>(written);
-        EncodeBase64(cipher, bytes, chars);
-        text.append(chars, EncodedSize(bytes));
+        const std::size_t at = piece.size();
+        piece.resize(at + EncodedSize(bytes));
+        EncodeBase64(cipher, bytes, piece.data() + at);
+        if (last || piece.size() >= pieceChars) {
+            if (!put(piece)) {
+                return false;
+            }
+            piece.clear();
+        }
         if (last) {
-            return text;
+            return true;
         }
     }
+}
+
+}  // namespace
+
+bool Aes256Cbc::EncryptToBase64InPieces(std::string_view plain, std::string_view key,
+                                        std::string_view iv, std::size_t pieceChars,
+                                        const std::function<bool(std::string_view)>& put) {
+    return EncryptPieces(plain, key, iv, pieceChars,
+                         [&put](const std::string& piece) { return put(piece); });
+}
+
+std::optional<std::string> Aes256Cbc::EncryptToBase64(std::string_view plain,
+                                                      std::string_view key, std::string_view iv) {
+    // One piece, the whole text, reserved once and taken as it stands.
+    std::string text;
+    const bool made = EncryptPieces(plain, key, iv, EncodedSize((plain.size() / kBlock + 1) * kBlock),
+                                    [&text](std::string& piece) {
+                                        text = std::move(piece);
+                                        return true;
+                                    });
+    if (!made) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<std::string> Aes256Cbc::Decrypt(std::string_view cipher, std::string_view key,

@@ -9,6 +9,7 @@
 // - Every call is independent and safe from any thread.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,13 @@ public:
     // never held whole: for texts of megabytes written to files. Empty as Encrypt.
     static std::optional<std::string> EncryptToBase64(std::string_view plain,
                                                       std::string_view key, std::string_view iv);
+    // The same characters handed to `put` in pieces of about `pieceChars` as they are made, in
+    // order, so a file's first pieces can be on their way to the disk while the rest is
+    // encrypted. False when the key or vector has the wrong size, the cipher fails or `put`
+    // returns false; what was put by then is then no whole text.
+    static bool EncryptToBase64InPieces(std::string_view plain, std::string_view key,
+                                        std::string_view iv, std::size_t pieceChars,
+                                        const std::function<bool(std::string_view)>& put);
 
     // Empty when the key or vector has the wrong size, the text is not a whole number of blocks
     // (an empty text included), or the padding is wrong.

@@ -176,6 +176,12 @@ AtomicWriteBatch::~AtomicWriteBatch() {
 
 bool AtomicWriteBatch::Add(const std::filesystem::path& path, std::string_view bytes,
                            AtomicWrite mode, std::string* error) {
+    return AddInPieces(
+        path, [bytes](const Put& put) { return put(bytes); }, mode, error);
+}
+
+bool AtomicWriteBatch::AddInPieces(const std::filesystem::path& path, const MakePieces& make,
+                                   AtomicWrite mode, std::string* error) {
     Staged staged{path, mode == AtomicWrite::KeepSpare ? AtomicWriteSparePath(path)
                                                        : AtomicWriteStagingPath(path),
                   mode, -1};
@@ -185,12 +191,25 @@ bool AtomicWriteBatch::Add(const std::filesystem::path& path, std::string_view b
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == AtomicWrite::Fresh ? O_TRUNC : 0);
     staged.fd = ::open(staged.staging.c_str(), flags, 0644);
     std::string reason;
+    off_t size = 0;
+    // Each piece goes to the disk as it comes: the writeback of the ones before runs while the
+    // next is made, and the commit's flush then waits for the last ones only.
+    const Put put = [&staged, &reason, &size](std::string_view piece) {
+        if (!WriteAll(staged.fd, piece)) {
+            reason = ErrnoText("write");
+            return false;
+        }
+        ::sync_file_range(staged.fd, size, static_cast<off_t>(piece.size()),
+                          SYNC_FILE_RANGE_WRITE);
+        size += static_cast<off_t>(piece.size());
+        return true;
+    };
     if (staged.fd < 0) {
         reason = ErrnoText("open");
-    } else if (!WriteAll(staged.fd, bytes)) {
-        reason = ErrnoText("write");
-    } else if (mode == AtomicWrite::KeepSpare &&
-               ::ftruncate(staged.fd, static_cast<off_t>(bytes.size())) != 0) {
+    } else if (!make(put) && reason.empty()) {
+        reason = "the bytes could not be made";
+    } else if (reason.empty() && mode == AtomicWrite::KeepSpare &&
+               ::ftruncate(staged.fd, size) != 0) {
         // A spare longer than the new content would keep its old tail.
         reason = ErrnoText("ftruncate");
     }
@@ -205,9 +224,6 @@ bool AtomicWriteBatch::Add(const std::filesystem::path& path, std::string_view b
         }
         return false;
     }
-    // The disk starts on these bytes now, while the next file's are made; the commit's flush then
-    // waits for writes already under way, and one journal commit covers the whole batch.
-    ::sync_file_range(staged.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     staged_.push_back(std::move(staged));
     return true;
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,15 @@ public:
     // (when given): the file is untouched and is not part of the commit.
     bool Add(const std::filesystem::path& path, std::string_view bytes,
              AtomicWrite mode = AtomicWrite::Fresh, std::string* error = nullptr);
+    // Hands a file's bytes over in pieces, in order, as they are made: `put` writes each to the
+    // staging file at once and starts the disk on it, so the disk works on the first pieces while
+    // the rest are made, and the commit waits only for the last. `make` returns false when the
+    // bytes could not be made (or a `put` did, which then also fills `error`): the file is then
+    // untouched and not part of the commit.
+    using Put = std::function<bool(std::string_view piece)>;
+    using MakePieces = std::function<bool(const Put& put)>;
+    bool AddInPieces(const std::filesystem::path& path, const MakePieces& make,
+                     AtomicWrite mode = AtomicWrite::Fresh, std::string* error = nullptr);
     // Places every file added, in the order added. For each, the reason it could not be placed
     // (its file untouched, its staging file removed), empty when it was. The batch is then empty.
     std::vector<std::string> Commit();

@@ -23,6 +23,7 @@ struct Write {
     std::string key;
     std::filesystem::path path;
     DiskWriter::Bytes bytes;
+    DiskWriter::Pieces pieces;  // instead of `bytes`, when set
     DiskWriter::Failed failed;
     AtomicWrite mode = AtomicWrite::Fresh;
     bool counted = true;  // in Pending()
@@ -80,8 +81,10 @@ void Perform(std::vector<Write>& batch) {
             if (!write.counted) {
                 aside.emplace();
             }
-            const std::string bytes = write.bytes();
-            if (files.Add(write.path, bytes, write.mode, &reasons[i])) {
+            const bool added =
+                write.pieces ? files.AddInPieces(write.path, write.pieces, write.mode, &reasons[i])
+                             : files.Add(write.path, write.bytes(), write.mode, &reasons[i]);
+            if (added) {
                 staged.push_back(i);
             }
         } catch (const std::exception& e) {
@@ -89,6 +92,7 @@ void Perform(std::vector<Write>& batch) {
         }
         // What the bytes captured is not needed past this point.
         write.bytes = nullptr;
+        write.pieces = nullptr;
     }
     const std::vector<std::string> placed = files.Commit();
     for (std::size_t k = 0; k < staged.size(); ++k) {
@@ -168,8 +172,8 @@ bool OnWriterThread(const Writer& writer) {
 
 namespace {
 
-void Enqueue(std::filesystem::path path, DiskWriter::Bytes bytes, DiskWriter::Failed failed,
-             AtomicWrite mode, bool counted) {
+void Enqueue(std::filesystem::path path, DiskWriter::Bytes bytes, DiskWriter::Pieces pieces,
+             DiskWriter::Failed failed, AtomicWrite mode, bool counted) {
     Writer& writer = TheWriter();
     std::string key = KeyOf(path);
     {
@@ -180,7 +184,7 @@ void Enqueue(std::filesystem::path path, DiskWriter::Bytes bytes, DiskWriter::Fa
             writer.pending.fetch_add(1);
         }
         writer.queue.push_back({std::move(key), std::move(path), std::move(bytes),
-                                std::move(failed), mode, counted});
+                                std::move(pieces), std::move(failed), mode, counted});
         // While a stop is under way its thread still drains the queue, or the stop starts a new
         // one at its end: two threads would write out of order.
         if (!writer.stopping && !writer.thread.joinable()) {
@@ -193,11 +197,16 @@ void Enqueue(std::filesystem::path path, DiskWriter::Bytes bytes, DiskWriter::Fa
 }  // namespace
 
 void DiskWriter::Queue(std::filesystem::path path, Bytes bytes, Failed failed, AtomicWrite mode) {
-    Enqueue(std::move(path), std::move(bytes), std::move(failed), mode, true);
+    Enqueue(std::move(path), std::move(bytes), {}, std::move(failed), mode, true);
+}
+
+void DiskWriter::QueueInPieces(std::filesystem::path path, Pieces pieces, Failed failed,
+                               AtomicWrite mode) {
+    Enqueue(std::move(path), {}, std::move(pieces), std::move(failed), mode, true);
 }
 
 void DiskWriter::QueueAside(std::filesystem::path path, Bytes bytes, Failed failed) {
-    Enqueue(std::move(path), std::move(bytes), std::move(failed), AtomicWrite::Fresh, false);
+    Enqueue(std::move(path), std::move(bytes), {}, std::move(failed), AtomicWrite::Fresh, false);
 }
 
 void DiskWriter::Settle(const std::filesystem::path& path) {

@@ -38,6 +38,12 @@ public:
     // `mode`: how WriteFileAtomically stages the file; KeepSpare for a file rewritten often.
     static void Queue(std::filesystem::path path, Bytes bytes, Failed failed = {},
                       AtomicWrite mode = AtomicWrite::Fresh);
+    // The same for bytes made in pieces (AtomicWriteBatch::AddInPieces): the first pieces are
+    // on their way to the disk while the rest are made. `pieces` runs on the writer's thread, as
+    // `bytes` does; a false return fails the write, which leaves the file as it was.
+    using Pieces = AtomicWriteBatch::MakePieces;
+    static void QueueInPieces(std::filesystem::path path, Pieces pieces, Failed failed = {},
+                              AtomicWrite mode = AtomicWrite::Fresh);
     // The same for a file nothing in the game waits on (a screenshot): Pending does not count it,
     // so a loop that waits for the game's writes to land does not wait for it, and the workers'
     // jobs its bytes queue are aside (Workers::Aside). Settle, Flush and Stop wait for it as for

@@ -73,6 +73,7 @@ void UIPopupEventLuckyday::SetData(const ParameterArray& param) {
     if (lbPeriod) {
         lbPeriod->SetText("");
     }
+    shownRemain_ = -1;
     const auto& today = TableManager::Instance().luckydayToday;
     if (!today.empty()) {
         _endTime = today.begin()->second.GetEndTime();
@@ -98,9 +99,12 @@ void UIPopupEventLuckyday::Update() {
     if (!lbPeriod) {
         return;
     }
-    if (_endTime < _curTime) {
-        lbPeriod->SetText("");
+    // Past the end the label is empty, which no count of seconds left is.
+    const long long remain =
+        _endTime < _curTime ? -2 : static_cast<long long>(_endTime.SecondsSince(_curTime));
+    if (remain == shownRemain_) {
         return;
     }
-    lbPeriod->SetText(RemainText(static_cast<long long>(_endTime.SecondsSince(_curTime))));
+    shownRemain_ = remain;
+    lbPeriod->SetText(remain < 0 ? std::string() : RemainText(remain));
 }

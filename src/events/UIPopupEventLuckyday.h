@@ -49,4 +49,9 @@ public:
 
     void SetData(const ParameterArray& param) override;
     void Update() override;
+
+private:
+    // The remaining seconds the period label shows (-1: none yet): the label is written again
+    // only when they change, not in every frame.
+    long long shownRemain_ = -1;
 };

@@ -550,6 +550,12 @@ private:
 // for its entry.
 void QueueReadAhead(const std::shared_ptr<ArchiveReadAhead>& ahead, std::size_t& queued,
                     std::size_t next) {
+    // Topped up once half the window is taken, not by one entry every frame: each batch takes
+    // the pool's lock, which on a busy machine a worker may hold while it waits for a core, and
+    // the frame would then wait with it.
+    if (queued >= ahead->entries.size() || queued > next + kEntriesReadAhead / 2) {
+        return;
+    }
     const engine::Workers::Aside aside;
     const engine::Workers::Batch batch;
     for (; queued < ahead->entries.size() && queued <= next + kEntriesReadAhead; ++queued) {

@@ -290,6 +290,16 @@ TEST_F(RunnerTest, WaitFramesBackAndQuit) {
     EXPECT_NE(Run("dance\n").find("unknown command: dance"), std::string::npos);
 }
 
+TEST_F(RunnerTest, AWaitForEitherOfTwoPathsEndsOnWhicheverIsShown) {
+    // The page shown, the hidden popup and an object that never exists, in either order.
+    EXPECT_EQ(Run("waitfor UI Root/UIPopupHidden/lbSecret | UI Root/UIMainLobby/lbCount 0.2\n"),
+              "");
+    EXPECT_EQ(Run("waitfor UI Root/UIMainLobby/lbCount | UI Root/Nowhere 0.2\n"), "");
+    EXPECT_EQ(Run("waitfor UI Root/Nowhere | UI Root/UIPopupHidden/lbSecret 0.2\n"),
+              "no live object at UI Root/Nowhere | UI Root/UIPopupHidden/lbSecret after 0.2 s\n")
+        << "neither is shown";
+}
+
 TEST_F(RunnerTest, AWaitCountsTheRunnersClockButNotTheFramesSpentOnAnAnswer) {
     // Nothing comes: the wait gives up after its seconds of game time, however fast the frames.
     double before = engine.Time().realtimeSinceStartup;

@@ -87,7 +87,7 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     const std::string content_eq = "--content=" + content;
     const std::vector<std::string_view> full = {"--port", "0",      content_eq, "--port-file",
                                                 "/tmp/p", "--host", "::1",      "--db=/tmp/d.db",
-                                                "--qa"};
+                                                "--qa", "--veteran"};
     std::string error;
     const auto parsed = devserver::ParseCommandLine(full, &error);
     ASSERT_TRUE(parsed) << error;
@@ -97,6 +97,7 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     EXPECT_EQ(parsed->host, "::1");
     EXPECT_EQ(parsed->db, "/tmp/d.db");
     EXPECT_TRUE(parsed->qa) << "a flag without a value";
+    EXPECT_TRUE(parsed->veteran) << "a flag without a value";
     EXPECT_FALSE(parsed->list_routes);
 
     const std::vector<std::string_view> minimal = {"--content", content, "--port", "65535"};
@@ -108,6 +109,7 @@ TEST(ParseCommandLine, AcceptsTheDocumentedForms) {
     EXPECT_TRUE(defaults->db.empty()) << "no file: the database is in memory";
     EXPECT_FALSE(defaults->qa) << "the testers' requests are off unless asked for";
     EXPECT_FALSE(defaults->chaosSeed) << "a well-behaved server unless asked";
+    EXPECT_FALSE(defaults->veteran) << "new accounts start afresh unless asked";
 
     const std::vector<std::string_view> chaos = {"--content", content, "--port", "0", "--chaos",
                                                  "42", "--chaos-rate=0.25"};

@@ -267,6 +267,41 @@ TEST_F(CryptoTest, EncryptToBase64IsEncodeOfEncrypt) {
     EXPECT_EQ(logLines[0].find(kKey.substr(1)), std::string::npos);
 }
 
+// The pieces, joined, are the whole text, whatever the piece size against the cipher's steps; a
+// refused piece stops the encryption.
+TEST_F(CryptoTest, EncryptToBase64InPiecesJoinsToTheWholeText) {
+    const std::string iv = SeededBytes(16, 7);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{15}, std::size_t{6144},
+                                   std::size_t{6145}, std::size_t{300001}}) {
+        const std::string plain = SeededBytes(size, static_cast<std::uint32_t>(size) + 1);
+        const std::string whole = *Aes256Cbc::EncryptToBase64(plain, kKey, iv);
+        for (const std::size_t pieceChars : {std::size_t{1}, std::size_t{8192}, std::size_t{65536},
+                                             std::size_t{1} << 30}) {
+            SCOPED_TRACE(std::to_string(size) + " in pieces of " + std::to_string(pieceChars));
+            std::string joined;
+            std::size_t pieces = 0;
+            ASSERT_TRUE(Aes256Cbc::EncryptToBase64InPieces(plain, kKey, iv, pieceChars,
+                                                           [&](std::string_view piece) {
+                                                               joined.append(piece);
+                                                               ++pieces;
+                                                               return true;
+                                                           }));
+            EXPECT_EQ(joined, whole);
+            // A piece holds at least pieceChars characters, but for the last.
+            EXPECT_LE(pieces, whole.size() / std::min(pieceChars, whole.size()) + 1);
+        }
+    }
+    const std::string plain = SeededBytes(100000, 3);
+    int put = 0;
+    EXPECT_FALSE(Aes256Cbc::EncryptToBase64InPieces(plain, kKey, iv, 8192, [&](std::string_view) {
+        return ++put < 2;
+    }));
+    EXPECT_EQ(put, 2) << "no piece after the one refused";
+    logLines.clear();
+    EXPECT_FALSE(Aes256Cbc::EncryptToBase64InPieces(plain, kKey.substr(1), iv, 8192,
+                                                    [](std::string_view) { return true; }));
+}
+
 TEST_F(CryptoTest, Base64RejectsInvalidText) {
     for (std::string_view text : {"Zg=", "Zg=a", "Z===", "====", "Zm9v====", "Zm=v", "Zm9v\n",
                                   " Zm9v", "Zm-v", "Zm_v", "Zh==", "Zm9="}) {

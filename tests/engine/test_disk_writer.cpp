@@ -111,6 +111,46 @@ TEST_F(DiskWriterTest, AFailedWriteReportsItsReasonAndLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadFile(dir_ / "kept.txt"), "old");
 }
 
+// A file made in pieces lands whole, over an older and longer copy and into a fresh one; one whose
+// pieces could not all be made leaves the file as it was.
+TEST_F(DiskWriterTest, AFileMadeInPiecesLandsWholeOrNotAtAll) {
+    const auto pieces = [](std::vector<std::string> parts, bool fails) -> DiskWriter::Pieces {
+        return [parts = std::move(parts), fails](const engine::AtomicWriteBatch::Put& put) {
+            for (const std::string& part : parts) {
+                if (!put(part)) {
+                    return false;
+                }
+            }
+            return !fails;
+        };
+    };
+    const fs::path cache = dir_ / "cache.txt";
+    const fs::path fresh = dir_ / "fresh.txt";
+    ASSERT_TRUE(engine::WriteFileAtomically(cache, std::string(5000, 'x'),
+                                            nullptr, engine::AtomicWrite::KeepSpare));
+    ASSERT_TRUE(engine::WriteFileAtomically(cache, std::string(9000, 'y'),
+                                            nullptr, engine::AtomicWrite::KeepSpare));
+    auto reasons = std::make_shared<std::vector<std::string>>();
+    const auto failed = [reasons](const std::string& reason) { reasons->push_back(reason); };
+    // The spare is the longer old copy: its tail must not stay.
+    DiskWriter::QueueInPieces(cache, pieces({"first,", std::string(3000, 'z'), ",last"}, false),
+                              failed, engine::AtomicWrite::KeepSpare);
+    DiskWriter::QueueInPieces(fresh, pieces({"a", "b", "c"}, false), failed);
+    DiskWriter::Flush();
+    EXPECT_EQ(ReadFile(cache), "first," + std::string(3000, 'z') + ",last");
+    EXPECT_EQ(ReadFile(fresh), "abc");
+    EXPECT_TRUE(reasons->empty());
+
+    DiskWriter::QueueInPieces(cache, pieces({"half of it"}, true), failed,
+                              engine::AtomicWrite::KeepSpare);
+    DiskWriter::QueueInPieces(fresh, pieces({"half"}, true), failed);
+    DiskWriter::Flush();
+    EXPECT_EQ(ReadFile(cache), "first," + std::string(3000, 'z') + ",last");
+    EXPECT_EQ(ReadFile(fresh), "abc");
+    ASSERT_EQ(reasons->size(), 2u);
+    EXPECT_FALSE(fs::exists(engine::AtomicWriteStagingPath(fresh)));
+}
+
 // A write queued aside lands like any other, but a loop waiting for the game's writes does not
 // count it; Settled tells, without waiting, whether a file's writes have landed.
 TEST_F(DiskWriterTest, AWriteQueuedAsideIsWaitedForOnlyByItsFile) {

@@ -84,6 +84,9 @@ TEST_F(LuckydayPopup, TheSideMenusRowListsTodaysBuffsCountsDownAndSeesTheDay) {
     const std::string left = popup->lbPeriod->Text();
     ASSERT_EQ(std::count(left.begin(), left.end(), ':'), 2) << left;
     EXPECT_GT(std::stoll(left.substr(0, left.find(':'))), 600000) << left;
+    // Written again as the seconds go.
+    engine.AdvanceSeconds(2.0);
+    EXPECT_NE(popup->lbPeriod->Text(), left) << "two seconds on, the countdown moved";
     EXPECT_FALSE(CorvenaNewMarkManager::Instance().CheckLuckyday()) << "seen today";
 }
 

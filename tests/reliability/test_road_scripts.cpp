@@ -22,11 +22,14 @@
 #include <boost/json.hpp>
 
 #include "app/runner.h"
+#include "devserver/content_host.h"
 #include "devserver/server.h"
+#include "devserver/veteran.h"
 #include "login/login_fixture.h"
 #include "reliability/script_play.h"
 #include "reliability/script_sweep.h"
 #include "support/temp_folder.h"
+#include "tables/TableArchivePassword.h"
 
 namespace reliability {
 namespace {
@@ -217,6 +220,56 @@ TEST_P(RoadScripts, PlaysToItsEndWithNothingMissing) {
         return std::find(notYet.begin(), notYet.end(), request) != notYet.end();
     });
     EXPECT_EQ(unswept, std::vector<std::string>{}) << "requests no failure sweep fails";
+}
+
+// The grand tour once more, for a veteran (the stand-in's --veteran): every page it opens holds a
+// long-time player's wears, items, pages, friends, mails, props and club, over the enlarged
+// tables, and must still play to its end with nothing missing.
+TEST(RoadScriptsVeteran, GrandTourPlaysToItsEndForAVeteran) {
+    const support::TempFolder folder{"road-veteran"};
+    support::StandIn standIn;
+    std::string error;
+    const std::optional<devserver::VeteranWorld> world =
+        devserver::WriteVeteranTables(logintest::kContent / "Tables", folder / "Tables", {},
+                                      &error);
+    ASSERT_TRUE(world) << error;
+    ASSERT_EQ(world->wearIds.size(), 40000u);
+    ASSERT_EQ(world->itemIds.size(), 3000u);
+    ASSERT_TRUE(devserver::MountTableContent(standIn.server, folder / "Tables",
+                                             TableArchivePassword(), "/table", &error))
+        << error;
+    ASSERT_NO_FATAL_FAILURE(standIn.Start());
+    standIn.game.SetNewAccountTutorialsDone(true);
+    standIn.game.SetNewAccountVeteran(world);
+    logintest::PointSignInAt(standIn.server.BaseUrl());
+    standIn.PinTheDayFarFromMidnight();
+    const std::vector<std::string> before = standIn.game.UserIds();
+    const fs::path cwd = fs::current_path();
+    fs::create_directories(folder / "build" / "run");
+    fs::current_path(folder);
+    const fs::path script = kScripts / "grand_tour.txt";
+    std::vector<std::string> lines;
+    const Played played = PlayScript(standIn, folder / "data", script, lines);
+    fs::current_path(cwd);
+    std::string listed;
+    for (const std::string& fault : FaultsOf(played, script)) {
+        listed += "  " + fault + "\n";
+    }
+    EXPECT_EQ(listed, "") << "the runner's last lines:\n" << Tail(played.out, 40);
+    // The tour's player was the veteran: the new account holds the whole scale.
+    std::string veteran;
+    for (const std::string& user : standIn.game.UserIds()) {
+        if (std::find(before.begin(), before.end(), user) == before.end() &&
+            standIn.game.UserTable(user, "user_wear").size() > 0) {
+            veteran = user;
+        }
+    }
+    ASSERT_FALSE(veteran.empty());
+    EXPECT_EQ(standIn.game.UserTable(veteran, "user_wear").size(), 40000u);
+    EXPECT_EQ(standIn.game.UserTable(veteran, "user_item").size(), 3000u);
+    EXPECT_EQ(standIn.game.UserTable(veteran, "user_mail").size(), 1000u);
+    EXPECT_EQ(standIn.game.UserValue(veteran, "diary_pages").as_array().size(), 500u);
+    EXPECT_EQ(standIn.game.UserValue(veteran, "friends").as_array().size(), 200u);
 }
 
 // What a play leaves, read as the test reads a real one: each kind of fault is found, and a clean

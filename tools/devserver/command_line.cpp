@@ -81,6 +81,8 @@ bool SetFlag(CommandLine& options, std::string_view name) {
         options.qa = true;
     } else if (name == "--tutorials-done") {
         options.tutorialsDone = true;
+    } else if (name == "--veteran") {
+        options.veteran = true;
     } else {
         return false;
     }

@@ -209,6 +209,10 @@ void GameApi::SetNewAccountTutorialsDoneAtStart(std::vector<std::int64_t> tutori
     impl_->worker.Run([&] { impl_->game->settings.tutorialsDoneAtStart = std::move(tutorials); });
 }
 
+void GameApi::SetNewAccountVeteran(std::optional<VeteranWorld> world) {
+    impl_->worker.Run([&] { impl_->game->settings.veteran = std::move(world); });
+}
+
 bool GameApi::SetUserValue(const std::string& user_id, const std::string& name, json::value value) {
     return impl_->EditAccount(user_id,
                               [&](Account& account) { account.Value(name) = std::move(value); });

@@ -93,6 +93,9 @@ public:
     // New accounts in the tutorials start with these tutorials done (as server.json's
     // "tutorials_done_at_start" names them); empty: none.
     void SetNewAccountTutorialsDoneAtStart(std::vector<std::int64_t> tutorials);
+    // New accounts are veterans of `world`, the enlarged tables the content host serves
+    // (WriteVeteranTables); none: new accounts start afresh.
+    void SetNewAccountVeteran(std::optional<VeteranWorld> world);
     // Replaces one per-player value of an account (Account::Value); false for an unknown account.
     bool SetUserValue(const std::string& user_id, const std::string& name, boost::json::value value);
     // One per-player value of an account; null when it was never set or the account is unknown.

@@ -3,10 +3,11 @@
 // API over the accounts of its Server folder (devserver/game_api.h).
 //
 //   devserver --port N --content DIR [--db FILE] [--host 127.0.0.1] [--port-file F] [--qa]
-//             [--tutorials-done] [--chaos SEED [--chaos-rate FRACTION]]
+//             [--tutorials-done] [--veteran] [--chaos SEED [--chaos-rate FRACTION]]
 //   devserver --routes    (lists the game API's routes, one line each)
 
 #include <signal.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "devserver/faults.h"
 #include "devserver/game_api.h"
 #include "devserver/server.h"
+#include "devserver/veteran.h"
 #include "tables/TableArchivePassword.h"
 
 namespace {
@@ -80,11 +82,40 @@ int main(int argc, char** argv) {
 
     devserver::Server server({options->host, options->port});
     server.ServeFolder("/content/", options->content);
+    // A veteran's world is served from an enlarged copy of the tables, in a folder of its own
+    // that goes when the server stops.
+    std::filesystem::path tables = options->content / "Tables";
+    std::optional<devserver::VeteranWorld> veteran;
+    struct FolderRemover {
+        std::filesystem::path folder;
+        ~FolderRemover() {
+            std::error_code ignored;
+            if (!folder.empty()) {
+                std::filesystem::remove_all(folder, ignored);
+            }
+        }
+    } enlarged;
+    if (options->veteran && std::filesystem::is_directory(tables)) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "devserver-veteran-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::cerr << "devserver: cannot make a folder for the veteran's tables\n";
+            return 1;
+        }
+        enlarged.folder = pattern;
+        std::string error;
+        veteran = devserver::WriteVeteranTables(tables, enlarged.folder / "Tables", {}, &error);
+        if (!veteran) {
+            std::cerr << "devserver: cannot enlarge the tables: " << error << '\n';
+            return 1;
+        }
+        tables = enlarged.folder / "Tables";
+    }
     // The table groups, when the content has them: the client's table address is
     // <base>/table.
-    if (std::filesystem::is_directory(options->content / "Tables")) {
+    if (std::filesystem::is_directory(tables)) {
         std::string error;
-        if (!devserver::MountTableContent(server, options->content / "Tables",
+        if (!devserver::MountTableContent(server, tables,
                                           TableArchivePassword(), "/table", &error)) {
             std::cerr << "devserver: cannot serve the tables: " << error << '\n';
             return 1;
@@ -109,6 +140,7 @@ int main(int argc, char** argv) {
     game->SetQaTools(options->qa);
     game->SetNewAccountTutorialsDone(options->tutorialsDone);
     game->SetNewAccountStagesWon(options->stagesWon);
+    game->SetNewAccountVeteran(std::move(veteran));
     if (options->chaosSeed) {
         devserver::FaultPlan& faults = game->Faults();
         faults.OnInjected([](const devserver::FaultPlan::Injected& injected) {

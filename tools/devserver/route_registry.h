@@ -49,6 +49,7 @@
 
 #include "devserver/http_types.h"
 #include "devserver/store.h"
+#include "devserver/veteran.h"
 
 namespace devserver {
 
@@ -136,6 +137,10 @@ struct ServerSettings {
     // "tutorials_done_at_start"): a world whose content leaves some tutorials unscripted names
     // those that would otherwise lock the contents behind them.
     std::vector<std::int64_t> tutorialsDoneAtStart;
+    // New accounts are veterans (--veteran): they own every wear and item of the enlarged tables
+    // the content host serves, and hold diary pages, friends, mails, room props and a full club at
+    // a long-time player's scale (devserver/veteran.h).
+    std::optional<VeteranWorld> veteran;
     // ---- dressroom ----
     // The wears a new account owns one of each from its start (server.json "starter_wears"), so
     // a new player has something to dress in.

@@ -108,6 +108,9 @@ Account& FindOrCreateByPlatform(Call& call) {
         }
         account.Table("user_mail").push_back(std::move(mail));
     }
+    if (const std::optional<VeteranWorld>& veteran = call.game.settings.veteran) {
+        feature::MakeVeteran(call, account, *veteran);
+    }
     return account;
 }
 

@@ -2306,4 +2306,58 @@ void AddClubRoutes(RouteRegistry& routes) {
     AddBoardPostRoute(routes);
 }
 
+namespace feature {
+
+void FoundVeteranClub(Call& call, Account& master, const std::vector<Account*>& members) {
+    if (Membership(master) != nullptr) {
+        return;
+    }
+    Clubs clubs(call);
+    std::int64_t level = 1;
+    std::int64_t exp = 0;
+    for (const json::value& row : call.game.settings.clubLevelRows) {
+        if (row.is_object() && Number(row.as_object(), "level") > level) {
+            level = Number(row.as_object(), "level");
+            exp = Number(row.as_object(), "total_exp");
+        }
+    }
+    // Named after its leader's account, which no other club is.
+    json::object data = NewClubData("Atelier " + master.Id().substr(master.Id().size() - 4));
+    data["level"] = level;
+    data["accumulated_exp"] = exp;
+    data["current_exp"] = exp;
+    data["club_mascot_id"] = 1;
+    data["emblem_id"] = 101;
+    data["max_chapter_id"] = 3;
+    json::object& club = clubs.Create(std::move(data));
+    const std::int64_t id = IdOf(club);
+    club["emblems"].as_array().push_back(json::object{{"emblem_id", 101}});
+    // A club's whole set of tags, as the sample clubs carry it.
+    club["club_hash_tag"] =
+        json::array{json::object{{"club_id", id}, {"tag_id", 1}, {"tag_type", 1}},
+                    json::object{{"club_id", id}, {"tag_id", 4}, {"tag_type", 1}},
+                    json::object{{"club_id", id}, {"tag_id", 6}, {"tag_type", 1}},
+                    json::object{{"club_id", id}, {"tag_id", 17}, {"tag_type", 2}}};
+    json::array& list = club["members"].as_array();
+    list.push_back(MemberEntry(master, kMemberMaster));
+    master.Table("user_club_member").push_back(NewMemberRecord(id, kMemberMaster));
+    AddRecordLine(call, club, "1", TextOnly(master.Record(), "nickname"));
+    const std::int64_t most = ClubRule(call, "member_max", 30);
+    for (Account* member : members) {
+        if (static_cast<std::int64_t>(list.size()) >= most) {
+            break;
+        }
+        if (member == nullptr || Membership(*member) != nullptr) {
+            continue;
+        }
+        // Two deputies, as a long-running club has.
+        const int type = list.size() <= 2 ? kMemberSub : kMemberNormal;
+        list.push_back(MemberEntry(*member, type));
+        member->Table("user_club_member").push_back(NewMemberRecord(id, type));
+    }
+    CountMembers(club);
+    clubs.Save();
+}
+
+}  // namespace feature
 }  // namespace devserver

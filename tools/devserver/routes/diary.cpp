@@ -803,4 +803,41 @@ void AddDiaryRoutes(RouteRegistry& routes) {
     AddPostDiarySetFavorite(routes);
 }
 
+namespace feature {
+
+void WriteVeteranDiary(Call& call, Account& account, int count) {
+    std::vector<json::object> samples;
+    for (const std::string& user : call.game.store.UserIds()) {
+        Account* other = call.FindAccount(user);
+        if (other == nullptr || other == &account) {
+            continue;
+        }
+        for (const json::value& page : ArrayValue(*other, "diary_pages")) {
+            if (page.is_object()) {
+                samples.push_back(page.as_object());
+            }
+        }
+    }
+    if (samples.empty()) {
+        return;
+    }
+    json::array& pages = ArrayValue(account, "diary_pages");
+    std::int64_t id = NextPageId(call);
+    for (int i = 0; i < count; ++i, ++id) {
+        json::object page = samples[static_cast<std::size_t>(i) % samples.size()];
+        page["id"] = id;
+        page["created_date"] = call.Now();
+        // The looks on the page are the veteran's own.
+        if (json::value* looks = page.if_contains("set_style_list"); looks && looks->is_array()) {
+            for (json::value& look : looks->as_array()) {
+                if (look.is_object()) {
+                    look.as_object()["user_id"] = account.Id();
+                }
+            }
+        }
+        pages.push_back(std::move(page));
+    }
+}
+
+}  // namespace feature
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 namespace devserver::feature {
 namespace {
@@ -211,6 +212,157 @@ json::array PaySetWears(Account& player, const ServerSettings& settings, std::in
         }
     }
     return paid;
+}
+
+namespace {
+
+// The owned rows of the first `limit` ids of `ids` that the account lacks, one to three copies
+// each, after the rows it has: a wear row carries its own row id, an item row only its item's.
+void OwnAll(Account& account, const char* table, const char* key,
+            const std::vector<std::int64_t>& ids, int limit, bool wear) {
+    json::array& rows = account.Table(table);
+    std::set<std::int64_t> owned;
+    std::int64_t largest = 0;
+    for (const json::value& row : rows) {
+        owned.insert(rows::Number(row.as_object(), key));
+        largest = std::max(largest, rows::Number(row.as_object(), "id"));
+    }
+    rows.reserve(rows.size() + ids.size());
+    std::int64_t n = 0;
+    for (const std::int64_t id : ids) {
+        if (static_cast<int>(owned.size()) >= limit) {
+            break;
+        }
+        if (!owned.insert(id).second) {
+            continue;
+        }
+        ++n;
+        json::object row{{key, id}, {"cnt", 1 + n % 3}, {"user_id", account.Id()}};
+        if (wear) {
+            row["id"] = largest + n;
+            // A veteran marks a few of them.
+            row["favorite_yn"] = n % 97 == 0 ? "Y" : "N";
+        }
+        rows.push_back(std::move(row));
+    }
+}
+
+// The sample mails repeated under ids after the box's own, dated now.
+void FillMailBox(Account& account, const ServerSettings& settings, int count,
+                 const std::string& now) {
+    json::array& box = account.Table("user_mail");
+    std::int64_t largest = 0;
+    for (const json::value& mail : box) {
+        largest = std::max(largest, rows::Number(mail.as_object(), "id"));
+    }
+    std::vector<const json::object*> samples;
+    for (const json::value& sample : settings.starterMail) {
+        if (sample.is_object()) {
+            samples.push_back(&sample.as_object());
+        }
+    }
+    for (int i = 0; !samples.empty() && static_cast<int>(box.size()) < count; ++i) {
+        json::object mail = *samples[static_cast<std::size_t>(i) % samples.size()];
+        mail["id"] = largest + i + 1;
+        mail["issued_at"] = now;
+        if (!mail.contains("expires_at")) {
+            mail["expires_at"] = "2099-12-31 00:00:00";
+        }
+        box.push_back(std::move(mail));
+    }
+}
+
+// `count` props over every kind of the props table (the starter props' kinds without one).
+void FillRoomInventory(Account& account, const ServerSettings& settings, int count) {
+    std::vector<std::int64_t> kinds;
+    for (const json::value& row : settings.myspacePropRows) {
+        if (row.is_object() && rows::Number(row.as_object(), "id") > 0) {
+            kinds.push_back(rows::Number(row.as_object(), "id"));
+        }
+    }
+    if (kinds.empty()) {
+        for (const json::value& row : settings.starterProps) {
+            if (row.is_object()) {
+                kinds.push_back(rows::Number(row.as_object(), "prop_id"));
+            }
+        }
+    }
+    if (kinds.empty()) {
+        return;
+    }
+    json::array props;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        // Shared out evenly, the first kinds taking what does not divide.
+        const std::int64_t each = static_cast<std::int64_t>(count / kinds.size() +
+                                                            (i < count % kinds.size() ? 1 : 0));
+        props.push_back(json::object{{"prop_id", kinds[i]}, {"count", each}});
+    }
+    account.Value("myspace_inventory") =
+        json::object{{"inventory_prop_list", std::move(props)}, {"inventory_lv", 1}};
+}
+
+// The veteran's friends: accounts of their own, each named after a sample player with a number
+// and dressed in that player's looks, a friend of the veteran's and of no one else.
+std::vector<Account*> MakeFriends(Call& call, Account& account, int count,
+                                  const std::string& now) {
+    struct Sample {
+        std::string name;
+        json::array looks;
+    };
+    std::vector<Sample> samples;
+    for (const std::string& user : call.game.store.UserIdsAsMade()) {
+        Account* sample = call.FindAccount(user);
+        if (sample == nullptr || sample == &account || sample->Table("user_set").empty()) {
+            continue;
+        }
+        if (std::string name = rows::Text(sample->Record(), "nickname"); !name.empty()) {
+            samples.push_back({std::move(name), sample->Table("user_set")});
+        }
+    }
+    if (samples.empty()) {
+        return {};
+    }
+    json::value& stored = account.Value("friends");
+    if (!stored.is_array()) {
+        stored = json::array();
+    }
+    std::vector<Account*> friends;
+    for (int i = 0; i < count; ++i) {
+        const Sample& sample = samples[static_cast<std::size_t>(i) % samples.size()];
+        const std::string id = call.game.store.NewUserId();
+        json::object record{{"user_id", id},
+                            {"nickname", sample.name + " " +
+                                             std::to_string(i / static_cast<int>(samples.size()) + 1)},
+                            {"country_code", "FR"},
+                            {"profile_country_code", "FR"},
+                            {"initial_nick_set_yn", "Y"},
+                            {"join_time", now},
+                            {"last_login_time", now},
+                            {"level", 10 + i % 40},
+                            {"tutorial_complete_yn", "Y"},
+                            {"using_entitle_id", 1}};
+        Account& made = call.CreateAccount(id, std::move(record));
+        made.Table("user_set") = sample.looks;
+        made.Value("friends") = json::array{json::object{{"user_id", account.Id()}, {"status", 2}}};
+        stored.as_array().push_back(json::object{{"user_id", id}, {"status", 2}});
+        friends.push_back(&made);
+    }
+    return friends;
+}
+
+}  // namespace
+
+void MakeVeteran(Call& call, Account& account, const VeteranWorld& world) {
+    const VeteranScale& scale = world.scale;
+    const std::string now = call.Now();
+    OwnAll(account, "user_wear", "wear_id", world.wearIds, scale.wears, true);
+    OwnAll(account, "user_item", "item_id", world.itemIds, scale.items, false);
+    FillMailBox(account, call.game.settings, scale.mails, now);
+    FillRoomInventory(account, call.game.settings, scale.roomProps);
+    // The pages before the friends: the next page id is looked for over the stored players.
+    WriteVeteranDiary(call, account, scale.diaryPages);
+    const std::vector<Account*> friends = MakeFriends(call, account, scale.friends, now);
+    FoundVeteranClub(call, account, friends);
 }
 
 }  // namespace devserver::feature

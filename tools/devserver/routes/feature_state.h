@@ -103,6 +103,19 @@ json::object& AmbassadorSeason(Account& player);
 // The player's one VIP record ("user_vip_level"), made at level 0 with the experience the first
 // level needs as its target, so a new account's VIP page counts towards VIP 1.
 json::array& VipLevel(Account& player);
+// ---- a veteran's account (--veteran, devserver/veteran.h) ----
+// Makes a new account a veteran of `world`: one to three copies of every wear and item of the
+// enlarged tables, the sample mails repeated into its mail box, the room props' kinds in its room
+// inventory, the sample players' diary pages as its own, friends who are veterans' friends only
+// (accounts of their own, named after the sample players and dressed in their looks) and a full
+// club of them that it leads.
+void MakeVeteran(Call& call, Account& account, const VeteranWorld& world);
+// Lent by the diary's routes: `count` pages of the account's own, the stored pages of the other
+// players repeated (none when no player has a page).
+void WriteVeteranDiary(Call& call, Account& account, int count);
+// Lent by the club's routes: a club at the highest level of the rules, `master` leading it and
+// `members` in it, as many as the rules' member_max allows; nothing when `master` is in a club.
+void FoundVeteranClub(Call& call, Account& master, const std::vector<Account*>& members);
 // Gives a new account all of the above.
 void StartNewPlayer(Account& player, const std::string& now);
 // Opens the first journey at its first stage to a new account that starts in the tutorials.
