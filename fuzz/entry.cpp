@@ -1,23 +1,11 @@
-// libFuzzer's entry points for one target, chosen when the executable is built.
+// libFuzzer's entry points for one target, chosen when the executable is built: its two
+// functions are named by the build (RUNWAY_FUZZ_SETUP, RUNWAY_FUZZ_ONE), so the executable links
+// that target's reader alone, not the table of all of them.
 
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "fuzz_target.h"
-
-namespace {
-
-const fuzz::Target& Chosen() {
-    static const fuzz::Target* target = fuzz::FindTarget(RUNWAY_FUZZ_TARGET);
-    if (target == nullptr) {
-        std::fprintf(stderr, "no fuzz target named %s\n", RUNWAY_FUZZ_TARGET);
-        std::abort();
-    }
-    return *target;
-}
-
-}  // namespace
+#include "support/targets.h"
 
 // libzip has no frame pointers: only the slow unwinder follows the stack of its own leak up to
 // zip_fopen_index_encrypted, where fuzz/lsan.supp excuses it. It costs every allocation, so the
@@ -27,11 +15,11 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Chosen().setUp();
+    fuzz::RUNWAY_FUZZ_SETUP();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Chosen().one(fuzz::Bytes(data, size));
+    fuzz::RUNWAY_FUZZ_ONE(fuzz::Bytes(data, size));
     return 0;
 }

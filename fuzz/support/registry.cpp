@@ -1,6 +1,7 @@
+// Every target by name, for the test build's replay of the kept inputs. A fuzz executable links
+// its own target alone (fuzz/entry.cpp), never this table, which would bring every reader in.
+
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 #include "fuzz_target.h"
 #include "support/targets.h"
@@ -52,8 +53,6 @@ constexpr std::array kTargets = {
     Target{"event_set_answers", &SetUpEventSetAnswers, &OneEventSetAnswers},
 };
 
-bool throwOnViolation = false;
-
 }  // namespace
 
 const Target* FindTarget(std::string_view name) {
@@ -67,18 +66,6 @@ const Target* FindTarget(std::string_view name) {
 
 std::span<const Target> AllTargets() {
     return kTargets;
-}
-
-void ThrowOnViolation(bool enabled) {
-    throwOnViolation = enabled;
-}
-
-void Fail(const std::string& promise) {
-    if (throwOnViolation) {
-        throw Violation(promise);
-    }
-    std::fprintf(stderr, "broken promise: %s\n", promise.c_str());
-    std::abort();
 }
 
 }  // namespace fuzz
