@@ -50,6 +50,10 @@ void BuildCounterScene() {
     GameObject* buttonObject = GameObject::Create("btnCount", page);
     buttonObject->GetTransform().localPosition = {0.0f, -200.0f};
     buttonObject->AddComponent<engine::Widget>()->SetSize({200.0f, 80.0f});
+    // A caption, as every button a player sees has: a bare block would be a blank control.
+    auto* caption = GameObject::Create("lbTap", buttonObject)->AddComponent<engine::Label>();
+    caption->SetSize({200.0f, 80.0f});
+    caption->SetText("Tap");
     auto* button = buttonObject->AddComponent<engine::Button>();
     auto taps = std::make_shared<int>(0);
     engine::Ref<engine::Label> labelRef(label);
@@ -497,7 +501,8 @@ TEST_F(RunnerTest, AShotListsThePicturesThatDidNotLoadAndTheScriptThenFails) {
     const support::TempFolder shots("screenshots");
     const std::string shot = "shot " + (shots / "shot.png").string() + "\n";
     std::istringstream whole(shot);
-    EXPECT_EQ(runner.RunScript(whole), 0) << "every picture of the counter scene is there";
+    EXPECT_EQ(runner.RunScript(whole), 0) << "every picture of the counter scene is there\n"
+                                          << out.str();
 
     GameObject* page = GameObject::Find("UI Root/UIMainLobby");
     ASSERT_NE(page, nullptr);
