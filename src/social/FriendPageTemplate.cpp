@@ -99,8 +99,10 @@ void LookPanel(UIFriend* page, GameObject* root) {
 }
 
 void ListPanels(UIFriend* page, GameObject* root) {
-    page->objRightPanel = kit::Object("objRightPanel", root, {160.0f, 40.0f});
-    page->rightReuseGrid = kit::ReuseGrid(page->objRightPanel.Get(), {}, {400.0f, 700.0f},
+    // The friends beside the look are the centre list's cells at two thirds, so the window is a
+    // cell wide at that scale too, and stands inside the screen's right edge.
+    page->objRightPanel = kit::Object("objRightPanel", root, {155.0f, 40.0f});
+    page->rightReuseGrid = kit::ReuseGrid(page->objRightPanel.Get(), {}, {600.0f, 700.0f},
                                           {600.0f, 150.0f}, SocialTemplates::kFriendUserSlot,
                                           "rightReuseGrid");
     page->objRightPanel->GetTransform().localScale = {0.66f, 0.66f};

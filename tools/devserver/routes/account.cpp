@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::string_view kDefaultUserId = "0000000000000";
 constexpr std::int64_t kMaxPlayTime = 10800;
-constexpr std::int64_t kStarterMailDays = 30;
 
 constexpr std::pair<std::string_view, std::string_view> kPlatforms[] = {
     {"google_id", "google_sync_yn"},
@@ -104,7 +103,7 @@ Account& FindOrCreateByPlatform(Call& call) {
         mail["issued_at"] = call.Now();
         // A welcome mail waits a month to be received, as a live game's mail box keeps it.
         if (!mail.contains("expires_at")) {
-            mail["expires_at"] = feature::Later(call.Now(), kStarterMailDays * 86400);
+            mail["expires_at"] = feature::Later(call.Now(), feature::kGivenMailDays * 86400);
         }
         account.Table("user_mail").push_back(std::move(mail));
     }

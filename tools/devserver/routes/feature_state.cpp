@@ -266,7 +266,7 @@ void FillMailBox(Account& account, const ServerSettings& settings, int count,
         mail["id"] = largest + i + 1;
         mail["issued_at"] = now;
         if (!mail.contains("expires_at")) {
-            mail["expires_at"] = "2099-12-31 00:00:00";
+            mail["expires_at"] = Later(now, kGivenMailDays * 86400);
         }
         box.push_back(std::move(mail));
     }

@@ -170,6 +170,9 @@ inline std::string TimeText(std::int64_t seconds) {
                   static_cast<int>(rest % 60));
     return text;
 }
+// How long a mail the stand-in gives waits to be received: a month, as a live game's box keeps it.
+constexpr std::int64_t kGivenMailDays = 30;
+
 inline std::string Later(const std::string& now, std::int64_t seconds) {
     return TimeText(SecondsOf(now) + seconds);
 }
