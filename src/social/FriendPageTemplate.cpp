@@ -130,8 +130,10 @@ void ListPanels(UIFriend* page, GameObject* root) {
     page->objCountPanel = kit::Object("objCountPanel", root, {220.0f, 400.0f});
     page->lbFriendCounts.emplace_back(
         kit::Label("lbFriendCount", page->objCountPanel.Get(), {}, {140.0f, 36.0f}, 22));
-    page->lbFriendCounts.emplace_back(
-        kit::Label("lbFriendCountRight", root, {250.0f, 420.0f}, {140.0f, 36.0f}, 22));
+    // The right list's own count shows with that list only: on the page's root it stood over
+    // the centre list's count. Drawn at the list's two thirds, it is made a half larger.
+    page->lbFriendCounts.emplace_back(kit::Label("lbFriendCountRight", page->objRightPanel.Get(),
+                                                 {144.0f, 576.0f}, {212.0f, 55.0f}, 33));
     page->objFacebookPanel = kit::Object("objFacebookPanel", root, {160.0f, 40.0f});
     kit::Label("lbFacebookFail", page->objFacebookPanel.Get(), {0.0f, 60.0f}, {360.0f, 80.0f}, 22)
         ->SetText(TableText::GetString("txt_facebook_account_fail"));
