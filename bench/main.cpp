@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_content.h"
+#include "engine/data_folder.h"
 #include "goal.h"
 #include "goal_reporter.h"
 
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, pointers.data())) {
         return 1;
     }
+    // The game's data of every benchmark is kept in one folder of the program's own, never in the
+    // user's.
+    engine::DataFolder::Set(bench::BenchDataFolder::Path());
     if (console) {
         bench::GoalReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

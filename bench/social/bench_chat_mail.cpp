@@ -20,6 +20,7 @@
 
 #include <boost/json.hpp>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "stand_in_process.h"
 #include "app/GameStartup.h"
@@ -46,9 +47,10 @@ namespace {
 struct SocialWorld {
     SocialWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
     }
     template <class T>

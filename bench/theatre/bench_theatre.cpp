@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "app/GameStartup.h"
 #include "goal.h"
 #include "core/TimeManager.h"
@@ -32,9 +33,10 @@ constexpr int kLinesPerChat = 5;  // four designer lines, then the player's answ
 struct TheatreWorld {
     TheatreWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
         Script();
     }
