@@ -12,6 +12,7 @@
 
 #include "bench_content.h"
 #include "engine/data_folder.h"
+#include "engine/heap.h"
 #include "goal.h"
 #include "goal_reporter.h"
 
@@ -44,6 +45,8 @@ std::string GoalFilter() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The allocator as the game's executable sets it up, before any thread starts.
+    engine::heap::Configure();
     std::vector<std::string> args(argv, argv + argc);
     bool console = true;
     for (std::string& arg : args) {

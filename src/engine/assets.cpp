@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 #include "engine/assets_cached.h"
+#include "engine/asset_memory.h"
 #include "runway/content_dir.h"
 
 #include <boost/json/parse.hpp>
@@ -577,6 +578,29 @@ std::shared_ptr<const TextureAsset> assets_cached::Texture(std::string_view name
 
 std::shared_ptr<const AtlasAsset> assets_cached::Atlas(std::string_view name) {
     return Peek(State().atlases, name);
+}
+
+std::size_t DecodedPictureBytes() {
+    std::vector<const TextureAsset*> seen;
+    std::size_t bytes = 0;
+    auto count = [&](const TextureAsset* texture) {
+        if (texture == nullptr || std::find(seen.begin(), seen.end(), texture) != seen.end() ||
+            !assets_cached::PixelsDecoded(*texture)) {
+            return;
+        }
+        seen.push_back(texture);
+        if (const std::shared_ptr<cairo_surface_t> surface = texture->Surface()) {
+            bytes += static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+                     static_cast<std::size_t>(cairo_image_surface_get_height(surface.get()));
+        }
+    };
+    for (const auto& [name, texture] : State().textures) {
+        count(texture.get());
+    }
+    for (const auto& [name, atlas] : State().atlases) {
+        count(atlas->Texture().get());
+    }
+    return bytes;
 }
 
 bool assets_cached::PixelsDecoded(const TextureAsset& texture) {
