@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runway/content_dir.h"
+#include "engine/asset_memory.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "support/engine_harness.h"
@@ -172,6 +173,26 @@ TEST_F(AssetsTest, TextureWhosePixelsAreDamagedKeepsItsSizeAndDecodesToNothingOn
     lines.clear();
     EXPECT_EQ(texture->Surface(), nullptr);
     EXPECT_TRUE(lines.empty());
+}
+
+// The memory figures count a picture's pixels once it is decoded, and once however many names
+// reach it (a texture that is also an atlas's picture).
+TEST_F(AssetsTest, DecodedPictureBytesCountEachDecodedPictureOnce) {
+    Write("Shared/sheet.png", MakePng(8, 8));
+    Write("UI/Atlas/Icons.atlas.json",
+          R"({"texture": "Shared/sheet", "sprites": [{"name": "i", "x": 0, "y": 0, "width": 8,
+              "height": 8}]})");
+    Write("Textures/wide.png", MakePng(20, 3));
+    EXPECT_EQ(engine::DecodedPictureBytes(), 0u);
+    const auto icons = Assets::LoadAtlas("UI/Atlas/Icons");
+    const auto wide = Assets::LoadTexture("Textures/wide");
+    ASSERT_NE(icons, nullptr);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(engine::DecodedPictureBytes(), 0u) << "nothing is decoded before it is drawn";
+    ASSERT_NE(icons->Texture()->Surface(), nullptr);
+    EXPECT_EQ(engine::DecodedPictureBytes(), 8u * 8u * 4u);
+    ASSERT_NE(wide->Surface(), nullptr);
+    EXPECT_EQ(engine::DecodedPictureBytes(), 8u * 8u * 4u + 20u * 3u * 4u);
 }
 
 TEST_F(AssetsTest, SoundLengthComesFromTheWavHeader) {
