@@ -18,6 +18,7 @@
 #include "dressroom/WearTemplates.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "engine/settings_store.h"
 #include "engine/routine.h"
 #include "openssl_reference.h"
 #include "sample_tables.h"
@@ -61,6 +62,21 @@ private:
         std::filesystem::remove_all(path_, ignored);
     }
     std::filesystem::path path_;
+};
+
+// Declared after a fixture's engine, so it comes after it and goes before it: the game's data is
+// kept in the program's folder (a new engine starts from the user's), and the settings the game
+// changed are saved as the game saves them when the player leaves, rather than dropped with a
+// warning when the engine goes.
+struct SettingsSavedAtEnd {
+    SettingsSavedAtEnd() { engine::DataFolder::Set(BenchDataFolder::Path()); }
+    SettingsSavedAtEnd(const SettingsSavedAtEnd&) = delete;
+    SettingsSavedAtEnd& operator=(const SettingsSavedAtEnd&) = delete;
+    ~SettingsSavedAtEnd() {
+        if (engine::Settings::Store().HasUnsavedChanges()) {
+            engine::Settings::Save();
+        }
+    }
 };
 
 // Every table of the sample content, in English, as the game's table pass loads them after a

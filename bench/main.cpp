@@ -13,6 +13,7 @@
 #include "bench_content.h"
 #include "engine/data_folder.h"
 #include "engine/heap.h"
+#include "engine/log_tally.h"
 #include "goal.h"
 #include "goal_reporter.h"
 
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     // The game's data of every benchmark is kept in one folder of the program's own, never in the
     // user's.
     engine::DataFolder::Set(bench::BenchDataFolder::Path());
+    // The game writes this as a warning for every achievement it completes, as it is specified
+    // to: the mission benchmarks time that path.
+    engine::LogTally::Ignore("DataManager", "Enqueue Achievement Mission");
     if (console) {
         bench::GoalReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

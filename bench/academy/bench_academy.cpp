@@ -101,6 +101,7 @@ struct World {
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 // The answer as the envelope hands it on, read into the academy's records; the envelope's own

@@ -54,6 +54,7 @@ struct ClubWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 std::vector<ServerClubMemeberData> Members(int count) {

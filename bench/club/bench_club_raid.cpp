@@ -58,6 +58,7 @@ struct RaidWorld {
         play.all_total_point = 3003;
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     RecvClubBossPlay play;
 };
 

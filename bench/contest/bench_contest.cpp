@@ -65,6 +65,7 @@ struct ContestWorld {
         look[eWearType::bottom] = 601;
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_ContestPlayback(benchmark::State& state) {

@@ -100,6 +100,7 @@ struct DiaryWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     std::vector<json::value> batches;
     UIDiaryMain* page = nullptr;
 };

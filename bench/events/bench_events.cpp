@@ -124,6 +124,7 @@ struct BingoWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     UIEventBingo* page = nullptr;
     json::value answer;
 };
@@ -241,6 +242,7 @@ struct DiceWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     UIEventDice* page = nullptr;
     bool walkAgain = false;
 };

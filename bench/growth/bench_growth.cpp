@@ -59,6 +59,7 @@ struct World {
         }
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 const std::optional<std::set<int>> kFilter = std::set<int>{2, 5, 9};

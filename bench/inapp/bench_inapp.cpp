@@ -84,6 +84,7 @@ struct InAppWorld {
         return UIManager::Instance().GetCurrentPageInstance<UIInAppShop>();
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_InAppListBuild(benchmark::State& state) {

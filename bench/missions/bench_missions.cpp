@@ -104,6 +104,7 @@ struct MissionWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     std::string answer;
 };
 

@@ -149,6 +149,7 @@ struct GuestbookWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     ResponseGetTimeLine timeline;
     UIMyspaceGuestbook* page = nullptr;
 };

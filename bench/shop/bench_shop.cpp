@@ -48,6 +48,7 @@ struct ShopWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_LuckyShopCountdowns(benchmark::State& state) {

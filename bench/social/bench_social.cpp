@@ -56,6 +56,7 @@ struct FriendWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     UIFriend* page = nullptr;
 };
 

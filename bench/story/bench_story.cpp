@@ -99,6 +99,7 @@ struct StoryWorld {
         page = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     UIChapter* page = nullptr;
 };
 

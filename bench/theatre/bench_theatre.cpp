@@ -63,6 +63,7 @@ struct TheatreWorld {
         DataManager::Instance().serverTheatreData.user_conv_data = {{kChats + 1, kDesigner}};
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_TheatreTalkHistory500(benchmark::State& state) {
@@ -77,6 +78,7 @@ void BM_TheatreTalkHistory500(benchmark::State& state) {
     TableManager::TheatreChapter designer;
     designer.theatre_id = 1;
     designer.designer_id = kDesigner;
+    designer.wear_set_id = 1;  // the look the sample's chapter of that designer is dressed in
     page->SetData({std::any(designer)});
     for (auto _ : state) {
         page->InitChatMsg(false);

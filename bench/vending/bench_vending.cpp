@@ -74,6 +74,7 @@ struct VendingWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_ProbabilityTreeOf500Rows(benchmark::State& state) {

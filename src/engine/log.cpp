@@ -7,6 +7,9 @@
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -23,6 +26,8 @@ struct LogState {
     std::atomic<std::uint64_t> tallied = 0;
     std::mutex firstMutex;
     std::string first;
+    // Set before the lines are counted and read after (LogTally::Ignore).
+    std::vector<std::pair<std::string, std::string>> ignored;
 };
 
 thread_local LogCapture* t_capture = nullptr;
@@ -81,6 +86,11 @@ namespace {
 // Counted where the line is finally written, not where a capture keeps it: a captured line is
 // replayed through Write once, so it counts once.
 void Tally(LogState& state, LogLevel level, std::string_view tag, std::string_view message) {
+    for (const auto& [ignoredTag, ignoredMessage] : state.ignored) {
+        if (tag == ignoredTag && message == ignoredMessage) {
+            return;
+        }
+    }
     if (state.tallied.fetch_add(1, std::memory_order_relaxed) != 0) {
         return;
     }
@@ -106,6 +116,10 @@ LogTally::Taken LogTally::Take() {
     taken.first = taken.lines > 0 ? std::move(state.first) : std::string();
     state.first.clear();
     return taken;
+}
+
+void LogTally::Ignore(std::string tag, std::string message) {
+    State().ignored.emplace_back(std::move(tag), std::move(message));
 }
 
 void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {

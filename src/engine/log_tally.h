@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +20,10 @@ public:
 
     // The lines counted since the last Take, and the first of them; the count starts again at 0.
     static Taken Take();
+
+    // A line the game writes as a warning on its normal path, by design, is not counted: the
+    // exact tag and message.
+    static void Ignore(std::string tag, std::string message);
 };
 
 }  // namespace engine

@@ -130,6 +130,14 @@ TEST_F(LogTest, TheTallyCountsWarningsAndErrorsOnceEachWhateverTheSwitch) {
     const engine::LogTally::Taken none = engine::LogTally::Take();
     EXPECT_EQ(none.lines, 0u);
     EXPECT_EQ(none.first, "");
+
+    // A warning the game writes by design is left out, and only that exact line.
+    engine::LogTally::Ignore("Missions", "Enqueue Achievement Mission");
+    engine::Log::Warning("Missions", "Enqueue Achievement Mission");
+    EXPECT_EQ(engine::LogTally::Take().lines, 0u);
+    engine::Log::Warning("Missions", "Enqueue Achievement Mission 2");
+    engine::Log::Warning("Other", "Enqueue Achievement Mission");
+    EXPECT_EQ(engine::LogTally::Take().lines, 2u);
 }
 
 }  // namespace
