@@ -24,9 +24,9 @@
 namespace {
 
 // A club's four answers, as the server keeps every club's: the three questions' answers of the
-// sample's hashtag table and the brand question's brand.
+// sample's hashtag table and the brand question's brand, one of the sample's brands.
 std::vector<ServerClubHashTag> HashTags(int club) {
-    return {{club, 1, 1}, {club, 3, 2}, {club, 5, 3}, {club, 1, 4}};
+    return {{club, 1, 1}, {club, 3, 2}, {club, 5, 3}, {club, 17, 4}};
 }
 
 struct ClubWorld {

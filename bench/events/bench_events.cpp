@@ -290,7 +290,10 @@ void BM_DiceYearTablesAtEntry(benchmark::State& state) {
             if (row.IsPlaySeason()) {
                 found += tables.eventDiceTileDic.at(season).size() + tables.eventDiceGoalDic.at(season).size();
                 for (const auto& [slot, tile] : tables.eventDiceTileDic.at(season)) {
-                    found += RewardInfo::CreateRewardList(tile.slot_reward_id).size();
+                    // The start tile shows its text, not a reward, as the board's tiles do.
+                    if (tile.slot_id != DiceBoard::kStartTile) {
+                        found += RewardInfo::CreateRewardList(tile.slot_reward_id).size();
+                    }
                 }
                 break;
             }
