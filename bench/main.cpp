@@ -70,9 +70,10 @@ int main(int argc, char** argv) {
     // The game's data of every benchmark is kept in one folder of the program's own, never in the
     // user's.
     engine::DataFolder::Set(bench::BenchDataFolder::Path());
-    // The game writes this as a warning for every achievement it completes, as it is specified
-    // to: the mission benchmarks time that path.
+    // The game writes these as warnings for every achievement and daily mission it completes, as
+    // it is meant to: the mission benchmarks time that path.
     engine::LogTally::Ignore("DataManager", "Enqueue Achievement Mission");
+    engine::LogTally::Ignore("DataManager", "Enqueue DailyMission Mission");
     if (console) {
         bench::GoalReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
