@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench_content.h"
 #include "frame_allocs.h"
 #include "goal.h"
 #include "app/GameStartup.h"
@@ -83,7 +84,7 @@ namespace {
 // pays before any page adds its own.
 void BM_IdleFrame(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
-    GameStartup::RegisterTemplates();
+    bench::RegisterGameContent();
     UIRootLayers::Create();
     DataManager::Instance().Init();
     TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));

@@ -15,6 +15,7 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "academy/UIFashionWeekVote.h"
 #include "academy/UIRank.h"
@@ -94,12 +95,13 @@ std::string RankingAnswer() {
 struct World {
     World() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 // The answer as the envelope hands it on, read into the academy's records; the envelope's own

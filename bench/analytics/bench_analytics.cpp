@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "analytics/FirebaseLogManager.h"
 #include "app/GameStartup.h"
@@ -27,11 +28,12 @@ struct AnalyticsWorld {
     AnalyticsWorld() : engine(std::make_unique<engine::ManualClock>()) {
         // The start-up's listeners tell the analytics the platform service is set up; without
         // them every event would take the not-ready path and its error line.
-        GameStartup::Listen();
+        bench::RegisterGameContent();
         PlatformManager::Instance().firebaseApp = "default";
         NetworkManager::Instance().strUserID = "1001";
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void RunEvents(benchmark::State& state, bool debugLine) {

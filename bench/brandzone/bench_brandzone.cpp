@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "brandzone/mall/BrandZoneRules.h"
 #include "engine/engine.h"
@@ -59,6 +60,7 @@ struct BrandWorld {
         }
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     std::vector<int> ids;
     std::vector<int> bookmarks;
 };

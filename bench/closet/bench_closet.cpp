@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "bench_content.h"
 #include "frame_allocs.h"
 #include "goal.h"
 #include "app/GameStartup.h"
@@ -37,7 +38,7 @@ public:
     explicit Wardrobe(int owned = kOwned) : engine_(std::make_unique<engine::ManualClock>()) {
         const int wears = owned * 2;
         const int sets = owned * 3 / 10;
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         DataManager& data = DataManager::Instance();
         data.Init();
         TableManager& tables = TableManager::Instance();

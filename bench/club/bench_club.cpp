@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "app/GameStartup.h"
 #include "club/ClubRules.h"
 #include "club/UIClubList.h"
@@ -22,19 +23,27 @@
 
 namespace {
 
+// A club's four answers, as the server keeps every club's: the three questions' answers of the
+// sample's hashtag table and the brand question's brand, one of the sample's brands.
+std::vector<ServerClubHashTag> HashTags(int club) {
+    return {{club, 1, 1}, {club, 3, 2}, {club, 5, 3}, {club, 17, 4}};
+}
+
 struct ClubWorld {
     ClubWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager& data = DataManager::Instance();
         data.Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-13 12:00:00"));
         data.serverUserClubMember = ServerUserClubMember(1, eClubMemberType::master);
         data.serverClubData.detail.id = 1;
         data.serverClubData.detail.name = "Rosebud";
         data.serverClubData.detail.level = 2;
         data.serverClubData.master = ServerClubMaster{1, "Mina"};
+        data.serverClubData.hashTag = HashTags(1);
     }
 
     template <class T>
@@ -45,6 +54,7 @@ struct ClubWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 std::vector<ServerClubMemeberData> Members(int count) {
@@ -91,6 +101,7 @@ void BM_ClubListFill(benchmark::State& state) {
         club.detail.name = "Club " + std::to_string(id);
         club.detail.join_type = id % 2;
         club.master = ServerClubMaster{id, "Master " + std::to_string(id)};
+        club.hashTag = HashTags(id);
     }
     const ParameterArray param{clubs};
     for (auto _ : state) {

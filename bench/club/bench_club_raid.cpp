@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "app/GameStartup.h"
 #include "club/UIClubRaid.h"
@@ -25,10 +26,11 @@ namespace {
 struct RaidWorld {
     RaidWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager& data = DataManager::Instance();
         data.Init();
+        bench::LoadSampleTables(engine);
         TableManager& tables = TableManager::Instance();
         for (int referee = 1; referee <= 3; ++referee) {
             tables.clubBossDataDic[referee] = {referee, "club_raid_referee_name_" + std::to_string(referee),
@@ -56,6 +58,7 @@ struct RaidWorld {
         play.all_total_point = 3003;
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     RecvClubBossPlay play;
 };
 

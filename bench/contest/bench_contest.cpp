@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "app/GameStartup.h"
 #include "engine/engine.h"
@@ -32,9 +33,10 @@ constexpr int kStage = 21101;
 
 struct ContestWorld {
     ContestWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TableManager& tables = TableManager::Instance();
         StoryTables::ChapterData chapter;
         chapter.id = kChapter;
@@ -63,6 +65,7 @@ struct ContestWorld {
         look[eWearType::bottom] = 601;
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_ContestPlayback(benchmark::State& state) {

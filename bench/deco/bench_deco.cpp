@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "frame_allocs.h"
 #include "goal.h"
 #include "app/GameStartup.h"
@@ -31,7 +32,7 @@ public:
     Composer() : engine_(std::make_unique<engine::ManualClock>()) {
         WearTemplates::Register();
         WearTemplates::Register("Templates/deco_templates");
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();
         int id = 1;

@@ -12,6 +12,7 @@
 
 #include <boost/json.hpp>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "ratio.h"
 #include "app/GameStartup.h"
@@ -63,9 +64,10 @@ json::value Batch(int n) {
 struct DiaryWorld {
     DiaryWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
         for (int n = 0; n < kBatches; ++n) {
             batches.push_back(Batch(n));
@@ -98,6 +100,7 @@ struct DiaryWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     std::vector<json::value> batches;
     UIDiaryMain* page = nullptr;
 };

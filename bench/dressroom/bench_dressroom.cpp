@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "frame_allocs.h"
 #include "goal.h"
 #include "app/GameStartup.h"
@@ -97,7 +98,7 @@ RUNWAY_GOAL("CharacterInitialize", "ms", AtMost, 4);
 void SetGridScroll(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::ManualClock>());
     Prepare();
-    GameStartup::RegisterTemplates();
+    bench::RegisterGameContent();
     TableManager& tables = TableManager::Instance();
     for (int set = 1; set <= 100; ++set) {
         const int top = 20000 + set * 2;
@@ -158,7 +159,7 @@ class BigWardrobe {
 public:
     explicit BigWardrobe(int wears = 10000) : engine_(std::make_unique<engine::ManualClock>()) {
         Prepare();
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         TableManager& tables = TableManager::Instance();
         TableManager::TypeData type;
         type.id = 2;

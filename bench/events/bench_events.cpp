@@ -19,6 +19,7 @@
 
 #include <boost/json.hpp>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "app/GameStartup.h"
 #include "core/TolerantConverters.h"
@@ -84,9 +85,11 @@ void Load(const std::string& text, Map& into) {
 struct BingoWorld {
     BingoWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
+        bench::AnalyticsReady();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TableManager& tables = TableManager::Instance();
         Load(ReadSample("reward_table.json"), tables.rewardDataDic);
         Load(ReadSample("bingo_detail.json"), tables.bingoDetailDataDic);
@@ -121,6 +124,7 @@ struct BingoWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     UIEventBingo* page = nullptr;
     json::value answer;
 };
@@ -213,10 +217,11 @@ void LoadDice(const std::string& seasons, const std::string& tiles, const std::s
 struct DiceWorld {
     DiceWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager& data = DataManager::Instance();
         data.Init();
+        bench::LoadSampleTables(engine);
         Load(ReadSample("reward_table.json"), TableManager::Instance().rewardDataDic);
         LoadDice(ReadSample("event_marble_season.json"), ReadSample("event_marble_slot_reward.json"),
                  ReadSample("event_marble_complete_reward.json"));
@@ -237,6 +242,7 @@ struct DiceWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     UIEventDice* page = nullptr;
     bool walkAgain = false;
 };
@@ -284,7 +290,10 @@ void BM_DiceYearTablesAtEntry(benchmark::State& state) {
             if (row.IsPlaySeason()) {
                 found += tables.eventDiceTileDic.at(season).size() + tables.eventDiceGoalDic.at(season).size();
                 for (const auto& [slot, tile] : tables.eventDiceTileDic.at(season)) {
-                    found += RewardInfo::CreateRewardList(tile.slot_reward_id).size();
+                    // The start tile shows its text, not a reward, as the board's tiles do.
+                    if (tile.slot_id != DiceBoard::kStartTile) {
+                        found += RewardInfo::CreateRewardList(tile.slot_reward_id).size();
+                    }
                 }
                 break;
             }

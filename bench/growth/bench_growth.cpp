@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "bench_content.h"
 #include "academy/GrowthRules.h"
 #include "academy/UISkillCard.h"
 #include "goal.h"
@@ -31,9 +32,10 @@ constexpr int kCards = 500;
 struct World {
     World() {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
         TableManager& tables = TableManager::Instance();
         tables.skillCardDataDic.clear();
@@ -57,6 +59,7 @@ struct World {
         }
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 const std::optional<std::set<int>> kFilter = std::set<int>{2, 5, 9};

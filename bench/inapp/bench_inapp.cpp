@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "frame_allocs.h"
 #include "goal.h"
 #include "app/GameStartup.h"
@@ -31,9 +32,10 @@ constexpr int kPackagesPerProduct = 5;
 
 struct InAppWorld {
     explicit InAppWorld(int menu, int productType) : engine(std::make_unique<engine::ManualClock>()) {
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
         TableManager& tables = TableManager::Instance();
         tables.cashshopClientDataDic.clear();
@@ -82,6 +84,7 @@ struct InAppWorld {
         return UIManager::Instance().GetCurrentPageInstance<UIInAppShop>();
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_InAppListBuild(benchmark::State& state) {

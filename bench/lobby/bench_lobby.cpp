@@ -28,6 +28,7 @@
 
 #include <boost/json.hpp>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "app/GameStartup.h"
 #include "core/DateTime.h"
@@ -200,7 +201,7 @@ void BM_LobbyBuild(benchmark::State& state) {
         state.SkipWithError("the sample tables did not load");
         return;
     }
-    GameStartup::RegisterTemplates();
+    bench::RegisterGameContent();
     // The lobby's figure is dressed from the content's wear templates, as in play.
     WearTemplates::Register();
     UIRootLayers::Create();

@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench_content.h"
 #include "stand_in_process.h"
 #include "goal.h"
 #include "app/GameStartup.h"
@@ -73,7 +74,7 @@ Road PlayRoad(const fs::path& data, const std::string& base,
     engine::BuildConfig::Set("server_api", base);
     engine::BuildConfig::Set("server_content", base + "/table");
     ResourceManager::RegisterFontTemplates();
-    GameStartup::RegisterTemplates();
+    bench::RegisterGameContent();
     LoginScenes::Register();
     engine.LoadScene("Intro");
     std::ostringstream ignored;

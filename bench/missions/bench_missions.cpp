@@ -12,6 +12,7 @@
 
 #include <boost/json.hpp>
 
+#include "bench_content.h"
 #include "alloc_count.h"
 #include "goal.h"
 #include "app/GameStartup.h"
@@ -37,9 +38,10 @@ struct MissionWorld {
     MissionWorld() : engine(std::make_unique<engine::ManualClock>()) {
         // Each notice writes its debug line: the hub's own work is measured, not the terminal.
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TableManager& tables = TableManager::Instance();
         TableManager::RewardData reward;
         reward.id = 1;
@@ -102,6 +104,7 @@ struct MissionWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     std::string answer;
 };
 

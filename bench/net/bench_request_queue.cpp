@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "stand_in_process.h"
 #include "goal.h"
 #include "engine/build_config.h"
@@ -90,6 +91,7 @@ void BM_EngineWebRequest(benchmark::State& state) {
     }
     const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/v1/status";
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     engine::Log::SetEnabled(false);
     for (auto _ : state) {
         std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
@@ -178,6 +180,8 @@ void RatioRequestQueue(benchmark::State& state) {
         // Settings after the engine, which may start from a fresh install.
         engine::Engine engine;
         engine::Log::SetEnabled(false);
+        // The page rows hold the block the request layer puts over the screen while it waits.
+        bench::RegisterGameContent();
         engine::DataFolder::Set(data);
         engine::BuildConfig::Set("server_api",
                                  "http://127.0.0.1:" + std::to_string(server.Port()));

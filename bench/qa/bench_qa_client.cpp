@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "stand_in_process.h"
 #include "goal.h"
 #include "engine/engine.h"
@@ -40,6 +41,7 @@ void RatioQaClient(benchmark::State& state) {
     }
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     engine::Log::SetEnabled(false);
     Holder* holder = engine::GameObject::Create("QA")->AddComponent<Holder>();
     qatools::LatencyBook book;

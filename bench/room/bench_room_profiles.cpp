@@ -15,6 +15,7 @@
 
 #include <boost/json.hpp>
 
+#include "bench_content.h"
 #include "app/GameStartup.h"
 #include "stand_in_process.h"
 #include "core/GameManager.h"
@@ -98,7 +99,7 @@ struct GuestbookWorld {
         engine::DataFolder::Set((standIn.Folder() / "client").string());
         engine::BuildConfig::Set("server_api", "http://127.0.0.1:" + std::to_string(standIn.Port()));
         // The page opens under the top bar the game has up by then, from the game's templates.
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         UIManager::Instance().TopBar();
         DataManager::Instance().Init();
@@ -148,6 +149,7 @@ struct GuestbookWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     ResponseGetTimeLine timeline;
     UIMyspaceGuestbook* page = nullptr;
 };

@@ -61,6 +61,14 @@ public:
                 tables.tagDataDic[1][wear.id].push_back(tag);
             }
         }
+        // The temple girls whose forces the craft costs ask for, as the sample's table holds them.
+        tables.girlTempleStageDic.clear();
+        for (const int force : {1, 4, 5, 6, 7, 9}) {
+            TableManager::GirlTempleStageData girl;
+            girl.id = force;
+            girl.force_id = force;
+            tables.girlTempleStageDic[girl.id] = girl;
+        }
         for (int tag = 1; tag <= 40; ++tag) {
             TableManager::TagTypeData row;
             row.id = tag;

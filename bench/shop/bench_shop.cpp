@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "alloc_count.h"
 #include "app/GameStartup.h"
@@ -32,9 +33,10 @@ constexpr int kListRows = 1000;
 
 struct ShopWorld {
     ShopWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
         TableManager& tables = TableManager::Instance();
         for (const auto& [key, text] : {std::pair{"common_schedule4", "{0} days"},
@@ -46,6 +48,7 @@ struct ShopWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_LuckyShopCountdowns(benchmark::State& state) {
@@ -112,9 +115,12 @@ void BM_CurrencyShopList(benchmark::State& state) {
     TableManager& tables = TableManager::Instance();
     DataManager& data = DataManager::Instance();
     tables.shopDataDic.clear();
+    // Each row's wear a copy of a sample wear (its brand, its pictures) under its own id.
+    const TableManager::WearData sample =
+        tables.wearDataDic.empty() ? TableManager::WearData{} : tables.wearDataDic.begin()->second;
     for (int id = 1; id <= kListRows; ++id) {
         const int wearId = 100000 + id;
-        TableManager::WearData wear;
+        TableManager::WearData wear = sample;
         wear.id = wearId;
         wear.type = 2;
         tables.wearDataDic[wearId] = wear;

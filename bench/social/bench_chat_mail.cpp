@@ -20,6 +20,7 @@
 
 #include <boost/json.hpp>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "stand_in_process.h"
 #include "app/GameStartup.h"
@@ -46,9 +47,10 @@ namespace {
 struct SocialWorld {
     SocialWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
     }
     template <class T>
@@ -58,13 +60,14 @@ struct SocialWorld {
         return made != nullptr ? made->GetComponent<T>() : nullptr;
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 std::string Frame(int i) {
     UIChat::ChatData frame;
     frame.profile.nickname = "Player " + std::to_string(i % 50);
-    frame.profile.wear_ids.insert_or_assign("hair", 10101);
-    frame.profile.wear_ids.insert_or_assign("top", 20102);
+    frame.profile.wear_ids.insert_or_assign("hair", 503);  // the sample's own hair and top
+    frame.profile.wear_ids.insert_or_assign("top", 501);
     frame.msg.text_msg = i % 7 == 0 ? std::string()
                                     : "Line " + std::to_string(i) +
                                           std::string(static_cast<size_t>(i % 90), 'x');

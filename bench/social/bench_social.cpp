@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "frame_allocs.h"
 #include "goal.h"
 #include "app/GameStartup.h"
@@ -26,7 +27,7 @@ constexpr int kFriends = 200;
 struct FriendWorld {
     FriendWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager& data = DataManager::Instance();
         data.Init();
@@ -55,6 +56,7 @@ struct FriendWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     UIFriend* page = nullptr;
 };
 

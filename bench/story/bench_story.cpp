@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "frame_allocs.h"
 #include "goal.h"
 #include "analytics/FirebaseLogManager.h"
@@ -54,7 +55,7 @@ engine::GameObject* BuildBenchMap(engine::GameObject* parent) {
 
 struct StoryWorld {
     StoryWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         engine::Templates::Register("JourneyMap/JourneyMap_Bench", BuildBenchMap);
         UIRootLayers::Create();
         TableManager& tables = TableManager::Instance();
@@ -98,6 +99,7 @@ struct StoryWorld {
         page = UIManager::Instance().GetCurrentPageInstance<UIChapter>();
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
     UIChapter* page = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "app/GameStartup.h"
 #include "goal.h"
 #include "core/TimeManager.h"
@@ -32,9 +33,10 @@ constexpr int kLinesPerChat = 5;  // four designer lines, then the player's answ
 struct TheatreWorld {
     TheatreWorld() : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
+        bench::LoadSampleTables(engine);
         TimeManager::Instance().StartTimer(*DateTime::ParseExact("2026-05-10 12:00:00"));
         Script();
     }
@@ -61,6 +63,7 @@ struct TheatreWorld {
         DataManager::Instance().serverTheatreData.user_conv_data = {{kChats + 1, kDesigner}};
     }
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_TheatreTalkHistory500(benchmark::State& state) {
@@ -75,6 +78,7 @@ void BM_TheatreTalkHistory500(benchmark::State& state) {
     TableManager::TheatreChapter designer;
     designer.theatre_id = 1;
     designer.designer_id = kDesigner;
+    designer.wear_set_id = 1;  // the look the sample's chapter of that designer is dressed in
     page->SetData({std::any(designer)});
     for (auto _ : state) {
         page->InitChatMsg(false);

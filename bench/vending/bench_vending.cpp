@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "app/GameStartup.h"
 #include "engine/engine.h"
@@ -33,7 +34,7 @@ constexpr int kGroups = 10;
 
 struct VendingWorld {
     VendingWorld() : engine(std::make_unique<engine::ManualClock>()) {
-        GameStartup::RegisterTemplates();
+        bench::RegisterGameContent();
         UIRootLayers::Create();
         DataManager::Instance().Init();
         TableManager& tables = TableManager::Instance();
@@ -73,6 +74,7 @@ struct VendingWorld {
     }
 
     engine::Engine engine;
+    bench::SettingsSavedAtEnd settingsSaved;
 };
 
 void BM_ProbabilityTreeOf500Rows(benchmark::State& state) {

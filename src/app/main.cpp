@@ -9,6 +9,7 @@
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "engine/heap.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 
@@ -30,6 +31,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::heap::Configure();
     bool fast = false;
     bool verbose = false;
     std::string dataDir;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -34,6 +35,12 @@
 
 namespace app {
 namespace {
+
+// Never destroyed: a worker may still be drawing a shot while the program ends.
+std::mutex& ShotDrawingLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+}
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kFirstScene = "Intro";
@@ -449,6 +456,10 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     // bytes, and the write says it could not be made.
     auto drawShot = [drawing, report = shot.report, path]() noexcept {
         try {
+            // One shot drawn at a time: each holds a whole screen's canvas and a PNG encoder, and
+            // a road's shots come faster than they draw. In turn they hold the memory of one; the
+            // frames go on either way.
+            const std::lock_guard oneAtATime(ShotDrawingLock());
             engine::RenderStats stats;
             engine::Image image;
             {

@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 #include "engine/assets_cached.h"
+#include "engine/asset_memory.h"
 #include "runway/content_dir.h"
 
 #include <boost/json/parse.hpp>
@@ -343,15 +344,98 @@ TextureAsset::TextureAsset(std::string name, std::shared_ptr<cairo_surface_t> su
 // warning written once, whichever thread comes first.
 namespace {
 
+// Never destroyed: a texture kept by a static object may go after every function's statics.
 std::mutex& DecodeLock() {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
+}
+
+std::size_t SurfaceBytes(cairo_surface_t* surface) {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+           static_cast<std::size_t>(cairo_image_surface_get_height(surface));
 }
 
 }  // namespace
 
+// The pictures decoded from files, under DecodeLock. Pictures made at run time (captures) have no
+// file to decode again from and are never let go.
+class DecodedPictures {
+public:
+    static DecodedPictures& Get() {
+        static auto* pictures = new DecodedPictures;
+        return *pictures;
+    }
+
+    void Drawn(const TextureAsset& texture) { texture.lastDrawn_ = ++uses_; }
+
+    void Add(const TextureAsset& texture) {
+        Drawn(texture);
+        held_.push_back(&texture);
+        bytes_ += SurfaceBytes(texture.surface_.get());
+        KeepWithinBudget(&texture);
+    }
+
+    void Remove(const TextureAsset& texture) {
+        const auto at = std::find(held_.begin(), held_.end(), &texture);
+        if (at != held_.end()) {
+            bytes_ -= SurfaceBytes(texture.surface_.get());
+            held_.erase(at);
+        }
+    }
+
+    void SetBudget(std::size_t bytes) {
+        budget_ = bytes;
+        KeepWithinBudget(nullptr);
+    }
+
+private:
+    // Lets go of the pictures drawn longest ago until the rest fit, but never of `keep` (the one
+    // just decoded) nor of one a drawing still holds: freeing it would free nothing.
+    void KeepWithinBudget(const TextureAsset* keep) {
+        while (bytes_ > budget_) {
+            auto oldest = held_.end();
+            for (auto it = held_.begin(); it != held_.end(); ++it) {
+                if (*it != keep && (*it)->surface_.use_count() == 1 &&
+                    (oldest == held_.end() || (*it)->lastDrawn_ < (*oldest)->lastDrawn_)) {
+                    oldest = it;
+                }
+            }
+            if (oldest == held_.end()) {
+                return;
+            }
+            const TextureAsset* texture = *oldest;
+            bytes_ -= SurfaceBytes(texture->surface_.get());
+            held_.erase(oldest);
+            texture->surface_.reset();
+        }
+    }
+
+    std::vector<const TextureAsset*> held_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = Assets::kDefaultDecodedPictureBudget;
+    std::uint64_t uses_ = 0;
+};
+
+TextureAsset::~TextureAsset() {
+    if (path_.empty()) {
+        return;
+    }
+    std::lock_guard lock(DecodeLock());
+    if (surface_) {
+        DecodedPictures::Get().Remove(*this);
+    }
+}
+
+void Assets::SetDecodedPictureBudget(std::size_t bytes) {
+    std::lock_guard lock(DecodeLock());
+    DecodedPictures::Get().SetBudget(bytes);
+}
+
 std::shared_ptr<cairo_surface_t> TextureAsset::Surface() const {
     std::lock_guard lock(DecodeLock());
+    if (surface_ && !path_.empty()) {
+        DecodedPictures::Get().Drawn(*this);
+    }
     if (surface_ || decodeFailed_ || path_.empty()) {
         return surface_;
     }
@@ -373,6 +457,8 @@ std::shared_ptr<cairo_surface_t> TextureAsset::Surface() const {
     // A decoded picture never changes: where it is clear is found once, for its turned drawing.
     KeepShownBounds(surface.get());
     surface_ = std::move(surface);
+    // Kept whatever the budget: it is about to be drawn.
+    DecodedPictures::Get().Add(*this);
     return surface_;
 }
 
@@ -579,6 +665,29 @@ std::shared_ptr<const AtlasAsset> assets_cached::Atlas(std::string_view name) {
     return Peek(State().atlases, name);
 }
 
+std::size_t DecodedPictureBytes() {
+    std::vector<const TextureAsset*> seen;
+    std::size_t bytes = 0;
+    auto count = [&](const TextureAsset* texture) {
+        if (texture == nullptr || std::find(seen.begin(), seen.end(), texture) != seen.end() ||
+            !assets_cached::PixelsDecoded(*texture)) {
+            return;
+        }
+        seen.push_back(texture);
+        if (const std::shared_ptr<cairo_surface_t> surface = texture->Surface()) {
+            bytes += static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+                     static_cast<std::size_t>(cairo_image_surface_get_height(surface.get()));
+        }
+    };
+    for (const auto& [name, texture] : State().textures) {
+        count(texture.get());
+    }
+    for (const auto& [name, atlas] : State().atlases) {
+        count(atlas->Texture().get());
+    }
+    return bytes;
+}
+
 bool assets_cached::PixelsDecoded(const TextureAsset& texture) {
     std::lock_guard lock(DecodeLock());
     return texture.PixelsLoaded();
@@ -615,6 +724,7 @@ void Assets::ClearCache() {
 
 void Assets::Reset() {
     SetContentRoot(RUNWAY_CONTENT_DIR);
+    SetDecodedPictureBudget(kDefaultDecodedPictureBudget);
 }
 
 }  // namespace engine

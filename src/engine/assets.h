@@ -48,6 +48,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;  // as cairo.h declares it
@@ -70,19 +71,27 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // The decoded pixels as a Cairo image surface, loaded on the first call and kept. Null when
-    // the file no longer decodes to a picture of the header's size; that is logged once and not
-    // tried again.
+    ~TextureAsset();
+    TextureAsset(const TextureAsset&) = delete;
+    TextureAsset& operator=(const TextureAsset&) = delete;
+
+    // The decoded pixels as a Cairo image surface, loaded on the first call and kept while the
+    // pictures decoded from files fit their budget (Assets::SetDecodedPictureBudget); past it,
+    // the pixels of the picture drawn longest ago that nothing else holds are let go, and decode
+    // again when next drawn. Null when the file no longer decodes to a picture of the header's
+    // size; that is logged once and not tried again.
     std::shared_ptr<cairo_surface_t> Surface() const;
     bool PixelsLoaded() const { return surface_ != nullptr; }
 
 private:
+    friend class DecodedPictures;
     std::string name_;
     std::filesystem::path path_;
     int width_ = 0;
     int height_ = 0;
     mutable std::shared_ptr<cairo_surface_t> surface_;
     mutable bool decodeFailed_ = false;
+    mutable std::uint64_t lastDrawn_ = 0;  // the decoded pictures' use count at its last Surface()
 };
 
 // One sprite of an atlas; see the atlas format above for the coordinates.
@@ -150,10 +159,15 @@ public:
     static std::shared_ptr<const FontAsset> LoadFont(std::string_view name);
     static std::shared_ptr<const TextAsset> LoadText(std::string_view name);
 
+    // The bytes of pixels decoded from files the cache keeps at most (the default at start and
+    // after Reset): a phone keeps the pictures of the pages on screen, not of every page shown.
+    static constexpr std::size_t kDefaultDecodedPictureBudget = 8u * 1024u * 1024u;
+    static void SetDecodedPictureBudget(std::size_t bytes);
+
     static bool IsCached(AssetKind kind, std::string_view name);
     static std::size_t CachedCount();
     static void ClearCache();
-    // The build's content folder again, with an empty cache.
+    // The build's content folder again, with an empty cache and the default picture budget.
     static void Reset();
 };
 

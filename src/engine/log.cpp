@@ -1,11 +1,15 @@
 #include "engine/log.h"
 
 #include "engine/log_capture.h"
+#include "engine/log_tally.h"
 
 #include <atomic>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,6 +22,12 @@ struct LogState {
     std::atomic<bool> enabled = true;
     Log::Sink sink;
     std::map<std::string, std::string, std::less<>> secrets;
+    // Warning and error lines since the last LogTally::Take, and the first of them.
+    std::atomic<std::uint64_t> tallied = 0;
+    std::mutex firstMutex;
+    std::string first;
+    // Set before the lines are counted and read after (LogTally::Ignore).
+    std::vector<std::pair<std::string, std::string>> ignored;
 };
 
 thread_local LogCapture* t_capture = nullptr;
@@ -71,12 +81,56 @@ void LogCapture::Replay(const std::vector<Line>& lines) {
     }
 }
 
+namespace {
+
+// Counted where the line is finally written, not where a capture keeps it: a captured line is
+// replayed through Write once, so it counts once.
+void Tally(LogState& state, LogLevel level, std::string_view tag, std::string_view message) {
+    for (const auto& [ignoredTag, ignoredMessage] : state.ignored) {
+        if (tag == ignoredTag && message == ignoredMessage) {
+            return;
+        }
+    }
+    if (state.tallied.fetch_add(1, std::memory_order_relaxed) != 0) {
+        return;
+    }
+    std::string line = LevelName(level);
+    line += " [";
+    line += tag;
+    line += "] ";
+    line += message;
+    line = Log::Redact(line);
+    std::lock_guard lock(state.firstMutex);
+    state.first = std::move(line);
+}
+
+}  // namespace
+
+LogTally::Taken LogTally::Take() {
+    LogState& state = State();
+    Taken taken;
+    // The first line is stored after the count is raised: take the text under its lock, then
+    // the count, so a line raced in between is counted in the next Take rather than lost.
+    std::lock_guard lock(state.firstMutex);
+    taken.lines = state.tallied.exchange(0, std::memory_order_relaxed);
+    taken.first = taken.lines > 0 ? std::move(state.first) : std::string();
+    state.first.clear();
+    return taken;
+}
+
+void LogTally::Ignore(std::string tag, std::string message) {
+    State().ignored.emplace_back(std::move(tag), std::move(message));
+}
+
 void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {
     if (t_capture != nullptr) {
         t_capture->lines_.push_back({level, std::string(tag), std::string(message)});
         return;
     }
     LogState& state = State();
+    if (level == LogLevel::Warning || level == LogLevel::Error) {
+        Tally(state, level, tag, message);
+    }
     // A line the switch drops is dropped before the lock: an answer may raise hundreds of them.
     if (level != LogLevel::Error && !state.enabled.load(std::memory_order_relaxed)) {
         return;

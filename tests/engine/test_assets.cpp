@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "runway/content_dir.h"
+#include "engine/asset_memory.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "support/engine_harness.h"
@@ -172,6 +174,67 @@ TEST_F(AssetsTest, TextureWhosePixelsAreDamagedKeepsItsSizeAndDecodesToNothingOn
     lines.clear();
     EXPECT_EQ(texture->Surface(), nullptr);
     EXPECT_TRUE(lines.empty());
+}
+
+// The memory figures count a picture's pixels once it is decoded, and once however many names
+// reach it (a texture that is also an atlas's picture).
+TEST_F(AssetsTest, DecodedPictureBytesCountEachDecodedPictureOnce) {
+    Write("Shared/sheet.png", MakePng(8, 8));
+    Write("UI/Atlas/Icons.atlas.json",
+          R"({"texture": "Shared/sheet", "sprites": [{"name": "i", "x": 0, "y": 0, "width": 8,
+              "height": 8}]})");
+    Write("Textures/wide.png", MakePng(20, 3));
+    EXPECT_EQ(engine::DecodedPictureBytes(), 0u);
+    const auto icons = Assets::LoadAtlas("UI/Atlas/Icons");
+    const auto wide = Assets::LoadTexture("Textures/wide");
+    ASSERT_NE(icons, nullptr);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(engine::DecodedPictureBytes(), 0u) << "nothing is decoded before it is drawn";
+    ASSERT_NE(icons->Texture()->Surface(), nullptr);
+    EXPECT_EQ(engine::DecodedPictureBytes(), 8u * 8u * 4u);
+    ASSERT_NE(wide->Surface(), nullptr);
+    EXPECT_EQ(engine::DecodedPictureBytes(), 8u * 8u * 4u + 20u * 3u * 4u);
+}
+
+// Past the budget the pixels of the picture drawn longest ago go, unless a drawing still holds
+// them, and decode again, the same, when next drawn.
+TEST_F(AssetsTest, DecodedPicturesPastTheBudgetLetTheLeastRecentlyDrawnGo) {
+    for (const char* name : {"a", "b", "c"}) {
+        Write(std::string("Textures/") + name + ".png", MakePng(16, 16));  // 1 KiB of pixels each
+    }
+    Assets::SetDecodedPictureBudget(2 * 16 * 16 * 4);
+    const auto a = Assets::LoadTexture("Textures/a");
+    const auto b = Assets::LoadTexture("Textures/b");
+    const auto c = Assets::LoadTexture("Textures/c");
+    ASSERT_TRUE(a && b && c);
+    auto pixels = [](const std::shared_ptr<cairo_surface_t>& surface) {
+        const unsigned char* data = cairo_image_surface_get_data(surface.get());
+        return std::vector<unsigned char>(data, data + 16 * 16 * 4);
+    };
+    ASSERT_NE(a->Surface(), nullptr);
+    const std::vector<unsigned char> pixelsOfB = pixels(b->Surface());
+    ASSERT_NE(a->Surface(), nullptr);  // drawn again: now b is the one drawn longest ago
+    ASSERT_NE(c->Surface(), nullptr);
+    EXPECT_TRUE(a->PixelsLoaded());
+    EXPECT_FALSE(b->PixelsLoaded());
+    EXPECT_TRUE(c->PixelsLoaded());
+    EXPECT_EQ(engine::DecodedPictureBytes(), 2u * 16u * 16u * 4u);
+
+    // A surface a drawing holds stays; the next oldest goes in its place.
+    const auto heldA = a->Surface();
+    (void)c->Surface();
+    ASSERT_NE(b->Surface(), nullptr);
+    EXPECT_TRUE(a->PixelsLoaded());
+    EXPECT_FALSE(c->PixelsLoaded());
+
+    // Let go, then decoded again to the same pixels.
+    Assets::SetDecodedPictureBudget(16 * 16 * 4);
+    ASSERT_NE(c->Surface(), nullptr);
+    EXPECT_TRUE(a->PixelsLoaded()) << "still held";
+    EXPECT_FALSE(b->PixelsLoaded());
+    const auto again = b->Surface();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(pixels(again), pixelsOfB);
 }
 
 TEST_F(AssetsTest, SoundLengthComesFromTheWavHeader) {

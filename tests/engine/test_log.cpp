@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/log_capture.h"
+#include "engine/log_tally.h"
 
 namespace {
 
@@ -98,6 +99,45 @@ TEST_F(LogTest, ACaptureKeepsItsThreadsLinesUntilTheyAreReplayed) {
     engine::LogCapture::Replay(kept);
     EXPECT_EQ(lines, (std::vector<std::string>{"[Main] beside", "[W] <session> failed",
                                                "[W] first", "[W] <session> failed"}));
+}
+
+// The tally counts the warnings the switch drops (benchmarks run with it off), never the lower
+// levels, a captured line once when it is replayed, and keeps the first line redacted.
+TEST_F(LogTest, TheTallyCountsWarningsAndErrorsOnceEachWhateverTheSwitch) {
+    engine::LogTally::Take();
+    engine::Log::SetSecret("session", "tok-123");
+    engine::Log::SetEnabled(false);
+    engine::Log::Info("Shop", "opened");
+    engine::Log::Debug("Shop", "cells 4");
+    EXPECT_EQ(engine::LogTally::Take().lines, 0u);
+
+    engine::Log::Warning("Shop", "no price for tok-123");
+    engine::Log::Error("Shop", "cant found brand id : 0");
+    std::vector<engine::LogCapture::Line> kept;
+    {
+        engine::LogCapture capture;
+        engine::Log::Error("Worker", "row 3 unreadable");
+        kept = capture.Take();
+    }
+    EXPECT_EQ(engine::LogTally::Take().lines, 2u) << "a kept line is not counted until written";
+    engine::LogCapture::Replay(kept);
+    const engine::LogTally::Taken replayed = engine::LogTally::Take();
+    EXPECT_EQ(replayed.lines, 1u);
+    EXPECT_EQ(replayed.first, "error [Worker] row 3 unreadable");
+
+    engine::Log::Warning("Shop", "no price for tok-123");
+    EXPECT_EQ(engine::LogTally::Take().first, "warning [Shop] no price for <session>");
+    const engine::LogTally::Taken none = engine::LogTally::Take();
+    EXPECT_EQ(none.lines, 0u);
+    EXPECT_EQ(none.first, "");
+
+    // A warning the game writes by design is left out, and only that exact line.
+    engine::LogTally::Ignore("Missions", "Enqueue Achievement Mission");
+    engine::Log::Warning("Missions", "Enqueue Achievement Mission");
+    EXPECT_EQ(engine::LogTally::Take().lines, 0u);
+    engine::Log::Warning("Missions", "Enqueue Achievement Mission 2");
+    engine::Log::Warning("Other", "Enqueue Achievement Mission");
+    EXPECT_EQ(engine::LogTally::Take().lines, 2u);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "engine/heap.h"
+
+#include <malloc.h>
+
+#include <fstream>
+#include <string>
+
+namespace engine::heap {
+
+namespace {
+
+// Blocks from this size on are mapped of their own; also the free top an arena keeps. 128 KiB is
+// the library's own starting threshold: fixing it keeps the library from raising it after the
+// first large block is freed, which is what left freed pictures resident.
+constexpr int kLargeBlock = 128 * 1024;
+constexpr int kArenas = 2;
+
+// A "Vm…:" line of /proc/self/status, in bytes.
+std::size_t StatusBytes(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string wanted = std::string(key) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(wanted, 0) == 0) {
+            return static_cast<std::size_t>(std::stoull(line.substr(wanted.size()))) * 1024;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Configure() {
+    mallopt(M_ARENA_MAX, kArenas);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
+
+std::size_t InUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+std::size_t Resident() {
+    return StatusBytes("VmRSS");
+}
+
+std::size_t PeakResident() {
+    return StatusBytes("VmHWM");
+}
+
+bool ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+}  // namespace engine::heap
