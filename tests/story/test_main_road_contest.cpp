@@ -100,19 +100,13 @@ TEST_F(CoreLoop, AFreshGuestWinsTheFirstStageAndComesBackToItsMapWithItCrowned) 
     EXPECT_EQ(DataManager::Instance().wearCurrentDic.at(eWearType::top), 501);
     ASSERT_TRUE(player.Tap(std::string(kRoom) + "bottomUI/btnJourney"));
     // The rounds: the rival stands opposite, and the academy's panels stay out of a journey.
-    // Both waits span an answer of the stand-in, which comes in real time: paced, the client's
-    // clock cannot run past its request's time-out before a loaded machine has answered (an
-    // optimised build steps thousands of frames a second). The contest's own playback, some
-    // seconds of the game's clock, is played at most at the real pace: a sanitized build's
-    // frames, slower than that, leave the bounds room.
     ASSERT_TRUE(player.WaitFor([] { return Contest() != nullptr && ContestAt("round 1"); },
-                               support::Patience::Paced(std::chrono::seconds(90))));
+                               support::Patience::Clock(30.0)));
     EXPECT_FALSE(Contest()->objFaResult->ActiveInHierarchy());
     EXPECT_GT(DrawnBox(*Contest()->NPCPosition).height, 100.0f) << "no rival stands";
 
     // The contest plays back, is won, its result arrives and the end panel comes up.
-    ASSERT_TRUE(player.WaitFor([] { return ContestAt("end panel"); },
-                               support::Patience::Paced(std::chrono::seconds(120))));
+    ASSERT_TRUE(player.WaitFor([] { return ContestAt("end panel"); }, support::Patience::Clock(60.0)));
     const UIContest* contest = Contest();
     EXPECT_EQ(contest->contestResult, UIContest::eResult::win);
     EXPECT_TRUE(contest->ResultWin->ActiveSelf());
