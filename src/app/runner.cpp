@@ -22,15 +22,13 @@
 #include "app/platform_settings.h"
 #include "app/screen_printer.h"
 #include "engine/disk_writer.h"
-#include "engine/dispatch.h"
 #include "engine/input.h"
 #include "engine/io_loop.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_check.h"
-#include "engine/request_activity.h"
-#include "engine/web_socket.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/work_under_way.h"
 #include "engine/workers.h"
 
 namespace app {
@@ -213,25 +211,12 @@ void Runner::WaitOnSockets(double until) {
 }
 
 bool Runner::WorkUnderWay() {
-    // Writes count only while the game waits for them to land: until then the frames go on (a
-    // download queues its next file rather than wait for the last one's sync). A socket counts
-    // only while it connects or a message it sent waits for its answer: one that stays open is
-    // otherwise silent for as long as it likes, and the frames would run at the real pace.
-    return engine::RequestActivity::InFlight() > 0 || engine::WebSocketClient::Awaited() > 0 ||
-           engine::Workers::Busy() ||
-           (engine::DiskWriter::Pending() > 0 && engine::DiskWriter::Awaited());
+    return engine::WorkUnderWay();
 }
 
 void Runner::WaitForWork() {
-    // The next frame has something to deliver, or nothing it could wait for is under way: it
-    // runs at once.
-    if (engine::Dispatcher::Pending() > 0 || !WorkUnderWay()) {
-        return;
-    }
-    // An answer, a worker's result or a write comes in real time; the wait ends the moment a
-    // socket has something, a worker posts or a write lands. A frame's time at most, so game time
-    // never runs slower than in a paced run.
-    engine::IoLoop::Get().Wait(kFrameSeconds);
+    // A frame's time at most, so game time never runs slower than in a paced run.
+    engine::WaitForWork(kFrameSeconds);
 }
 
 void Runner::Frame() {

@@ -61,11 +61,11 @@ void Queued(Call call) {
 }  // namespace
 
 void Dispatcher::Post(std::function<void()> call) {
-    Queued({.function = std::move(call)});
+    Queued({.function = std::move(call), .object = nullptr, .onObject = nullptr});
 }
 
 void Dispatcher::Post(std::shared_ptr<void> object, ObjectCall call) {
-    Queued({.object = std::move(object), .onObject = call});
+    Queued({.function = nullptr, .object = std::move(object), .onObject = call});
 }
 
 size_t Dispatcher::Drain() {

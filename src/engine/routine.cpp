@@ -23,7 +23,7 @@ void SetWait(std::coroutine_handle<detail::RoutinePromise> h, detail::WaitState:
     auto& wait = h.promise().wait;
     wait.kind = kind;
     wait.until = until;
-    wait.predicate = nullptr;
+    wait.predicate = {};
 }
 
 }  // namespace

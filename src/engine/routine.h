@@ -18,14 +18,18 @@
 //   object name; it ends that routine (and whatever awaited it) and the frame goes on.
 // - WaitForSeconds counts scaled time; WaitForSecondsRealtime counts real time.
 
+#include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -35,13 +39,48 @@ namespace engine {
 
 class Routine;
 
+// A wait's predicate borrows what it reads: pointers, references, numbers, never an owner (a
+// shared_ptr, a string, a std::function). The state it watches lives in the routine's frame or
+// its component. The reason is GCC 12: it destroys every temporary of a `co_await` operand twice
+// (the lambda of `co_await WaitUntil{[p] {...}}` and anything it captures), so an owning capture
+// frees twice in a GCC build while clang runs it fine. A predicate that owns nothing has a
+// trivial destructor, and a trivial destructor run twice is no destructor at all.
+inline constexpr std::size_t kWaitPredicateBytes = 4 * sizeof(void*);
+
+template <class F>
+concept BorrowingPredicate =
+    std::is_trivially_copyable_v<F> && sizeof(F) <= kWaitPredicateBytes &&
+    alignof(F) <= alignof(std::max_align_t) && std::is_invocable_r_v<bool, const F&>;
+
 namespace detail {
+
+// A borrowing predicate kept by value, with no allocation: copied bytewise with the wait, so the
+// awaitable and the promise that holds it have trivial destructors too.
+class WaitPredicate {
+public:
+    WaitPredicate() = default;
+    template <BorrowingPredicate F>
+    explicit WaitPredicate(const F& predicate) noexcept : call_(&Call<F>) {
+        ::new (static_cast<void*>(storage_)) F(predicate);
+    }
+    explicit operator bool() const noexcept { return call_ != nullptr; }
+    bool operator()() const { return call_(storage_); }
+
+private:
+    template <class F>
+    static bool Call(const unsigned char* storage) {
+        return (*std::launder(reinterpret_cast<const F*>(storage)))();
+    }
+
+    alignas(std::max_align_t) unsigned char storage_[kWaitPredicateBytes] = {};
+    bool (*call_)(const unsigned char*) = nullptr;
+};
 
 // What a suspended routine waits for before it may be resumed.
 struct WaitState {
     enum class Kind { NextFrame, ScaledTime, RealTime, Predicate, Child } kind = Kind::NextFrame;
     double until = 0.0;
-    std::function<bool()> predicate;
+    WaitPredicate predicate;
 };
 
 struct RoutinePromise {
@@ -103,18 +142,29 @@ struct WaitForSecondsRealtime {
 };
 
 // Resumes in the first frame in which the predicate reads true (checked from the next frame on).
+// The predicate borrows (BorrowingPredicate above): what it watches stays in the routine's frame,
+//   auto answered = std::make_shared<bool>(false);   // the callback keeps its own copy
+//   co_await engine::WaitUntil{[flag = answered.get()] { return *flag; }};
 struct WaitUntil {
-    std::function<bool()> predicate;
+    template <BorrowingPredicate F>
+    WaitUntil(F condition) noexcept : predicate(condition) {}  // NOLINT: braced from a lambda
+    detail::WaitPredicate predicate;
     bool await_ready() const { return predicate && predicate(); }
     void await_suspend(std::coroutine_handle<detail::RoutinePromise> h) const;
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitUntil>);
 
-// Awaits anything that says when it is done: a web request, an archive read.
+// Awaits anything that says when it is done: a web request, an archive read. The caller keeps the
+// pending object in a named pointer of its own for the wait (a temporary one would be a
+// temporary of the co_await); the wait reads that pointer, so a caller that drops it ends the
+// wait rather than leaving it watching a freed object.
 template <class T>
-WaitUntil WaitFor(std::shared_ptr<T> pending) {
-    return WaitUntil{[pending] { return !pending || pending->IsDone(); }};
+WaitUntil WaitFor(const std::shared_ptr<T>& pending) {
+    return WaitUntil{[held = &pending] { return !*held || (*held)->IsDone(); }};
 }
+template <class T>
+WaitUntil WaitFor(std::shared_ptr<T>&& pending) = delete;
 
 class RoutineHandle {
 public:

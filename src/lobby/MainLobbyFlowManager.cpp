@@ -611,15 +611,14 @@ void MainLobbyFlowManager::MoveOnWhenDropped(std::shared_ptr<bool> answered) {
     page->StartRoutine([](engine::Ref<UIMainLobby> owner,
                           std::shared_ptr<bool> answered) -> engine::Routine {
         // The next step's popup would open over the notice and hide its confirm from the player.
-        engine::WaitUntil settled{[answered] {
-            if (answered != nullptr && *answered) {
+        co_await engine::WaitUntil{[flag = answered.get()] {
+            if (flag != nullptr && *flag) {
                 return true;
             }
             const bool requestDone =
-                answered == nullptr || !NetworkManager::Instance().HasPendingRequest();
+                flag == nullptr || !NetworkManager::Instance().HasPendingRequest();
             return requestDone && !UIManager::Instance().commonSelectPopup;
         }};
-        co_await settled;
         UIMainLobby* live = owner.Get();
         if (live == nullptr || (answered != nullptr && *answered)) {
             co_return;

@@ -89,9 +89,7 @@ engine::Routine PlatformManager::CoTranslate(
     request->SetKeepAlive(false);
     request->Send();
     translateRequest_ = request;
-    // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
-    const engine::WaitUntil until{[request] { return request->IsDone(); }};
-    co_await until;
+    co_await engine::WaitFor(request);
     _sendTranslate = {};
     translateRequest_.reset();
     if (!request->Succeeded()) {

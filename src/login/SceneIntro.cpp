@@ -44,9 +44,7 @@ engine::Routine SceneIntro::CoInitialize() {
     if (!AdjustManager::Initialized()) {
         AdjustManager::Instance().Initialize();
     }
-    // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
-    const engine::WaitUntil until{[this] { return canFinishScene; }};
-    co_await until;
+    co_await engine::WaitUntil{[this] { return canFinishScene; }};
     SetNextScene(eSceneType::Login);
 }
 

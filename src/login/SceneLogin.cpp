@@ -157,9 +157,7 @@ engine::Routine SceneLogin::ProcCheckAppVersion() {
     });
     // A failed request shows the code-500 popup, whose confirm resets the game and ends this
     // scene with the routine.
-    // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
-    const engine::WaitUntil until{[check] { return check->receivedServerResp; }};
-    co_await until;
+    co_await engine::WaitUntil{[check = check.get()] { return check->receivedServerResp; }};
     SetProgressText("");
     if (check->isGSServer) {
         server = eServer::GS;
@@ -196,9 +194,7 @@ engine::Routine SceneLogin::ProcCheckServerStatus() {
         check->globalLink = UIParam::Text(results, 2);
         check->receivedServerResp = true;
     });
-    // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
-    const engine::WaitUntil until{[check] { return check->receivedServerResp; }};
-    co_await until;
+    co_await engine::WaitUntil{[check = check.get()] { return check->receivedServerResp; }};
     const std::string& letter = check->serverStatus;
     if (letter == "G") {
         check->isMaintenance = false;
@@ -210,9 +206,7 @@ engine::Routine SceneLogin::ProcCheckServerStatus() {
             network.RequestAccountCheck([allowed](const ParameterArray& results) {
                 *allowed = UIParam::GetOr<bool>(results, 0, false);
             });
-            // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
-            const engine::WaitUntil until{[allowed] { return allowed->has_value(); }};
-            co_await until;
+            co_await engine::WaitUntil{[allowed = allowed.get()] { return allowed->has_value(); }};
             check->isMaintenance = !**allowed;
         }
     } else {

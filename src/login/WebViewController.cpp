@@ -214,9 +214,7 @@ engine::Routine WebViewController::CoVerifyAppleToken(std::string token) {
         request->SetTimeout(kKeysTimeoutSeconds);
         request->Send();
         keysRequest_ = request;
-        // Named: a braced awaitable holding a capture is destroyed twice by this compiler.
-        const engine::WaitUntil until{[request] { return request->IsDone(); }};
-        co_await until;
+        co_await engine::WaitFor(request);
         keysRequest_.reset();
         if (!request->Succeeded() || request->Status() != 200) {
             why = "the signing keys could not be fetched";

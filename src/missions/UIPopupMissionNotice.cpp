@@ -238,10 +238,9 @@ void UIPopupMissionNotice::OnClaimed(const RecvReward* reward) {
 void UIPopupMissionNotice::ResumeWhenDropped(const std::shared_ptr<bool>& answered) {
     StartRoutine([](engine::Ref<UIPopupMissionNotice> self,
                     std::shared_ptr<bool> answered) -> engine::Routine {
-        engine::WaitUntil settled{[answered] {
+        co_await engine::WaitUntil{[answered = answered.get()] {
             return *answered || !NetworkManager::Instance().HasPendingRequest();
         }};
-        co_await settled;
         UIPopupMissionNotice* live = self.Get();
         if (live == nullptr || *answered) {
             co_return;

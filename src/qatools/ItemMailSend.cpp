@@ -195,7 +195,7 @@ engine::Routine ItemMailSend::WearAllComp() {
         engine::Log::Warning(kTag, "WearAllComp");
         *reloaded = true;
     });
-    co_await engine::WaitUntil{[reloaded] { return *reloaded; }};
+    co_await engine::WaitUntil{[flag = reloaded.get()] { return *flag; }};
 }
 
 }  // namespace qatools

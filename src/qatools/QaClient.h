@@ -27,9 +27,11 @@ struct QaCall {
     engine::WebRequest::Method method = engine::WebRequest::Method::Post;
     std::string base;  // the scenario's server address
     std::string path;  // "/v1/session"
-    // Query pairs, each key and value percent-encoded ("," kept, so lists stay readable).
-    std::vector<std::pair<std::string, std::string>> query;
-    std::optional<boost::json::object> body;   // written with the JSON writer
+    // Query pairs, each key and value percent-encoded ("," kept, so lists stay readable). A call
+    // names only the parts it sends; these two have initializers of their own so that GCC,
+    // which warns of a part a designated initializer leaves without one, has nothing to say.
+    std::vector<std::pair<std::string, std::string>> query{};
+    std::optional<boost::json::object> body{};  // written with the JSON writer
     std::string contentType = "application/json";  // empty: no Content-Type header
 
     std::string Url() const;

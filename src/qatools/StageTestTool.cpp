@@ -153,7 +153,8 @@ engine::Routine StageTestTool::PassStage(int stageId, bool result, bool* passed)
             net.RequestStagePlay(stageId, callback);
         }
         // A refusal drops the handler: the wait ends when the client stops waiting.
-        co_await engine::WaitUntil{[&net, answered] { return *answered || !net.HasPendingRequest(); }};
+        co_await engine::WaitUntil{
+            [&net, flag = answered.get()] { return *flag || !net.HasPendingRequest(); }};
         if (flag) {
             *passed = true;
             co_return;
@@ -304,7 +305,8 @@ engine::Routine StageTestTool::ChapterClear(int chapter_id, bool isBreak) {
         }
     });
     // A refusal drops the handler: the wait ends with the client's, and is logged.
-    co_await engine::WaitUntil{[&net, answered] { return *answered || !net.HasPendingRequest(); }};
+    co_await engine::WaitUntil{
+        [&net, flag = answered.get()] { return *flag || !net.HasPendingRequest(); }};
     if (!*cleared) {
         ++failedCnt;
         engine::Log::Error(kTag, "chapter " + std::to_string(chapter_id) + " clear refused");

@@ -74,12 +74,12 @@ std::vector<TutorialCmplSrc> Sources(const std::vector<TutorialAction::TutorialT
 }
 
 // Every step of the group is done, or one has failed.
-std::function<bool()> GroupEnded(std::vector<TutorialCmplSrc> sources) {
-    return [sources = std::move(sources)] {
+auto GroupEnded(const std::vector<TutorialCmplSrc>& sources) {
+    return [group = &sources] {
         const auto pending = [](const TutorialCmplSrc& s) { return s->IsPending(); };
         const auto faulted = [](const TutorialCmplSrc& s) { return s->IsFaulted(); };
-        return std::none_of(sources.begin(), sources.end(), pending) ||
-               std::any_of(sources.begin(), sources.end(), faulted);
+        return std::none_of(group->begin(), group->end(), pending) ||
+               std::any_of(group->begin(), group->end(), faulted);
     };
 }
 
@@ -117,9 +117,7 @@ engine::Routine TutorialAction::Play(std::shared_ptr<PlayResult> result) {
                 StartStep(steps[index], steps.size());
             }
             const std::vector<TutorialCmplSrc> sources = Sources(steps, join);
-            // Named, not a temporary: the awaitable must outlive the suspension as one object.
-            engine::WaitUntil groupEnded{GroupEnded(sources)};
-            co_await groupEnded;
+            co_await engine::WaitUntil{GroupEnded(sources)};
             if (Failed(sources, *result)) {
                 co_return;
             }

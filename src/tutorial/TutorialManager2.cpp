@@ -428,8 +428,7 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
     if (SEND_START().contains(tutorialId)) {
         auto answered = std::make_shared<bool>(false);
         NetworkManager::Instance().RequestStartTutorial(tutorialId, [answered] { *answered = true; });
-        engine::WaitUntil startAnswered{[answered] { return *answered; }};
-        co_await startAnswered;
+        co_await engine::WaitUntil{[answered = answered.get()] { return *answered; }};
     }
     engine::Log::Info(kTag, "Tutorial start : " + std::to_string(tutorialId));
 
@@ -458,8 +457,7 @@ engine::Routine TutorialManager2::StartTutorial(int tutorialId) {
             markComplete();
             *answered = true;
         });
-        engine::WaitUntil finishAnswered{[answered] { return *answered; }};
-        co_await finishAnswered;
+        co_await engine::WaitUntil{[answered = answered.get()] { return *answered; }};
     } else {
         markComplete();
     }

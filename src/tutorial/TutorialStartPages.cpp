@@ -251,10 +251,9 @@ engine::Routine TutorialManager2::CoRequestProgress() {
         });
         // An error answer shows its popup and never calls back: the queue then runs dry
         // without the answer.
-        engine::WaitUntil requestEnded{[answered] {
+        co_await engine::WaitUntil{[answered = answered.get()] {
             return *answered || !NetworkManager::Instance().HasPendingRequest();
         }};
-        co_await requestEnded;
         if (*answered) {
             co_return;
         }
@@ -271,8 +270,7 @@ engine::Routine TutorialManager2::CoRequestProgress() {
                 tables.GetString("common_noti"), tables.GetString("tutorial_progress_reset"),
                 tables.GetString("common_confirm"), [choice] { *choice = 2; });
         }
-        engine::WaitUntil chosen{[choice] { return *choice != 0; }};
-        co_await chosen;
+        co_await engine::WaitUntil{[choice = choice.get()] { return *choice != 0; }};
         if (*choice == 2) {
             GameManager::Instance().ResetGame();
             co_return;

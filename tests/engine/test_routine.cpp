@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/routine.h"
@@ -11,9 +12,25 @@ using engine::Routine;
 
 namespace {
 
+// Anything that says when it is done, as a web request does.
+struct Pending {
+    bool done = false;
+    bool IsDone() const { return done; }
+};
+
 struct Host : Component {
     std::vector<std::string> trace;
     bool flag = false;
+
+    // The frame owns what the waits read; the waits only borrow it.
+    Routine CoBorrowing(std::shared_ptr<Pending> pending, std::shared_ptr<bool> answered) {
+        std::string text = "a text past the small-string buffer, on the heap";
+        co_await engine::WaitFor(pending);
+        trace.push_back("request done");
+        co_await engine::WaitUntil{
+            [flag = answered.get(), &text] { return *flag && !text.empty(); }};
+        trace.push_back(text);
+    }
 
     Routine CoSteps() {
         trace.push_back("begin");
@@ -75,6 +92,69 @@ TEST_F(RoutineTest, WaitsResumeAtTheRightFrames) {
     engine.RunFrames(1);
     EXPECT_EQ(host->trace.back(), "until");
     EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+// GCC 12 destroys the temporaries of a co_await operand a second time when the routine resumes:
+// a wait that owned a shared_ptr or a string freed it twice there. A wait's predicate borrows, so
+// there is nothing of it to destroy; what it reads is owned once, by the routine's frame.
+template <class F>
+constexpr bool kWaitable = requires(F predicate) { engine::WaitUntil{predicate}; };
+template <class P>
+constexpr bool kWaitsOn = requires { engine::WaitFor(std::declval<P>()); };
+
+TEST_F(RoutineTest, AWaitOwnsNothingOfWhatItWatches) {
+    auto token = std::make_shared<int>(7);
+    const std::string text = "watched";
+    const auto borrows = [p = token.get(), &text] { return *p == 7 && !text.empty(); };
+    const auto ownsPointer = [token] { return *token == 7; };
+    const auto ownsText = [text] { return !text.empty(); };
+    EXPECT_TRUE(kWaitable<decltype(borrows)>);
+    EXPECT_FALSE(kWaitable<decltype(ownsPointer)>) << "a shared_ptr captured by the wait";
+    EXPECT_FALSE(kWaitable<decltype(ownsText)>) << "a string captured by the wait";
+    EXPECT_TRUE(std::is_trivially_destructible_v<engine::WaitUntil>);
+    EXPECT_TRUE(kWaitsOn<std::shared_ptr<Pending>&>);
+    EXPECT_FALSE(kWaitsOn<std::shared_ptr<Pending>>) << "the pending object must outlive the wait";
+
+    auto pending = std::make_shared<Pending>();
+    auto answered = std::make_shared<bool>(false);
+    host->StartRoutine(host->CoBorrowing(pending, answered));
+    engine.RunFrames(2);
+    EXPECT_TRUE(host->trace.empty());
+    EXPECT_EQ(pending.use_count(), 2) << "the test's and the routine's, none in the wait";
+    pending->done = true;
+    engine.RunFrames(1);
+    EXPECT_EQ(host->trace, (std::vector<std::string>{"request done"}));
+    EXPECT_EQ(pending.use_count(), 2);
+    EXPECT_EQ(answered.use_count(), 2);
+    *answered = true;
+    engine.RunFrames(1);
+    EXPECT_EQ(host->trace.back(), "a text past the small-string buffer, on the heap");
+    EXPECT_EQ(engine.Routines().Count(), 0u);
+    EXPECT_EQ(pending.use_count(), 1) << "released once, with the routine's frame";
+    EXPECT_EQ(answered.use_count(), 1);
+}
+
+// A wait that ends before it suspends (the predicate already true) resumes at once, and a wait
+// whose caller drops its pending object ends rather than reading a freed one.
+TEST_F(RoutineTest, AWaitReadsItsCallersPointerAsItStandsNow) {
+    struct Dropper : Component {
+        std::shared_ptr<Pending> pending = std::make_shared<Pending>();
+        int steps = 0;
+        Routine CoDrop() {
+            co_await engine::WaitUntil{[] { return true; }};
+            ++steps;
+            co_await engine::WaitFor(pending);
+            ++steps;
+        }
+    };
+    auto* dropper = GameObject::Create("dropper")->AddComponent<Dropper>();
+    dropper->StartRoutine(dropper->CoDrop());
+    EXPECT_EQ(dropper->steps, 1) << "a predicate true at once does not suspend";
+    engine.RunFrames(2);
+    EXPECT_EQ(dropper->steps, 1);
+    dropper->pending.reset();
+    engine.RunFrames(1);
+    EXPECT_EQ(dropper->steps, 2);
 }
 
 TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEnd) {

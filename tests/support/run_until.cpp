@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/work_under_way.h"
+
 namespace support {
 
 bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, Patience patience,
@@ -28,6 +30,13 @@ bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, Patienc
         }
         engine.RunFrames(1, step);
         clockLeft -= step;
+        if (!patience.paced) {
+            // An answer, a worker's result or a write comes in real time: until it has, the next
+            // frame waits for it (a frame's time at most), as the runner's do. An optimised build
+            // steps thousands of frames a second, and its clock would otherwise run a request's
+            // time-out out before a loaded machine has answered it.
+            engine::WaitForWork(frameSeconds);
+        }
         if (realTime) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }

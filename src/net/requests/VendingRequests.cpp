@@ -56,11 +56,9 @@ NetworkManager::ParamCallBack CalledBackOnEveryEnding(NetworkManager::ParamCallB
     network.StartRoutine([](std::shared_ptr<Watch> state) -> engine::Routine {
         // From the next frame: the request is queued after this watch is made.
         co_await engine::NextFrame{};
-        // Named, not a temporary: GCC 12 destroys a temporary awaiter's captures twice.
-        engine::WaitUntil ended{[state] {
-            return state->called || !NetworkManager::Instance().HasPendingRequest();
+        co_await engine::WaitUntil{[watched = state.get()] {
+            return watched->called || !NetworkManager::Instance().HasPendingRequest();
         }};
-        co_await ended;
         if (!state->called) {
             state->called = true;
             if (state->callback) {

@@ -46,9 +46,7 @@ bool CardUp() {
 
 engine::Routine Wait(float seconds) {
     const double until = engine::Engine::Get().Time().time + seconds;
-    // Named awaiters throughout: GCC 12 destroys a temporary awaiter's captures twice.
-    engine::WaitUntil elapsed{[until] { return engine::Engine::Get().Time().time >= until; }};
-    co_await elapsed;
+    co_await engine::WaitUntil{[until] { return engine::Engine::Get().Time().time >= until; }};
 }
 
 }  // namespace
@@ -301,8 +299,7 @@ engine::Routine UIPopupVendingReward::Task_ShowReward(std::shared_ptr<Steps> ste
         cards, "", [steps] { steps->cardDone = true; }, 0, std::move(skip), false);
     co_await engine::NextFrame{};
     // The card ends by its buttons; a card taken away otherwise (the page left) ends it too.
-    engine::WaitUntil ended{[steps] { return steps->cardDone || !CardUp(); }};
-    co_await ended;
+    co_await engine::WaitUntil{[steps = steps.get()] { return steps->cardDone || !CardUp(); }};
 }
 
 void UIPopupVendingReward::ShowTotalRewards() {

@@ -965,11 +965,9 @@ engine::Routine UIVendingShop::CoAutoSlide() {
     while (true) {
         const CancellationToken token = autoSlideCnclSrc.Token();
         const double until = engine::Engine::Get().Time().time + kSlideWaitSeconds;
-        // Named, not a temporary: GCC 12 destroys a temporary awaiter's captures twice.
-        engine::WaitUntil waited{[token, until] {
+        co_await engine::WaitUntil{[&token, until] {
             return token.IsCancellationRequested() || engine::Engine::Get().Time().time >= until;
         }};
-        co_await waited;
         if (!token.IsCancellationRequested() && slideList.size() >= 2) {
             MoveSlide(true);
         }
