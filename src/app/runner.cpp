@@ -29,8 +29,12 @@
 #include "engine/render/screen_check.h"
 #include "engine/request_activity.h"
 #include "engine/web_socket.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/workers.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 
 namespace app {
 namespace {
@@ -54,6 +58,94 @@ bool ToNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end != text.c_str() && *end == '\0';
+}
+
+engine::GameObject* FindShown(engine::GameObject* root, std::string_view name) {
+    if (root == nullptr || !root->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (root->Name() == name) {
+        return root;
+    }
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+        if (engine::GameObject* found = FindShown(root->Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::string BodyText(engine::GameObject* popup) {
+    const engine::GameObject* body = FindShown(popup, "lbDesc");
+    if (body == nullptr) {
+        body = FindShown(popup, "descriptionText");
+    }
+    const auto* label = body != nullptr ? body->GetComponent<engine::Label>() : nullptr;
+    return label != nullptr ? label->Text() : std::string();
+}
+
+// Whether a notice's text is a server error's, as the error popup words it ("server_error_" and
+// the code; the sign-in's own notice adds the code in brackets): the failures' notices, not the
+// game's own questions and rules that share the popup.
+bool SaysAServerError(const std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    const TableManager& tables = TableManager::Instance();
+    for (const auto* texts : {&tables.languageDataDic, &tables.systemLanguageDataDic}) {
+        for (const auto& [key, said] : *texts) {
+            if (key.starts_with("server_error_") && !said.empty() &&
+                (text == said || text.starts_with(said + "\n("))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The failure's notice on top and the path of the button that answers it as `answer` says;
+// empty when none shows.
+struct FailureNotice {
+    std::string button;
+    std::string text;
+    bool retry = false;
+};
+
+FailureNotice FailureNoticeOnTop(NoticeAnswer answer) {
+    engine::GameObject* popups = engine::GameObject::Find("UI Root/Popup");
+    if (popups == nullptr || !TableManager::IsExist() || !UIManager::IsExist()) {
+        return {};
+    }
+    const UIPopup* latest = UIManager::Instance().commonSelectPopup.Get();
+    engine::GameObject* top =
+        latest != nullptr && latest->Owner()->ActiveInHierarchy() ? latest->Owner() : nullptr;
+    if (top != nullptr && top->Name() == "UIPopupCommonSelect") {
+        // The question whether to read a chapter again after its answer was lost.
+        if (BodyText(top) == TableManager::Instance().GetString("txt_chapter_retry")) {
+            engine::GameObject* button =
+                FindShown(top, answer == NoticeAnswer::Retry ? "btnConfirm" : "btnCancel");
+            if (button != nullptr) {
+                return {button->Path(), BodyText(top), answer == NoticeAnswer::Retry};
+            }
+        }
+        return {};
+    }
+    if (top == nullptr) {
+        top = FindShown(popups, "UIPopupCommonNotice");
+    }
+    if (top != nullptr && top->Name() == "UIPopupCommonNotice" && SaysAServerError(BodyText(top))) {
+        if (engine::GameObject* button = FindShown(top, "btnConfirm")) {
+            return {button->Path(), BodyText(top), false};
+        }
+    }
+    // The sign-in's own notice: its left button confirms.
+    if (engine::GameObject* login = FindShown(popups, "UIPopupNotice");
+        login != nullptr && SaysAServerError(BodyText(login))) {
+        if (engine::GameObject* button = FindShown(login, "btnLeft")) {
+            return {button->Path(), BodyText(login), false};
+        }
+    }
+    return {};
 }
 
 double NowSeconds() {
@@ -123,6 +215,16 @@ std::pair<std::string, bool> DescribeShot(const std::string& path, const engine:
 }
 
 }  // namespace
+
+std::optional<NoticeAnswer> ReadNoticeAnswer(std::string_view text) {
+    if (text == "retry") {
+        return NoticeAnswer::Retry;
+    }
+    if (text == "confirm") {
+        return NoticeAnswer::Confirm;
+    }
+    return std::nullopt;
+}
 
 ScriptHeader ReadScriptHeader(std::istream& in) {
     constexpr std::string_view kAccounts = "# accounts:";
@@ -241,6 +343,38 @@ void Runner::Frame() {
         engine_.Step();
     }
     ReportShots(false);
+    if (noticeAnswer_ != NoticeAnswer::None) {
+        AnswerNotice();
+    }
+}
+
+void Runner::AnswerNotice() {
+    const FailureNotice notice = FailureNoticeOnTop(noticeAnswer_);
+    const double now = engine_.Time().realtimeSinceStartup;
+    if (notice.button.empty()) {
+        noticeSeen_.clear();
+        return;
+    }
+    const std::string seen = notice.button + "\n" + notice.text;
+    if (seen != noticeSeen_) {
+        noticeSeen_ = seen;
+        noticeSeenAt_ = now;
+        return;
+    }
+    // Past the popup's guard against a tap that was meant for what stood there before; a tap
+    // taken is not repeated while the popup closes.
+    if (now - noticeSeenAt_ < UIPopup::kCloseButtonGuardSeconds + 0.1) {
+        return;
+    }
+    if (engine::Input::TapObject(notice.button)) {
+        ++noticesAnswered_;
+        retriesTaken_ += notice.retry ? 1 : 0;
+        std::string text = notice.text;
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        Out() << "notice answered: " << (notice.retry ? "Retry" : "OK") << ": " << text << "\n";
+        // Seen anew if it still stands a while from now.
+        noticeSeenAt_ = now + 1.0;
+    }
 }
 
 void Runner::RunFor(double seconds) {
