@@ -91,6 +91,15 @@ bool SaysAServerError(const std::string& text) {
     if (text.empty()) {
         return false;
     }
+    // The sign-in's notice ends with the code in brackets on a line of its own, its text or not
+    // (before the texts are downloaded a code may have none).
+    if (const size_t line = text.rfind("\n("); line != std::string::npos && text.back() == ')') {
+        const std::string_view code = std::string_view(text).substr(line + 2, text.size() - line - 3);
+        if (!code.empty() && std::all_of(code.begin(), code.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; })) {
+            return true;
+        }
+    }
     const TableManager& tables = TableManager::Instance();
     for (const auto* texts : {&tables.languageDataDic, &tables.systemLanguageDataDic}) {
         for (const auto& [key, said] : *texts) {
@@ -138,11 +147,18 @@ FailureNotice FailureNoticeOnTop(NoticeAnswer answer) {
             return {button->Path(), BodyText(top), false};
         }
     }
-    // The sign-in's own notice: its left button confirms.
-    if (engine::GameObject* login = FindShown(popups, "UIPopupNotice");
-        login != nullptr && SaysAServerError(BodyText(login))) {
+    // The sign-in's own notice of what stopped the sign-in: a server error, confirmed by its left
+    // button, or the game data it could not check, which that button offers to try again. The
+    // same popup asks whether to quit at the back key: no failure's, left alone.
+    if (engine::GameObject* login = FindShown(popups, "UIPopupNotice")) {
         if (engine::GameObject* button = FindShown(login, "btnLeft")) {
-            return {button->Path(), BodyText(login), false};
+            const engine::GameObject* caption = FindShown(button, "leftBtnText");
+            const auto* label = caption != nullptr ? caption->GetComponent<engine::Label>() : nullptr;
+            const bool retry = label != nullptr &&
+                               label->Text() == TableManager::Instance().GetString("txt_connect_retry");
+            if (retry || SaysAServerError(BodyText(login))) {
+                return {button->Path(), BodyText(login), retry};
+            }
         }
     }
     return {};
