@@ -382,7 +382,20 @@ void Runner::AnswerNotice() {
     if (now - noticeSeenAt_ < UIPopup::kCloseButtonGuardSeconds + 0.1) {
         return;
     }
-    if (engine::Input::TapObject(notice.button)) {
+    // Pressed where a person presses it, and only when the press would reach it: a notice that
+    // something else covers waits, as it would for the player.
+    engine::GameObject* button = engine::GameObject::Find(notice.button);
+    if (button == nullptr) {
+        return;
+    }
+    const engine::Vec2 point = engine::Input::ScreenPointOf(*button);
+    bool reaches = false;
+    for (const engine::GameObject* at = engine::Input::TouchedAt(point); at != nullptr;
+         at = at->Parent()) {
+        reaches = reaches || at == button;
+    }
+    if (reaches) {
+        engine::Input::Tap(point);
         ++noticesAnswered_;
         retriesTaken_ += notice.retry ? 1 : 0;
         std::string text = notice.text;
