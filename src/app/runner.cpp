@@ -389,10 +389,16 @@ void Runner::AnswerNotice() {
         return;
     }
     const engine::Vec2 point = engine::Input::ScreenPointOf(*button);
+    const engine::GameObject* touched = engine::Input::TouchedAt(point);
     bool reaches = false;
-    for (const engine::GameObject* at = engine::Input::TouchedAt(point); at != nullptr;
-         at = at->Parent()) {
+    for (const engine::GameObject* at = touched; at != nullptr; at = at->Parent()) {
         reaches = reaches || at == button;
+    }
+    if (!reaches && noticeCovered_ != seen) {
+        // Said once a notice: a notice no press reaches leaves the player stuck.
+        noticeCovered_ = seen;
+        Out() << "notice covered: " << notice.button << " under "
+              << (touched != nullptr ? touched->Path() : std::string("nothing")) << "\n";
     }
     if (reaches) {
         engine::Input::Tap(point);

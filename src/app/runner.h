@@ -152,6 +152,8 @@ private:
     // its first moments, and one tapped but still closing is not tapped again.
     std::string noticeSeen_;
     double noticeSeenAt_ = 0.0;
+    // The notice last said to be out of a press's reach.
+    std::string noticeCovered_;
     double nextFrameAt_ = 0.0;
     // A command of the script that could not be carried out, or a shot with findings.
     bool failed_ = false;
