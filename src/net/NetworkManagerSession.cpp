@@ -259,8 +259,7 @@ void NetworkManager::RequestNewMarkData(ParamCallBack callback) {
 void NetworkManager::RequestWithdrawal(NormalCallBack callback) {
     // The id becomes part of the path: anything but an account number could name another one.
     if (!requests::IsAccountNumber(strUserID)) {
-        RefuseUnsent("RequestWithdrawal", requests::kRefusedNotYourAccount, requests::Reply(),
-                     AsParamCallBack(std::move(callback)));
+        engine::Log::Error(kTag, "RequestWithdrawal: the user id is no account number");
         return;
     }
     SendNormal("/v1/user/" + strUserID, SessionOnly{GameManager::Instance().GetSession()},

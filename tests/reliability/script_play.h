@@ -19,9 +19,6 @@ struct Played {
     int status = 0;
     std::string out;
     std::vector<std::string> errors;
-    // The failures' notices the runner answered (with --on-notice), and of them with Retry.
-    int noticesAnswered = 0;
-    int retriesTaken = 0;
 };
 
 // The settings scripts/run writes into the runner's build settings file.
@@ -32,10 +29,8 @@ void PointRunnerAt(const devserver::Server& server);
 void PrepareStandIn(support::StandIn& standIn, const app::ScriptHeader& header);
 
 // One start of the runner, as main.cpp makes it with --fast, on the data folder. Every line of
-// the log, all levels, is added to `lines`. With `answer`, as with --on-notice, the runner
-// answers the failures' notices itself.
+// the log, all levels, is added to `lines`.
 Played PlayScript(support::StandIn& standIn, const std::filesystem::path& data,
-                  const std::filesystem::path& script, std::vector<std::string>& lines,
-                  app::NoticeAnswer answer = app::NoticeAnswer::None);
+                  const std::filesystem::path& script, std::vector<std::string>& lines);
 
 }  // namespace reliability

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/TolerantConverters.h"
+#include "engine/dispatch.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
@@ -13,6 +14,7 @@ using namespace requests;
 
 namespace {
 
+constexpr const char* kTag = "NetworkManager";
 
 struct ProfileQuery {
     std::string session;
@@ -25,10 +27,12 @@ BOOST_DESCRIBE_STRUCT(ProfileQuery, (), (session, target_user_id))
 void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
                                        NormalCallBack onFailed) {
     // The id often comes from another client (a chat frame, a ranking row): only an account
-    // number is asked for; anything else ends as the server's answer for no such account would.
+    // number is asked for; anything else fails as a refused answer would, in a later frame.
     if (!IsAccountNumber(target_user_id)) {
-        RefuseUnsent("RequestGetProfile", kRefusedNoAccount,
-                     RecvRequestGetProfile(target_user_id, std::move(onFailed)), std::move(callback));
+        engine::Log::Error(kTag, "RequestGetProfile : not a user id");
+        if (onFailed) {
+            engine::Dispatcher::Post(std::move(onFailed));
+        }
         return;
     }
     SendParam("/v1/profile" + Query(ProfileQuery{CurrentSession(), target_user_id}), nullptr,
@@ -129,8 +133,7 @@ void NetworkManager::RequestPutProfileCountry(const std::string& countryCode,
                                               ParamCallBack _callback) {
     // The id becomes part of the path: anything but an account number could name another one.
     if (!IsAccountNumber(strUserID)) {
-        RefuseUnsent("RequestPutProfileCountry", kRefusedNotYourAccount, RecvPutProfileCountry(),
-                     std::move(_callback));
+        engine::Log::Error(kTag, "RequestPutProfileCountry: the user id is no account number");
         return;
     }
     SendParam("/v1/user/" + strUserID, ProfileCountryBody{CurrentSession(), countryCode},
