@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <string>
 
@@ -46,7 +48,9 @@ std::size_t Resident() {
 }
 
 std::size_t PeakResident() {
-    return StatusBytes("VmHWM");
+    // The kernel raises its high-water mark lazily, so for a moment it can read below what is
+    // resident now; the peak is never below now.
+    return std::max(StatusBytes("VmHWM"), StatusBytes("VmRSS"));
 }
 
 bool ResetPeak() {

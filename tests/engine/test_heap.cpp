@@ -11,6 +11,19 @@
 
 namespace {
 
+// Under the address sanitizer its own allocator stands in for the library's, which these figures
+// and settings are about: the tests run in the builds that ship the library's.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUNWAY_HEAP_REPLACED 1
+#endif
+#endif
+#if defined(RUNWAY_HEAP_REPLACED)
+#define SKIP_UNDER_A_REPLACED_ALLOCATOR() GTEST_SKIP() << "the sanitizer's allocator is in use"
+#else
+#define SKIP_UNDER_A_REPLACED_ALLOCATOR() static_cast<void>(0)
+#endif
+
 // Keeps the compiler from leaving out a block nothing reads.
 void Escape(void* block) {
     asm volatile("" : : "g"(block) : "memory");
@@ -36,6 +49,7 @@ Freed AllocateTouchFree() {
 }
 
 TEST(Heap, AFreedLargeBlockLeavesTheResidentMemoryEveryTime) {
+    SKIP_UNDER_A_REPLACED_ALLOCATOR();
     engine::heap::Configure();
     for (int round = 0; round < 3; ++round) {
         const Freed freed = AllocateTouchFree();
@@ -45,6 +59,7 @@ TEST(Heap, AFreedLargeBlockLeavesTheResidentMemoryEveryTime) {
 }
 
 TEST(Heap, TheFiguresReadTheAllocatorAndTheSystem) {
+    SKIP_UNDER_A_REPLACED_ALLOCATOR();
     const std::size_t before = engine::heap::InUse();
     auto* block = static_cast<char*>(std::malloc(kBlock));
     std::memset(block, 1, kBlock);
