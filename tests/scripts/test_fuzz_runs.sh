@@ -138,17 +138,17 @@ check "no more run at once than are allowed" '[ "$(most_beside)" = 1 ]' \
     "most beside one: $(most_beside)"
 rm -rf "$work"
 
-# A machine busy with other work: past a quarter of the cores, no target starts without an idle
+# A machine busy with other work: past half of the cores, no target starts without an idle
 # core for it; an idle machine lets them all run together.
-floor=$(( $(nproc) / 4 ))
+floor=$(( $(nproc) / 2 ))
 [ "$floor" -ge 1 ] || floor=1
 specs=()
 for i in $(seq 0 "$floor"); do specs+=("t$i=clean:1"); done
 tree "${specs[@]}"
 moving_counters "$work/busy" busy > /dev/null 2>&1 &
 run RUNWAY_FUZZ_PROC_STAT="$work/busy"
-check "a busy machine runs a quarter of its cores' targets at once" \
-    '[ "$(most_beside)" = $((floor - 1)) ]' "most beside one: $(most_beside), quarter $floor"
+check "a busy machine runs half of its cores' targets at once" \
+    '[ "$(most_beside)" = $((floor - 1)) ]' "most beside one: $(most_beside), half $floor"
 check "and every target in turn" '[ "$(grep -c "^start" "$work/build/events")" = $((floor + 1)) ]'
 rm -rf "$work"
 wait
