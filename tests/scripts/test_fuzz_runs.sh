@@ -85,17 +85,17 @@ run() {
 }
 
 # Counters of a machine whose every core is busy (or, given idle, idle), moving as time passes,
-# until the tree is removed.
+# until it is stopped.
 moving_counters() {
     local file=$1 what=$2 ticks=0
-    while [ -d "$(dirname "$file")" ]; do
+    while true; do
         ticks=$((ticks + 100))
         if [ "$what" = idle ]; then
             echo "cpu  0 0 0 $ticks 0 0 0 0 0 0" > "$file.new"
         else
             echo "cpu  $ticks 0 0 0 0 0 0 0 0 0" > "$file.new"
         fi
-        mv "$file.new" "$file" 2>/dev/null || return 0
+        mv "$file.new" "$file"
         sleep 0.1
     done
 }
@@ -146,19 +146,23 @@ specs=()
 for i in $(seq 0 "$floor"); do specs+=("t$i=clean:1"); done
 tree "${specs[@]}"
 moving_counters "$work/busy" busy > /dev/null 2>&1 &
+counters=$!
 run RUNWAY_FUZZ_PROC_STAT="$work/busy"
+kill "$counters"
+wait "$counters" 2>/dev/null
 check "a busy machine runs half of its cores' targets at once" \
     '[ "$(most_beside)" = $((floor - 1)) ]' "most beside one: $(most_beside), half $floor"
 check "and every target in turn" '[ "$(grep -c "^start" "$work/build/events")" = $((floor + 1)) ]'
 rm -rf "$work"
-wait
 tree "${specs[@]}"
 moving_counters "$work/idle" idle > /dev/null 2>&1 &
+counters=$!
 run RUNWAY_FUZZ_PROC_STAT="$work/idle"
+kill "$counters"
+wait "$counters" 2>/dev/null
 check "an idle machine runs them together" '[ "$(most_beside)" = "$floor" ]' \
     "most beside one: $(most_beside)"
 rm -rf "$work"
-wait
 
 tree a=clean:1
 run
