@@ -1,5 +1,4 @@
-// What a broken promise does, for every target: apart from the table of targets, so that a fuzz
-// executable, which links its own target alone, needs none of the others.
+// What a broken promise does, for every target.
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// Every target by name, for the test build's replay of the kept inputs. A fuzz executable links
-// its own target alone (fuzz/entry.cpp), never this table, which would bring every reader in.
+// Every target by name: the fuzzing program runs the one its name picks (fuzz/entry.cpp), and
+// the test build's replay of the kept inputs runs them all.
 
 #include <array>
 

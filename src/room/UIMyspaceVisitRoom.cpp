@@ -246,20 +246,32 @@ void UIMyspaceVisitRoom::OnLiked() {
 }
 
 std::string UIMyspaceVisitRoom::AppendVoteDest(const std::string& old, const std::string& ownerId) {
+    // A list that reads as JSON keeps its ids as the list's reader reads them: split by hand, an
+    // id with an escape in it ("\\", "\u0041") was written back with its escape escaped again,
+    // and read back as another id, so a like given today was lost. Only a list that does not
+    // read is split at its brackets, commas and quotes.
     std::vector<std::string> pieces;
-    std::string piece;
-    for (const char c : old) {
-        if (c == '[' || c == ']' || c == ',' || c == '"') {
-            if (!piece.empty()) {
-                pieces.push_back(piece);
+    boost::system::error_code error;
+    const boost::json::value parsed = boost::json::parse(old, error);
+    if (!error && parsed.is_array()) {
+        ServerMyspaceInteriorData record;
+        record.vote_dest_data = old;
+        pieces = record.GetVoteDestArr();
+    } else {
+        std::string piece;
+        for (const char c : old) {
+            if (c == '[' || c == ']' || c == ',' || c == '"') {
+                if (!piece.empty()) {
+                    pieces.push_back(piece);
+                }
+                piece.clear();
+            } else {
+                piece += c;
             }
-            piece.clear();
-        } else {
-            piece += c;
         }
-    }
-    if (!piece.empty()) {
-        pieces.push_back(piece);
+        if (!piece.empty()) {
+            pieces.push_back(piece);
+        }
     }
     pieces.push_back(ownerId);
     // An id that reads back as a whole number is written bare, as the client always has; any

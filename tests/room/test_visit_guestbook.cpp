@@ -334,6 +334,11 @@ TEST_F(VisitPages, TheLikedTodayTextKeepsEveryIdAndAddsTheNewOneBare) {
     ServerMyspaceInteriorData record;
     record.vote_dest_data = "[11,\"22\"]";
     EXPECT_EQ(record.GetVoteDestArr(), (std::vector<std::string>{"11", "22"}));
+    // An id the server wrote with an escape reads back as the same id once a like is added; a
+    // list that is no JSON still keeps its ids.
+    record.vote_dest_data = UIMyspaceVisitRoom::AppendVoteDest(R"(["a\\b","\u0041",33])", "44");
+    EXPECT_EQ(record.GetVoteDestArr(), (std::vector<std::string>{"a\\b", "A", "33", "44"}));
+    EXPECT_EQ(UIMyspaceVisitRoom::AppendVoteDest("[11,22", "33"), "[11,22,33]");
 }
 
 TEST_F(VisitPages, AGuestbookIsWrittenEditedAndDeletedAndItsProfilesAskedOncePerWriter) {

@@ -74,11 +74,30 @@ tree() {
     done
 }
 
-# run [<environment>...]: scripts/fuzz --all over the tree
+# run [<environment>...]: scripts/fuzz --all over the tree. The processor's counters are a file
+# that never moves, which says every core is free, unless a case passes its own: the machine
+# running the tests is busy with other tests.
 run() {
-    out=$(env PATH="$work/bin:$PATH" RUNWAY_FUZZ_BUILD="$work/build" RUNWAY_FUZZ_JOBS=1 "$@" \
-        bash "$work/scripts/fuzz" --all 1 2>&1)
+    echo "cpu  100 0 100 100 0 0 0 0 0 0" > "$work/stat"
+    out=$(env PATH="$work/bin:$PATH" RUNWAY_FUZZ_BUILD="$work/build" RUNWAY_FUZZ_JOBS=1 \
+        RUNWAY_FUZZ_PROC_STAT="$work/stat" "$@" bash "$work/scripts/fuzz" --all 1 2>&1)
     rc=$?
+}
+
+# Counters of a machine whose every core is busy (or, given idle, idle), moving as time passes,
+# until it is stopped.
+moving_counters() {
+    local file=$1 what=$2 ticks=0
+    while true; do
+        ticks=$((ticks + 100))
+        if [ "$what" = idle ]; then
+            echo "cpu  0 0 0 $ticks 0 0 0 0 0 0" > "$file.new"
+        else
+            echo "cpu  $ticks 0 0 0 0 0 0 0 0 0" > "$file.new"
+        fi
+        mv "$file.new" "$file"
+        sleep 0.1
+    done
 }
 
 most_beside() {
@@ -116,6 +135,32 @@ rm -rf "$work"
 tree a=clean:1 b=clean:1 c=clean:1
 run RUNWAY_FUZZ_AT_ONCE=2
 check "no more run at once than are allowed" '[ "$(most_beside)" = 1 ]' \
+    "most beside one: $(most_beside)"
+rm -rf "$work"
+
+# A machine busy with other work: past half of the cores, no target starts without an idle
+# core for it; an idle machine lets them all run together.
+floor=$(( $(nproc) / 2 ))
+[ "$floor" -ge 1 ] || floor=1
+specs=()
+for i in $(seq 0 "$floor"); do specs+=("t$i=clean:1"); done
+tree "${specs[@]}"
+moving_counters "$work/busy" busy > /dev/null 2>&1 &
+counters=$!
+run RUNWAY_FUZZ_PROC_STAT="$work/busy"
+kill "$counters"
+wait "$counters" 2>/dev/null
+check "a busy machine runs half of its cores' targets at once" \
+    '[ "$(most_beside)" = $((floor - 1)) ]' "most beside one: $(most_beside), half $floor"
+check "and every target in turn" '[ "$(grep -c "^start" "$work/build/events")" = $((floor + 1)) ]'
+rm -rf "$work"
+tree "${specs[@]}"
+moving_counters "$work/idle" idle > /dev/null 2>&1 &
+counters=$!
+run RUNWAY_FUZZ_PROC_STAT="$work/idle"
+kill "$counters"
+wait "$counters" 2>/dev/null
+check "an idle machine runs them together" '[ "$(most_beside)" = "$floor" ]' \
     "most beside one: $(most_beside)"
 rm -rf "$work"
 
