@@ -137,6 +137,6 @@ public:
     void SetNotLoopList();
     void CreateWearSlot(float x, float y, const RewardInfo& reward, int row);
     void CreateTouchSpace();
-    // A name row at (0, y) showing the text; the layout has no use for it yet.
+    // A name row at (0, y) showing the text; the layout calls it nowhere.
     void CreateNameSlot(float y, const std::string& text);
 };

@@ -1,14 +1,13 @@
 #include "lobby/CorvenaNewMarkManager.h"
 
-#include "brandzone/AmbassadorSeason.h"
-
 #include <boost/json.hpp>
 
+#include "brandzone/AmbassadorSeason.h"
+#include "brandzone/mall/BrandZoneRules.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "lobby/NewMarkSources.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -143,7 +142,7 @@ void CorvenaNewMarkManager::ReleaseClosetItemNewMark() {
 void CorvenaNewMarkManager::ReleasExhibitionCategory(int type) {
     const TableManager& tables = TableManager::Instance();
     for (const auto& [id, shop] : tables.shopDataDic) {
-        if (!NewMarkSources::IsExhibitionWear(shop)) {
+        if (!BrandZoneRules::IsExhibitionWear(shop)) {
             continue;
         }
         const auto wear = tables.wearDataDic.find(shop.product_id);
@@ -231,7 +230,7 @@ void CorvenaNewMarkManager::ReleaseProfileNewmark() {
 void CorvenaNewMarkManager::SetAmbassadorSeason() { AmbassadorSeason::RecordSeasonSeen(); }
 
 void CorvenaNewMarkManager::SetAmbassadorTopRankSeason() {
-    engine::Settings::SetInt(ambassadorNewTopRankKey, NewMarkSources::AmbassadorSeasonId());
+    engine::Settings::SetInt(ambassadorNewTopRankKey, AmbassadorSeason::GetSeasonId());
 }
 
 void CorvenaNewMarkManager::SetClubChat(const std::string& time) {

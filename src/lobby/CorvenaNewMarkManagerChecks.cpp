@@ -6,14 +6,16 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "academy/DispatchRecords.h"
 #include "brandzone/AmbassadorSeason.h"
+#include "brandzone/mall/BrandZoneRules.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/NewMarkSources.h"
 #include "player/DataManager.h"
+#include "story/JourneyRules.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -90,8 +92,8 @@ bool CorvenaNewMarkManager::GetCanChapterClear(int chapter_id) const {
         return false;
     }
     if (IsExactly(record->second.is_open, "N") || IsExactly(record->second.cleared_yn, "Y") ||
-        !NewMarkSources::HasNextChapter(chapter_id) ||
-        !NewMarkSources::CheckChapterAllClear(chapter_id)) {
+        !JourneyRules::HasNextChapter(chapter_id) ||
+        !JourneyRules::CheckChapterAllClear(chapter_id)) {
         return false;
     }
 
@@ -195,7 +197,7 @@ bool CorvenaNewMarkManager::CheckLabyrinthGardenNewStage() const {
 bool CorvenaNewMarkManager::CheckDispath() const {
     for (const auto& [num, slot] : DataManager::Instance().serverDispatchSlotDic) {
         if (slot.open_yn && slot.vehicle_id != 0 &&
-            NewMarkSources::DispatchState(slot) == NewMarkSources::eSlotState::Complete) {
+            slot.CalcState() == ServerDispatchSlot::eState::Complete) {
             return true;
         }
     }
@@ -215,7 +217,7 @@ bool CorvenaNewMarkManager::CheckNewEventJourney() const {
 // Brand ambassador
 
 bool CorvenaNewMarkManager::CheckAmbassadorSeason() const {
-    const int season = NewMarkSources::AmbassadorSeasonId();
+    const int season = AmbassadorSeason::GetSeasonId();
     const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
     const auto row = seasons.find(season);
     if (row == seasons.end()) {
@@ -240,7 +242,7 @@ bool CorvenaNewMarkManager::CheckAmbVoteNewMark(int season) const { return Ambas
 bool CorvenaNewMarkManager::CheckAmbAchievement() const { return AmbassadorSeason::AchievementRewardWaiting(); }
 
 bool CorvenaNewMarkManager::CheckAmbassadorNewTopRank() const {
-    const int season = NewMarkSources::AmbassadorSeasonId();
+    const int season = AmbassadorSeason::GetSeasonId();
     if (season == 1) {
         return false;
     }
@@ -434,7 +436,7 @@ std::array<bool, 11> CorvenaNewMarkManager::CheckNewExhibition() const {
     std::array<bool, 11> result{};
     const TableManager& tables = TableManager::Instance();
     for (const auto& [id, shop] : tables.shopDataDic) {
-        if (!NewMarkSources::IsExhibitionWear(shop)) {
+        if (!BrandZoneRules::IsExhibitionWear(shop)) {
             continue;
         }
         const auto wear = tables.wearDataDic.find(shop.product_id);

@@ -2,6 +2,8 @@
 // the workshop and the theatre.
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -9,10 +11,10 @@
 
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "craft/CraftRecords.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "lobby/CorvenaNewMarkManager.h"
-#include "lobby/NewMarkSources.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 
@@ -21,6 +23,14 @@ namespace {
 constexpr const char* kTag = "CorvenaNewMarkManager";
 
 DateTime Now() { return TimeManager::Instance().presentServerTime(); }
+
+// A time the red dots stored as text, read back leniently; none when absent or unreadable.
+std::optional<DateTime> StoredTime(std::string_view key) {
+    if (!engine::Settings::HasKey(key)) {
+        return std::nullopt;
+    }
+    return DateTime::TryParse(engine::Settings::GetString(key));
+}
 
 const ShopTables::RechargeEventSeasonData* FirstRechargeSeasonInPlay() {
     for (const auto& season : TableManager::Instance().rechargeEventSeasonDataList) {
@@ -246,7 +256,7 @@ bool CorvenaNewMarkManager::CheckClubBossPlayCnt() const {
 
 bool CorvenaNewMarkManager::CheckClubChat() const {
     const DataManager& data = DataManager::Instance();
-    const DateTime seen = NewMarkSources::StoredTime(clubChatKey).value_or(DateTime::MinValue());
+    const DateTime seen = StoredTime(clubChatKey).value_or(DateTime::MinValue());
     if (!data.serverUserClubMember) {
         return false;
     }
@@ -398,7 +408,7 @@ bool CorvenaNewMarkManager::CheckRouletteCanReward() const {
 }
 
 bool CorvenaNewMarkManager::CheckLuckyday() const {
-    const auto seen = NewMarkSources::StoredTime(luckydayKey);
+    const auto seen = StoredTime(luckydayKey);
     // Only the day of the year counts: the same day a year later shows no dot.
     return !seen || seen->DayOfYear() != Now().DayOfYear();
 }
@@ -435,7 +445,7 @@ bool CorvenaNewMarkManager::CheckComebackUserNewMark() const {
 
 bool CorvenaNewMarkManager::CheckJangWorkShop() const {
     for (const auto& [id, slot] : DataManager::Instance().serverWorkshopDic) {
-        if (NewMarkSources::WorkshopState(slot) == NewMarkSources::eSlotState::Complete) {
+        if (slot.CalcState() == ServerWorkshopData::eState::Complete) {
             return true;
         }
     }

@@ -582,7 +582,7 @@ void MainLobbyFlowManager::FlowPersonalShop(ePersonalShopType type) {
 
 void MainLobbyFlowManager::OpenStepPopup(eUIPopup popup, ParameterArray param, bool recorded) {
     if (UIManager::Instance().AddPopup(popup, std::move(param), recorded) == nullptr) {
-        engine::Log::Warning(kTag, UIPopupName(popup) + " cannot open yet; next step");
+        engine::Log::Warning(kTag, UIPopupName(popup) + " cannot open; next step");
         NextFlow();
     }
 }

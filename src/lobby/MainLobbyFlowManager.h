@@ -5,10 +5,11 @@
 // shows opens its popup (after its request where it needs server data) and the queue moves on
 // when that popup closes and calls UIMainLobby::MainLobbyFlowNext.
 //
-// Steps whose popup belongs to a feature not built yet (no template of that name) log and move
-// on at once. A step whose request fails (non-zero code) moves on once the request layer's error
-// popup has closed, instead of leaving the queue stuck until the next build; when that popup's
-// confirm resets the game, the reset has emptied the queue first.
+// A step whose popup cannot open (the stack makes none: no template of that name, or no page
+// under it) logs and moves on at once, so one missing popup never holds the whole queue. A step
+// whose request fails (non-zero code) moves on once the request layer's error popup has closed,
+// instead of leaving the queue stuck until the next build; when that popup's confirm resets the
+// game, the reset has emptied the queue first.
 //
 // Settings keys: "LoginDay" (day key of the last day start), the daily arms "Attendance",
 // "AttendanceFxPlay", "SequentialAttendance", "ShowNotice", "ShowNoticeWebView",

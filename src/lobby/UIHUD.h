@@ -142,7 +142,7 @@ public:
     void SetBackBtn(bool shown) override;
     // CorvenaGuideButton::GetPageGuide names a guide.
     bool HasPageGuide() const override;
-    // Through the side menu under sideMenuObj, as built or not.
+    // Through the side menu under sideMenuObj; nothing when its template made none.
     void UpdateSideMenuNewMarkAll() override;
     void UpdateSideMenuNewMark(eSideMenuType menu) override;
     void SetLuckydayNewMark(bool shown) override;

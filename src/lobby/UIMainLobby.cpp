@@ -466,7 +466,7 @@ void UIMainLobby::SetNotifyOpeningContent(bool isWin, int stageId, std::function
     if (UIManager::Instance().AddPopup(eUIPopup::UIPopupContentUnlock, {opened, then}, false) ==
         nullptr) {
         // Without the unlock popup the caller's continuation would never run.
-        engine::Log::Warning(kTag, "UIPopupContentUnlock cannot open yet");
+        engine::Log::Warning(kTag, "UIPopupContentUnlock cannot open");
         then();
     }
 }

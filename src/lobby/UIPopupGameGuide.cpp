@@ -34,7 +34,7 @@ void UIPopupGameGuide::OnClickedGuide() {
 void UIPopupGameGuide::OnClickedJangAdvice() {
     OnClose();
     const eJangAdvice kind = CorvenaGuideButton::GetJangAdvice();
-    // A page whose advice has no rows in the table has nothing to show yet.
+    // A page whose advice has no rows in the table has nothing to show.
     if (kind != eJangAdvice::none &&
         !TableManager::Instance().jangAdviceDic.contains(static_cast<int>(kind))) {
         engine::Log::Error("UIPopupGameGuide",

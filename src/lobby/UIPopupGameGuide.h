@@ -1,7 +1,8 @@
 #pragma once
 // A small popup (eUIPopup 161) with a guide button, which opens the current page's guide page,
-// and an advice button. No road of the game opens it yet, and the advice has nothing to show:
-// its button only closes the popup.
+// and an advice button, which closes it and starts the current page's advice where the advisor
+// allows it (an advice without rows in the table logs and starts nothing). No road of the game
+// opens it.
 //
 // Template: "UI/Popup/UIPopupGameGuide" (NavPopupTemplates).
 

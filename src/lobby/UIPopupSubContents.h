@@ -1,7 +1,7 @@
 #pragma once
 // A chooser with two buttons (eUIPopup 14): the fashion academy and the lucky colour, each
-// entered after its data has come from the server. No road of the game opens it yet; it opens
-// like every popup, for whoever adds one. There is no join check on either road.
+// entered after its data has come from the server. No road of the game opens it; it opens like
+// every popup, for whoever adds an opener. There is no join check on either road.
 //
 // Template: "UI/Popup/UIPopupSubContents" (NavPopupTemplates).
 

@@ -1,6 +1,7 @@
 #pragma once
-// The side menu's red dots, recomputed after a claim changed what the mission stores hold; nothing
-// while the top bar or its side menu is not built (outside the lobby scene).
+// The side menu's red dots, recomputed after a claim changed what the mission stores hold. The top
+// bar is only looked up, never made here: where none stands yet (outside the lobby scene, before
+// its first use) nothing is redrawn, and the side menu draws its dots when a layout shows it.
 
 #include "ui/eSideMenuType.h"
 

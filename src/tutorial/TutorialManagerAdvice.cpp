@@ -9,10 +9,13 @@
 #include "closet/UICollectionBrandSelect.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
+#include "craft/UICreationTheaterMain.h"
+#include "craft/UIDesign.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
+#include "social/diary/UIDiaryMain.h"
 #include "story/UIChapter.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialMessageBox.h"
@@ -72,6 +75,20 @@ void PopGirlTemplePages() {
     } else if (CurrentPage() == eUIPage::UIGirlTempleCharacter) {
         PopIf(eUIPage::UIGirlTempleCharacter);
         PopIf(eUIPage::UIGirlTemple);
+    }
+}
+
+// The page hooks the advice calls before its first row and after its last; a hook whose page is
+// not the current one is skipped.
+void SetDesignAdviceState(bool on) {
+    if (auto* page = Pages().GetCurrentPageInstance<UIDesign>()) {
+        page->SetJangAdviceState(on);
+    }
+}
+
+void SetAmbassadorAdviceState() {
+    if (auto* page = Pages().GetCurrentPageInstance<UIBrandAmbassador>()) {
+        page->SetJangAdviceState();
     }
 }
 
@@ -214,23 +231,33 @@ void TutorialManager::PrepareAdvicePage() {
                 page->SetJangAdviceState();
             }
             return;
-        case Advice::theatre:
-            if (CurrentPage() == eUIPage::UICreationTheaterMessenger) {
-                Pages().RemoveUIBaseInfo();
-            }
-            [[fallthrough]];
         case Advice::dye:
         case Advice::design:
         case Advice::soul:
         case Advice::upcycle:
         case Advice::jangWorkshop:
         case Advice::secretLab:
+            SetDesignAdviceState(true);
+            return;
         case Advice::diary:
         case Advice::magazine:
+            if (auto* page = Pages().GetCurrentPageInstance<UIDiaryMain>()) {
+                page->SetJangAdviceState();
+            }
+            return;
         case Advice::brandAmbbassador1:
         case Advice::brandAmbbassador2:
-            // The design, diary, ambassador and theatre pages have no plain advice state yet.
-            engine::Log::Debug(kTag, "no advice state on this page");
+            SetAmbassadorAdviceState();
+            return;
+        case Advice::theatre:
+            // The messenger stands over the theatre's main page: closing it rebuilds the main
+            // page, which the advice then explains from its first theatre.
+            if (CurrentPage() == eUIPage::UICreationTheaterMessenger) {
+                Pages().RemoveUIBaseInfo();
+            }
+            if (auto* page = Pages().GetCurrentPageInstance<UICreationTheaterMain>()) {
+                page->SetJangAdviceState();
+            }
             return;
         default:
             return;
@@ -252,6 +279,14 @@ void TutorialManager::RestoreAdvicePage() {
         case Advice::dressroomStage:
             PopIf(eUIPage::UIDressRoom);
             reopen(eUIPage::UIDressRoom);
+            return;
+        case Advice::dye:
+        case Advice::design:
+        case Advice::soul:
+        case Advice::upcycle:
+        case Advice::jangWorkshop:
+        case Advice::secretLab:
+            SetDesignAdviceState(false);
             return;
         case Advice::fashionWeek:
             if (CurrentPage() == eUIPage::UIFashionWeekVote) {
@@ -300,6 +335,10 @@ void TutorialManager::RestoreAdvicePage() {
             return;
         case Advice::magazine:
             ReopenMagazine();
+            return;
+        case Advice::brandAmbbassador1:
+        case Advice::brandAmbbassador2:
+            SetAmbassadorAdviceState();
             return;
         case Advice::theatre:
             ReopenTheatre();

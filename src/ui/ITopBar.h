@@ -53,7 +53,7 @@ public:
     // Captions with the name of a page or with a text.
     virtual void OverrideBackButtonLabel(eUIPage page) = 0;
     virtual void OverrideBackButtonLabel(const std::string& text) = 0;
-    // The side menu's red dots, recomputed; nothing while the side menu is not built.
+    // The side menu's red dots, recomputed; a bar that holds no side menu does nothing.
     virtual void UpdateSideMenuNewMarkAll() = 0;
     virtual void UpdateSideMenuNewMark(eSideMenuType menu) = 0;
     // The lucky-day card's red dot.

@@ -22,7 +22,8 @@
 class UIBaseInfo {
 public:
     eUIPage pageEnum = eUIPage::UIMainLobby;
-    // The live page of the entry; empty while the page is not built.
+    // The live page while the entry is the current one; empty for the entries below it (their
+    // pages are made again when going back reaches them) and when the template made no page.
     engine::Ref<UIPage> pageInstance;
     ParameterArray pageParam;
     // The live popup of the entry, or empty.

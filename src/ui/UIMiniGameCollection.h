@@ -9,7 +9,8 @@
 //   pictures "Texture/MiniGame/game_{bg,txt,cha}_NN" on two layers, moved through by the arrows or
 //   a swipe with a 0.3-second cross-fade; an arrow during a cross-fade is ignored.
 // OnCenterCallBack and GetWearPrefabArr serve the centred gallery variant, whose scroll view
-// calls them. No player path starts either show yet. Main thread only.
+// calls them. No player path starts either show: nothing calls UIAssetBundleGame::StartGame or
+// SetModelSwapData. Main thread only.
 
 #include <memory>
 #include <string>

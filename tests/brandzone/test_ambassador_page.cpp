@@ -23,6 +23,7 @@
 #include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialBuilder.h"
 #include "tutorial/TutorialGuideObj.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialManager2.h"
 #include "tables/eItemType.h"
 #include "ui/ITopBar.h"
@@ -757,6 +758,34 @@ TEST_F(AmbassadorPageTest, APassClaimLogsTheLevelChangeAndItsVoteTickets) {
         }
     }
     EXPECT_NE(Popup<UIPopupCommonReward>(), nullptr) << "the tickets are shown";
+}
+
+// The advisor's ambassador advices explain the page from its home tab, and give it back there.
+TEST_F(AmbassadorPageTest, TheAmbassadorAdviceStartsAndEndsOnTheHomeTab) {
+    using Advice = TutorialManager::eJangAdvice;
+    using Tab = UIBrandAmbassador::eAmbassadorState;
+    Joined(3, "2026-07-12 11:30:00");
+    UIBrandAmbassador* page = Enter();
+    ASSERT_NE(page, nullptr);
+    TutorialManager& advisor = TutorialManager::Instance();
+    for (const Advice kind : {Advice::brandAmbbassador1, Advice::brandAmbbassador2}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TableManager::TutorialClientData row;
+        row.tutorial_kind = static_cast<int>(kind);
+        row.tutorial_script_id = "0";
+        TableManager::Instance().jangAdviceDic[row.tutorial_kind] = {row};
+        ASSERT_TRUE(TapTab(page, Tab::Vote));
+        ASSERT_EQ(page->ambassadorState, Tab::Vote);
+        advisor.ActiveJangAdvice(kind);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(page->ambassadorState, Tab::Home);
+        ASSERT_TRUE(TapTab(page, Tab::Vote));
+        advisor.InactiveJangAdvice();
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(page->ambassadorState, Tab::Home);
+    }
+    advisor.Clear();
+    TableManager::Instance().jangAdviceDic.clear();
 }
 
 // Only the vote's own tutorial and advice keep the pair away; another advice lets it come.

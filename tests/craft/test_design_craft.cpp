@@ -21,6 +21,7 @@
 #include "craft/craft_fixture.h"
 #include "login/PlatformManager.h"
 #include "support/analytics_events.h"
+#include "tutorial/TutorialManager.h"
 
 namespace crafttest {
 namespace {
@@ -324,6 +325,46 @@ TEST_F(DesignCraft, TheClosetShortcutLeadsToTheBatchDisassemblyAndBackToTheSameC
     EXPECT_EQ(page->nCurrKey, 2);
     EXPECT_EQ(CraftPopup()->makeItemIndex, 601);
     EXPECT_EQ(CraftPopup()->Count(), 2);
+}
+
+// The advisor's design advice explains the hub on its own wear: the hub shows that wear as a
+// search result on the first category while the advice runs, and its plain rows after.
+TEST_F(DesignCraft, TheDesignAdviceShowsItsWearWhileItRunsAndTheRowsAfter) {
+    constexpr int kAdviceWear = 101152;
+    TableManager& t = TableManager::Instance();
+    TableManager::WearData wear = t.wearDataDic.at(601);
+    wear.id = kAdviceWear;
+    t.wearDataDic[kAdviceWear] = wear;
+    TableManager::WearCraftMaterialTableData design = t.wearCraftMaterialDic.at(9001);
+    design.design_id = 9101;
+    design.design_wear_id = kAdviceWear;
+    t.wearCraftMaterialDic[design.design_id] = design;
+    t.wearCraftMaterialResultDic[kAdviceWear] = design;
+    using Advice = TutorialManager::eJangAdvice;
+    TableManager::TutorialClientData row;
+    row.tutorial_kind = static_cast<int>(Advice::design);
+    row.tutorial_script_id = "0";
+    t.jangAdviceDic[row.tutorial_kind] = {row};
+
+    UIDesign* page = OpenDesign(eDesignPageState::DesignCraft, 2);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->isSearch);
+    TutorialManager& advisor = TutorialManager::Instance();
+    advisor.ActiveJangAdvice(Advice::design);
+    engine.RunFrames(2);
+    ASSERT_TRUE(advisor.isJangAdvice());
+    EXPECT_TRUE(page->isSearch);
+    EXPECT_EQ(page->searchIDList, std::vector<int>{kAdviceWear});
+    EXPECT_EQ(page->nCurrKey, 1);
+    EXPECT_TRUE(page->searchCancelButtonObj->ActiveSelf());
+
+    advisor.InactiveJangAdvice();
+    engine.RunFrames(2);
+    EXPECT_FALSE(advisor.isJangAdvice());
+    EXPECT_FALSE(page->isSearch) << "the search is taken back with the advice";
+    EXPECT_FALSE(page->searchCancelButtonObj->ActiveSelf());
+    advisor.Clear();
+    t.jangAdviceDic.clear();
 }
 
 TEST_F(DesignCraft, ADesignCraftIsReportedToAnalyticsWithItsWear) {

@@ -17,6 +17,7 @@
 #include "login/PlatformManager.h"
 #include "runway/content_dir.h"
 #include "support/analytics_events.h"
+#include "tutorial/TutorialManager.h"
 
 namespace crafttest {
 namespace {
@@ -243,6 +244,32 @@ TEST_F(TheatreTalk, ARebuildAfterAWonStageReplaysTheContestChatOnce) {
     engine.RunFrames(3);
     EXPECT_EQ(page->grid->MaxCellData(), 10) << "the saved parameters hold no flag: no replay";
     EXPECT_TRUE(Shown(page->objAnswer.Get()));
+}
+
+// The advisor's theatre advice explains the main page: started over a conversation it closes the
+// conversation first, and on the main page it shuts the designers' detail before its first row.
+TEST_F(TheatreTalk, TheTheatreAdviceExplainsTheMainPageWithTheDetailShut) {
+    using Advice = TutorialManager::eJangAdvice;
+    TableManager::TutorialClientData row;
+    row.tutorial_kind = static_cast<int>(Advice::theatre);
+    row.tutorial_script_id = "0";
+    TableManager::Instance().jangAdviceDic[row.tutorial_kind] = {row};
+    TutorialManager& advisor = TutorialManager::Instance();
+    StandAt(1);
+    ASSERT_NE(Open(), nullptr);
+    advisor.ActiveJangAdvice(Advice::theatre);
+    engine.RunFrames(3);
+    auto* main = UIManager::Instance().GetCurrentPageInstance<UICreationTheaterMain>();
+    ASSERT_NE(main, nullptr) << "the conversation gives way to the main page";
+
+    main->OnClickedDesignerDetail();
+    ASSERT_TRUE(main->IsDetailOpen());
+    advisor.ActiveJangAdvice(Advice::theatre);
+    engine.RunFrames(2);
+    EXPECT_FALSE(main->IsDetailOpen());
+    EXPECT_EQ(UIManager::Instance().GetCurrentPageInstance<UICreationTheaterMain>(), main);
+    advisor.Clear();
+    TableManager::Instance().jangAdviceDic.clear();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The lobby tests: the stand-in with the sample accounts, the client signed in as Mina (her
 // tutorials done), the server clock set where the test wants it, and the real lobby scene with
-// its page and popups. Popups of features not built yet have no template, as in the game.
+// the page and popups the game registers.
 
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 // The where-to-get routes against the stand-in over loopback: a route's check and refusal toast,
 // the page or popup it opens with its parameters and route mark, the follow-up on the opened page,
 // the route history cut at five route entries with the top bar's captions, and the get-path
-// popup listing a thing's routes. The pages the routes open are not built yet; a recording page
-// stands in for each and notes the follow-up's calls.
+// popup listing a thing's routes. A recording page stands in for each page the routes open and
+// notes the follow-up's calls, so a route is held to what it asks of its page, whatever the page
+// then does.
 
 #include <gtest/gtest.h>
 

@@ -45,28 +45,6 @@ std::string HudText(const std::string& path) {
 
 class LobbyRoad : public LoginTest {};
 
-// The error lines but those of templates not built yet: the template's miss and its load's.
-std::vector<std::string> ErrorsBesidesUnbuiltTemplates(const std::vector<std::string>& errors) {
-    constexpr std::string_view kNoTemplate = "[UIManager] template not found : ";
-    std::vector<std::string> unbuilt;
-    for (const std::string& line : errors) {
-        if (line.starts_with(kNoTemplate)) {
-            unbuilt.push_back(line.substr(kNoTemplate.size()));
-        }
-    }
-    std::vector<std::string> rest;
-    for (const std::string& line : errors) {
-        const bool ofUnbuilt = std::any_of(unbuilt.begin(), unbuilt.end(), [&](const auto& name) {
-            return line == std::string(kNoTemplate) + name ||
-                   line == "[ResourceManager] Resoure Load Error. Path:" + name;
-        });
-        if (!ofUnbuilt) {
-            rest.push_back(line);
-        }
-    }
-    return rest;
-}
-
 TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     // Every answer of the road is one the client reads as it stands: it logs no error on the way.
     // (Shared, since the engine's teardown may still log after the test's body.)
@@ -243,7 +221,7 @@ TEST_F(LobbyRoad, ANewGuestLandsInTheLobbyAndItsEntryQueueRunsToTheEnd) {
     engine::Input::PressKey(engine::Key::Escape);
     ASSERT_TRUE(player.WaitFor([] { return Lobby() != nullptr; }));
     EXPECT_EQ(UIManager::Instance().GetCurrentUIBaseInfo()->pageEnum, eUIPage::UIMainLobby);
-    EXPECT_EQ(ErrorsBesidesUnbuiltTemplates(*errors), std::vector<std::string>{});
+    EXPECT_EQ(*errors, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/settings_store.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "player/DataManager.h"
+#include "story/JourneyRules.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
 
@@ -212,6 +213,27 @@ TEST_F(ChapterDots, AReadyChapterShowsItsDotAndAHardOneWaitsForItsNormalTwin) {
     EXPECT_FALSE(Marks().GetCanChapterClear(2)) << "no record";
     Played(2, {});
     EXPECT_FALSE(Marks().GetCanChapterClear(2)) << "no next chapter, no stages";
+}
+
+// The lobby's dot sends the player to the chapter page, so it counts a chapter's crowns as that
+// page does: a sub stage, or a stage record the stage table does not hold, is no main stage.
+TEST_F(ChapterDots, OnlyTheMainStagesTheChapterPageCountsClearIt) {
+    Record(1).stageDataDic[102].best_clear_star = 0;
+    TableManager::StageData sub;
+    sub.id = 103;
+    sub.chapter_id = 1;
+    sub.stage_type = 2;
+    Tables().stageDataDic[sub.id] = sub;
+    for (const int extra : {103, 999}) {
+        SCOPED_TRACE(extra);
+        Played(1, {extra});
+        EXPECT_FALSE(JourneyRules::CheckChapterAllClear(1));
+        EXPECT_FALSE(Marks().GetCanChapterClear(1));
+        Record(1).stageDataDic.erase(extra);
+    }
+    Record(1).stageDataDic[102].best_clear_star = 3;
+    EXPECT_TRUE(JourneyRules::CheckChapterAllClear(1));
+    EXPECT_TRUE(Marks().GetCanChapterClear(1));
 }
 
 TEST_F(ChapterDots, ClearConditionsCountOwnedWears) {

@@ -260,8 +260,9 @@ TEST_F(CountryList, AProfileCountryNoRowCarriesStartsWithNothingSelected) {
     EXPECT_FALSE(list->IsChangeActive());
 }
 
-// The profile popup is not built yet: one that opens stands in for it, since a popup that cannot
-// open is taken out of the history.
+// A popup that opens and does nothing stands in for the profile popup, whose own requests and
+// drawing the social tests hold: the list reopens it, and one that could not open would be taken
+// out of the history this test reads.
 class ProfileStandIn : public UIPopup {};
 
 TEST_F(CountryList, TheChangeSavesTheProfileCountryAndReopensTheProfileInItsEditView) {

@@ -109,8 +109,8 @@ std::vector<std::string> FaultsOf(const Played& played, const fs::path& script) 
         faults.push_back("the runner's status is " + std::to_string(played.status));
     }
     for (const std::string& error : played.errors) {
-        const bool notBuilt = error.starts_with("[UIManager] template");
-        faults.push_back((notBuilt ? "a template not built: " : "an error line: ") + error);
+        const bool noTemplate = error.starts_with("[UIManager] template");
+        faults.push_back((noTemplate ? "a missing template: " : "an error line: ") + error);
     }
     std::istringstream out(played.out);
     bool inMissed = false;
@@ -304,7 +304,7 @@ TEST(RoadScriptFaults, EachKindOfFaultIsFoundInWhatThePlayLeft) {
          {0, wrote,
           {"[UIManager] template not found : UIPopupNowhere", "[TableManager] a table is bad"}},
          withShot,
-         {"a template not built: [UIManager] template not found : UIPopupNowhere",
+         {"a missing template: [UIManager] template not found : UIPopupNowhere",
           "an error line: [TableManager] a table is bad"}},
         {"commands that did not happen",
          {0,

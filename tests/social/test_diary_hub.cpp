@@ -20,6 +20,7 @@
 #include "social/diary/DiaryRules.h"
 #include "social/diary/UIDiaryMain.h"
 #include "support/analytics_events.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/UIPopupCommonSelect.h"
 #include "ui/UIReuseScrollView.h"
 #include "ui/eMoveContents.h"
@@ -171,6 +172,30 @@ TEST_F(DiaryHub, EveryListIsPagedByDraggingTheGridPastItsEnd) {
     EXPECT_EQ(hub->currDiaryState.selectedSubCat, eUISubCategory::MyLogTab);
     EXPECT_TRUE(GridIds(hub).empty());
     EXPECT_TRUE(support::StandIn::Received("/v1/diary/user").empty()) << "no pages made: nothing to ask";
+}
+
+// The advisor's diary and magazine advices explain the hub from its search tab.
+TEST_F(DiaryHub, TheDiaryAdvicesExplainTheHubFromItsSearchTab) {
+    using Advice = TutorialManager::eJangAdvice;
+    UIDiaryMain* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    TutorialManager& advisor = TutorialManager::Instance();
+    for (const Advice kind : {Advice::diary, Advice::magazine}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TableManager::TutorialClientData row;
+        row.tutorial_kind = static_cast<int>(kind);
+        row.tutorial_script_id = "0";
+        TableManager::Instance().jangAdviceDic[row.tutorial_kind] = {row};
+        ASSERT_TRUE(Tap("Page/UIDiaryMain/btnMyLogTab"));
+        Settle();
+        ASSERT_EQ(hub->currDiaryState.selectedSubCat, eUISubCategory::MyLogTab);
+        advisor.ActiveJangAdvice(kind);
+        Settle();
+        engine.RunFrames(2);
+        EXPECT_EQ(hub->currDiaryState.selectedSubCat, eUISubCategory::SearchTab);
+    }
+    advisor.Clear();
+    TableManager::Instance().jangAdviceDic.clear();
 }
 
 TEST_F(DiaryHub, AFailedBatchCanBeAskedForAgain) {

@@ -77,8 +77,9 @@ class JourneyRoad : public LoginTest {};
 TEST_F(JourneyRoad, AFreshGuestEntersTheFirstChapterAndPlaysTheFrontStoryToTheDressRoom) {
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(StartStandIn(standIn));
-    // As the runner's stand-in: the tutorials are not built, and a player still in them would be
-    // sent to the labyrinth garden's chapter (cached at login, so without a request) instead.
+    // New accounts start past the tutorials, as a road that starts at the lobby has them: a player
+    // still in them would be sent to the labyrinth garden's chapter (cached at login, so without a
+    // request) instead.
     standIn.game.SetNewAccountTutorialsDone(true);
     ASSERT_TRUE(player.PlayNewGuestToQuietLobby("Runner"));
     const size_t inLobby = GameRequests(standIn).size();

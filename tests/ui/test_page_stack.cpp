@@ -71,7 +71,7 @@ TEST_F(PageStackTest, ClosingALonePage) {
 
 TEST_F(PageStackTest, UnbuiltEntriesAreBuiltWhenGoingBackReachesThem) {
     Open(eUIPage::UIMainLobby);
-    // The content hub pushes an entry that is not built, so that going back leads through it.
+    // The content hub pushes an entry without a live page, so that going back leads through it.
     ui().uiBaseInfoList.push_back(
         UIBaseInfo::Make(eUIPage::UICloset, false, Utils::ToParameter("pushed")));
     Open(eUIPage::UIShop);

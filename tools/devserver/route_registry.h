@@ -130,8 +130,8 @@ struct ServerSettings {
     // fresh accounts sees independent draws that a test can still replay.
     std::uint64_t newAccountLuckySeed = 0;
     // ---- lobby-page ----
-    // New accounts start with every tutorial complete (--tutorials-done): the lobby can be
-    // played while the tutorials themselves are not built.
+    // New accounts start with every tutorial complete (--tutorials-done): a road or a test that
+    // starts at the lobby's entry queue skips the forced tutorials.
     bool newAccountTutorialsDone = false;
     // The tutorials a new account in the tutorials has done from its start (server.json
     // "tutorials_done_at_start"): a world whose content leaves some tutorials unscripted names

@@ -80,10 +80,14 @@ bool HasSelectionShop(int brandId) {
     return false;
 }
 
+bool IsExhibitionWear(const TableManager::ShopData& shop) {
+    return shop.exhibit_type == kExhibitType && shop.product_type == kWearProduct;
+}
+
 bool HasExhibition(int brandId) {
     const auto& wears = Tables().wearDataDic;
     for (const auto& [id, row] : Tables().shopDataDic) {
-        if (row.exhibit_type != kExhibitType || row.product_type != kWearProduct) {
+        if (!IsExhibitionWear(row)) {
             continue;
         }
         const auto wear = wears.find(row.product_id);

@@ -24,7 +24,10 @@ bool IsCorvenaBrand(int brandId);
 bool HasBrandHome(int brandId);
 // A brand package on display through its catalogue row's product.
 bool HasSelectionShop(int brandId);
-// A shop row of exhibit type 6 selling a wear of the brand.
+// A shop row of the exhibition (exhibit type 6) that sells a wear: the rows the exhibition
+// pages list and the lobby's exhibition red dots walk.
+bool IsExhibitionWear(const TableManager::ShopData& shop);
+// An exhibition wear row selling a wear of the brand.
 bool HasExhibition(int brandId);
 // The featured banners open at `now`: open_dt at or before it, close_dt after it.
 std::vector<TableManager::BrandPageFeatured> OpenFeatured(const DateTime& now);

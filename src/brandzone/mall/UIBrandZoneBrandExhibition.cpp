@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "UIBrandZoneBrandExhibition";
-constexpr int kExhibitType = 6;
 constexpr int kExhibitionShopState = 6;
 
 std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
@@ -82,9 +81,8 @@ void UIBrandZoneBrandExhibition::LoadShopData() {
     std::vector<TableManager::ShopData> unowned;
     const auto& owned = DataManager::Instance().ServerWearDataDict;
     for (const auto& [id, row] : TableManager::Instance().shopDataDic) {
-        const TableManager::WearData* wear = row.exhibit_type == kExhibitType && row.product_type == 1
-                                                 ? GetWearData(row.product_id)
-                                                 : nullptr;
+        const TableManager::WearData* wear =
+            BrandZoneRules::IsExhibitionWear(row) ? GetWearData(row.product_id) : nullptr;
         if (wear == nullptr || wear->brand_id != _brandId) {
             continue;
         }

@@ -4,7 +4,7 @@
 // wear's detail or the product's catalogue page, which counts towards a daily mission. The
 // catalogue opens in the in-app web view, its address carrying no session. Parameters: [brand id].
 //
-// Also here: the wear detail popup of the exhibition (188), which no page opens yet.
+// Also here: the wear detail popup of the exhibition (188), which no page opens.
 
 #include <unordered_map>
 #include <vector>

@@ -157,10 +157,14 @@ void DiaryThumbnailControllSlot::ShowQuestionPage() {
         if (selectedLayoutIndex >= static_cast<int>(pagePrefabList.size())) {
             throw std::runtime_error("no small page template " + wanted);
         }
-        engine::GameObject* made = engine::Templates::Instantiate(
-            "UI/Components/" + pagePrefabList[static_cast<size_t>(selectedLayoutIndex)], createPos.Get());
+        // The template used is the one the index names, which stays where it was when no
+        // template of the list matches the layout.
+        const std::string used =
+            "UI/Components/" + pagePrefabList[static_cast<size_t>(selectedLayoutIndex)];
+        engine::GameObject* made = engine::Templates::Instantiate(used, createPos.Get());
         if (made == nullptr) {
-            throw std::runtime_error("template not built " + wanted);
+            throw std::runtime_error("the small page template " + used +
+                                     " is not registered or made nothing");
         }
         made->GetTransform().localPosition = {0.0f, 0.0f};
         made->SetActive(true);
