@@ -342,6 +342,33 @@ TEST_F(FormatTest, RemainingTimeStepChangesExactlyWithItsText) {
     }
 }
 
+// The same for the largest-unit countdown, in both precisions: a page that keeps its text while
+// the step stays must never keep a stale one.
+TEST_F(FormatTest, LargestUnitStepChangesExactlyWithItsText) {
+    SetScheduleTexts();
+    std::vector<double> lefts;
+    for (const double edge : {-5.0, 0.0, 1.0, 60.0, 3600.0, 86400.0, 2 * 86400.0}) {
+        for (const double offset : {-1.0, -0.5, 0.0, 0.25, 0.5, 1.0, 1.5}) {
+            lefts.push_back(edge + offset);
+        }
+    }
+    for (const double a : lefts) {
+        for (const double b : lefts) {
+            EXPECT_EQ(UtilityFunc::ConvertToTimeDDHHMMSSStep(a) ==
+                          UtilityFunc::ConvertToTimeDDHHMMSSStep(b),
+                      UtilityFunc::ConvertToTimeDDHHMMSS(a) == UtilityFunc::ConvertToTimeDDHHMMSS(b))
+                << a << " s and " << b << " s";
+            const float fa = static_cast<float>(a);
+            const float fb = static_cast<float>(b);
+            EXPECT_EQ(UtilityFunc::ConvertToTimeDDHHMMSSStep(fa) ==
+                          UtilityFunc::ConvertToTimeDDHHMMSSStep(fb),
+                      UtilityFunc::ConvertToTimeDDHHMMSS(fa) ==
+                          UtilityFunc::ConvertToTimeDDHHMMSS(fb))
+                << fa << " s and " << fb << " s (single precision)";
+        }
+    }
+}
+
 TEST_F(FormatTest, TimeSinceLastLogin) {
     SetTexts({{"txt_connect_time_day", "{0}일 전"},
               {"txt_connect_time_hour", "{0}시간 전"},
