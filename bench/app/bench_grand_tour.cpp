@@ -12,9 +12,17 @@
 // of thousands of wears, thousands of items, hundreds of diary pages, friends and room props, a
 // thousand mails, a full club), page by page: the frame that puts a page or popup on top is its
 // opening frame, at most 16 ms of processor time; a frame under a page that has been on top and
-// untouched for half a second, with no request out, no worker's job and no write to come, is a
-// steady frame, at most 4 ms and no allocation. The label names
-// the page of the slowest opening, of the slowest steady frame and of the most allocations.
+// untouched for half a second (no touch, no object made or removed), with no request out, no
+// worker's job and no write to come, is a steady frame, at most 4 ms and no allocation. The
+// label names the page of the slowest opening, of the slowest steady frame and of the most
+// allocations.
+//
+// A steady frame's allocations are the frame's own: those of the main thread while it runs the
+// frame, which include what the frame hands to the workers (a job's closure and its place in the
+// queue are made there, and a frame that leaves a job running is no steady frame). What threads
+// do beside it for earlier frames is not the frame's: the runner's shots deflate on the workers
+// while the tour goes on, and a frame that changes nothing should cost nothing whatever they do.
+// "any_thread_allocs" shows the most any steady frame's time saw on every thread, for comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +45,7 @@
 #include "engine/disk_writer.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/object.h"
 #include "engine/request_activity.h"
 #include "engine/workers.h"
 #include "frame_times.h"
@@ -91,9 +100,17 @@ struct PageFrames {
         benchalloc::KeepStacks(keep);
         const long long allocsBefore = benchalloc::ThisThread();
         const long long anyBefore = benchalloc::Count();
+        const size_t objectsBefore = engine::GameObject::LiveCount();
         const double cpuStart = ThreadSeconds();
         step();
         const double cpuMs = (ThreadSeconds() - cpuStart) * 1000.0;
+        // A frame that makes or removes objects (a toast, a stamp, a cell) shows something new,
+        // as a touch does, whatever made it: a page's own timed step (the attendance's stamp
+        // half a second after its answer) is no steady frame, and the frames after it settle
+        // again.
+        if (engine::GameObject::LiveCount() != objectsBefore) {
+            untouchedFor = 0;
+        }
         const long long allocs = benchalloc::ThisThread() - allocsBefore;
         const long long anyThread = benchalloc::Count() - anyBefore;
         benchalloc::KeepStacks(false);
