@@ -74,6 +74,19 @@ int main(int argc, char** argv) {
     // it is meant to: the mission benchmarks time that path.
     engine::LogTally::Ignore("DataManager", "Enqueue Achievement Mission");
     engine::LogTally::Ignore("DataManager", "Enqueue DailyMission Mission");
+    // A fresh install has no table versions yet: the version check's read of each group's file
+    // warns that it is missing, and the download follows, as it is meant to. The roads that time
+    // a fresh install (the main road, the grand tours, the login's first road) take that path.
+    for (const char* group : {"language", "static", "client", "notice"}) {
+        engine::LogTally::Ignore("Utils", std::string("ReadStringFromFile = Table/") + group +
+                                              "_version.json Failed.");
+    }
+    // Every returning login writes its caches' checksums as warning lines, by design.
+    engine::LogTally::IgnoreStartingWith("LocalSaveData", "CalcCheckSumWear : ");
+    engine::LogTally::IgnoreStartingWith("LocalSaveData", "CalcCheckSumItem : ");
+    // The map of a chapter whose country has no shared background (the sample's garden, country
+    // 10000) says so as a warning each time it is drawn: there is none to draw.
+    engine::LogTally::Ignore("Journey", "none chapter common background object");
     if (console) {
         bench::GoalReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

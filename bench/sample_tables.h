@@ -3,6 +3,8 @@
 // the rows repeated, each copy's keys and ids moved out of the other copies' way, so an enlarged
 // pass measures the loaders' normal path rather than their repeated-key errors.
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +66,26 @@ inline bool IsKeyColumn(std::string_view file, std::string_view key, std::int64_
     return key.ends_with("_id") && value > 0;
 }
 
+// A lucky day moved `years` back to a whole year of its own, ending before the sample's begins:
+// the game holds one lucky day a buff type at a time and refuses a second one for the same type,
+// so copies over the same dates would measure that refusal; earlier years are the past lucky days
+// a live table keeps.
+inline void EarlierYear(boost::json::object& row, int years) {
+    const boost::json::value* start = row.if_contains("start_date");
+    if (start == nullptr || !start->is_string()) {
+        return;
+    }
+    const std::string_view text = start->get_string();
+    int year = 0;
+    if (std::from_chars(text.data(), text.data() + std::min<std::size_t>(text.size(), 4), year).ec !=
+        std::errc{}) {
+        return;
+    }
+    year -= years;
+    row["start_date"] = std::to_string(year) + "-01-01 00:00:00";
+    row["end_date"] = std::to_string(year) + "-12-31 23:59:59";
+}
+
 // The rows repeated `scale` times; a text that is no array comes back as it is.
 inline std::string Scaled(std::string_view file, const std::string& text, int scale) {
     boost::system::error_code error;
@@ -76,6 +98,9 @@ inline std::string Scaled(std::string_view file, const std::string& text, int sc
         for (const boost::json::value& row : json.get_array()) {
             boost::json::value moved = row;
             if (boost::json::object* object = moved.if_object(); object != nullptr && copy > 0) {
+                if (file == "lucky_day_detail.json") {
+                    EarlierYear(*object, copy);
+                }
                 for (auto& [key, value] : *object) {
                     if (key == "key" && value.is_string()) {
                         value = std::string(value.get_string()) + "_" + std::to_string(copy);

@@ -10,6 +10,11 @@
 #include <system_error>
 #include <thread>
 
+#include <boost/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/io_loop.h"
+#include "engine/web_request.h"
 #include "runway/content_dir.h"
 
 namespace bench {
@@ -63,6 +68,35 @@ StandInProcess::~StandInProcess() {
         std::error_code ignored;
         fs::remove_all(folder_, ignored);
     }
+}
+
+Guest SignUpGuest(engine::Engine& engine, int port) {
+    constexpr double kFrameSeconds = 1.0 / 60.0;
+    auto request = engine::WebRequest::Post(
+        "http://127.0.0.1:" + std::to_string(port) + "/v1/session",
+        R"({"user_id":"0000000000000","device_id":"bench","os_type":"A",)"
+        R"("push_allowance":"N","night_push_allowance":"N","reg_id":""})",
+        "application/json");
+    request->Send();
+    for (int i = 0; i < 20000 && !request->IsDone(); ++i) {
+        engine::IoLoop::Get().Wait(kFrameSeconds);
+        engine.Step();
+    }
+    boost::system::error_code error;
+    const boost::json::value answer = boost::json::parse(request->Body(), error);
+    const boost::json::object* msg =
+        !error && answer.is_object() && answer.as_object().contains("msg")
+            ? answer.as_object().at("msg").if_object()
+            : nullptr;
+    if (msg == nullptr || !msg->contains("session") || !msg->at("session").is_string()) {
+        return {};
+    }
+    Guest guest;
+    guest.session = std::string(msg->at("session").get_string());
+    const boost::json::object* user = msg->contains("user") ? msg->at("user").if_object() : nullptr;
+    const boost::json::value* id = user != nullptr ? user->if_contains("user_id") : nullptr;
+    guest.userId = id != nullptr && id->is_string() ? std::string(id->get_string()) : "";
+    return guest;
 }
 
 }  // namespace bench

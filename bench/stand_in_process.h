@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Engine;
+}
+
 namespace bench {
 
 // Where the stand-in keeps its players: in memory, or in a database file in its folder, which a
@@ -38,5 +42,14 @@ private:
     int port_ = 0;
     std::filesystem::path folder_;
 };
+
+// A new guest signed up through the stand-in's own sign-in at `port`, `engine` stepped (waiting on
+// the sockets between frames) until it answers, at most about five minutes of frames: its session
+// and user id, both empty when the sign-in did not answer as it should.
+struct Guest {
+    std::string session;
+    std::string userId;
+};
+Guest SignUpGuest(engine::Engine& engine, int port);
 
 }  // namespace bench

@@ -12,17 +12,31 @@
 // of thousands of wears, thousands of items, hundreds of diary pages, friends and room props, a
 // thousand mails, a full club), page by page: the frame that puts a page or popup on top is its
 // opening frame, at most 16 ms of processor time; a frame under a page that has been on top and
-// untouched for half a second, with no request out, no worker's job and no write to come, is a
-// steady frame, at most 4 ms and no allocation. The label names
-// the page of the slowest opening, of the slowest steady frame and of the most allocations.
+// untouched for half a second (no touch, no object made or removed), with no request out, no
+// worker's job and no write to come, is a steady frame, at most 4 ms and no allocation. The
+// label names the page of the slowest opening, of the slowest steady frame and of the most
+// allocations.
+//
+// A steady frame's allocations are the frame's own: those of the main thread while it runs the
+// frame, which include what the frame hands to the workers (a job's closure and its place in the
+// queue are made there, and a frame that leaves a job running is no steady frame). What threads
+// do beside it for earlier frames is not the frame's: the runner's shots deflate on the workers
+// while the tour goes on, and a frame that changes nothing should cost nothing whatever they do.
+// "any_thread_allocs" shows the most any steady frame's time saw on every thread, for comparison.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "alloc_count.h"
 #include "in_process_play.h"
@@ -31,6 +45,7 @@
 #include "engine/disk_writer.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/object.h"
 #include "engine/request_activity.h"
 #include "engine/workers.h"
 #include "frame_times.h"
@@ -70,6 +85,7 @@ struct PageFrames {
     double slowestSteadyMs = 0.0;
     std::string slowestSteady;
     long long mostSteadyAllocs = 0;
+    long long mostAnyThread = 0;  // the most any steady frame's time saw on every thread
     std::string mostAllocs;
     long steadyFrames = 0;
     long allocatingFrames = 0;  // steady frames that allocated at all
@@ -80,11 +96,26 @@ struct PageFrames {
         const bool answersOut = engine::RequestActivity::InFlight() > 0;
         // A frame that takes a touch or a key has something new to show.
         untouchedFor = engine::Input::PendingFrames() > 0 ? 0 : untouchedFor + 1;
-        const long long allocsBefore = benchalloc::Count();
+        const bool keep = keepStacks && onTopFor + 1 >= kSettleFrames && untouchedFor >= kSettleFrames;
+        benchalloc::KeepStacks(keep);
+        const long long allocsBefore = benchalloc::ThisThread();
+        const long long anyBefore = benchalloc::Count();
+        const size_t objectsBefore = engine::GameObject::LiveCount();
         const double cpuStart = ThreadSeconds();
         step();
         const double cpuMs = (ThreadSeconds() - cpuStart) * 1000.0;
-        const long long allocs = benchalloc::Count() - allocsBefore;
+        // A frame that makes or removes objects (a toast, a stamp, a cell) shows something new,
+        // as a touch does, whatever made it: a page's own timed step (the attendance's stamp
+        // half a second after its answer) is no steady frame, and the frames after it settle
+        // again.
+        if (engine::GameObject::LiveCount() != objectsBefore) {
+            untouchedFor = 0;
+        }
+        const long long allocs = benchalloc::ThisThread() - allocsBefore;
+        const long long anyThread = benchalloc::Count() - anyBefore;
+        benchalloc::KeepStacks(false);
+        const std::vector<std::vector<std::uintptr_t>> stacks =
+            keep ? benchalloc::TakeStacks() : std::vector<std::vector<std::uintptr_t>>{};
         std::string now = OnTop(engine);
         if (now != top) {
             top = std::move(now);
@@ -110,11 +141,26 @@ struct PageFrames {
             slowestSteady = top;
         }
         allocatingFrames += allocs > 0 ? 1 : 0;
+        mostAnyThread = std::max(mostAnyThread, anyThread);
         if (allocs > mostSteadyAllocs) {
             mostSteadyAllocs = allocs;
             mostAllocs = top;
         }
+        for (const std::vector<std::uintptr_t>& stack : stacks) {
+            std::string line = top + ":";
+            for (const std::uintptr_t offset : stack) {
+                char text[24];
+                std::snprintf(text, sizeof text, " 0x%zx", static_cast<size_t>(offset));
+                line += text;
+            }
+            ++steadyStacks[line];
+        }
     }
+
+    // RUNWAY_BENCH_ALLOC_STACKS=FILE: the call stacks of the steady frames' allocations, each
+    // with the page it was on and how many times it came, written to FILE.
+    bool keepStacks = std::getenv("RUNWAY_BENCH_ALLOC_STACKS") != nullptr;
+    std::map<std::string, long> steadyStacks;
 
     static bool WorkUnderWay() {
         return engine::RequestActivity::InFlight() > 0 || engine::Workers::Busy() ||
@@ -210,12 +256,19 @@ void BM_GrandTourVeteran(benchmark::State& state) {
         }
     }
     const PageFrames& pages = tour.pages;
+    if (const char* file = std::getenv("RUNWAY_BENCH_ALLOC_STACKS"); file != nullptr) {
+        std::ofstream out(file);
+        for (const auto& [stack, times] : pages.steadyStacks) {
+            out << times << ' ' << stack << '\n';
+        }
+    }
     state.counters["pages"] = static_cast<double>(pages.pages);
     state.counters["steady_frames"] = static_cast<double>(pages.steadyFrames);
     state.counters["slowest_open_cpu_ms"] = pages.slowestOpenMs;
     state.counters["slowest_steady_cpu_ms"] = pages.slowestSteadyMs;
     state.counters["steady_frame_allocs"] = static_cast<double>(pages.mostSteadyAllocs);
     state.counters["allocating_steady_frames"] = static_cast<double>(pages.allocatingFrames);
+    state.counters["any_thread_allocs"] = static_cast<double>(pages.mostAnyThread);
     state.SetLabel("slowest opening: " + pages.slowestOpen + "; slowest steady frame: " +
                    pages.slowestSteady + "; most allocations: " +
                    (pages.mostAllocs.empty() ? "none" : pages.mostAllocs));

@@ -2,6 +2,9 @@
 // page's opening in its contest state through the three scoring steps, the referees' bonuses and
 // the final count-up to the end request. No frame of it may take more than 4 ms; the counters give
 // the frames, the slowest one and the whole run.
+//
+// The end request goes to the stand-in (its own process, with the sample content) as a signed-up
+// guest's, as a member's goes to the game server: its answer lands after the timed frames.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +14,16 @@
 
 #include "bench_content.h"
 #include "goal.h"
+#include "stand_in_process.h"
 #include "app/GameStartup.h"
 #include "club/UIClubRaid.h"
+#include "core/GameManager.h"
+#include "engine/build_config.h"
 #include "engine/engine.h"
+#include "engine/io_loop.h"
 #include "engine/log.h"
+#include "engine/request_activity.h"
+#include "net/NetworkManager.h"
 #include "frame_times.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -24,13 +33,20 @@
 namespace {
 
 struct RaidWorld {
-    RaidWorld() : engine(std::make_unique<engine::ManualClock>()) {
+    explicit RaidWorld(const bench::StandInProcess& standIn)
+        : engine(std::make_unique<engine::ManualClock>()) {
         engine::Log::SetEnabled(false);
         bench::RegisterGameContent();
+        // The try's end reports its analytics events, as on a device that has the service.
+        bench::AnalyticsReady();
         UIRootLayers::Create();
         DataManager& data = DataManager::Instance();
         data.Init();
         bench::LoadSampleTables(engine);
+        engine::BuildConfig::Set("server_api", standIn.Base());
+        NetworkManager::Instance().InitServer(eServer::LIVE);
+        session = bench::SignUpGuest(engine, standIn.Port()).session;
+        GameManager::Instance().SetSession(session);
         TableManager& tables = TableManager::Instance();
         for (int referee = 1; referee <= 3; ++referee) {
             tables.clubBossDataDic[referee] = {referee, "club_raid_referee_name_" + std::to_string(referee),
@@ -57,13 +73,32 @@ struct RaidWorld {
         }
         play.all_total_point = 3003;
     }
+    // Steps frames until no request is out (the end request's answer in), at most five seconds.
+    void Settle() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (engine::RequestActivity::InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+            engine::IoLoop::Get().Wait(1.0 / 60.0);
+            engine.RunFrames(1);
+        }
+    }
+
     engine::Engine engine;
     bench::SettingsSavedAtEnd settingsSaved;
+    std::string session;  // empty when the guest did not sign in
     RecvClubBossPlay play;
 };
 
 void BM_ClubRaidPlayback(benchmark::State& state) {
-    RaidWorld world;
+    bench::StandInProcess standIn("club-raid");
+    if (!standIn.Running()) {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    RaidWorld world(standIn);
+    if (world.session.empty()) {
+        state.SkipWithError("the guest did not sign in");
+        return;
+    }
     bench::FrameTimes times;
     int frames = 0;
     double runMs = 0.0;
@@ -93,7 +128,10 @@ void BM_ClubRaidPlayback(benchmark::State& state) {
             state.SkipWithError("the playback did not reach its end");
             return;
         }
+        state.PauseTiming();
+        world.Settle();
         UIManager::Instance().PopUIBaseInfo();
+        state.ResumeTiming();
     }
     state.counters["frames"] = frames;
     state.counters["slowest_frame_ms"] = times.SlowestWallMs();

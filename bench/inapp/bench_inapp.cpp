@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "player/DataManager.h"
 #include "shop/UIInAppShop.h"
+#include "shop/eInAppShopCategory.h"
 #include "shop/inapp/InAppProductSlots.h"
 #include "tables/TableManager.h"
 #include "ui/UIBaseInfo.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kShopRows = 1000;
 constexpr int kPackagesPerProduct = 5;
+// Wears of the sample's outfit packages.
+constexpr int kOutfitWears[] = {601, 701};
 
 struct InAppWorld {
     explicit InAppWorld(int menu, int productType) : engine(std::make_unique<engine::ManualClock>()) {
@@ -42,6 +45,7 @@ struct InAppWorld {
         tables.productMapDataDic.clear();
         tables.cashPackageDataDic.clear();
         DataManager& data = DataManager::Instance();
+        const bool dress = menu == static_cast<int>(eInAppShopCategory::Dress);
         int packageRow = 1;
         for (int id = 1; id <= kShopRows; ++id) {
             TableManager::ProductMapData product;
@@ -56,7 +60,10 @@ struct InAppWorld {
             client.menu_id = menu;
             client.slot_number = id;
             client.product_id = product.id;
-            client.icon_image = "icon_inapp_package_daily";
+            // An outfit's card shows its dress picture, a package's its box, as the sample's
+            // rows of each menu name them.
+            client.icon_image =
+                dress ? "icon_inapp_dress_" + std::to_string(1 + id % 2) : "icon_inapp_package_daily";
             client.name_language_id = "cash_name_21";
             tables.cashshopClientDataDic[id] = client;
             for (int k = 0; k < kPackagesPerProduct; ++k) {
@@ -65,6 +72,12 @@ struct InAppWorld {
                 row.package_product_id = product.product_id;
                 row.reward_type = 2;
                 row.reward_cnt = 100;
+                // An outfit holds its wear first (the card shows the wear's brand), then coins.
+                if (dress && k == 0) {
+                    row.reward_type = 6;
+                    row.reward_id = kOutfitWears[id % 2];
+                    row.reward_cnt = 1;
+                }
                 tables.cashPackageDataDic[row.id] = row;
             }
             if (id % 2 == 0) {

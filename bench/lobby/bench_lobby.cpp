@@ -10,9 +10,9 @@
 // The goals: a build that fits one 16 ms frame at scale 10 ("frame_share" is the build's mean
 // time over 16 ms, under 1 meets it), and at most 4 ms at the player's scale (the benchmark's
 // time); "error_lines" counts the error lines a build writes, which would mean it measured an
-// error path, but for two: the entry queue's attendance request has no server to go to here, and
-// its failure and notice land in the frame after the build. The day start's settings write goes to the disk in the next
-// frame; "save_ms" is that frame. The top bar's side menu is rebuilt from its table with its dots
+// error path. The entry queue's attendance request goes to the stand-in (its own process) as a
+// signed-up guest's; its answer, untimed, comes after the build. The day start's settings write
+// goes to the disk in the next frame; "save_ms" is that frame. The top bar's side menu is rebuilt from its table with its dots
 // in every build, as the lobby's top bar layout asks of it.
 
 #include <benchmark/benchmark.h>
@@ -30,6 +30,7 @@
 
 #include "bench_content.h"
 #include "goal.h"
+#include "stand_in_process.h"
 #include "app/GameStartup.h"
 #include "core/DateTime.h"
 #include "core/GameManager.h"
@@ -37,8 +38,10 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "dressroom/WearTemplates.h"
+#include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "engine/io_loop.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"
@@ -137,14 +140,14 @@ bool LoadTables(engine::Engine& engine, const fs::path& folder, int scale) {
 }
 
 // A signed-in player who owns every wear of the tables and has opened no content.
-void MakePlayer() {
+void MakePlayer(const std::string& session) {
     DataManager& data = DataManager::Instance();
     PlayerData& info = *data.m_cMyInfo;
     info.user_id = "2024030100001";
     info.nickname = "Mina";
     info.level = 10;  // the sample's top level, which its heart table holds
     info.tutorial_complete_yn = "Y";
-    GameManager::Instance().SetSession("bench-session");
+    GameManager::Instance().SetSession(session);
     TimeManager::Instance().StartTimer(*DateTime::ParseExact("2030-06-01 12:00:00"));
     std::uint64_t instance = 1;
     for (const auto& [id, wear] : TableManager::Instance().wearDataDic) {
@@ -192,21 +195,47 @@ bool BuildLobby(engine::Engine& engine) {
     return lobby != nullptr && lobby->IsBuilt();
 }
 
+// The entry queue's request answered, and the popup it opened closed: the next build starts its
+// own queue, with none of this one's popups over it.
+void AnswerQueue(engine::Engine& engine) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (NetworkManager::Instance().HasPendingRequest() &&
+           std::chrono::steady_clock::now() < deadline) {
+        engine::IoLoop::Get().Wait(1.0 / 60.0);
+        engine.RunFrames(1);
+    }
+    UIManager::Instance().ClearCurrentBaseInfoPopupDictionary(true);
+    engine.RunFrames(1);
+}
+
 void BM_LobbyBuild(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     Folder folder;
+    bench::StandInProcess standIn("lobby");
     engine::Engine engine(std::make_unique<engine::ManualClock>());
+    const bench::SettingsSavedAtEnd settingsSaved;
     engine::Log::SetEnabled(false);
+    const std::string session =
+        standIn.Running() ? bench::SignUpGuest(engine, standIn.Port()).session : std::string();
+    if (session.empty()) {
+        state.SkipWithError("no guest of the stand-in server");
+        return;
+    }
+    engine::BuildConfig::Set("server_api", standIn.Base());
     if (!LoadTables(engine, folder.path, scale)) {
         state.SkipWithError("the sample tables did not load");
         return;
     }
     bench::RegisterGameContent();
+    // The attendance's bonus is reported, as on a device that has the analytics service.
+    bench::AnalyticsReady();
+    // After the templates: the manager builds its network block from one when it is made.
+    NetworkManager::Instance().InitServer(eServer::LIVE);
     // The lobby's figure is dressed from the content's wear templates, as in play.
     WearTemplates::Register();
     UIRootLayers::Create();
     engine::GameObject::Create("Scene")->AddComponent<BenchScene>()->Become();
-    MakePlayer();
+    MakePlayer(session);
     // Errors reach the sink with the log switched off.
     int errorLines = 0;
     engine::Log::SetSink([&errorLines](engine::LogLevel level, std::string_view) {
@@ -233,12 +262,13 @@ void BM_LobbyBuild(benchmark::State& state) {
         saveMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                             saveStart)
                       .count();
+        state.PauseTiming();
+        AnswerQueue(engine);
+        state.ResumeTiming();
         if (!built) {
             state.SkipWithError("the lobby page did not build");
             return;
         }
-        // The queue's first request has no server to go to: dropped before the next build.
-        NetworkManager::Instance().Init();
     }
     const TableManager& tables = TableManager::Instance();
     state.counters["error_lines"] =

@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "missions/AchievementEventManager.h"
+#include "missions/MissionData.h"
 #include "missions/UIPopupMissionNotice.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
@@ -130,8 +131,15 @@ RUNWAY_GOAL("BM_MissionUpdate", "ms", AtMost, 0.5);
 void BM_BannerOverTable(benchmark::State& state) {
     MissionWorld world;
     world.Reset();
-    // The banner is up already: each notice then goes through the queue onto the same banner.
-    AchievementEventManager::Instance().AddNotiData(MissionData{});
+    // The banner is up already, with a notice of the table's first achievement: each notice then
+    // goes through the queue onto the same banner.
+    MissionData first;
+    first.missionType = MissionData::eMissionType::AchievementMission;
+    first.groupId = TableManager::Instance().achievementDataDic.at(1).group_id;
+    first.rewardID = TableManager::Instance().achievementDataDic.at(1).reward_id;
+    first.currMissionCntStr = "(10/10)";
+    first.missionRewardParam = Utils::ToParameter(1);
+    AchievementEventManager::Instance().AddNotiData(first);
     engine::GameObject* layer = engine::GameObject::Find(UIManager::kMissionNotiLayer);
     auto* banner = layer != nullptr ? layer->GetComponentInChildren<UIPopupMissionNotice>() : nullptr;
     if (banner == nullptr) {

@@ -62,6 +62,8 @@ void BM_RequestQueue(benchmark::State& state) {
     {
         engine::Engine engine;  // a fresh install, configured below
         engine::Log::SetEnabled(false);
+        // The page rows hold the block the request layer puts over the screen while it waits.
+        bench::RegisterGameContent();
         engine::DataFolder::Set(data);
         engine::BuildConfig::Set("server_api", "http://127.0.0.1:" + std::to_string(server.Port()));
         NetworkManager& network = NetworkManager::Instance();

@@ -62,7 +62,9 @@ void FillRouteTables(TableManager& t) {
         shop.id = id;
         shop.exhibit_type = static_cast<int>(random() % 6) + 1;
         shop.product_type = 1;
-        shop.product_id = wear();
+        // A wear is sold by one shop row, as the game's shop table keeps it: a second row for the
+        // same wear is what the check reports as a fault of the table.
+        shop.product_id = 100000 + (id * 7919) % 20000;
         t.shopDataDic[id] = shop;
         t.wearTicketDataDic[id] = {.id = id, .wear_ticket_id = (id % 500) + 1, .wear_id = wear()};
     }

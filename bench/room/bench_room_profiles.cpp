@@ -41,40 +41,6 @@ namespace fs = std::filesystem;
 constexpr int kWriters = 20;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-struct Guest {
-    std::string session;
-    std::string userId;
-};
-
-// A new guest signed up through the stand-in's sign-in.
-Guest SignUp(engine::Engine& engine, int port) {
-    auto request = engine::WebRequest::Post(
-        "http://127.0.0.1:" + std::to_string(port) + "/v1/session",
-        R"({"user_id":"0000000000000","device_id":"bench","os_type":"A",)"
-        R"("push_allowance":"N","night_push_allowance":"N","reg_id":""})",
-        "application/json");
-    request->Send();
-    for (int i = 0; i < 20000 && !request->IsDone(); ++i) {
-        engine::IoLoop::Get().Wait(kFrameSeconds);
-        engine.Step();
-    }
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(request->Body(), error);
-    const boost::json::object* msg =
-        !error && answer.is_object() && answer.as_object().contains("msg")
-            ? answer.as_object().at("msg").if_object()
-            : nullptr;
-    if (msg == nullptr || !msg->contains("session") || !msg->contains("user")) {
-        return {};
-    }
-    const boost::json::object* user = msg->at("user").if_object();
-    const boost::json::value* id = user != nullptr ? user->if_contains("user_id") : nullptr;
-    Guest guest;
-    guest.session = boost::json::value_to<std::string>(msg->at("session"));
-    guest.userId = id != nullptr && id->is_string() ? std::string(id->as_string()) : "";
-    return guest;
-}
-
 // Steps frames, waiting on the sockets between them, until `done` or five seconds. `done` is
 // asked once after each frame: asked again on the way out, the frame that met it was timed with
 // the benchmark's own look at the page twice.
@@ -104,14 +70,14 @@ struct GuestbookWorld {
         UIManager::Instance().TopBar();
         DataManager::Instance().Init();
         NetworkManager::Instance().InitServer(eServer::LIVE);
-        const Guest owner = SignUp(engine, standIn.Port());
+        const bench::Guest owner = bench::SignUpGuest(engine, standIn.Port());
         if (owner.session.empty()) {
             return;
         }
         GameManager::Instance().SetSession(owner.session);
         timeline.user_id = owner.userId;
         for (int i = 0; i < kWriters; ++i) {
-            const Guest writer = SignUp(engine, standIn.Port());
+            const bench::Guest writer = bench::SignUpGuest(engine, standIn.Port());
             if (writer.userId.empty()) {
                 return;
             }

@@ -178,22 +178,6 @@ void BM_MailOpenSortReceiveAll500(benchmark::State& state) {
 BENCHMARK(BM_MailOpenSortReceiveAll500)->Unit(benchmark::kMillisecond);
 RUNWAY_GOAL("BM_MailOpenSortReceiveAll500", "ms", AtMost, 4);
 
-// A new guest's session, signed up through the stand-in's own sign-in.
-std::string GuestSession(engine::Engine& engine, int port) {
-    auto request = engine::WebRequest::Post(
-        "http://127.0.0.1:" + std::to_string(port) + "/v1/session",
-        R"({"user_id":"0000000000000","device_id":"bench","os_type":"A",)"
-        R"("push_allowance":"N","night_push_allowance":"N","reg_id":""})",
-        "application/json");
-    request->Send();
-    for (int i = 0; i < 20000 && !request->IsDone(); ++i) engine.RunFrames(1);
-    boost::system::error_code error;
-    const boost::json::value answer = boost::json::parse(request->Body(), error);
-    if (error) return {};
-    const boost::json::value* session = answer.at("msg").as_object().if_contains("session");
-    return session != nullptr && session->is_string() ? std::string(session->as_string()) : "";
-}
-
 // 50 clients on one lobby channel of the stand-in, each sending 20 lines at once; every line
 // reaches all 50. The counter is the time from the first send to the last delivery.
 // A line of the fan-out: its tick, which each delivery reads back to time it.
@@ -233,7 +217,7 @@ double Percentile(std::vector<double> values, double share) {
 void BM_ChatFanOut50x20(benchmark::State& state) {
     SocialWorld world;
     bench::StandInProcess standIn("chat");
-    const std::string session = standIn.Port() != 0 ? GuestSession(world.engine, standIn.Port()) : "";
+    const std::string session = standIn.Port() != 0 ? bench::SignUpGuest(world.engine, standIn.Port()).session : "";
     if (session.empty()) {
         state.SkipWithError("the stand-in did not start");
         return;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_content.h"
 #include "goal.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
@@ -97,6 +98,7 @@ const Content& SampleContent() {
 void BM_TableLoadPass(benchmark::State& state) {
     const Content& content = SampleContent();
     engine::Engine engine(std::make_unique<engine::ManualClock>());
+    const bench::SettingsSavedAtEnd settingsSaved;
     engine::Log::SetEnabled(false);
     engine::DataFolder::Set(content.folder);
     // The engine starts from a fresh install, without the key the files were written with.
@@ -137,6 +139,7 @@ BENCHMARK(BM_TableLoadPass)->Unit(benchmark::kMillisecond);
 void BM_SlowestTableLoad(benchmark::State& state) {
     const Content& content = SampleContent();
     engine::Engine engine(std::make_unique<engine::ManualClock>());
+    const bench::SettingsSavedAtEnd settingsSaved;
     engine::Log::SetEnabled(false);
     engine::DataFolder::Set(content.folder);
     // The engine starts from a fresh install, without the key the files were written with.
@@ -278,6 +281,8 @@ private:
     }
 
     engine::Engine engine_;
+    // What the pass changed (the notices' first-load marks) saved as the game saves it on leaving.
+    bench::SettingsSavedAtEnd settingsSaved_;
     TableManager& tables_;
     int repeated_ = 0;
     std::map<std::string, int> repeatedByTable_;

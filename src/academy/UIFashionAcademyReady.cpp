@@ -262,7 +262,13 @@ void UIFashionAcademyReady::SetTierData() {
 void UIFashionAcademyReady::CheckSeasonTime() {
     const DateTime now = TimeManager::Instance().presentServerTime();
     const DateTime end = Academy().end_date;
-    SetText(themeDateLabel, UtilityFunc::ConvertToTimeDDHHMMSS(end.SecondsSince(now)));
+    // The text is made again only when what it says changes (its unit or count), not every tick.
+    const double left = end.SecondsSince(now);
+    if (const std::int64_t step = UtilityFunc::ConvertToTimeDDHHMMSSStep(left);
+        step != shownSeasonStep_) {
+        shownSeasonStep_ = step;
+        SetText(themeDateLabel, UtilityFunc::ConvertToTimeDDHHMMSS(left));
+    }
     if (end > now) {
         return;
     }

@@ -8,6 +8,7 @@
 // Template: "UI/Page/UIFashionAcademyReady" (AcademyTemplates).
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "academy/ServerAcademyData.h"
@@ -145,4 +146,7 @@ private:
     void WarnCrownThen(UIAction next);
     void OpenDressRoom();
     std::string ThemeText() const;
+
+    // What the season's time text shows (UtilityFunc::ConvertToTimeDDHHMMSSStep); none at -1.
+    std::int64_t shownSeasonStep_ = -1;
 };

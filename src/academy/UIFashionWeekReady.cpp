@@ -91,7 +91,7 @@ void UIFashionWeekReady::SetData(const ParameterArray& /*param*/) {
     }
     fFashionWeekPeriodTime =
         static_cast<float>(fashionWeekData->end_date.SecondsSince(fashionWeekData->join_time));
-    SetText(themeDate, UtilityFunc::ConvertToTimeDDHHMMSS(fFashionWeekPeriodTime));
+    ShowPeriod();
     SetShown(objVoteNewMark, INewMarks::Get().CheckVoteRewardNewMark());
 }
 
@@ -128,7 +128,7 @@ void UIFashionWeekReady::CheckPeriod() {
     }
     const DateTime now = TimeManager::Instance().presentServerTime();
     fFashionWeekPeriodTime = static_cast<float>(fashionWeekData->end_date.SecondsSince(now));
-    SetText(themeDate, UtilityFunc::ConvertToTimeDDHHMMSS(fFashionWeekPeriodTime));
+    ShowPeriod();
     if (fashionWeekData->end_date > now) {
         return;
     }
@@ -136,6 +136,16 @@ void UIFashionWeekReady::CheckPeriod() {
     OnMoveUp();
     UIManager::Instance().SetCommonNoticePopup(Text("txt_information"), Text("server_error_15002"),
                                                Text("common_confirm"), {});
+}
+
+// The text is made again only when what it says changes (its unit or count), not every tick.
+void UIFashionWeekReady::ShowPeriod() {
+    const std::int64_t step = UtilityFunc::ConvertToTimeDDHHMMSSStep(fFashionWeekPeriodTime);
+    if (step == shownPeriodStep_) {
+        return;
+    }
+    shownPeriodStep_ = step;
+    SetText(themeDate, UtilityFunc::ConvertToTimeDDHHMMSS(fFashionWeekPeriodTime));
 }
 
 void UIFashionWeekReady::OnDestroying() { TimeManager::Instance().RemoveTickEvent(kTick); }

@@ -6,6 +6,7 @@
 //
 // Template: "UI/Page/UIFashionWeekReady" (AcademyTemplates).
 
+#include <cstdint>
 #include <string>
 
 #include "engine/object.h"
@@ -63,6 +64,10 @@ public:
 private:
     void SetPageData();
     void CheckPeriod();
+    void ShowPeriod();
     // The season runs and no reward waits; otherwise the refusal has been shown.
     bool CheckVoteOrRank();
+
+    // What the period's text shows (UtilityFunc::ConvertToTimeDDHHMMSSStep); none yet at -1.
+    std::int64_t shownPeriodStep_ = -1;
 };

@@ -66,6 +66,10 @@ std::string AdjustManager::USER_ID() {
     return NetworkManager::Instance().strUserID;
 }
 
+bool AdjustManager::Initialized() {
+    return _initialized && engine::Platform::Attribution().Started();
+}
+
 void AdjustManager::Initialize() {
     engine::AttributionConfig config;
     config.appToken = APP_TOKEN();

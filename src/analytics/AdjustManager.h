@@ -35,7 +35,9 @@ public:
         std::string currencyCode;
     };
 
-    static bool Initialized() { return _initialized; }
+    // Whether this run's client was started: a new engine is a fresh install, whose platform's
+    // client has not been, whatever a manager of an earlier engine in the same process set.
+    static bool Initialized();
     // The current user id; no event carries it.
     static std::string USER_ID();
 

@@ -4,6 +4,7 @@
 
 #include "brandzone/ambassador/AmbassadorRules.h"
 #include "core/TimeManager.h"
+#include "core/UtilsRemainTime.h"
 #include "core/Utils.h"
 #include "dressroom/deco/DressRoomDecoController.h"
 #include "engine/log.h"
@@ -237,11 +238,16 @@ void UIBrandAmbassador::SetNewMark() {
 void UIBrandAmbassador::TimeTick() {
     const TableManager::AmbassadorSeason* row = CurrentRow();
     if (row != nullptr) {
-        const std::string left = Utils::ConvertRemainTimeToString(
-            AmbassadorRules::InPlay(*row, TimeManager::Instance().presentServerTime()) ? row->GetEndDate()
-                                                                                       : row->GetStartDate());
-        for (const auto& label : durationTimeLabel) {
-            SetText(label, left);
+        const DateTime until = AmbassadorRules::InPlay(*row, TimeManager::Instance().presentServerTime())
+                                   ? row->GetEndDate()
+                                   : row->GetStartDate();
+        // The text is made again only when what it says changes, not every second.
+        if (const std::int64_t step = Utils::RemainTimeStep(until); step != shownDurationStep_) {
+            shownDurationStep_ = step;
+            const std::string left = Utils::ConvertRemainTimeToString(until);
+            for (const auto& label : durationTimeLabel) {
+                SetText(label, left);
+            }
         }
     }
     VoteTimeTick();

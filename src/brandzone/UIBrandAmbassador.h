@@ -12,6 +12,7 @@
 // Template: "UI/Page/UIBrandAmbassador" (brandzone/ambassador/AmbassadorTemplates.cpp).
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -198,6 +199,8 @@ private:
     void MoveDetailToCameraLayer();
 
     bool canVote_ = true;
+    // What the season's time labels show (Utils::RemainTimeStep); none yet at -1.
+    std::int64_t shownDurationStep_ = -1;
     std::shared_ptr<engine::RenderTexture> detailTarget_;
     int rankTab_ = 0;
     eAmbassadorSettingState settingState_ = eAmbassadorSettingState::Main;

@@ -732,8 +732,9 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Fo
 
 std::string TextFormat::Format(std::string_view format, std::span<const FormatArg> args,
                                const NumberLocale& locale) {
+    // Not reserved ahead: most texts are short counts and times, whose placeholders are longer
+    // than what fills them, and which fit in the string itself without a heap block.
     std::string out;
-    out.reserve(format.size() + 16);
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];

@@ -144,6 +144,8 @@ void TimeManager::AddTickEvent(const std::string& name, std::function<void()> ca
         return;
     }
     tickActionDic.emplace(name, std::make_shared<const std::function<void()>>(std::move(callback)));
+    // The walk's buffer grows with the registration, so that no tick has to grow it.
+    tickSnapshot_.reserve(tickActionDic.size());
 }
 
 void TimeManager::RemoveTickEvent(const std::string& name) {

@@ -89,6 +89,11 @@ public:
     static std::string ConvertToTimeDDHHMMSS(float seconds);
     // The same texts in double precision.
     static std::string ConvertToTimeDDHHMMSS(double seconds);
+    // What ConvertToTimeDDHHMMSS(seconds) says, as one number: it changes exactly when that
+    // text's unit or count does, so a countdown can keep its text until then without making it
+    // again every second.
+    static std::int64_t ConvertToTimeDDHHMMSSStep(float seconds);
+    static std::int64_t ConvertToTimeDDHHMMSSStep(double seconds);
     // "hh:mm:ss" of whole hours, minutes and seconds; "00:00:00" for zero or less.
     static std::string ConvertToTime(float seconds);
     // Digits grouped by three with ",", "-" kept: -1234567 → "-1,234,567".

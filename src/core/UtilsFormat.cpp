@@ -9,6 +9,7 @@
 #include "core/LocalizedText.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "core/UtilsRemainTime.h"
 #include "engine/widgets/label.h"
 
 namespace {
@@ -134,25 +135,64 @@ std::string ConvertRemainTimeToString(double seconds) {
     return ConvertRemainTimeToString(WholeSeconds(rounded));
 }
 
-std::string ConvertRemainTimeToString(const DateTime& end) {
+namespace {
+
+// The unit the text of the time left until an end shows, and its count.
+enum class RemainUnit { none, second, minute, hour, day };
+
+struct RemainLeft {
+    RemainUnit unit = RemainUnit::none;
+    int count = 0;
+};
+
+RemainLeft RemainUntil(const DateTime& end) {
     const DateTime now = Now();
     if (end < now) {
         return {};
     }
     const double left = end.SecondsSince(now);
     if (left / 86400.0 > 1.0) {
-        return TextFormat::Format(Text("common_schedule4"), {WholeSeconds(left / 86400.0)});
+        return {RemainUnit::day, WholeSeconds(left / 86400.0)};
     }
     if (left / 3600.0 > 1.0) {
-        return TextFormat::Format(Text("common_schedule5"), {WholeSeconds(left / 3600.0)});
+        return {RemainUnit::hour, WholeSeconds(left / 3600.0)};
     }
     if (left / 60.0 > 1.0) {
-        return TextFormat::Format(Text("common_schedule6"), {WholeSeconds(left / 60.0)});
+        return {RemainUnit::minute, WholeSeconds(left / 60.0)};
     }
     if (left > 1.0) {
-        return TextFormat::Format(Text("common_schedule7"), {WholeSeconds(left)});
+        return {RemainUnit::second, WholeSeconds(left)};
     }
     return {};
+}
+
+}  // namespace
+
+std::string ConvertRemainTimeToString(const DateTime& end) {
+    const RemainLeft left = RemainUntil(end);
+    const char* key = nullptr;
+    switch (left.unit) {
+        case RemainUnit::none:
+            return {};
+        case RemainUnit::day:
+            key = "common_schedule4";
+            break;
+        case RemainUnit::hour:
+            key = "common_schedule5";
+            break;
+        case RemainUnit::minute:
+            key = "common_schedule6";
+            break;
+        case RemainUnit::second:
+            key = "common_schedule7";
+            break;
+    }
+    return TextFormat::Format(Text(key), {left.count});
+}
+
+std::int64_t RemainTimeStep(const DateTime& end) {
+    const RemainLeft left = RemainUntil(end);
+    return static_cast<std::int64_t>(left.unit) * (std::int64_t{1} << 32) + left.count;
 }
 
 std::string ConvertRemainTimeToStringHms(int seconds) {

@@ -302,6 +302,9 @@ void UIDesign::FillGrid() {
         return;
     }
     grid->RemoveCellAll();
+    // A page filled before its grid's first frame, with no row to add (a category the player has
+    // no design of), still needs the pool its refresh lays out: adding a row would have made it.
+    grid->InitData();
     CraftRules::FillFilter filter;
     filter.category = nCurrKey;
     filter.searchIds = isSearch ? &searchIDList : nullptr;

@@ -111,11 +111,14 @@ void Animator::Update() {
     if (frame.frameCount <= startFrame_) {
         return;
     }
-    const AnimationState state = *CurrentState();  // a receiver may add or replace states
+    // What the advance needs of the state, kept before a receiver may add or replace states; not
+    // the whole state, whose name and events a looping animation would copy in every frame.
+    const bool looping = CurrentState()->looping;
+    const float length = CurrentState()->length;
     const float from = time_;
     float to = from + frame.deltaTime * speed_;
-    if (!state.looping && to >= state.length) {
-        to = state.length;
+    if (!looping && to >= length) {
+        to = length;
         playing_ = false;
     }
     time_ = to;
@@ -126,9 +129,9 @@ void Animator::Update() {
         Play(next);
         return;
     }
-    if (state.looping && state.length > 0.0f && time_ >= state.length) {
+    if (looping && length > 0.0f && time_ >= length) {
         // Events of the next lap that the same advance passed fire in the next Update.
-        time_ -= state.length;
+        time_ -= length;
         firedStart_ = false;
     }
 }

@@ -26,8 +26,13 @@ struct LogState {
     std::atomic<std::uint64_t> tallied = 0;
     std::mutex firstMutex;
     std::string first;
-    // Set before the lines are counted and read after (LogTally::Ignore).
-    std::vector<std::pair<std::string, std::string>> ignored;
+    // Set before the lines are counted and read after (LogTally::Ignore, IgnoreStartingWith).
+    struct Ignored {
+        std::string tag;
+        std::string message;
+        bool prefix = false;  // the message's start, whatever follows it
+    };
+    std::vector<Ignored> ignored;
 };
 
 thread_local LogCapture* t_capture = nullptr;
@@ -86,8 +91,9 @@ namespace {
 // Counted where the line is finally written, not where a capture keeps it: a captured line is
 // replayed through Write once, so it counts once.
 void Tally(LogState& state, LogLevel level, std::string_view tag, std::string_view message) {
-    for (const auto& [ignoredTag, ignoredMessage] : state.ignored) {
-        if (tag == ignoredTag && message == ignoredMessage) {
+    for (const LogState::Ignored& ignored : state.ignored) {
+        if (tag == ignored.tag &&
+            (ignored.prefix ? message.starts_with(ignored.message) : message == ignored.message)) {
             return;
         }
     }
@@ -119,7 +125,11 @@ LogTally::Taken LogTally::Take() {
 }
 
 void LogTally::Ignore(std::string tag, std::string message) {
-    State().ignored.emplace_back(std::move(tag), std::move(message));
+    State().ignored.push_back({std::move(tag), std::move(message), false});
+}
+
+void LogTally::IgnoreStartingWith(std::string tag, std::string start) {
+    State().ignored.push_back({std::move(tag), std::move(start), true});
 }
 
 void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {

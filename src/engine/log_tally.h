@@ -24,6 +24,8 @@ public:
     // A line the game writes as a warning on its normal path, by design, is not counted: the
     // exact tag and message.
     static void Ignore(std::string tag, std::string message);
+    // The same for every line of the tag whose message starts so (a line that ends with a value).
+    static void IgnoreStartingWith(std::string tag, std::string start);
 };
 
 }  // namespace engine

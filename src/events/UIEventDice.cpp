@@ -12,6 +12,7 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "core/UtilsRemainTime.h"
 #include "core/UtilsScreen.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
@@ -130,6 +131,7 @@ void UIEventDice::SetData(const ParameterArray& param) {
     SetText(lbRoll_Max, TextFormat::Format(Text("dice_event_roll_count"), {dice.max_cnt}));
     SetText(lbRollCount_Max, Count(dice.max_cnt));
     SetText(lbRemainTime, "");
+    shownRefillRemain_ = kNoRefillShown;
 
     _groupId = 1;
     _groupIdMax = 1;
@@ -300,7 +302,9 @@ void UIEventDice::RefreshDiceTimer() {
     const ServerEventDiceConsumeData& dice = Dice();
     const bool refilling = dice.cnt < dice.max_cnt;
     UIRefs::SetShown(objRechargeTime, refilling);
-    if (refilling) {
+    // Drawn every frame: the text is made again only when its second changes.
+    if (refilling && dice.refill_remain != shownRefillRemain_) {
+        shownRefillRemain_ = dice.refill_remain;
         SetText(lbRechargeTime, Utils::ConvertRemainTimeToStringHms(dice.refill_remain));
     }
 }
@@ -328,15 +332,23 @@ void UIEventDice::UpdateRefillTime() {
 }
 
 engine::Routine UIEventDice::UpdateSeasonRemainTime() {
+    // The text is made again only when what it says changes, not in every frame.
+    std::optional<std::int64_t> shown;
     while (_updateSeasonTime) {
-        const std::string left =
-            _seasonData ? Utils::ConvertRemainTimeToString(_seasonData->GetEndTime()) : std::string();
-        if (left.empty()) {
-            SetText(lbRemainTime, "");
-            _updateSeasonTime = false;
-            co_return;
+        const std::int64_t step =
+            _seasonData ? Utils::RemainTimeStep(_seasonData->GetEndTime()) : 0;
+        if (step != shown) {
+            shown = step;
+            const std::string left = _seasonData
+                                         ? Utils::ConvertRemainTimeToString(_seasonData->GetEndTime())
+                                         : std::string();
+            if (left.empty()) {
+                SetText(lbRemainTime, "");
+                _updateSeasonTime = false;
+                co_return;
+            }
+            SetText(lbRemainTime, left);
         }
-        SetText(lbRemainTime, left);
         co_await engine::NextFrame{};
     }
 }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -90,6 +91,9 @@ public:
     int _groupId = 1;
     int _groupIdMax = 1;
     bool _updateSeasonTime = false;
+    // The refill's seconds left that the recharge label shows, kNoRefillShown before any.
+    static constexpr int kNoRefillShown = std::numeric_limits<int>::min();
+    int shownRefillRemain_ = kNoRefillShown;
     std::map<int, engine::Ref<engine::GameObject>> _scoreMarkers;
     // The next refill; the smallest date-time while no refill is running.
     DateTime _refillTime = DateTime::MinValue();

@@ -6,6 +6,7 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "core/UtilsRemainTime.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/templates.h"
@@ -78,6 +79,7 @@ void UIEventQuizMain::OnAwake() {
 void UIEventQuizMain::SetData(const ParameterArray& param) {
     UIPage::SetData(param);
     season = Quiz().seasonId;
+    shownSeasonStep_.reset();
     wearInfoOn = false;
     SetText(lbTitle, Text(TextFormat::Format("quiz_title_{0}", {season})));
     SetRemainTime();
@@ -97,6 +99,12 @@ void UIEventQuizMain::Refresh() {
 
 void UIEventQuizMain::SetRemainTime() {
     const TableManager::EventQuizSeason* row = Season();
+    // Ticked every second: the text is made again only when what it says changes.
+    const std::int64_t step = row != nullptr ? Utils::RemainTimeStep(row->GetEndDate()) : -1;
+    if (step == shownSeasonStep_) {
+        return;
+    }
+    shownSeasonStep_ = step;
     SetText(lbSeasonTime, row != nullptr ? Utils::ConvertRemainTimeToString(row->GetEndDate()) : std::string());
 }
 

@@ -6,6 +6,7 @@
 // The counts refill here one a tick at most; the question page catches up on every refill due.
 // Template: "UI/Page/UIEventQuizMain" (events/QuizTemplates.h).
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     engine::Ref<engine::Label> lbSetName;
 
     int season = 1;
+    // What the season label's time left says (Utils::RemainTimeStep), none before it is set.
+    std::optional<std::int64_t> shownSeasonStep_;
     bool wearInfoOn = false;
     std::map<int, engine::Ref<engine::GameObject>> scoreMarkers;
     // The bar's value, 0 to 1, as drawn.

@@ -9,6 +9,7 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "core/UtilsRemainTime.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -99,6 +100,7 @@ void UIPopupEventChargeInfo::SetData(const ParameterArray& param) {
     SetText(lbCanReward, Text("txt_can_reward"));
     SetText(lbSapphire, Grouped(DataManager::Instance().m_cMyInfo->season_collect_sapphire));
     SetEventWearSet();
+    shownDateStep_.reset();
     SetEventDate();
     engine::Ref<UIPopupEventChargeInfo> weak(this);
     TimeManager::Instance().AddTickEvent(kTick, [weak] {
@@ -109,6 +111,13 @@ void UIPopupEventChargeInfo::SetData(const ParameterArray& param) {
 }
 
 void UIPopupEventChargeInfo::SetEventDate() {
+    // Ticked every second: the text is made again only when what it says changes.
+    const std::int64_t step =
+        seasonData != nullptr ? Utils::RemainTimeStep(seasonData->GetEndDate()) : -1;
+    if (step == shownDateStep_) {
+        return;
+    }
+    shownDateStep_ = step;
     SetText(lbDate, RemainText(seasonData));
 }
 

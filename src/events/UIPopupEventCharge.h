@@ -10,7 +10,9 @@
 // Templates: "UI/Popup/UIPopupEventChargeInfo", "UI/Popup/UIPopupEventCharge" and their cells
 // (events/EventChargeTemplates.h).
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,8 @@ public:
 
     int event_id = 0;
     const TableManager::RechargeEventSeasonData* seasonData = nullptr;
+    // What the date label's time left says (Utils::RemainTimeStep), none before it is set.
+    std::optional<std::int64_t> shownDateStep_;
     std::vector<int> wearSetIdList;
     std::vector<engine::Ref<engine::GameObject>> indicatorArr;
     int horiIndex = 0;

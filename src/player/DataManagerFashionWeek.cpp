@@ -173,6 +173,8 @@ void DataManager::InitFashionWeekDummyData(const boost::json::value& loadData) {
 }
 
 void DataManager::AddFashionWeekTickEvent() {
+    // The tick's signal is made with its registration, so that no tick pays for its making.
+    FashionWeekVoteTicked();
     TimeManager::Instance().AddTickEvent(kVoteTick,
                                          [] { DataManager::Instance().FashionWeekVoteCntTick(); });
 }

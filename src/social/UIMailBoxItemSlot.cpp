@@ -1,6 +1,7 @@
 #include "social/UIMailBoxItemSlot.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include <boost/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "core/TimeManager.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
+#include "core/UtilsRemainTime.h"
 #include "engine/log.h"
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
@@ -168,6 +170,7 @@ void UIMailBoxItemSlot::SetNormalMail() {
     if (itemCellData->isExpire) {
         if (periodLbl) periodLbl->SetText(Text("server_error_21004"));
     } else {
+        shownRemainStep_.reset();  // another mail's time may read the same
         OnChangeMailSlotTimer();
         if (periodLbl && periodLbl->Text() != Text("server_error_21004")) {
             engine::Ref<UIMailBoxItemSlot> self(this);
@@ -235,6 +238,11 @@ void UIMailBoxItemSlot::OnChangeMailSlotTimer() {
         StopTick();
         return;
     }
+    // Ticked every second for every mail shown: the text is made again only when the count or
+    // unit it says changes, most often once a day.
+    const std::int64_t step = Utils::RemainTimeStep(itemCellData->shownExpiresAt);
+    if (step == shownRemainStep_) return;
+    shownRemainStep_ = step;
     periodLbl->SetText(Utils::ConvertRemainTimeToString(itemCellData->shownExpiresAt));
 }
 

@@ -7,7 +7,9 @@
 // bound to an unexpired mail and taken down when it is bound again or destroyed, so a recycled
 // widget never updates for a mail it no longer shows.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <boost/json/fwd.hpp>
@@ -73,6 +75,8 @@ private:
     void ShowReward();
     void ReceiveInapp();
     bool ticking_ = false;
+    // What the period label's time left says (Utils::RemainTimeStep), none before it is set.
+    std::optional<std::int64_t> shownRemainStep_;
 };
 
 class MailBoxBrandCellData : public ItemCellData {

@@ -134,6 +134,14 @@ TEST_F(FashionWeekTest, AVoteSpendsAChargeFillsTheGaugeAndStartsTheRefillClockOn
     EXPECT_EQ(Week().join_time, started);
 }
 
+// A new entry's event buff has never run: its end reads as a date already past, not as a text
+// the client cannot read.
+TEST_F(FashionWeekTest, ANewEntrysBuffEndReadsAsAPastDate) {
+    ASSERT_NE(OpenWeek(), nullptr);
+    EXPECT_FALSE(Logged("unreadable date-time"));
+    EXPECT_LT(Week().event_buff_end_time, TimeManager::Instance().presentServerTime());
+}
+
 TEST_F(FashionWeekTest, TheReadyPageStandsOnTheGreyStageWithItsSpotlightOn) {
     ASSERT_NE(OpenWeek(), nullptr);
     UICurtainBackground* curtain = CurtainOf("UIFashionWeekReady");

@@ -70,6 +70,19 @@ TEST_F(Attribution, TheClientStartsOnceInProductionWithItsSettings) {
     EXPECT_EQ(Tokens(), (List{"EVENT_JOIN", "EVENT_INSTALL"}));
 }
 
+// A new engine in the same process is a fresh install: its client starts again when the intro
+// asks, and a new account's join reaches it instead of being dropped as sent before the start.
+TEST_F(Attribution, AFreshInstallsClientIsStartedAgainAndHearsTheJoin) {
+    engine::Platform::Reset();
+    EXPECT_FALSE(AdjustManager::Initialized());
+    if (!AdjustManager::Initialized()) {
+        AdjustManager::Instance().Initialize();
+    }
+    AdjustManager::Instance().AJ_TrackJoinEvent();
+    EXPECT_EQ(Tokens(), List{"EVENT_JOIN"});
+    EXPECT_FALSE(Logged("dropped"));
+}
+
 TEST_F(Attribution, APurchaseSendsRevenueEveryTimeThePayingUserOnceADayAndTheNewOneOnce) {
     AdjustManager& adjust = AdjustManager::Instance();
     adjust.AJ_TrackPurchaseEvent(Product());

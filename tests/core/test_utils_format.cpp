@@ -18,6 +18,7 @@
 #include "core/TolerantConverters.h"
 #include "core/UtilityFunc.h"
 #include "core/Utils.h"
+#include "core/UtilsRemainTime.h"
 #include "engine/assets.h"
 #include "engine/json_record_text.h"
 #include "engine/widgets/label.h"
@@ -316,6 +317,56 @@ TEST_F(FormatTest, RemainingTimeFollowsTheServerClock) {
     EXPECT_EQ(Utils::ConvertRemainTimeToString(end), "2분");
     engine.AdvanceSeconds(70.0);
     EXPECT_EQ(Utils::ConvertRemainTimeToString(end), "55초");
+}
+
+// A countdown keeps its text while the step stays: the step must change whenever the text does,
+// across every unit's edge, or a label would keep a stale count.
+TEST_F(FormatTest, RemainingTimeStepChangesExactlyWithItsText) {
+    SetScheduleTexts();
+    const DateTime now = StartClockAt(At(2024, 1, 1, 12));
+    const double edges[] = {-5.0, 0.0, 1.0, 60.0, 3600.0, 86400.0, 2 * 86400.0};
+    std::vector<double> lefts;
+    for (const double edge : edges) {
+        for (const double offset : {-1.0, -0.5, 0.0, 0.25, 0.5, 1.0, 1.5}) {
+            lefts.push_back(edge + offset);
+        }
+    }
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        for (std::size_t j = 0; j < lefts.size(); ++j) {
+            const DateTime a = now.AddSeconds(lefts[i]);
+            const DateTime b = now.AddSeconds(lefts[j]);
+            EXPECT_EQ(Utils::RemainTimeStep(a) == Utils::RemainTimeStep(b),
+                      Utils::ConvertRemainTimeToString(a) == Utils::ConvertRemainTimeToString(b))
+                << lefts[i] << " s and " << lefts[j] << " s";
+        }
+    }
+}
+
+// The same for the largest-unit countdown, in both precisions: a page that keeps its text while
+// the step stays must never keep a stale one.
+TEST_F(FormatTest, LargestUnitStepChangesExactlyWithItsText) {
+    SetScheduleTexts();
+    std::vector<double> lefts;
+    for (const double edge : {-5.0, 0.0, 1.0, 60.0, 3600.0, 86400.0, 2 * 86400.0}) {
+        for (const double offset : {-1.0, -0.5, 0.0, 0.25, 0.5, 1.0, 1.5}) {
+            lefts.push_back(edge + offset);
+        }
+    }
+    for (const double a : lefts) {
+        for (const double b : lefts) {
+            EXPECT_EQ(UtilityFunc::ConvertToTimeDDHHMMSSStep(a) ==
+                          UtilityFunc::ConvertToTimeDDHHMMSSStep(b),
+                      UtilityFunc::ConvertToTimeDDHHMMSS(a) == UtilityFunc::ConvertToTimeDDHHMMSS(b))
+                << a << " s and " << b << " s";
+            const float fa = static_cast<float>(a);
+            const float fb = static_cast<float>(b);
+            EXPECT_EQ(UtilityFunc::ConvertToTimeDDHHMMSSStep(fa) ==
+                          UtilityFunc::ConvertToTimeDDHHMMSSStep(fb),
+                      UtilityFunc::ConvertToTimeDDHHMMSS(fa) ==
+                          UtilityFunc::ConvertToTimeDDHHMMSS(fb))
+                << fa << " s and " << fb << " s (single precision)";
+        }
+    }
 }
 
 TEST_F(FormatTest, TimeSinceLastLogin) {

@@ -380,5 +380,17 @@ TEST_F(DesignCraft, ADesignCraftIsReportedToAnalyticsWithItsWear) {
     EXPECT_EQ(support::AnalyticsNumber(static_cast<size_t>(found - names.begin()), "wearid"), 601);
 }
 
+// A list with no row to show, filled in the frame the page opens (before its grid's first frame),
+// is laid out over the grid's own pool: the workshop of a player without a design of it shows an
+// empty list, not a refresh of a grid that was never made.
+TEST_F(DesignCraft, AnEmptyListFilledAsThePageOpensHasItsPool) {
+    Hold({}, {});
+    UIDesign* page = OpenDesign(eDesignPageState::JangWorkshop, 1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->designWearCellDataList.empty());
+    EXPECT_TRUE(page->reuseGrid->IsInit());
+    EXPECT_FALSE(Logged("a full refresh before the pool was made"));
+}
+
 }  // namespace
 }  // namespace crafttest

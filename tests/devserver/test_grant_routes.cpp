@@ -306,3 +306,30 @@ TEST_F(FreshAccount, WearsNewToThePlayerGetDistinctIdsWhicheverRouteGrantsThem) 
 }
 
 }  // namespace
+
+namespace {
+
+// A shop purchase's and a lucky draw's answers go whole to the client's mission hub: each carries
+// the mission state ("mission_data" with its three lists), as the hub reads it from every such
+// answer, rather than one the hub reports as having none.
+TEST_F(FreshAccount, ShopAndDrawAnswersCarryTheMissionState) {
+    api.SetUserRecordValue(userId, "coin", 1000);
+    api.SetUserRecordValue(userId, "honor_coin", 100);
+    for (const auto& [target, body] :
+         {std::pair{"/v1/shop", R"({"product_id":"1","cnt":"1","exhibit_type":"1"})"},
+          std::pair{"/v1/shop", R"({"product_id":"7","cnt":"1","exhibit_type":"5"})"},
+          std::pair{"/v1/lucky_shop", R"({"product_id":10})"}}) {
+        SCOPED_TRACE(body);
+        const json::object answer = Send("POST", target, body);
+        ASSERT_EQ(answer.at("code"), 0) << json::serialize(answer);
+        const json::object* missions = answer.at("msg").as_object().if_contains("mission_data")
+                                           ? answer.at("msg").at("mission_data").if_object()
+                                           : nullptr;
+        ASSERT_NE(missions, nullptr) << json::serialize(answer);
+        for (const char* list : {"achv_data", "daily_mission", "goal_reward"}) {
+            EXPECT_TRUE(missions->contains(list) && missions->at(list).is_array()) << list;
+        }
+    }
+}
+
+}  // namespace

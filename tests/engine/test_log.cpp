@@ -138,6 +138,15 @@ TEST_F(LogTest, TheTallyCountsWarningsAndErrorsOnceEachWhateverTheSwitch) {
     engine::Log::Warning("Missions", "Enqueue Achievement Mission 2");
     engine::Log::Warning("Other", "Enqueue Achievement Mission");
     EXPECT_EQ(engine::LogTally::Take().lines, 2u);
+
+    // A line that ends with a value is left out by its start, under its tag only.
+    engine::LogTally::IgnoreStartingWith("Save", "CalcCheckSumWear : ");
+    engine::Log::Warning("Save", "CalcCheckSumWear : 1583601225");
+    engine::Log::Warning("Save", "CalcCheckSumWear : 7");
+    EXPECT_EQ(engine::LogTally::Take().lines, 0u);
+    engine::Log::Warning("Save", "CalcCheckSumItem : 7");
+    engine::Log::Warning("Other", "CalcCheckSumWear : 7");
+    EXPECT_EQ(engine::LogTally::Take().lines, 2u);
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 
 namespace StyleCreateTime {
 
-std::string ToTicks(const DateTime& when) {
+std::int64_t TicksOf(const DateTime& when) {
     const auto since = when.ToTimePoint() - DateTime::MinValue().ToTimePoint();
     // Two thousand years of nanoseconds overflow 64 bits; microseconds do not.
-    const auto ticks = std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
-    return std::to_string(ticks);
+    return std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
+}
+
+std::string ToTicks(const DateTime& when) {
+    return std::to_string(TicksOf(when));
 }
 
 DateTime FromTicks(const std::string& text) {

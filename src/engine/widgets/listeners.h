@@ -7,9 +7,12 @@
 // its own widget: the walk holds copies of the callbacks, not references into the widget.
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,7 +44,26 @@ public:
     bool Empty() const { return entries_.empty(); }
 
     void Invoke(std::string_view owner, Args... args) {
-        const std::vector<Entry> walk = entries_;
+        // A scroll view calls its listeners in every frame it moves: the few a widget has are
+        // copied onto the stack, and only a longer list is copied to the heap.
+        if (entries_.size() <= kInlineWalk) {
+            std::array<Entry, kInlineWalk> walk;
+            std::copy(entries_.begin(), entries_.end(), walk.begin());
+            Walk(std::span<const Entry>(walk.data(), entries_.size()), owner, args...);
+        } else {
+            const std::vector<Entry> walk = entries_;
+            Walk(std::span<const Entry>(walk), owner, args...);
+        }
+    }
+
+private:
+    struct Entry {
+        int id = 0;
+        std::shared_ptr<Callback> callback;
+    };
+    static constexpr std::size_t kInlineWalk = 8;
+
+    void Walk(std::span<const Entry> walk, std::string_view owner, Args... args) {
         for (const Entry& entry : walk) {
             if (!Contains(entry.id)) {
                 continue;
@@ -55,12 +77,6 @@ public:
             }
         }
     }
-
-private:
-    struct Entry {
-        int id;
-        std::shared_ptr<Callback> callback;
-    };
     bool Contains(int id) const {
         return std::any_of(entries_.begin(), entries_.end(),
                            [id](const Entry& e) { return e.id == id; });

@@ -493,8 +493,9 @@ void UIDiaryMain::OnNextSearch() {
 std::int64_t UIDiaryMain::CoolDownRemain() const {
     const char* key = currDiaryState.isPage ? DiaryRules::kPageCreateTimeKey
                                             : DiaryRules::kStyleCreateTimeKey;
-    const std::string now = StyleCreateTime::ToTicks(TimeManager::Instance().presentServerTime());
-    return DiaryRules::CoolDownRemain(engine::Settings::GetString(key), std::stoll(now));
+    // Asked every second: the ticks as a number, with no text made for them.
+    const std::int64_t now = StyleCreateTime::TicksOf(TimeManager::Instance().presentServerTime());
+    return DiaryRules::CoolDownRemain(engine::Settings::GetString(key), now);
 }
 
 void UIDiaryMain::TimeTick() {

@@ -54,7 +54,9 @@ json::object& Entry(Call& call) {
                                      {"involved_yn", "N"},
                                      {"reward_yn", "N"},
                                      {"last_vote_time", ""},
-                                     {"event_buff_end_time", ""}});
+                                     // A buff never switched on ended at the smallest date, as
+                                     // the game server writes an unset date-time.
+                                     {"event_buff_end_time", "0001-01-01 00:00:00"}});
     }
     return table[0].as_object();
 }

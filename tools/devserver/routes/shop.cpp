@@ -198,7 +198,10 @@ Reply Draw(Call& call, bool eventShop) {
          json::object{{"coin", std::to_string(rows::Number(record, "coin"))},
                       {"free_sapphire", std::to_string(rows::Number(record, "free_sapphire"))},
                       {"inapp_sapphire", std::to_string(rows::Number(record, "inapp_sapphire"))}}},
-        {"pick_left", json::array()}};
+        {"pick_left", json::array()},
+        // A draw is a counted action: its answer carries the mission state, as every such
+        // answer of the game server does, for the client's mission hub it is handed to.
+        {"mission_data", feature::MissionState(me, json::array(), json::array())}};
     if (product->raffle) {
         json::value& raffle = me.Value("raffle_cnt");
         const std::int64_t left = raffle.is_int64() ? raffle.get_int64() : 0;
@@ -272,10 +275,14 @@ Reply BuyShopRow(Call& call) {
     if (!PayShopPrice(me, *row, row->amount * count)) {
         return Fail(purse::kNotEnough);
     }
+    // The answer goes whole to the client's mission hub, with the mission state as it stands.
+    json::object missions = feature::MissionState(me, json::array(), json::array());
     if (row->wear) {
-        return Ok(json::object{{"purchased_wear", purse::AddWear(me, row->product, count)}});
+        return Ok(json::object{{"purchased_wear", purse::AddWear(me, row->product, count)},
+                               {"mission_data", std::move(missions)}});
     }
-    return Ok(json::object{{"item_reward", purse::AddItem(me, row->product, count)}});
+    return Ok(json::object{{"item_reward", purse::AddItem(me, row->product, count)},
+                           {"mission_data", std::move(missions)}});
 }
 
 // ---- the recharges ----
@@ -347,8 +354,8 @@ void AddShopRoutes(RouteRegistry& routes) {
                 .about = "{collect_data: {pick_up_result: [{wear_id | item_id, cnt}] one per pick, "
                          "wear_list: [{wear_id, id}]}, addtional_result: \"-1\" or {pick_up_result, "
                          "wear_list}, user_finance_data: {coin, free_sapphire, inapp_sapphire} "
-                         "(new totals as text), pick_left, raffle_yn and raffle_cnt (real-prize "
-                         "draws)}; 9001 when the price cannot be paid, 9100 for an unknown product, "
+                         "(new totals as text), pick_left, mission_data, raffle_yn and raffle_cnt "
+                         "(real-prize draws)}; 9001 when the price cannot be paid, 9100 for an unknown product, "
                          "9102 for a ticket the product does not take"},
                [](Call& call) { return Draw(call, false); });
 
@@ -379,9 +386,9 @@ void AddShopRoutes(RouteRegistry& routes) {
                          {"exhibit_type", Json::IntText}},
                 .about = "product_id is the shop row; {purchased_wear: {id, wear_id, cnt (new "
                          "total)}} for a wear, {item_reward: {item_id, cnt (new total)}} for an "
-                         "item; 9100 for an unknown row or a count outside 1..99, 9101 for a row "
-                         "of another shop or of the exhibition shop, 9001 when the price cannot "
-                         "be paid"},
+                         "item, each with mission_data; 9100 for an unknown row or a count "
+                         "outside 1..99, 9101 for a row of another shop or of the exhibition "
+                         "shop, 9001 when the price cannot be paid"},
                [](Call& call) { return BuyShopRow(call); });
 
     routes.Add({.method = "POST",
