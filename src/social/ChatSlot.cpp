@@ -240,9 +240,7 @@ void ChatSlot::OnClickedAddFriend() {
     }
     const std::optional<std::int64_t> id = DecimalId(cell_->chatData.user_id);
     if (!id) {
-        // A frame from another client named no player: the request layer refuses it and the
-        // player hears that no such account exists, as the server would say.
-        NetworkManager::Instance().RequestAddFriend(cell_->chatData.user_id, {});
+        // A frame that names no player has no one to befriend: the button does nothing.
         return;
     }
     DataManager& data = DataManager::Instance();

@@ -53,7 +53,7 @@ const std::vector<Row>& Rows() {
          [](NetworkManager& net, const std::string& id, Callback done) {
              net.RequestGetProfile(id, std::move(done));
          }},
-        {"RequestAddFriend", Ending::Notice, "server_error_25001",
+        {"RequestAddFriend", Ending::Notice, "server_error_16001",
          [](NetworkManager& net, const std::string& id, Callback done) {
              net.RequestAddFriend(id, std::move(done));
          }},
@@ -89,7 +89,8 @@ protected:
     void SetUp() override {
         RefusedRequests::SetUp();
         SignIn(kMina);
-        SetTexts({{"server_error_25005", "Not your account."}});
+        SetTexts({{"server_error_25005", "Not your account."},
+                  {"server_error_16001", "No such player."}});
     }
 
     // Plays one refusal to its end: the callback's call, or the notice, and nothing sent.

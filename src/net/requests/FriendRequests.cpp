@@ -121,8 +121,8 @@ void NetworkManager::RequestAddFriend(const std::string& userid, ParamCallBack c
     const std::optional<std::int64_t> id = DecimalId(userid);
     if (!id) {
         // Nothing goes to the server for a text that names no player; it ends as the server's
-        // answer for no such account would.
-        RefuseUnsent("RequestAddFriend", kRefusedNoAccount, RecvAddFriend(), std::move(callback));
+        // answer to a request for no such player would.
+        RefuseUnsent("RequestAddFriend", kRefusedNoPlayer, RecvAddFriend(), std::move(callback));
         return;
     }
     RequestAddFriend(*id, std::move(callback));

@@ -80,8 +80,9 @@ inline bool IsAccountNumber(const std::string& userId) {
 
 // The codes the server refuses these requests with, which a request refused before it is sent
 // answers its caller with (NetworkManager::RefuseUnsent): another player's id that names no
-// account, and the player's own id that is not the session's.
+// account, a friend request to no player, and the player's own id that is not the session's.
 inline constexpr int kRefusedNoAccount = 25001;
+inline constexpr int kRefusedNoPlayer = 16001;
 inline constexpr int kRefusedNotYourAccount = 25005;
 
 }  // namespace requests
