@@ -497,7 +497,8 @@ std::optional<std::uint64_t> PrintedFrame(const std::string& output, std::string
 class KilledAtEveryFrameOfTheFirstLogin : public ::testing::TestWithParam<int> {};
 
 TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
-    const BusyLoops load(std::max(2u, std::thread::hardware_concurrency() / 8));
+    // Two, as ctest counts them for these entries (their PROCESSORS in CMakeLists.txt).
+    const BusyLoops load(2);
     support::TempFolder folder("killed-first-login");
     support::StandIn standIn;
     ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
