@@ -73,10 +73,13 @@ struct ChildSpec {
     // On the tutorials road: leaves as the first login ends (the lobby is live), saying at which
     // frame, and at which the account's id was first held.
     bool untilLogin = false;
+    // With untilLogin: leaves sooner, as soon as it holds an account and a live session.
+    bool untilSignedIn = false;
 
     std::string Text() const {
         return server + "\n" + data + "\n" + std::to_string(killAt) +
-               (untilLogin           ? "\nfirst login"
+               (untilSignedIn            ? "\nsigned in"
+                : untilLogin             ? "\nfirst login"
                 : road == Road::Tutorials ? "\ntutorials"
                                           : "") +
                (leg.empty() ? "" : "\nleg " + leg);
@@ -94,9 +97,10 @@ struct ChildSpec {
             const std::string rest = frame.substr(third + 1);
             if (rest == "tutorials") {
                 spec.road = Road::Tutorials;
-            } else if (rest == "first login") {
+            } else if (rest == "first login" || rest == "signed in") {
                 spec.road = Road::Tutorials;
                 spec.untilLogin = true;
+                spec.untilSignedIn = rest == "signed in";
             } else if (rest.starts_with("leg ") && rest.size() > 4 &&
                        rest.find('\n') == std::string::npos) {
                 spec.leg = rest.substr(4);
@@ -136,7 +140,8 @@ int PlayAsChild(const ChildSpec& spec) {
     }
     player.StartClient();
     if (spec.untilLogin) {
-        player.SetFrameHook([&player, &memory, at = spec.killAt, stored = false]() mutable {
+        player.SetFrameHook([&player, &memory, at = spec.killAt, signedIn = spec.untilSignedIn,
+                             stored = false, heldAt = std::uint64_t{0}, asked = false]() mutable {
             if (at != 0 && player.Frames() >= at) {
                 std::ofstream(memory, std::ios::binary | std::ios::trunc) << RoadPlayer::Memory();
                 ::raise(SIGKILL);
@@ -144,7 +149,19 @@ int PlayAsChild(const ChildSpec& spec) {
             const std::string& id = NetworkManager::Instance().strUserID;
             if (!stored && !id.empty() && id != NetworkManager::strDefaultUserID) {
                 stored = true;
+                heldAt = player.Frames();
                 std::cout << "account held at frame " << player.Frames() << std::endl;
+            }
+            // Signed in once a request with the new session has been answered: only then has
+            // the server heard that this install holds the account (a sign-up meanwhile from the
+            // same device continues it).
+            if (signedIn && stored && !GameManager::Instance().GetSession().empty()) {
+                const bool pending = NetworkManager::Instance().HasPendingRequest();
+                if (asked && !pending) {
+                    std::cout << "signed in at frame " << player.Frames() << std::endl;
+                    std::_Exit(0);
+                }
+                asked = asked || (pending && heldAt < player.Frames());
             }
             const SceneBase* scene = GameManager::Instance().GetCurScene();
             if (scene != nullptr && scene->GetCurSceneType() == eSceneType::MainLobby) {
@@ -274,6 +291,11 @@ TEST(KilledRoad, ChildSpecReadsBack) {
     const std::optional<ChildSpec> loginBack = ChildSpec::Parse(login.Text());
     ASSERT_TRUE(loginBack);
     EXPECT_TRUE(loginBack->untilLogin);
+    EXPECT_FALSE(loginBack->untilSignedIn);
+    const ChildSpec signedIn{"http://127.0.0.1:4000", "/tmp/d", 0, Road::Tutorials, "", true, true};
+    const std::optional<ChildSpec> signedInBack = ChildSpec::Parse(signedIn.Text());
+    ASSERT_TRUE(signedInBack);
+    EXPECT_TRUE(signedInBack->untilLogin && signedInBack->untilSignedIn);
     EXPECT_EQ(loginBack->road, Road::Tutorials);
     EXPECT_EQ(loginBack->killAt, 17u);
     const ChildSpec tutorials{"http://127.0.0.1:4000", "/tmp/d", 0, Road::Tutorials, ""};
@@ -505,6 +527,11 @@ TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
     standIn.game.SetNewAccountTutorialsDone(false);
     const std::string server = standIn.server.BaseUrl();
 
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration span) {
+        return std::chrono::duration<double>(span).count();
+    };
+    const Clock::time_point cleanStart = Clock::now();
     const std::filesystem::path cleanLog = folder / "clean.log";
     ASSERT_EQ(RunClient({server, (folder / "clean").string(), 0, Road::Tutorials, "", true},
                         cleanLog)
@@ -516,7 +543,9 @@ TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
     const std::optional<std::uint64_t> ended = PrintedFrame(clean, "first login ended at frame ");
     ASSERT_TRUE(held && ended) << clean;
     std::cout << "first login: the account held at frame " << *held << ", the login ended at "
-              << *ended << std::endl;
+              << *ended << " (" << seconds(Clock::now() - cleanStart) << " s)" << std::endl;
+    Clock::duration killedTime{};
+    Clock::duration againTime{};
 
     int trials = 0;
     int failures = 0;
@@ -528,12 +557,19 @@ TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
         const std::filesystem::path log = folder / (name + ".log");
         const std::size_t before = standIn.game.UserIds().size();
         std::vector<std::string> problems;
+        const Clock::time_point killedStart = Clock::now();
         const Ended killed =
             RunClient({server, data.string(), frame, Road::Tutorials, "", true}, log);
+        const Clock::time_point againStart = Clock::now();
+        killedTime += againStart - killedStart;
         if (!killed.killed && killed.code != 0) {
             problems.push_back("the killed run ended with code " + std::to_string(killed.code));
         }
-        const Ended again = RunClient({server, data.string(), 0, Road::Tutorials, "", true}, log);
+        // What follows the sign-in the first login's other kill tests play to its end (the
+        // consents, the nickname): this one asks only which account the next start holds.
+        const Ended again =
+            RunClient({server, data.string(), 0, Road::Tutorials, "", true, true}, log);
+        againTime += Clock::now() - againStart;
         if (again.code != 0) {
             problems.push_back("the run after the kill ended with code " +
                                std::to_string(again.code) + " signal " +
@@ -558,7 +594,8 @@ TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
         }
     }
     std::cout << "first-login kills: " << trials << " frames, failures: " << failures
-              << std::endl;
+              << "; the killed runs took " << seconds(killedTime) << " s, the runs after them "
+              << seconds(againTime) << " s" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, KilledAtEveryFrameOfTheFirstLogin,
