@@ -73,13 +73,10 @@ struct ChildSpec {
     // On the tutorials road: leaves as the first login ends (the lobby is live), saying at which
     // frame, and at which the account's id was first held.
     bool untilLogin = false;
-    // With untilLogin: leaves sooner, as soon as it holds an account and a live session.
-    bool untilSignedIn = false;
 
     std::string Text() const {
         return server + "\n" + data + "\n" + std::to_string(killAt) +
-               (untilSignedIn            ? "\nsigned in"
-                : untilLogin             ? "\nfirst login"
+               (untilLogin           ? "\nfirst login"
                 : road == Road::Tutorials ? "\ntutorials"
                                           : "") +
                (leg.empty() ? "" : "\nleg " + leg);
@@ -97,10 +94,9 @@ struct ChildSpec {
             const std::string rest = frame.substr(third + 1);
             if (rest == "tutorials") {
                 spec.road = Road::Tutorials;
-            } else if (rest == "first login" || rest == "signed in") {
+            } else if (rest == "first login") {
                 spec.road = Road::Tutorials;
                 spec.untilLogin = true;
-                spec.untilSignedIn = rest == "signed in";
             } else if (rest.starts_with("leg ") && rest.size() > 4 &&
                        rest.find('\n') == std::string::npos) {
                 spec.leg = rest.substr(4);
@@ -140,8 +136,7 @@ int PlayAsChild(const ChildSpec& spec) {
     }
     player.StartClient();
     if (spec.untilLogin) {
-        player.SetFrameHook([&player, &memory, at = spec.killAt, signedIn = spec.untilSignedIn,
-                             stored = false, heldAt = std::uint64_t{0}, asked = false]() mutable {
+        player.SetFrameHook([&player, &memory, at = spec.killAt, stored = false]() mutable {
             if (at != 0 && player.Frames() >= at) {
                 std::ofstream(memory, std::ios::binary | std::ios::trunc) << RoadPlayer::Memory();
                 ::raise(SIGKILL);
@@ -149,19 +144,7 @@ int PlayAsChild(const ChildSpec& spec) {
             const std::string& id = NetworkManager::Instance().strUserID;
             if (!stored && !id.empty() && id != NetworkManager::strDefaultUserID) {
                 stored = true;
-                heldAt = player.Frames();
                 std::cout << "account held at frame " << player.Frames() << std::endl;
-            }
-            // Signed in once a request with the new session has been answered: only then has
-            // the server heard that this install holds the account (a sign-up meanwhile from the
-            // same device continues it).
-            if (signedIn && stored && !GameManager::Instance().GetSession().empty()) {
-                const bool pending = NetworkManager::Instance().HasPendingRequest();
-                if (asked && !pending) {
-                    std::cout << "signed in at frame " << player.Frames() << std::endl;
-                    std::_Exit(0);
-                }
-                asked = asked || (pending && heldAt < player.Frames());
             }
             const SceneBase* scene = GameManager::Instance().GetCurScene();
             if (scene != nullptr && scene->GetCurSceneType() == eSceneType::MainLobby) {
@@ -291,11 +274,6 @@ TEST(KilledRoad, ChildSpecReadsBack) {
     const std::optional<ChildSpec> loginBack = ChildSpec::Parse(login.Text());
     ASSERT_TRUE(loginBack);
     EXPECT_TRUE(loginBack->untilLogin);
-    EXPECT_FALSE(loginBack->untilSignedIn);
-    const ChildSpec signedIn{"http://127.0.0.1:4000", "/tmp/d", 0, Road::Tutorials, "", true, true};
-    const std::optional<ChildSpec> signedInBack = ChildSpec::Parse(signedIn.Text());
-    ASSERT_TRUE(signedInBack);
-    EXPECT_TRUE(signedInBack->untilLogin && signedInBack->untilSignedIn);
     EXPECT_EQ(loginBack->road, Road::Tutorials);
     EXPECT_EQ(loginBack->killAt, 17u);
     const ChildSpec tutorials{"http://127.0.0.1:4000", "/tmp/d", 0, Road::Tutorials, ""};
@@ -565,10 +543,10 @@ TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
         if (!killed.killed && killed.code != 0) {
             problems.push_back("the killed run ended with code " + std::to_string(killed.code));
         }
-        // What follows the sign-in the first login's other kill tests play to its end (the
-        // consents, the nickname): this one asks only which account the next start holds.
-        const Ended again =
-            RunClient({server, data.string(), 0, Road::Tutorials, "", true, true}, log);
+        // To the lobby: an install that has heard its account uses its session at once, and
+        // only then does the stand-in stop taking a sign-up from this device for it (the next
+        // trial's install shares the machine's device id).
+        const Ended again = RunClient({server, data.string(), 0, Road::Tutorials, "", true}, log);
         againTime += Clock::now() - againStart;
         if (again.code != 0) {
             problems.push_back("the run after the kill ended with code " +
