@@ -188,6 +188,9 @@ TEXTS = {
     "friend_add": same("Add friend"),
     "txt_friend_request": same("Requested"),
     "friend_delete_errordes": same("You have already asked this player."),
+    # The server's word for a friend request to an id that names no player.
+    "server_error_16001": ("This player could not be found.", "플레이어를 찾을 수 없습니다.",
+                           "プレイヤーが見つかりません。", "找不到该玩家。", "找不到該玩家。"),
     "server_error_16002": same("This player is already on your list."),
     "server_error_16006": same("Your friend list is full."),
     "emoticon_select": same("Emoticons"),

@@ -16,11 +16,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: runway [--fast] [--data-dir DIR] [--config FILE] [--script FILE] [--verbose]\n"
+    "usage: runway [--fast] [--data-dir DIR] [--config FILE] [--script FILE]\n"
+    "              [--on-notice retry|confirm] [--verbose]\n"
     "  --fast       no pacing: game time runs as fast as the machine allows\n"
     "  --data-dir   the folder for settings, tables and caches\n"
     "  --config     the build settings file (server addresses and the like)\n"
     "  --script     read commands from FILE instead of standard input\n"
+    "  --on-notice  answer each failure's notice as a player would and play on: retry takes\n"
+    "               Retry where it is offered and OK elsewhere, confirm takes OK everywhere\n"
     "  --verbose    show the debug log\n"
     "  --help       this text\n"
     "Commands: screen, shot FILE, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S],\n"
@@ -37,6 +40,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::string config;
     std::string script;
+    std::string onNotice;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& into) {
@@ -56,6 +60,12 @@ int main(int argc, char** argv) {
             value(config);
         } else if (arg == "--script") {
             value(script);
+        } else if (arg == "--on-notice") {
+            value(onNotice);
+            if (!app::ReadNoticeAnswer(onNotice)) {
+                std::cerr << "runway: --on-notice takes retry or confirm\n" << kUsage;
+                return 2;
+            }
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             return 0;
@@ -80,6 +90,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     app::Runner runner(engine, std::cout, !fast);
+    if (!onNotice.empty()) {
+        runner.SetNoticeAnswer(*app::ReadNoticeAnswer(onNotice));
+    }
     runner.StartGame();
 
     int code = 0;

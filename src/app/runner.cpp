@@ -27,9 +27,13 @@
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_check.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/work_under_way.h"
 #include "engine/workers.h"
+#include "tables/TableManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 
 namespace app {
 namespace {
@@ -59,6 +63,110 @@ bool ToNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end != text.c_str() && *end == '\0';
+}
+
+engine::GameObject* FindShown(engine::GameObject* root, std::string_view name) {
+    if (root == nullptr || !root->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (root->Name() == name) {
+        return root;
+    }
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+        if (engine::GameObject* found = FindShown(root->Child(i), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::string BodyText(engine::GameObject* popup) {
+    const engine::GameObject* body = FindShown(popup, "lbDesc");
+    if (body == nullptr) {
+        body = FindShown(popup, "descriptionText");
+    }
+    const auto* label = body != nullptr ? body->GetComponent<engine::Label>() : nullptr;
+    return label != nullptr ? label->Text() : std::string();
+}
+
+// Whether a notice's text is a server error's, as the error popup words it ("server_error_" and
+// the code; the sign-in's own notice adds the code in brackets): the failures' notices, not the
+// game's own questions and rules that share the popup.
+bool SaysAServerError(const std::string& text) {
+    if (text.empty()) {
+        return false;
+    }
+    // The sign-in's notice ends with the code in brackets on a line of its own, its text or not
+    // (before the texts are downloaded a code may have none).
+    if (const size_t line = text.rfind("\n("); line != std::string::npos && text.back() == ')') {
+        const std::string_view code = std::string_view(text).substr(line + 2, text.size() - line - 3);
+        if (!code.empty() && std::all_of(code.begin(), code.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; })) {
+            return true;
+        }
+    }
+    const TableManager& tables = TableManager::Instance();
+    for (const auto* texts : {&tables.languageDataDic, &tables.systemLanguageDataDic}) {
+        for (const auto& [key, said] : *texts) {
+            if (key.starts_with("server_error_") && !said.empty() &&
+                (text == said || text.starts_with(said + "\n("))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The failure's notice on top and the path of the button that answers it as `answer` says;
+// empty when none shows.
+struct FailureNotice {
+    std::string button;
+    std::string text;
+    bool retry = false;
+};
+
+FailureNotice FailureNoticeOnTop(NoticeAnswer answer) {
+    engine::GameObject* popups = engine::GameObject::Find("UI Root/Popup");
+    if (popups == nullptr || !TableManager::IsExist() || !UIManager::IsExist()) {
+        return {};
+    }
+    const UIPopup* latest = UIManager::Instance().commonSelectPopup.Get();
+    engine::GameObject* top =
+        latest != nullptr && latest->Owner()->ActiveInHierarchy() ? latest->Owner() : nullptr;
+    if (top != nullptr && top->Name() == "UIPopupCommonSelect") {
+        // The question whether to read a chapter again after its answer was lost.
+        if (BodyText(top) == TableManager::Instance().GetString("txt_chapter_retry")) {
+            engine::GameObject* button =
+                FindShown(top, answer == NoticeAnswer::Retry ? "btnConfirm" : "btnCancel");
+            if (button != nullptr) {
+                return {button->Path(), BodyText(top), answer == NoticeAnswer::Retry};
+            }
+        }
+        return {};
+    }
+    if (top == nullptr) {
+        top = FindShown(popups, "UIPopupCommonNotice");
+    }
+    if (top != nullptr && top->Name() == "UIPopupCommonNotice" && SaysAServerError(BodyText(top))) {
+        if (engine::GameObject* button = FindShown(top, "btnConfirm")) {
+            return {button->Path(), BodyText(top), false};
+        }
+    }
+    // The sign-in's own notice of what stopped the sign-in: a server error, confirmed by its left
+    // button, or the game data it could not check, which that button offers to try again. The
+    // same popup asks whether to quit at the back key: no failure's, left alone.
+    if (engine::GameObject* login = FindShown(popups, "UIPopupNotice")) {
+        if (engine::GameObject* button = FindShown(login, "btnLeft")) {
+            const engine::GameObject* caption = FindShown(button, "leftBtnText");
+            const auto* label = caption != nullptr ? caption->GetComponent<engine::Label>() : nullptr;
+            const bool retry = label != nullptr &&
+                               label->Text() == TableManager::Instance().GetString("txt_connect_retry");
+            if (retry || SaysAServerError(BodyText(login))) {
+                return {button->Path(), BodyText(login), retry};
+            }
+        }
+    }
+    return {};
 }
 
 double NowSeconds() {
@@ -128,6 +236,16 @@ std::pair<std::string, bool> DescribeShot(const std::string& path, const engine:
 }
 
 }  // namespace
+
+std::optional<NoticeAnswer> ReadNoticeAnswer(std::string_view text) {
+    if (text == "retry") {
+        return NoticeAnswer::Retry;
+    }
+    if (text == "confirm") {
+        return NoticeAnswer::Confirm;
+    }
+    return std::nullopt;
+}
 
 ScriptHeader ReadScriptHeader(std::istream& in) {
     constexpr std::string_view kAccounts = "# accounts:";
@@ -233,6 +351,57 @@ void Runner::Frame() {
         engine_.Step();
     }
     ReportShots(false);
+    if (noticeAnswer_ != NoticeAnswer::None) {
+        AnswerNotice();
+    }
+}
+
+void Runner::AnswerNotice() {
+    const FailureNotice notice = FailureNoticeOnTop(noticeAnswer_);
+    const double now = engine_.Time().realtimeSinceStartup;
+    if (notice.button.empty()) {
+        noticeSeen_.clear();
+        return;
+    }
+    const std::string seen = notice.button + "\n" + notice.text;
+    if (seen != noticeSeen_) {
+        noticeSeen_ = seen;
+        noticeSeenAt_ = now;
+        return;
+    }
+    // Past the popup's guard against a tap that was meant for what stood there before; a tap
+    // taken is not repeated while the popup closes.
+    if (now - noticeSeenAt_ < UIPopup::kCloseButtonGuardSeconds + 0.1) {
+        return;
+    }
+    // Pressed where a person presses it, and only when the press would reach it: a notice that
+    // something else covers waits, as it would for the player.
+    engine::GameObject* button = engine::GameObject::Find(notice.button);
+    if (button == nullptr) {
+        return;
+    }
+    const engine::Vec2 point = engine::Input::ScreenPointOf(*button);
+    const engine::GameObject* touched = engine::Input::TouchedAt(point);
+    bool reaches = false;
+    for (const engine::GameObject* at = touched; at != nullptr; at = at->Parent()) {
+        reaches = reaches || at == button;
+    }
+    if (!reaches && noticeCovered_ != seen) {
+        // Said once a notice: a notice no press reaches leaves the player stuck.
+        noticeCovered_ = seen;
+        Out() << "notice covered: " << notice.button << " under "
+              << (touched != nullptr ? touched->Path() : std::string("nothing")) << "\n";
+    }
+    if (reaches) {
+        engine::Input::Tap(point);
+        ++noticesAnswered_;
+        retriesTaken_ += notice.retry ? 1 : 0;
+        std::string text = notice.text;
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        Out() << "notice answered: " << (notice.retry ? "Retry" : "OK") << ": " << text << "\n";
+        // Seen anew if it still stands a while from now.
+        noticeSeenAt_ = now + 1.0;
+    }
 }
 
 void Runner::RunFor(double seconds) {

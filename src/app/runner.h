@@ -34,6 +34,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,13 @@ struct ScriptHeader {
     std::vector<std::string> problems;
 };
 ScriptHeader ReadScriptHeader(std::istream& in);
+
+// How the runner answers a failure's notice (the common error notice, the sign-in's own, the
+// question whether to read a chapter again) while it plays: not at all (a script taps it or
+// stops), as a player who takes Retry where it is offered and OK elsewhere, or OK everywhere.
+enum class NoticeAnswer { None, Retry, Confirm };
+// "retry" or "confirm"; nothing for anything else.
+std::optional<NoticeAnswer> ReadNoticeAnswer(std::string_view text);
 
 class Runner {
 public:
@@ -99,8 +107,14 @@ public:
     // (DiskWriter::Awaiting) is still to come: what the next frames depend on that comes in real
     // time.
     static bool WorkUnderWay();
-    // One frame, paced when the runner is.
+    // One frame, paced when the runner is; with a notice answer set, a failure's notice shown
+    // long enough to take a tap is answered after it, and a line "notice answered: BUTTON: TEXT"
+    // says so.
     void Frame();
+    void SetNoticeAnswer(NoticeAnswer answer) { noticeAnswer_ = answer; }
+    // Notices answered so far, and of them those answered with Retry.
+    int NoticesAnswered() const { return noticesAnswered_; }
+    int RetriesTaken() const { return retriesTaken_; }
     // When set, each frame's engine step is handed to it to run: how a measurement times the
     // frames of a script it plays.
     std::function<void(const std::function<void()>& step)> frameStepper;
@@ -125,9 +139,21 @@ private:
     // Where every line goes: after what the shots taken before it say.
     std::ostream& Out();
 
+    // Answers the failure's notice on top when it has stood long enough to take a tap.
+    void AnswerNotice();
+
     engine::Engine& engine_;
     std::ostream& out_;
     bool paced_;
+    NoticeAnswer noticeAnswer_ = NoticeAnswer::None;
+    int noticesAnswered_ = 0;
+    int retriesTaken_ = 0;
+    // The notice last seen on top and since when (the runner's clock): a popup takes no tap in
+    // its first moments, and one tapped but still closing is not tapped again.
+    std::string noticeSeen_;
+    double noticeSeenAt_ = 0.0;
+    // The notice last said to be out of a press's reach.
+    std::string noticeCovered_;
     double nextFrameAt_ = 0.0;
     // A command of the script that could not be carried out, or a shot with findings.
     bool failed_ = false;

@@ -288,6 +288,9 @@ std::string SettingsStore::TextInItsFolder() const {
 }
 
 bool SettingsStore::Save() {
+    // A background save queued earlier holds an older text: landing after this one it would
+    // put back what this save replaces (a new account's id, written the moment it is known).
+    DiskWriter::Settle(path_);
     const std::string text = TextInItsFolder();
     std::string error;
     if (!WriteFileAtomically(path_, text, &error)) {

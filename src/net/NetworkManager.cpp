@@ -460,6 +460,40 @@ bool NetworkManager::OfferRetry(const std::string& errorText) {
     return true;
 }
 
+namespace {
+
+engine::Routine CoRefused(NetworkManager::ParamHandler handler, NetworkManager::ParamCallBack callBack,
+                          std::string answer, std::function<void()> unread) {
+    // A refusal is heard as an answer is, never inside the call that asked: callers set up
+    // their waiting state after the request returns.
+    co_await engine::NextFrame{};
+    bool read = true;
+    try {
+        read = !handler || handler(std::string(), answer, callBack);
+    } catch (const std::exception& exception) {
+        engine::Log::Error(kTag, exception.what());
+        read = false;
+    }
+    if (!read) {
+        unread();
+    }
+}
+
+}  // namespace
+
+void NetworkManager::RefuseUnsent(std::string_view request, int code, ParamHandler handler,
+                                  ParamCallBack callBack) {
+    engine::Log::Error(kTag, std::string(request) + ": refused before sending, as code " +
+                                 std::to_string(code));
+    boost::json::object envelope;
+    envelope["code"] = code;
+    envelope["msg"] = "";
+    StartRoutine(CoRefused(std::move(handler), std::move(callBack), boost::json::serialize(envelope),
+                           [this, what = std::string(request)] {
+                               ReceiveFailed(what + "\nerror[unreadable refusal]");
+                           }));
+}
+
 void NetworkManager::ReceiveFailed(const std::string& errorText) {
     const std::string text = WithoutSecrets(errorText);
     engine::Log::Error(kTag, text);

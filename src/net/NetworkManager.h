@@ -783,6 +783,7 @@ public:
     // The same for an id as decimal text. A text that is no 64-bit decimal number sends nothing:
     // the callback hears [false] in a later frame.
     void RequestAddFriend(const std::string& userid, ParamCallBack callback);
+    static ParamHandler RecvAddFriend();
     // POST /v1/friend/set with the ids as an array: [the sent body as a JSON tree, envelope].
     // Acceptance 2 accepts, 3 removes, 4 declines. 16006 (the list is out of date): the error
     // popup, the callback dropped, and the friend list asked again (SetFriendData, and the friend
@@ -1270,6 +1271,13 @@ private:
     void SendRequest(bool disableCache = false);
     // Sends `currentRequest`, now the request in flight.
     void SendCurrent(bool disableCache);
+    // A request refused before it leaves (an id that names no account, a key it cannot be sent
+    // without) ends as the server's refusal of it would: in a later frame its own handler reads
+    // the envelope {"code": code, "msg": ""}, so its caller's failure callback runs, or the common
+    // error popup shows when it gave none. Nothing is queued or sent; `request` names it in the
+    // error line.
+    void RefuseUnsent(std::string_view request, int code, ParamHandler handler,
+                      ParamCallBack callBack);
     void Receive(engine::WebRequest& request);
     // The request failed before its handler could read it: the code-500 popup and an error line.
     void ReceiveFailed(const std::string& errorText);

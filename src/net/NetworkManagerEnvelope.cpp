@@ -158,6 +158,9 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
 
     SceneBase* scene = GameManager::Instance().GetCurScene();
     const eSceneType sceneType = scene != nullptr ? scene->GetCurSceneType() : eSceneType::End;
+    // Whichever notice shows, the player must be able to press it: a tutorial's touch block
+    // (one a reset left over the sign-in too) is lifted first.
+    TutorialGate::Get().StopPlaying();
 
     if (sceneType == eSceneType::Login) {
         if (auto* notice = dynamic_cast<IServerErrorNotice*>(scene)) {
@@ -180,7 +183,6 @@ void NetworkManager::CommonErrorPopup(int errorcode, const std::string& errorMsg
         engine::Destroy(open->Owner());
         ui.commonSelectPopup.Reset();
     }
-    TutorialGate::Get().StopPlaying();
     if (!ui.ReleaseTopBarTouchBlock()) {
         ui.isEnableAndroidBackButton = true;
     }

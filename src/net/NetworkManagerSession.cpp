@@ -259,7 +259,8 @@ void NetworkManager::RequestNewMarkData(ParamCallBack callback) {
 void NetworkManager::RequestWithdrawal(NormalCallBack callback) {
     // The id becomes part of the path: anything but an account number could name another one.
     if (!requests::IsAccountNumber(strUserID)) {
-        engine::Log::Error(kTag, "RequestWithdrawal: the user id is no account number");
+        RefuseUnsent("RequestWithdrawal", requests::kRefusedNotYourAccount, requests::Reply(),
+                     AsParamCallBack(std::move(callback)));
         return;
     }
     SendNormal("/v1/user/" + strUserID, SessionOnly{GameManager::Instance().GetSession()},

@@ -16,6 +16,7 @@
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
+#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 #include "social/RecvGetProfile.h"
 #include "tables/TableManager.h"
@@ -200,12 +201,21 @@ AsyncTask<Unit> UIMyspacePageData::InteriorData::LoadData(const CancellationToke
         SeedFromInitialTable();
     }
     // Each owner once, in the order met; the set keeps a room of many figures from a search per
-    // figure through every owner before it.
+    // figure through every owner before it. A figure whose owner is no account (a sample figure,
+    // or a room the server passed on as another client wrote it) has no profile to ask: it keeps
+    // the look it was stored with, and the player sees no notice for a room that loads.
     std::vector<std::string> owners;
     std::unordered_set<std::string_view> met;
     for (const MyspacePlacedPropData& prop : placed_prop_list) {
-        if (prop.GetPropType() == ePropType::OwnerCharacter && met.insert(prop.owner_user_id).second) {
+        if (prop.GetPropType() != ePropType::OwnerCharacter ||
+            !met.insert(prop.owner_user_id).second) {
+            continue;
+        }
+        if (requests::IsAccountNumber(prop.owner_user_id)) {
             owners.push_back(prop.owner_user_id);
+        } else {
+            engine::Log::Warning(kTag, "a figure's owner is no account, its look kept : guid " +
+                                           std::to_string(prop.guid));
         }
     }
     TaskCompletionSource<Unit> done;

@@ -240,6 +240,7 @@ void ChatSlot::OnClickedAddFriend() {
     }
     const std::optional<std::int64_t> id = DecimalId(cell_->chatData.user_id);
     if (!id) {
+        // A frame that names no player has no one to befriend: the button does nothing.
         return;
     }
     DataManager& data = DataManager::Instance();

@@ -366,7 +366,7 @@ void UIPopupProfile::OnClickAddFriend() {
     NetworkManager::Instance().RequestAddFriend(id, [self, nickname](const ParameterArray& reply) {
         const auto* sent = reply.empty() ? nullptr : std::any_cast<std::int64_t>(&reply[0]);
         if (sent == nullptr) {
-            return;  // the id was no account number: nothing went out
+            return;  // no id of the request to record
         }
         UIManager::Instance().SetToastPopup(
             TextFormat::Format(Text("txt_addfriend"), {nickname}));

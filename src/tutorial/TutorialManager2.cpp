@@ -181,6 +181,12 @@ void TutorialManager2::ActiveMessageBox() {
 void TutorialManager2::StopPlaying() {
     if (IsTutorialPlaying()) {
         Clear();
+        return;
+    }
+    // A guide's touch block outlives a tutorial the game reset from under it: left up, it would
+    // keep every notice after it out of the player's reach.
+    if (TutorialGuideObj* guide = PeekGuideObj()) {
+        guide->InactiveTouchBlock();
     }
 }
 

@@ -401,10 +401,10 @@ TEST_F(ContentsWalkTest, EveryMoveEndsWhereItsHandlerSends) {
         {Move::TheatreGarden, {OpensPage(eUIPage::UICreationTheaterField)}},
         {Move::MyspaceInterior, {OpensPage(eUIPage::UIMyspaceInterior)}},
         {Move::MyspaceInventory, {OpensPage(eUIPage::UIMyspaceInventory)}},
-        // The tester's room holds nothing yet: the visit seeds the first layout, whose owner
-        // figure names no owner, and the profile of that empty id is refused.
+        // The move names the tester but brings no room: the visit seeds the first layout, whose
+        // owner figure names no owner, so no profile is asked for its look (and no notice shows).
         {Move::MyspaceVisitRoom, {OpensPage(eUIPage::UIMyspaceVisitRoom),
-                                  "RequestGetProfile : not a user id",
+                                  "a figure's owner is no account, its look kept",
                                   Utils::ToParameter(std::string(nettest::kTester))}},
     };
     // The chat's notice of the day has been seen: it is no error.

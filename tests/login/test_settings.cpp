@@ -308,7 +308,7 @@ TEST_F(SettingsTest, AWithdrawalGoesOutOnlyForAnAccountNumber) {
         lines.clear();
         network().RequestWithdrawal([] {});
         ASSERT_TRUE(Settle());
-        EXPECT_TRUE(Logged("RequestWithdrawal: the user id is no account number"));
+        EXPECT_TRUE(Logged("RequestWithdrawal: refused before sending, as code 25005"));
     }
     EXPECT_EQ(CountReceived("/v1/user"), 0u);
     EXPECT_TRUE(game.User(kMina).has_value());

@@ -82,20 +82,32 @@ TEST_F(Friends, AFriendIsAddedAcceptedAndRemoved) {
 }
 
 TEST_F(Friends, AnUnknownPlayerIsRefusedByTheServerAndABadTextSendsNothing) {
+    SetTexts({{"server_error_16001", "No such player."}});
     SignIn(kMina);
     Results unknown;
     network().RequestAddFriend(std::string("9999999999"), unknown.Catch());
     ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
     EXPECT_FALSE(unknown.called);
+    const std::string servedNotice = NoticeText();
+    EXPECT_EQ(servedNotice, "No such player.");
     ASSERT_TRUE(Settle());
 
+    // A text that is no account number never leaves, and ends as the server's answer for an
+    // unknown player did: the same notice, the callback dropped, and only once the call returned.
     for (const char* text : {"12a", "", " 12", "99999999999999999999", "1.5", "-1", "-0012"}) {
+        if (UIPopupCommonNotice* shown = Notice()) {
+            engine::Destroy(shown->Owner());
+            UIManager::Instance().commonSelectPopup.Reset();
+        }
+        engine.RunFrames(2);
+        ASSERT_EQ(Notice(), nullptr) << text;
         Results refused;
         network().RequestAddFriend(std::string(text), refused.Catch());
-        EXPECT_FALSE(refused.called) << "never inside the call: " << text;
-        ASSERT_TRUE(RunUntil([&refused] { return refused.called; })) << text;
-        ASSERT_EQ(refused.items.size(), 1u) << text;
-        EXPECT_EQ(*refused.At<bool>(0), false) << text;
+        EXPECT_EQ(Notice(), nullptr) << "never inside the call: " << text;
+        ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; })) << text;
+        EXPECT_EQ(NoticeText(), servedNotice) << text;
+        ASSERT_TRUE(Settle());
+        EXPECT_FALSE(refused.called) << text;
     }
     EXPECT_EQ(Received("/v1/friend").size(), 1u) << "only the unknown id went out";
     EXPECT_TRUE(Relations(kMina).empty());

@@ -471,7 +471,7 @@ TEST_F(HostileRoom, AVisitedRoom) {
                        // The prop's id that did not read, the prop of no row set aside, and the
                        // figure's owner the look is not asked of.
                        {"IntConvert Fail > _str  = x", "placed prop without a table row : 0 (guid 1)",
-                        "RequestGetProfile : not a user id"}});
+                        "a figure's owner is no account, its look kept : guid 3"}});
     // 100,000 props: furniture, props of no row, the owner's figures and walls.
     json::array many;
     many.reserve(100000);

@@ -30,7 +30,7 @@ void PrepareStandIn(support::StandIn& standIn, const app::ScriptHeader& header) 
 }
 
 Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::path& script,
-                  std::vector<std::string>& lines) {
+                  std::vector<std::string>& lines, app::NoticeAnswer answer) {
     PrepareStandIn(standIn, HeaderOf(script));
     Played played;
     auto errors = std::make_shared<std::vector<std::string>>();
@@ -51,9 +51,12 @@ Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::pat
         PointRunnerAt(standIn.server);
         std::ostringstream out;
         app::Runner runner(engine, out, /*paced=*/false);
+        runner.SetNoticeAnswer(answer);
         runner.StartGame();
         std::ifstream in(script);
         played.status = runner.RunScript(in);
+        played.noticesAnswered = runner.NoticesAnswered();
+        played.retriesTaken = runner.RetriesTaken();
         engine.SendApplicationQuit();
         engine::Settings::Save();
         played.out = out.str();

@@ -19,6 +19,9 @@ struct Played {
     int status = 0;
     std::string out;
     std::vector<std::string> errors;
+    // The failures' notices the runner answered (with --on-notice), and of them with Retry.
+    int noticesAnswered = 0;
+    int retriesTaken = 0;
 };
 
 // The settings scripts/run writes into the runner's build settings file.
@@ -29,8 +32,10 @@ void PointRunnerAt(const devserver::Server& server);
 void PrepareStandIn(support::StandIn& standIn, const app::ScriptHeader& header);
 
 // One start of the runner, as main.cpp makes it with --fast, on the data folder. Every line of
-// the log, all levels, is added to `lines`.
+// the log, all levels, is added to `lines`. With `answer`, as with --on-notice, the runner
+// answers the failures' notices itself.
 Played PlayScript(support::StandIn& standIn, const std::filesystem::path& data,
-                  const std::filesystem::path& script, std::vector<std::string>& lines);
+                  const std::filesystem::path& script, std::vector<std::string>& lines,
+                  app::NoticeAnswer answer = app::NoticeAnswer::None);
 
 }  // namespace reliability

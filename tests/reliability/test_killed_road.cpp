@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -32,6 +34,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameManager.h"
+#include "core/SceneBase.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
@@ -66,10 +70,16 @@ struct ChildSpec {
     std::uint64_t killAt = 0;
     Road road = Road::Main;
     std::string leg;
+    // On the tutorials road: leaves as the first login ends (the lobby is live), saying at which
+    // frame, and at which the account's id was first held.
+    bool untilLogin = false;
 
     std::string Text() const {
         return server + "\n" + data + "\n" + std::to_string(killAt) +
-               (road == Road::Tutorials ? "\ntutorials" : "") + (leg.empty() ? "" : "\nleg " + leg);
+               (untilLogin           ? "\nfirst login"
+                : road == Road::Tutorials ? "\ntutorials"
+                                          : "") +
+               (leg.empty() ? "" : "\nleg " + leg);
     }
     static std::optional<ChildSpec> Parse(const std::string& text) {
         const size_t first = text.find('\n');
@@ -84,6 +94,9 @@ struct ChildSpec {
             const std::string rest = frame.substr(third + 1);
             if (rest == "tutorials") {
                 spec.road = Road::Tutorials;
+            } else if (rest == "first login") {
+                spec.road = Road::Tutorials;
+                spec.untilLogin = true;
             } else if (rest.starts_with("leg ") && rest.size() > 4 &&
                        rest.find('\n') == std::string::npos) {
                 spec.leg = rest.substr(4);
@@ -122,7 +135,24 @@ int PlayAsChild(const ChildSpec& spec) {
         return kBadSpec;
     }
     player.StartClient();
-    if (spec.killAt == 0) {
+    if (spec.untilLogin) {
+        player.SetFrameHook([&player, &memory, at = spec.killAt, stored = false]() mutable {
+            if (at != 0 && player.Frames() >= at) {
+                std::ofstream(memory, std::ios::binary | std::ios::trunc) << RoadPlayer::Memory();
+                ::raise(SIGKILL);
+            }
+            const std::string& id = NetworkManager::Instance().strUserID;
+            if (!stored && !id.empty() && id != NetworkManager::strDefaultUserID) {
+                stored = true;
+                std::cout << "account held at frame " << player.Frames() << std::endl;
+            }
+            const SceneBase* scene = GameManager::Instance().GetCurScene();
+            if (scene != nullptr && scene->GetCurSceneType() == eSceneType::MainLobby) {
+                std::cout << "first login ended at frame " << player.Frames() << std::endl;
+                std::_Exit(0);
+            }
+        });
+    } else if (spec.killAt == 0) {
         // An unkilled play says where each leg starts, for the kills drawn within legs. With a
         // leg named it only measures that leg, and leaves as soon as the leg has ended: the rest
         // of the road would tell nothing more.
@@ -240,10 +270,17 @@ TEST(KilledRoad, ChildSpecReadsBack) {
     EXPECT_EQ(back->data, spec.data);
     EXPECT_EQ(back->killAt, 1234u);
     EXPECT_EQ(back->road, Road::Main);
+    const ChildSpec login{"http://127.0.0.1:4000", "/tmp/d", 17, Road::Tutorials, "", true};
+    const std::optional<ChildSpec> loginBack = ChildSpec::Parse(login.Text());
+    ASSERT_TRUE(loginBack);
+    EXPECT_TRUE(loginBack->untilLogin);
+    EXPECT_EQ(loginBack->road, Road::Tutorials);
+    EXPECT_EQ(loginBack->killAt, 17u);
     const ChildSpec tutorials{"http://127.0.0.1:4000", "/tmp/d", 0, Road::Tutorials, ""};
     const std::optional<ChildSpec> tutorialsBack = ChildSpec::Parse(tutorials.Text());
     ASSERT_TRUE(tutorialsBack);
     EXPECT_EQ(tutorialsBack->road, Road::Tutorials);
+    EXPECT_FALSE(tutorialsBack->untilLogin);
     EXPECT_EQ(tutorialsBack->killAt, 0u);
     const ChildSpec inLeg{"http://127.0.0.1:4000", "/tmp/d", 40, Road::Main, "mail box"};
     const std::optional<ChildSpec> inLegBack = ChildSpec::Parse(inLeg.Text());
@@ -411,6 +448,136 @@ TEST_P(KilledInTheFirstLogin, ContinuesTheAccountItWasMade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KilledInTheFirstLogin, ::testing::Range(0, kFirstLoginBlocks));
+
+// Threads that spin until destroyed: the load under which the first login's answer can land
+// between any two of the client's frames.
+class BusyLoops {
+public:
+    explicit BusyLoops(unsigned count) {
+        for (unsigned i = 0; i < count; ++i) {
+            threads_.emplace_back([this] {
+                std::uint64_t spins = 0;
+                while (!stop_.load(std::memory_order_relaxed)) {
+                    ++spins;
+                }
+                spun_.fetch_add(spins, std::memory_order_relaxed);
+            });
+        }
+    }
+    ~BusyLoops() {
+        stop_ = true;
+        for (std::thread& thread : threads_) {
+            thread.join();
+        }
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<std::uint64_t> spun_{0};
+    std::vector<std::thread> threads_;
+};
+
+// A number after `prefix` on a line of the client's output, if it printed one.
+std::optional<std::uint64_t> PrintedFrame(const std::string& output, std::string_view prefix) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(prefix)) {
+            std::uint64_t frame = 0;
+            if (std::istringstream(line.substr(prefix.size())) >> frame) {
+                return frame;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Killed at every frame of its first login, beside busy loops, a new install's next start
+// continues the one account its first made. Each block plays the frames of its residue, from the
+// first to the one the login ended at on a clean play under the same load.
+class KilledAtEveryFrameOfTheFirstLogin : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
+    // Two, as ctest counts them for these entries (their PROCESSORS in CMakeLists.txt).
+    const BusyLoops load(2);
+    support::TempFolder folder("killed-first-login");
+    support::StandIn standIn;
+    ASSERT_NO_FATAL_FAILURE(logintest::StartStandIn(standIn));
+    standIn.game.SetNewAccountTutorialsDone(false);
+    const std::string server = standIn.server.BaseUrl();
+
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration span) {
+        return std::chrono::duration<double>(span).count();
+    };
+    const Clock::time_point cleanStart = Clock::now();
+    const std::filesystem::path cleanLog = folder / "clean.log";
+    ASSERT_EQ(RunClient({server, (folder / "clean").string(), 0, Road::Tutorials, "", true},
+                        cleanLog)
+                  .code,
+              0)
+        << ReadText(cleanLog);
+    const std::string clean = ReadText(cleanLog);
+    const std::optional<std::uint64_t> held = PrintedFrame(clean, "account held at frame ");
+    const std::optional<std::uint64_t> ended = PrintedFrame(clean, "first login ended at frame ");
+    ASSERT_TRUE(held && ended) << clean;
+    std::cout << "first login: the account held at frame " << *held << ", the login ended at "
+              << *ended << " (" << seconds(Clock::now() - cleanStart) << " s)" << std::endl;
+    Clock::duration killedTime{};
+    Clock::duration againTime{};
+
+    int trials = 0;
+    int failures = 0;
+    for (std::uint64_t frame = 1 + static_cast<std::uint64_t>(GetParam()); frame <= *ended;
+         frame += kFirstLoginBlocks) {
+        ++trials;
+        const std::string name = "frame" + std::to_string(frame);
+        const std::filesystem::path data = folder / name;
+        const std::filesystem::path log = folder / (name + ".log");
+        const std::size_t before = standIn.game.UserIds().size();
+        std::vector<std::string> problems;
+        const Clock::time_point killedStart = Clock::now();
+        const Ended killed =
+            RunClient({server, data.string(), frame, Road::Tutorials, "", true}, log);
+        const Clock::time_point againStart = Clock::now();
+        killedTime += againStart - killedStart;
+        if (!killed.killed && killed.code != 0) {
+            problems.push_back("the killed run ended with code " + std::to_string(killed.code));
+        }
+        // To the lobby: an install that has heard its account uses its session at once, and
+        // only then does the stand-in stop taking a sign-up from this device for it (the next
+        // trial's install shares the machine's device id).
+        const Ended again = RunClient({server, data.string(), 0, Road::Tutorials, "", true}, log);
+        againTime += Clock::now() - againStart;
+        if (again.code != 0) {
+            problems.push_back("the run after the kill ended with code " +
+                               std::to_string(again.code) + " signal " +
+                               std::to_string(again.signal));
+        }
+        const std::size_t made = NewAccounts(standIn.game, before);
+        if (made != 1) {
+            problems.push_back("the install made " + std::to_string(made) + " accounts");
+        }
+        const std::vector<std::string> ids = standIn.game.UserIds();
+        const std::string stored = StoredUserId(data);
+        if (std::find(ids.begin(), ids.end(), stored) == ids.end() || stored.empty()) {
+            problems.push_back("the device holds \"" + stored + "\", no account of the stand-in");
+        }
+        if (!problems.empty()) {
+            ++failures;
+            std::string line = "killed at frame " + std::to_string(frame);
+            for (const std::string& problem : problems) {
+                line += "\n    " + problem;
+            }
+            ADD_FAILURE() << line << "\nthe client's output:\n" << ReadText(log);
+        }
+    }
+    std::cout << "first-login kills: " << trials << " frames, failures: " << failures
+              << "; the killed runs took " << seconds(killedTime) << " s, the runs after them "
+              << seconds(againTime) << " s" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, KilledAtEveryFrameOfTheFirstLogin,
+                         ::testing::Range(0, kFirstLoginBlocks));
 
 // Every leg of the main road killed at frames drawn within it: kKillsPerLeg seeds a leg (a run
 // plays its share of them), each counted from the leg's start, below the frames the leg took on a

@@ -17,8 +17,10 @@
 #include "social/ChatEmoticonSlot.h"
 #include "social/ChatSlot.h"
 #include "social/UIChat.h"
+#include "social/UIPopupProfile.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/eMoveContents.h"
 
 namespace {
@@ -169,10 +171,17 @@ TEST_F(ChatPage, AnotherClientsLinesShowAsTheyStandAndItsIdsAreNeverSentOn) {
     ASSERT_NE(hostile, nullptr);
     const size_t asked = Received("/v1/profile").size() + Received("/v1/friend").size();
     ASSERT_TRUE(TapOn(hostile->Owner()->FindChild("objOther/btnMenu")));
-    ASSERT_TRUE(TapOn(hostile->lbProfileView->Owner()->Parent()));
+    // Befriending it does nothing at all; its profile is refused unsent and the player hears
+    // the server's word for a player who does not exist.
     ASSERT_TRUE(TapOn(hostile->lbFriend->Owner()->Parent()));
     RunFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(Notice(), nullptr);
+    ASSERT_TRUE(TapOn(hostile->lbProfileView->Owner()->Parent()));
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_EQ(NoticeText(), TableText::GetString("server_error_25001"));
+    EXPECT_EQ(Popup<UIPopupProfile>(), nullptr);
     EXPECT_EQ(Received("/v1/profile").size() + Received("/v1/friend").size(), asked);
+    ConfirmNotice();
 
     // Rosa's own line: reported by mail with the room and the line.
     ASSERT_TRUE(TapOn(slot->Owner()->FindChild("objOther/btnMenu")));

@@ -8,6 +8,9 @@
 #include "engine/input.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
+#include "net/NetworkManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopup.h"
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/ui_fixture.h"
@@ -34,6 +37,29 @@ protected:
     TutorialGuideObj* guide = nullptr;
     int pageClicks = 0;
 };
+
+// A touch block left up by a tutorial that is no longer playing (the game was reset from under
+// it) would keep an error notice out of reach: the notice lifts it.
+TEST_F(GuideOverlay, AnErrorNoticeLiftsATouchBlockNoTutorialHolds) {
+    ASSERT_NE(guide, nullptr);
+    guide->ActiveTouchBlock();
+    ASSERT_FALSE(TutorialManager2::Instance().IsTutorialPlaying());
+    NetworkManager::Instance().CommonErrorPopup(9, "");
+    engine.RunFrames(2);
+    ASSERT_TRUE(guide->touchBlock);
+    EXPECT_FALSE(guide->touchBlock->ActiveInHierarchy());
+    const UIPopup* notice = UIManager::Instance().commonSelectPopup.Get();
+    ASSERT_NE(notice, nullptr);
+    engine::GameObject* confirm = notice->Owner()->FindChild("UIPopupNormal/btnConfirm");
+    ASSERT_NE(confirm, nullptr);
+    const engine::GameObject* touched =
+        engine::Input::TouchedAt(engine::Input::ScreenPointOf(*confirm));
+    bool reaches = false;
+    for (const engine::GameObject* at = touched; at != nullptr; at = at->Parent()) {
+        reaches = reaches || at == confirm;
+    }
+    EXPECT_TRUE(reaches) << (touched != nullptr ? touched->Path() : "nothing");
+}
 
 TEST_F(GuideOverlay, UnderTheTouchBlockOnlyThePointerTakesATap) {
     ASSERT_NE(guide, nullptr);

@@ -483,6 +483,7 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
         if (call.player_ == nullptr) {
             return refuse(kNoSession, "no live session");
         }
+        SignUpHeard(*call.player_);
     }
     if (std::string why = ShapeError(shape, request, body); !why.empty()) {
         return refuse(kBadRequest, std::move(why));
@@ -502,6 +503,13 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
         response.status = reply.status;
     }
     return response;
+}
+
+void SignUpHeard(Account& account) {
+    json::value& unheard = account.Value(kUnheardSignUp);
+    if (!unheard.is_null()) {
+        unheard = nullptr;
+    }
 }
 
 void RouteRegistry::RunAsRequest(GameState& game, const std::function<bool(Call&)>& work) {

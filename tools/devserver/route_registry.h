@@ -68,6 +68,12 @@ enum Code : int {
     kNoRestoreCode = 26001,
 };
 
+// The value a guest account made by a sign-up holds, the device's id, until the device shows it
+// heard the answer (a request with the account's session, or a login by its id): a sign-up from
+// that device meanwhile continues the account instead of making another.
+inline constexpr std::string_view kUnheardSignUp = "signup_unheard";
+void SignUpHeard(Account& account);
+
 // IntOrText: a whole number sent either way, for a request that testers' tools send with the
 // number as text and the game as a number.
 enum class Json { String, Int, Number, Bool, Object, Array, IntText, IntOrText };

@@ -18,7 +18,6 @@ using namespace requests;
 
 namespace {
 
-constexpr const char* kTag = "NetworkManager";
 // The friend list the player acted on is out of date.
 constexpr int kFriendListOutOfDate = 16006;
 
@@ -107,23 +106,23 @@ void NetworkManager::RequestGetRecommendFriend(ParamCallBack callback) {
 }
 
 void NetworkManager::RequestAddFriend(std::int64_t userid, ParamCallBack callback) {
-    // RecvAddFriend.
-    SendParam("/v1/friend", FriendBody{CurrentSession(), userid}, Method::Post,
-              Reply([](const Answer& reply) {
-                  return Utils::ToParameter(answer::Int64(SentTree(reply.sent), "friend_user_id"));
-              }).UpdateMissions(Mission::BeforeCallBack),
+    SendParam("/v1/friend", FriendBody{CurrentSession(), userid}, Method::Post, RecvAddFriend(),
               std::move(callback));
+}
+
+NetworkManager::ParamHandler NetworkManager::RecvAddFriend() {
+    return Reply([](const Answer& reply) {
+               return Utils::ToParameter(answer::Int64(SentTree(reply.sent), "friend_user_id"));
+           })
+        .UpdateMissions(Mission::BeforeCallBack);
 }
 
 void NetworkManager::RequestAddFriend(const std::string& userid, ParamCallBack callback) {
     const std::optional<std::int64_t> id = DecimalId(userid);
     if (!id) {
-        // Nothing goes to the server for a text that names no player; the caller hears it as
-        // it would hear an answer, in a later frame.
-        engine::Log::Error(kTag, "RequestAddFriend : not a user id : " + userid);
-        if (callback) {
-            engine::Dispatcher::Post([callback] { callback(Utils::ToParameter(false)); });
-        }
+        // Nothing goes to the server for a text that names no player; it ends as the server's
+        // answer to a request for no such player would.
+        RefuseUnsent("RequestAddFriend", kRefusedNoPlayer, RecvAddFriend(), std::move(callback));
         return;
     }
     RequestAddFriend(*id, std::move(callback));

@@ -28,8 +28,7 @@ bool IsOwnerId(const std::string& ownerId) {
     if (ownerId == "random") {
         return true;
     }
-    return !ownerId.empty() && ownerId.size() <= 20 &&
-           std::all_of(ownerId.begin(), ownerId.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return IsAccountNumber(ownerId);
 }
 
 std::optional<std::int64_t> UserIdNumber(const std::string& text) {
@@ -195,8 +194,8 @@ void NetworkManager::RequestMyspaceLvUpSpace(ParamCallBack callback) {
 
 void NetworkManager::RequestMyspaceVisitRoom(const std::string& ownerId, ParamCallBack callback) {
     if (!IsOwnerId(ownerId)) {
-        engine::Log::Error(kTag, "not a room owner : " + ownerId);
-        CallBackNextFrame(std::move(callback), Utils::ToParameter(false));
+        RefuseUnsent("RequestMyspaceVisitRoom", kRefusedNoAccount,
+                     RoomReply<ServerResponseVisitRoomSpace>(), std::move(callback));
         return;
     }
     SendParam("/v2/myspace/visit/" + ownerId + SessionQuery(), nullptr, Method::Get,
@@ -206,8 +205,8 @@ void NetworkManager::RequestMyspaceVisitRoom(const std::string& ownerId, ParamCa
 
 void NetworkManager::RequestMyspaceGuestbook(const std::string& ownerId, ParamCallBack callback) {
     if (!IsOwnerId(ownerId)) {
-        engine::Log::Error(kTag, "not a room owner : " + ownerId);
-        CallBackNextFrame(std::move(callback), Utils::ToParameter(false));
+        RefuseUnsent("RequestMyspaceGuestbook", kRefusedNoAccount,
+                     RoomReply<ResponseGetTimeLine>(false), std::move(callback));
         return;
     }
     SendParam("/v2/myspace/timeline/" + ownerId + SessionQuery(), nullptr, Method::Get,
@@ -245,23 +244,29 @@ void NetworkManager::RequestMyspaceReport(std::int64_t dest_ridx, const std::str
               SendOptions{.apiVersion = eApiVersion::V2});
 }
 
+namespace {
+
+Reply VoteReply() {
+    return Reply([](const Answer& answer) -> std::optional<ParameterArray> {
+               if (answer.Code() == kAlreadyVoted) {
+                   return Utils::ToParameter(false, kAlreadyVoted);
+               }
+               return FlaggedRecord<ResponseMyspaceVote>(answer);
+           })
+        .Accept(kAlreadyVoted)
+        .NoPopup()
+        .OnError(CallBackWith(Utils::ToParameter(false)));
+}
+
+}  // namespace
+
 void NetworkManager::RequestMyspaceVote(const std::string& dest_user_id, ParamCallBack callback) {
     const std::optional<std::int64_t> target = UserIdNumber(dest_user_id);
     if (!target) {
-        engine::Log::Error(kTag, "not a user id : " + dest_user_id);
-        CallBackNextFrame(std::move(callback), Utils::ToParameter(false));
+        RefuseUnsent("RequestMyspaceVote", kRefusedNoAccount, VoteReply(), std::move(callback));
         return;
     }
-    SendParam("/v2/myspace/vote", VoteBody{*target, CurrentSession()}, Method::Post,
-              Reply([](const Answer& answer) -> std::optional<ParameterArray> {
-                  if (answer.Code() == kAlreadyVoted) {
-                      return Utils::ToParameter(false, kAlreadyVoted);
-                  }
-                  return FlaggedRecord<ResponseMyspaceVote>(answer);
-              })
-                  .Accept(kAlreadyVoted)
-                  .NoPopup()
-                  .OnError(CallBackWith(Utils::ToParameter(false))),
+    SendParam("/v2/myspace/vote", VoteBody{*target, CurrentSession()}, Method::Post, VoteReply(),
               std::move(callback), SendOptions{.apiVersion = eApiVersion::V2});
 }
 

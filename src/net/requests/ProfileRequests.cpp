@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/TolerantConverters.h"
-#include "engine/dispatch.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
@@ -14,7 +13,6 @@ using namespace requests;
 
 namespace {
 
-constexpr const char* kTag = "NetworkManager";
 
 struct ProfileQuery {
     std::string session;
@@ -27,12 +25,10 @@ BOOST_DESCRIBE_STRUCT(ProfileQuery, (), (session, target_user_id))
 void NetworkManager::RequestGetProfile(const std::string& target_user_id, ParamCallBack callback,
                                        NormalCallBack onFailed) {
     // The id often comes from another client (a chat frame, a ranking row): only an account
-    // number is asked for; anything else fails as a refused answer would, in a later frame.
+    // number is asked for; anything else ends as the server's answer for no such account would.
     if (!IsAccountNumber(target_user_id)) {
-        engine::Log::Error(kTag, "RequestGetProfile : not a user id");
-        if (onFailed) {
-            engine::Dispatcher::Post(std::move(onFailed));
-        }
+        RefuseUnsent("RequestGetProfile", kRefusedNoAccount,
+                     RecvRequestGetProfile(target_user_id, std::move(onFailed)), std::move(callback));
         return;
     }
     SendParam("/v1/profile" + Query(ProfileQuery{CurrentSession(), target_user_id}), nullptr,
@@ -133,7 +129,8 @@ void NetworkManager::RequestPutProfileCountry(const std::string& countryCode,
                                               ParamCallBack _callback) {
     // The id becomes part of the path: anything but an account number could name another one.
     if (!IsAccountNumber(strUserID)) {
-        engine::Log::Error(kTag, "RequestPutProfileCountry: the user id is no account number");
+        RefuseUnsent("RequestPutProfileCountry", kRefusedNotYourAccount, RecvPutProfileCountry(),
+                     std::move(_callback));
         return;
     }
     SendParam("/v1/user/" + strUserID, ProfileCountryBody{CurrentSession(), countryCode},

@@ -65,12 +65,24 @@ inline std::string Joined(const std::vector<int>& numbers) {
 }
 
 // ---- settings ----
-// Whether a text may stand in a request path as a user id: digits only, at least one. Anything
-// else could name another path, or add segments or a query to it.
+// Whether a text may stand in a request as a user id: ASCII digits only, at least one, and a
+// number the server's 64-bit ids can hold. Anything else could name another path, add segments
+// or a query to it, or name no account at all.
 inline bool IsAccountNumber(const std::string& userId) {
-    return !userId.empty() && std::all_of(userId.begin(), userId.end(), [](unsigned char c) {
-        return c >= '0' && c <= '9';
-    });
+    constexpr size_t kMostDigits = 19;  // 9223372036854775807
+    if (userId.empty() || userId.size() > kMostDigits ||
+        !std::all_of(userId.begin(), userId.end(),
+                     [](unsigned char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    return userId.size() < kMostDigits || userId <= "9223372036854775807";
 }
+
+// The codes the server refuses these requests with, which a request refused before it is sent
+// answers its caller with (NetworkManager::RefuseUnsent): another player's id that names no
+// account, a friend request to no player, and the player's own id that is not the session's.
+inline constexpr int kRefusedNoAccount = 25001;
+inline constexpr int kRefusedNoPlayer = 16001;
+inline constexpr int kRefusedNotYourAccount = 25005;
 
 }  // namespace requests

@@ -52,12 +52,26 @@ void ApplySessionBody(Call& call, Account& account) {
 }
 
 Account& FindOrCreateByPlatform(Call& call) {
+    bool guest = true;
     for (const auto& [idKey, syncKey] : kPlatforms) {
         const std::string id = call.Text(idKey);
         if (id.empty()) {
             continue;
         }
+        guest = false;
         if (const std::optional<std::string> found = call.game.store.FindByRecord(idKey, id)) {
+            if (Account* account = call.FindAccount(*found)) {
+                return *account;
+            }
+        }
+    }
+    // A guest has no platform id to be found by: a device whose sign-up answer never reached it
+    // (the app died with the request on its way) signs up again, and gets the account it was
+    // made the first time, untouched since, rather than a second one.
+    const std::string device = call.Text("device_id");
+    if (guest && !device.empty()) {
+        if (const std::optional<std::string> found =
+                call.game.store.FindByValue(kUnheardSignUp, device)) {
             if (Account* account = call.FindAccount(*found)) {
                 return *account;
             }
@@ -77,6 +91,9 @@ Account& FindOrCreateByPlatform(Call& call) {
         }
     }
     Account& account = call.CreateAccount(userId, std::move(record));
+    if (guest && !device.empty()) {
+        account.Value(kUnheardSignUp) = device;
+    }
     if (const std::uint64_t seed = call.game.settings.newAccountLuckySeed; seed != 0) {
         account.Value("lucky_seed") = static_cast<std::int64_t>(
             (seed ^ std::hash<std::string>{}(userId)) & 0x7fffffffffffffffULL);
@@ -161,6 +178,9 @@ void AddPostSession(RouteRegistry& routes) {
                        account = &FindOrCreateByPlatform(call);
                    } else if ((account = call.FindAccount(userId)) == nullptr) {
                        return Fail(kNoAccount);
+                   } else {
+                       // The device knows the id: it heard its sign-up's answer.
+                       SignUpHeard(*account);
                    }
                    const json::value& blocked = account->Value("blocked");
                    if (blocked.is_bool() && blocked.get_bool()) {
