@@ -12,6 +12,10 @@
 //                    widgets, and their components) at the peak
 //   files_mib        the resident pages of mapped files at the end (the program's code, the
 //                    libraries, the fonts), which the heap figures do not hold
+// "peak_rss_mib" is the shipped runner's own: the runway program built beside this one plays
+// the road as `scripts/run --fresh --fast --script` has it play, against a stand-in of its own,
+// and its peak is what the system says it held at most (its rusage). The parts are read as the
+// same road plays in this program, whose own peak is "in_process_peak_mib":
 // The road plays in a fresh run of this program, started for it with only this benchmark, and
 // its figures are read back here: in the program's own process every benchmark before it would
 // have left its code pages, tables and allocator pools resident, and the peak, which starts
@@ -20,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,14 +184,74 @@ bool PlayInFreshRun(benchmark::State& state, std::string& failure) {
     return true;
 }
 
+// The runner program plays the main road against `standIn`; its peak resident memory in bytes,
+// or a negative figure when it did not play the road to its end.
+double RunnerPeak(const bench::StandInProcess& standIn, std::string& failure) {
+    const fs::path folder = standIn.Folder() / "runner";
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    fs::create_directories(folder / "data");
+    {
+        std::ofstream config(folder / "runway.json");
+        const std::string base = standIn.Base();
+        config << "{\"server_api\": \"" << base << "\", \"server_content\": \"" << base
+               << "/table\", \"server_chat\": \"ws" << base.substr(4) << "\"}\n";
+    }
+    const std::string program =
+        (fs::read_symlink("/proc/self/exe").parent_path() / "runway").string();
+    const std::string printed = (folder / "printed.txt").string();
+    std::vector<std::string> words = {
+        program, "--config", (folder / "runway.json").string(), "--data-dir",
+        (folder / "data").string(), "--fast", "--script",
+        (fs::path(RUNWAY_CONTENT_DIR) / "Scripts" / "main_road.txt").string()};
+    std::vector<char*> arguments;
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+    const std::string where = folder.string();
+    const pid_t child = fork();
+    if (child == 0) {
+        // The road writes its shots under the folder it runs in.
+        if (chdir(where.c_str()) != 0 || freopen(printed.c_str(), "w", stdout) == nullptr ||
+            dup2(fileno(stdout), STDERR_FILENO) < 0) {
+            _exit(126);
+        }
+        execv(program.c_str(), arguments.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child <= 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        failure = "the runner did not play the main road to its end (status " +
+                  std::to_string(status) + ", its output: " + printed + ")";
+        return -1.0;
+    }
+    fs::remove_all(folder, ignored);
+    return static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes on Linux
+}
+
 void BM_MainRoadMemory(benchmark::State& state) {
     if (getenv(kFreshRun) == nullptr) {
+        bench::StandInProcess standIn("main-road-runner");
+        if (!standIn.Running()) {
+            state.SkipWithError("the stand-in server did not start");
+            return;
+        }
         std::string failure;
         for (auto _ : state) {
             if (!PlayInFreshRun(state, failure)) {
                 state.SkipWithError(failure.c_str());
                 return;
             }
+            const double runner = RunnerPeak(standIn, failure);
+            if (runner < 0.0) {
+                state.SkipWithError(failure.c_str());
+                return;
+            }
+            state.counters["in_process_peak_mib"] = state.counters["peak_rss_mib"];
+            state.counters["peak_rss_mib"] = runner / kMiB;
         }
         return;
     }
