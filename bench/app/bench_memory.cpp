@@ -14,8 +14,11 @@
 //                    libraries, the fonts), which the heap figures do not hold
 // "peak_rss_mib" is the shipped runner's own: the runway program built beside this one plays
 // the road as `scripts/run --fresh --fast --script` has it play, against a stand-in of its own,
-// and its peak is what the system says it held at most (its rusage). The parts are read as the
-// same road plays in this program, whose own peak is "in_process_peak_mib":
+// and its peak is the high-water mark of its memory ("VmHWM"), read from the system until it
+// ends. (Its rusage would not do: it keeps the mark of the process from before the exec, when
+// it was the fork's copy of this program, with every page this program had resident.) The
+// parts are read as the same road plays in this program, whose own peak is
+// "in_process_peak_mib":
 // The road plays in a fresh run of this program, started for it with only this benchmark, and
 // its figures are read back here: in the program's own process every benchmark before it would
 // have left its code pages, tables and allocator pools resident, and the peak, which starts
@@ -24,7 +27,6 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,16 +222,36 @@ double RunnerPeak(const bench::StandInProcess& standIn, std::string& failure) {
         execv(program.c_str(), arguments.data());
         _exit(127);
     }
+    // The mark only rises, and is raised before any memory is let go, so the last one read
+    // before the runner ends is its peak, unless the peak came in its last milliseconds, as it
+    // quits, which a road does not.
+    const std::string statusFile = "/proc/" + std::to_string(child) + "/status";
+    double peak = 0.0;
     int status = 0;
-    rusage usage{};
-    if (child <= 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    while (child > 0) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended != 0) {
+            if (ended != child) {
+                status = -1;
+            }
+            break;
+        }
+        std::ifstream in(statusFile);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("VmHWM:", 0) == 0) {
+                peak = std::max(peak, std::stod(line.substr(6)) * 1024.0);
+            }
+        }
+        usleep(2000);
+    }
+    if (child <= 0 || status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        peak <= 0.0) {
         failure = "the runner did not play the main road to its end (status " +
                   std::to_string(status) + ", its output: " + printed + ")";
         return -1.0;
     }
     fs::remove_all(folder, ignored);
-    return static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes on Linux
+    return peak;
 }
 
 void BM_MainRoadMemory(benchmark::State& state) {
