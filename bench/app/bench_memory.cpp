@@ -226,6 +226,7 @@ double RunnerPeak(const bench::StandInProcess& standIn, std::string& failure) {
     // before the runner ends is its peak, unless the peak came in its last milliseconds, as it
     // quits, which a road does not.
     const std::string statusFile = "/proc/" + std::to_string(child) + "/status";
+    const std::string exeLink = "/proc/" + std::to_string(child) + "/exe";
     double peak = 0.0;
     int status = 0;
     while (child > 0) {
@@ -235,6 +236,13 @@ double RunnerPeak(const bench::StandInProcess& standIn, std::string& failure) {
                 status = -1;
             }
             break;
+        }
+        // Until its exec the child is still the fork's copy of this program, whose mark is this
+        // program's: only the runner's own count.
+        std::error_code unread;
+        if (fs::read_symlink(exeLink, unread) != fs::path(program)) {
+            usleep(2000);
+            continue;
         }
         std::ifstream in(statusFile);
         for (std::string line; std::getline(in, line);) {
