@@ -133,7 +133,8 @@ engine::Routine CaptureShareScreen::CoCapture() {
     SetLayerRecursively(*Owner(), engine::Layers::NameToLayer(kCaptureLayer));
     co_await engine::NextFrame{};
 
-    engine::Image picture = renderTexture ? renderTexture->ReadPixels() : engine::Image{};
+    // The target is read once and let go with this object: its pixels are taken, not copied.
+    engine::Image picture = renderTexture ? renderTexture->TakePixels() : engine::Image{};
     const std::string name = CaptureName(engine::DeviceClock::NowLocal());
     if (picture.Empty()) {
         engine::Log::Error(kTag, "nothing to capture");

@@ -538,7 +538,8 @@ engine::Routine UIManager::CoCaptureMyspace(PictureAction onFinished,
     camera->Render();
     co_await engine::NextFrame{};
 
-    engine::Image picture = target->ReadPixels();
+    // Read once and let go below: its pixels are taken, not copied.
+    engine::Image picture = target->TakePixels();
     if (engine::Camera* cam = camera.Get()) {
         cam->SetTargetTexture(nullptr);
         cam->SetCullingMask(mask);

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/texture.h"
 #include "engine/widgets/widget_tree.h"
 #include "login/login_fixture.h"
@@ -59,7 +61,12 @@ TEST_F(DecoRoad, AFreshGuestPutsAStickerOnAPhotoCardFromTheDressRoom) {
         return false;
     })) << "the placed figure shows on the screen outside the card";
     ASSERT_TRUE(page->previewDecoTexture);
-    EXPECT_NE(page->previewDecoTexture->Image(), nullptr);
+    ASSERT_NE(page->previewDecoTexture->Image(), nullptr);
+    // Drawn at the pixels it shows on this screen, not a whole screen's.
+    const engine::Vec2 shown = page->previewDecoTexture->Size() * engine::Renderer::LayoutScale();
+    EXPECT_EQ(page->previewDecoTexture->Image()->Width(), static_cast<int>(std::lround(shown.x)));
+    EXPECT_EQ(page->previewDecoTexture->Image()->Height(), static_cast<int>(std::lround(shown.y)));
+    EXPECT_LT(page->previewDecoTexture->Image()->Width(), 720);
     ASSERT_TRUE(player.Tap(deco + "shareBtnObj/btnSave"));
     ASSERT_TRUE(player.WaitFor(
         [] { return !engine::Platform::Gallery().List(CaptureShareScreen::kAlbum).empty(); }));

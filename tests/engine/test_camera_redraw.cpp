@@ -329,6 +329,32 @@ TEST_F(CameraRedrawTest, ARenderReadLaterShowsTheSceneAsItWasRendered) {
     EXPECT_EQ(aside.Hash(), inPlace.Hash());
 }
 
+// A capture read once takes the target's pixels as its last render left them, the drawing handed
+// to a worker included, without a second full-size copy; the target is spent after: a render
+// into it draws nothing, a read gives the empty image, and a texture showing it keeps the pixels.
+TEST_F(CameraRedrawTest, APictureTakenIsTheLastRenderAndLeavesTheTargetSpent) {
+    Figure f = MakeFigure("Myspace", {-200, 0});
+    f.camera->SetEnabled(false);
+    const std::shared_ptr<const engine::TextureAsset> live = f.target->AsTexture();
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(f.camera->Render());  // aside: the take must wait for it
+    const uint64_t rendered = f.Redrawn();
+    cairo_surface_t* pixels = live->Surface().get();
+
+    const Image taken = f.target->TakePixels();
+    EXPECT_EQ(taken.Hash(), rendered);
+    EXPECT_EQ(taken.Surface().get(), pixels) << "the target's own pixels, not a copy";
+    EXPECT_FALSE(f.target->Valid());
+    EXPECT_TRUE(f.target->ReadPixels().Empty());
+    EXPECT_EQ(f.target->AsTexture(), nullptr);
+    EXPECT_FALSE(engine::RenderTexture::IsLive(*live));
+
+    f.dress->SetSpriteName("sky");
+    f.camera->Render();
+    EXPECT_EQ(taken.Hash(), rendered) << "a render after the take leaves the picture alone";
+    EXPECT_EQ(live->Surface().get(), pixels);
+}
+
 // A texture showing the target live, drawn by a render of the screen, shows the camera's last
 // render even while the worker may still be drawing it.
 TEST_F(CameraRedrawTest, AScreenShowingTheTargetShowsTheLastRender) {

@@ -10,6 +10,7 @@
 #include "core/TextFormat.h"
 #include "engine/animator.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/texture.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/layers.h"
@@ -328,7 +329,15 @@ void UIDressRoomDeco::OnClickFrameSelectBtn() {
         }
         const float top = topAnchorTr ? std::fabs(topAnchorTr->GetTransform().localPosition.y) : 640.0f;
         camera->SetOrthographicSize(top == 640.0f || top <= 0.0f ? 1.0f : 1280.0f / (2.0f * top));
-        auto target = std::make_shared<engine::RenderTexture>("decoPreview", 720, 1280);
+        // Drawn at the pixels the preview shows on this screen, the camera's view the same: a
+        // whole screen's target held four times them, and with the picture the photo card's
+        // save draws beside it, that was the game's highest memory.
+        const engine::Vec2 shown =
+            previewDecoTexture ? previewDecoTexture->Size() : engine::Vec2{720.0f, 1280.0f};
+        const float pixels = engine::Renderer::LayoutScale();
+        auto target = std::make_shared<engine::RenderTexture>(
+            "decoPreview", std::max(1, static_cast<int>(std::lround(shown.x * pixels))),
+            std::max(1, static_cast<int>(std::lround(shown.y * pixels))));
         camera->SetTargetTexture(target);
         camera->Render();
         if (engine::Texture* preview = previewDecoTexture.Get()) {

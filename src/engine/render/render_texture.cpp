@@ -1,6 +1,7 @@
 #include "engine/render/render_texture.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets.h"
@@ -52,6 +53,16 @@ RenderTexture::~RenderTexture() {
     if (texture_ != nullptr) {
         Live().erase(texture_.get());
     }
+}
+
+Image RenderTexture::TakePixels() {
+    Settle();
+    if (texture_ != nullptr) {
+        // No longer a target: its texture's pixels stay as they are.
+        Live().erase(texture_.get());
+        texture_.reset();
+    }
+    return std::exchange(image_, Image{});
 }
 
 uint64_t RenderTexture::RevisionOf(const TextureAsset& texture) {

@@ -47,6 +47,11 @@ public:
         Settle();
         return image_;
     }
+    // The pixels as they are now, handed over rather than copied, for a target read back once:
+    // a full-screen capture would otherwise hold its pixels twice at the moment it is read, the
+    // game's highest memory. The target is invalid after (renders into it draw nothing, reading
+    // it again gives the empty image); a widget showing its live texture keeps the last pixels.
+    Image TakePixels();
     // The live texture over these pixels; null when the target is invalid.
     const std::shared_ptr<const TextureAsset>& AsTexture() const { return texture_; }
 
