@@ -1,7 +1,7 @@
 #include "club/UIClubPet.h"
 
 #include "analytics/FirebaseLogManager.h"
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "club/ClubRules.h"
 #include "club/ClubView.h"
 #include "core/ResourceManager.h"

@@ -10,11 +10,11 @@
 #include "core/Utils.h"
 #include "craft/UIDesign.h"
 #include "craft/UIDesignJang.h"
-#include "craft/eDesignPageState.h"
 #include "engine/log.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/state/craft/eDesignPageState.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

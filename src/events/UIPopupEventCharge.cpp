@@ -9,6 +9,7 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "core/eSideMenuType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -22,7 +23,6 @@
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
 #include "ui/UIReuseScrollView.h"
-#include "ui/eSideMenuType.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "academy/DispatchRecords.h"
 #include "core/DateTime.h"
-#include "craft/CraftRecords.h"
+#include "player/state/academy/DispatchRecords.h"
+#include "player/state/craft/CraftRecords.h"
 #include "tables/ShopTables.h"
 
 namespace NewMarkSources {

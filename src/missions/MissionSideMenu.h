@@ -2,7 +2,7 @@
 // The side menu's red dots, recomputed after a claim changed what the mission stores hold; nothing
 // while the top bar or its side menu is not built (outside the lobby scene).
 
-#include "ui/eSideMenuType.h"
+#include "core/eSideMenuType.h"
 
 namespace MissionSideMenu {
 

@@ -28,23 +28,23 @@
 
 #include <tsl/ordered_map.h>
 
-#include "academy/SeasonContentsStateData.h"
-#include "academy/eDispatchItem.h"
+#include "player/state/academy/SeasonContentsStateData.h"
 #include "core/MonoSingleton.h"
 #include "core/ServerAssetBundleSizeData.h"
 #include "core/eAssetBundleType.h"
+#include "core/eDispatchItem.h"
+#include "core/eWealthType.h"
 #include "engine/math.h"
 #include "engine/signal.h"
-#include "missions/MissionData.h"
+#include "player/state/missions/MissionData.h"
 #include "player/LocalSaveData.h"
 #include "player/RewardInfo.h"
 #include "player/eNewMark.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
 #include "player/state/PlayerStates.h"
-#include "room/MyspaceRecords.h"
-#include "room/ServerMyspaceInventoryData.h"
-#include "social/ChatEmoticonRecords.h"
+#include "player/state/room/MyspaceRecords.h"
+#include "player/state/room/ServerMyspaceInventoryData.h"
+#include "player/state/social/ChatEmoticonRecords.h"
+#include "tables/eUserItemType.h"
 
 // Answers the story's fills take with their own parameters (player/answers/JourneyAnswers.h).
 struct RecvUserChapter;

@@ -33,19 +33,19 @@
 
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
+#include "core/eUIType.h"
+#include "core/eWealthType.h"
 #include "engine/render/image.h"
 #include "engine/routine.h"
 #include "engine/signal.h"
 #include "player/RewardInfo.h"
 #include "player/eLimitedContents.h"
-#include "player/eWealthType.h"
 #include "tables/ShopTables.h"
-#include "tutorial/eEvtType.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
-#include "ui/eUIType.h"
+#include "ui/eEvtType.h"
 
 class ITopBar;
 class UIHUD;

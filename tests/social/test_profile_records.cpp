@@ -7,7 +7,7 @@
 #include "engine/json_record.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
-#include "social/RecvGetProfile.h"
+#include "player/answers/RecvGetProfile.h"
 
 namespace {
 

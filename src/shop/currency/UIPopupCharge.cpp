@@ -11,9 +11,9 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/eAdReward.h"
+#include "tables/eUIPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
 
 namespace {
 
