@@ -153,7 +153,7 @@ void UIClubPet::OnClickedGift() {
     }
     const int cost = ClubRules::GiftCost(rules, GiftsToday());
     engine::Ref<UIClubPet> self(this);
-    DataManager::Instance().CheckSapphireUse(cost, [self, cost] {
+    UIManager::Instance().CheckSapphireUse(cost, [self, cost] {
         if (self) {
             self->DoAttendance(true, cost);
         }

@@ -429,7 +429,7 @@ void UIPopupDesignCraft::OnClickedCraftitem() {
     const int total = currency0Value * count_;
     engine::Ref<UIPopupDesignCraft> weak(this);
     if (currency0Type == eWealthType::inapp_sapphire) {
-        Data().CheckSapphireUse(
+        UIManager::Instance().CheckSapphireUse(
             total, [weak] { if (weak) weak->StartCraft(); },
             [weak] { if (weak) weak->OnCraftFailed(); });
         return;

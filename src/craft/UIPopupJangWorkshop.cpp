@@ -256,7 +256,7 @@ void UIPopupJangWorkshop::OnClickedCraft() {
         if (self) self->Play();
     };
     if (data.GetWealthType() == eWealthType::total_sapphire) {
-        Data().CheckSapphireUse(GetPrice(), play);
+        UIManager::Instance().CheckSapphireUse(GetPrice(), play);
         return;
     }
     if (!ui.CheckWealth(data.GetWealthType(), GetPrice())) {

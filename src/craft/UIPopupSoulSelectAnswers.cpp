@@ -79,7 +79,7 @@ void UIPopupSoulSelect::OnClickConfirm() {
             }
             if (clubMatData->material_type == 1) {
                 engine::Ref<UIPopupSoulSelect> weak(this);
-                Data().CheckSapphireUse(clubMatData->material_cnt * count,
+                UIManager::Instance().CheckSapphireUse(clubMatData->material_cnt * count,
                                         [weak] { if (weak) weak->SendRequest(); });
                 return;
             }

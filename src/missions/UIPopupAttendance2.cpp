@@ -402,7 +402,7 @@ void UIPopupAttendance2::OnClickSuppliment(int /*ignored*/) {
     const auto* setting = Setting();
     const int cost = setting != nullptr ? setting->supplement_sapphire_cost : 0;
     engine::Ref<UIPopupAttendance2> self(this);
-    DataManager::Instance().CheckSapphireUse(cost, [self, cost] {
+    UIManager::Instance().CheckSapphireUse(cost, [self, cost] {
         NetworkManager::Instance().RequestAttendanceRewardMissReceive([self, cost] {
             DataManager& data = DataManager::Instance();
             data.m_cMyInfo->UseSapphire(cost);

@@ -106,12 +106,6 @@ public:
     // UseSapphire, whatever the type; the coins through their amount setters; hearts and none do
     // nothing.
     void ChangeWealth(eWealthType type, int value, bool isInappSapphire);
-    // Asks the player to confirm a sapphire spend from the pool that covers it whole (free first),
-    // or offers the sapphire shop when neither does. Spends nothing: `passAction` sends the
-    // feature's request, whose answer writes the new totals.
-    // `cancelAction` runs when the player declines the spend or is offered the shop instead.
-    void CheckSapphireUse(int price, std::function<void()> passAction,
-                          std::function<void()> cancelAction = {});
 
     // ---- owned wears, items and room props ----
     // The room's props and layout: none until the own room is first loaded, and dropped by Init

@@ -379,7 +379,7 @@ void UIPopupShopPurchase::ShopBuyItem() {
                 return;
             }
             if (row.GetWealthType() == eWealthType::total_sapphire) {
-                store.CheckSapphireUse(total, send);
+                UIManager::Instance().CheckSapphireUse(total, send);
                 return;
             }
             if (ui.CheckWealth(row.GetWealthType(), total)) {
@@ -389,7 +389,7 @@ void UIPopupShopPurchase::ShopBuyItem() {
         }
         case eType::dispatch:
             if (dispatchData) {
-                store.CheckSapphireUse(dispatchData->price, [self] {
+                UIManager::Instance().CheckSapphireUse(dispatchData->price, [self] {
                     if (self) {
                         self->DispatchItemBuy();
                     }
@@ -404,7 +404,7 @@ void UIPopupShopPurchase::ShopBuyItem() {
                 return;
             }
             if (static_cast<Material>(clubMatData->material_type) == Material::sapphire) {
-                store.CheckSapphireUse(clubMatData->material_cnt * count, [self] {
+                UIManager::Instance().CheckSapphireUse(clubMatData->material_cnt * count, [self] {
                     if (self) {
                         self->ClubCraftDevItemGive();
                     }

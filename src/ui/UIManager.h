@@ -221,6 +221,11 @@ public:
     bool CheckWealth(eWealthType type, int amount);
     // The shortage offer of a currency without a test; free sapphires get the sapphire popup too.
     void SetWealthAddPopup(eWealthType type);
+    // Asks the player to confirm a sapphire spend from the pool that covers it whole (free first),
+    // or offers the sapphire shop when neither does. Spends nothing: `passAction` sends the
+    // feature's request, whose answer writes the new totals.
+    // `cancelAction` runs when the player declines the spend or is offered the shop instead.
+    void CheckSapphireUse(int price, UIAction passAction, UIAction cancelAction = {});
 
     using ContentsCallback = std::function<void(eLimitedContents)>;
     // Calls back with the content when it may be entered: a locked content shows the toast

@@ -129,6 +129,20 @@ void UIManager::SetWealthAddPopup(eWealthType type) {
     ShowShortagePopup(type);
 }
 
+void UIManager::CheckSapphireUse(int price, UIAction passAction, UIAction cancelAction) {
+    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
+    if (info.free_sapphire >= price) {
+        SetSapphireUsePopup(false, true, price, std::move(passAction), std::move(cancelAction));
+    } else if (info.inapp_sapphire >= price) {
+        SetSapphireUsePopup(true, true, price, std::move(passAction), std::move(cancelAction));
+    } else {
+        SetWealthAddPopup(eWealthType::inapp_sapphire);
+        if (cancelAction) {
+            cancelAction();
+        }
+    }
+}
+
 void UIManager::ShowShortagePopup(eWealthType type) {
     // The confirm runs on the top bar as it is when the player confirms, built on demand then.
     const auto hudAction = [this](void (ITopBar::*handler)()) -> UIAction {

@@ -129,7 +129,7 @@ void UIPopupCharge::OnClickAddWealth() {
         return;
     }
     engine::Ref<UIPopupCharge> self(this);
-    DataManager::Instance().CheckSapphireUse(PackPrice(), [self, rechargeId] {
+    UIManager::Instance().CheckSapphireUse(PackPrice(), [self, rechargeId] {
         NetworkManager::Instance().RequestRechargeWealth(rechargeId, [self] {
             if (self) {
                 self->RequestRechargeWealthCallBack();

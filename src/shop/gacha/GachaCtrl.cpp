@@ -283,7 +283,7 @@ void GachaCtrl::SendRequestLuckyShop(int luckyShopId) {
             ui.AddPopup(eUIPopup::UIPopupSapphirePurchase, Utils::ToParameter(luckyShopId));
             break;
         case eSendStep::TotalSapphire:
-            DataManager::Instance().CheckSapphireUse(price, send);
+            UIManager::Instance().CheckSapphireUse(price, send);
             break;
         case eSendStep::Coin:
             if (ui.CheckWealth(eWealthType::coin, price)) {
