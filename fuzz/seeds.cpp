@@ -34,7 +34,7 @@
 #include "net/NetworkManager.h"
 #include "player/LocalSaveData.h"
 #include "player/answers/MissionAnswers.h"
-#include "room/MyspaceRecords.h"
+#include "player/state/room/MyspaceRecords.h"
 #include "social/UIChat.h"
 #include "support/world.h"
 #include "tables/TableArchivePassword.h"

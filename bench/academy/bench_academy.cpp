@@ -27,7 +27,7 @@
 #include "engine/log.h"
 #include "frame_times.h"
 #include "player/DataManager.h"
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
 

@@ -18,7 +18,7 @@
 #include "engine/engine.h"
 #include "frame_times.h"
 #include "player/DataManager.h"
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
 #include "tables/TableManager.h"

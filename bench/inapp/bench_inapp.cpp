@@ -24,7 +24,7 @@
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
-#include "ui/eUIPage.h"
+#include "tables/eUIPage.h"
 
 namespace {
 

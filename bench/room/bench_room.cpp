@@ -11,7 +11,7 @@
 #include "goal.h"
 #include "engine/engine.h"
 #include "player/DataManager.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "room/PropInventoryRules.h"
 #include "room/Snapshot.h"
 #include "tables/TableManager.h"

@@ -25,7 +25,7 @@
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
-#include "ui/eUIPage.h"
+#include "tables/eUIPage.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRootLayers.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPopup.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include <boost/json.hpp>
 
-#include "club/ClubRecords.h"
 #include "core/TolerantConverters.h"
 #include "craft/CraftRules.h"
 #include "fuzz_target.h"
 #include "player/DataManager.h"
+#include "player/state/club/ClubRecords.h"
 #include "support/targets.h"
 #include "support/world.h"
 #include "tables/TableManager.h"

@@ -7,11 +7,11 @@
 
 #include "core/TolerantConverters.h"
 #include "events/DiceBoard.h"
-#include "events/EventRecords.h"
 #include "fuzz_target.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
+#include "player/state/events/EventRecords.h"
 #include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"

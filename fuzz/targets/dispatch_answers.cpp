@@ -6,11 +6,11 @@
 
 #include <boost/json.hpp>
 
-#include "academy/DispatchRecords.h"
 #include "academy/DispatchRules.h"
 #include "core/TolerantConverters.h"
 #include "fuzz_target.h"
 #include "player/DataManager.h"
+#include "player/state/academy/DispatchRecords.h"
 #include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"

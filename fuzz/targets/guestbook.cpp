@@ -13,7 +13,7 @@
 #include "core/DateTime.h"
 #include "engine/json_record.h"
 #include "fuzz_target.h"
-#include "room/MyspaceRecords.h"
+#include "player/state/room/MyspaceRecords.h"
 #include "room/UIMyspaceGuestbook.h"
 #include "room/UIMyspaceVisitRoom.h"
 #include "support/targets.h"

@@ -6,10 +6,10 @@
 
 #include <boost/json.hpp>
 
-#include "events/EventRecords.h"
 #include "events/QuizRules.h"
 #include "fuzz_target.h"
 #include "player/DataManager.h"
+#include "player/state/events/EventRecords.h"
 #include "support/targets.h"
 #include "support/world.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/json_record.h"
 #include "fuzz_target.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "room/Snapshot.h"
 #include "support/targets.h"
 #include "support/world.h"

@@ -10,8 +10,8 @@
 
 #include "engine/json_record.h"
 #include "fuzz_target.h"
-#include "social/FriendItemCellData.h"
-#include "social/RecvGetProfile.h"
+#include "player/answers/RecvGetProfile.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "support/targets.h"
 #include "support/world.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/DateTime.h"
 #include "core/TolerantConverters.h"
-#include "craft/TheatreRecords.h"
 #include "craft/TheatreRules.h"
 #include "fuzz_target.h"
+#include "player/state/craft/TheatreRecords.h"
 #include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"

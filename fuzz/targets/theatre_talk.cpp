@@ -9,13 +9,13 @@
 #include <boost/json.hpp>
 
 #include "core/TolerantConverters.h"
-#include "craft/TheatreRecords.h"
+#include "player/state/craft/TheatreRecords.h"
 #include "craft/TheatreRules.h"
 #include "fuzz_target.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
-#include "net/RecvReward.h"
+#include "player/answers/RecvReward.h"
 #include "support/answer.h"
 #include "support/targets.h"
 #include "support/world.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "academy/eDispatchItem.h"
+#include "core/eDispatchItem.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "tables/TableManager.h"
 

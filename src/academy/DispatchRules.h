@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "academy/DispatchRecords.h"
-#include "academy/eDispatchItem.h"
+#include "player/state/academy/DispatchRecords.h"
 #include "core/DateTime.h"
+#include "core/eDispatchItem.h"
 #include "tables/TableManager.h"
 
 // Declared with the dispatch records; no answer carries it (the stamps come as an item record).

@@ -9,6 +9,7 @@
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 
 using UIRefs::SetShown;
@@ -114,7 +115,7 @@ void FashionWeekEventBoosterBtn::OnClickWatchADBtn() {
         return;
     }
     engine::Ref<FashionWeekEventBoosterBtn> self(this);
-    DataManager::Instance().CheckSapphireUse(SAPPHIRE_COST, [self] {
+    UIManager::Instance().CheckSapphireUse(SAPPHIRE_COST, [self] {
         if (self) {
             self->StartBuff(true);
         }

@@ -15,7 +15,7 @@
 #include <set>
 #include <vector>
 
-#include "academy/ServerCardData.h"
+#include "player/state/academy/ServerCardData.h"
 #include "tables/TableManager.h"
 
 namespace GrowthRules {

@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "academy/ServerCardData.h"
+#include "player/state/academy/ServerCardData.h"
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class UISkillCardImage : public engine::Component {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "academy/DispatchRecords.h"
+#include "player/state/academy/DispatchRecords.h"
 
 namespace TrainingValues {
 

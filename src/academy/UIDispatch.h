@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "academy/eDispatchItem.h"
+#include "core/eDispatchItem.h"
 #include "craft/UIPopupJangWorkshopSlots.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
-#include "academy/ServerAcademyData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
+#include "player/state/academy/ServerAcademyData.h"
 #include "ui/UIBase.h"
 #include "ui/UIPage.h"
 #include "ui/UIParam.h"

@@ -18,7 +18,7 @@
 #include "engine/tween.h"
 #include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
-#include "net/RecvReward.h"
+#include "player/answers/RecvReward.h"
 #include "engine/json_record.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"

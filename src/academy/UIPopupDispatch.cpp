@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "academy/DispatchRecords.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
@@ -11,6 +10,7 @@
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/state/academy/DispatchRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"

@@ -22,7 +22,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "academy/eDispatchItem.h"
+#include "core/eDispatchItem.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"

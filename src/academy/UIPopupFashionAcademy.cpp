@@ -89,7 +89,7 @@ void UIPopupFashionAcademyCharge::FasionAcademyConfirm() {
     }
     UIAction action = popupData.confrimAction;
     if (wealthType == eWealthType::total_sapphire) {
-        DataManager::Instance().CheckSapphireUse(cost, [action] {
+        UIManager::Instance().CheckSapphireUse(cost, [action] {
             if (action) {
                 action();
             }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "player/eWealthType.h"
+#include "core/eWealthType.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"

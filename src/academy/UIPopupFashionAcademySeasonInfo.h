@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
@@ -19,7 +20,6 @@
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -12,8 +12,8 @@
 #include "engine/templates.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "player/eUserItemType.h"
 #include "tables/TableText.h"
+#include "tables/eUserItemType.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 

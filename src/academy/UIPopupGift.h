@@ -10,11 +10,11 @@
 // Template: "UI/Popup/UIPopupGift" (GrowthTemplates).
 
 #include "academy/GrowthRules.h"
-#include "academy/ServerTempleGirlData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
+#include "player/state/academy/ServerTempleGirlData.h"
 #include "tables/TableManager.h"
 #include "ui/UIBase.h"
 #include "ui/UICountController.h"

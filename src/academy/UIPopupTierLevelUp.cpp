@@ -8,8 +8,8 @@
 #include "engine/log.h"
 #include "missions/vip/UIPopupVipReward.h"
 #include "tables/TableManager.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "academy/GrowthRules.h"
-#include "academy/RecvSkillCombine.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
 #include "net/NetworkManager.h"
+#include "net/RecvSkillCombine.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"

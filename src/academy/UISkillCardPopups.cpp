@@ -412,7 +412,7 @@ void UIPopupSkillCardConfirm::OnClickConfirm() {
     // nothing of it.
     const eWealthType currency = next->GetWealthType();
     if (currency == eWealthType::total_sapphire) {
-        Data().CheckSapphireUse(next->cost, &UIPopupSkillCardConfirm::SkilSlotExpand);
+        UIManager::Instance().CheckSapphireUse(next->cost, &UIPopupSkillCardConfirm::SkilSlotExpand);
     } else if (UIManager::Instance().CheckWealth(currency, next->cost)) {
         SkilSlotExpand();
     }

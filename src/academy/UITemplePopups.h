@@ -8,10 +8,10 @@
 
 #include <memory>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIParam.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

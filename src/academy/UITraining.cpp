@@ -301,7 +301,7 @@ void UITraining::OnClickedRightBtn() {
     _costType = eCostType::sapphire;
     _costValue = cost != nullptr ? cost->sapphire : 0;
     engine::Ref<UITraining> self(this);
-    Data().CheckSapphireUse(_costValue, [self] {
+    UIManager::Instance().CheckSapphireUse(_costValue, [self] {
         if (self && self->CalcTrainingData()) {
             self->Send(true, false);
         }

@@ -5,11 +5,11 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
-#include "craft/CraftRecords.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/ServerWearData.h"
+#include "player/state/craft/CraftRecords.h"
 #include "tables/TableManager.h"
 
 namespace {

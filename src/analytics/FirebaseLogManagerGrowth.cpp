@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "academy/eWearAttribute.h"
 #include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
 #include "core/Utils.h"
+#include "core/eWealthType.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "player/eWealthType.h"
+#include "tables/eWearAttribute.h"
 
 namespace {
 

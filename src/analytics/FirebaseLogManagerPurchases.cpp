@@ -9,10 +9,10 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "core/Utils.h"
+#include "core/eRewardType.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/RewardInfo.h"
-#include "player/eRewardType.h"
 
 namespace {
 

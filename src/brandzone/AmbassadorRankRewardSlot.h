@@ -13,12 +13,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "dressroom/CommonMiniWearSlot.h"
 #include "engine/widgets/label.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
 #include "ui/AppellactionSlotCmp.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"
 

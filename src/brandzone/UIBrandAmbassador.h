@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "brandzone/AmbassadorRecords.h"
 #include "brandzone/AmbassadorSeason.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
@@ -28,6 +27,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
+#include "player/state/brandzone/AmbassadorRecords.h"
 #include "shop/inapp/UIPopupInappWearSearch.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/UIPage.h"

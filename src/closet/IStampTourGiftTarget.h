@@ -3,7 +3,7 @@
 // it among the current page's components once the server took the gift, without including the
 // club's pages.
 
-#include "club/ClubEventRecords.h"
+#include "player/state/club/ClubEventRecords.h"
 
 class IStampTourGiftTarget {
 public:

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "core/IReuseCellData.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 
 class TagCellData : public ItemCellData {
 public:

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "closet/BrandSearchCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "ui/BrandSearchCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class UIBrandSearchSlot : public UIReuseScrollViewCell {

@@ -9,12 +9,12 @@
 #include <map>
 #include <string>
 
-#include "closet/BrandInfo.h"
+#include "player/state/closet/BrandInfo.h"
 #include "closet/eCollectionBrandSelectType.h"
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIBase.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"

@@ -9,11 +9,11 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/eWearType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/tween.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "player/eWearType.h"
 #include "tables/TableManager.h"
 #include "ui/GetRouteTargets.h"
 #include "ui/UIPage.h"

@@ -15,7 +15,7 @@
 #include <tsl/ordered_map.h>
 
 #include "closet/CategoryScrollView.h"
-#include "closet/ServerWearSetData.h"
+#include "player/state/closet/ServerWearSetData.h"
 #include "closet/UICollectionBrandSelect.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
@@ -23,8 +23,8 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
-#include "player/eWearType.h"
-#include "ui/IReuseCellData.h"
+#include "core/eWearType.h"
+#include "core/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

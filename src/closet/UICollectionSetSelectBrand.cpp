@@ -14,7 +14,7 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "player/DataManager.h"
-#include "shop/eShopState.h"
+#include "player/state/shop/eShopState.h"
 #include "ui/Collider2D.h"
 #include "ui/UIManager.h"
 

@@ -10,7 +10,6 @@
 #include <map>
 
 #include "closet/UICloset.h"
-#include "club/ClubRecords.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TolerantConverters.h"
@@ -19,6 +18,7 @@
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/state/club/ClubRecords.h"
 #include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
 #include "tables/WearPlaceIndex.h"

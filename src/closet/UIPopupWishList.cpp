@@ -20,8 +20,8 @@
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
-#include "events/RecvCraftEvent.h"
 #include "net/NetworkManager.h"
+#include "net/RecvCraftEvent.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
@@ -196,7 +196,7 @@ void WishListSetSlot::OnClickedSlot() {
     engine::Ref<WishListSetSlot> self(this);
     if (data.m_cMyInfo->level < level) {
         const bool inApp = data.m_cMyInfo->free_sapphire < price;
-        data.CheckSapphireUse(price, [self, level, slotNumber, price, inApp] {
+        UIManager::Instance().CheckSapphireUse(price, [self, level, slotNumber, price, inApp] {
             if (WishListSetSlot* live = self.Get()) {
                 live->OpenSlot(level, slotNumber, false, price, inApp);
             }

@@ -15,11 +15,11 @@
 
 #include "closet/WishListMaterials.h"
 #include "closet/eWishListType.h"
+#include "core/eWearType.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
-#include "player/eWearType.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class TagSearchCellData : public ItemCellData {

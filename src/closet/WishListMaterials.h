@@ -9,8 +9,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
+#include "core/eWealthType.h"
+#include "tables/eUserItemType.h"
 
 // The key of one need: a wear or item (wealth type none), or a currency (item kind, id 0).
 struct MaterialInfo {

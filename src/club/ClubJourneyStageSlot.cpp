@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "club/ClubEventRecords.h"
 #include "club/ClubTourRules.h"
 #include "club/ClubView.h"
 #include "core/ResourceManager.h"
@@ -10,6 +9,7 @@
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "player/DataManager.h"
+#include "player/state/club/ClubEventRecords.h"
 #include "story/StoryTypes.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "closet/OwnedWearFilters.h"
-#include "club/ClubEventRecords.h"
 #include "club/ClubRules.h"
+#include "player/state/club/ClubEventRecords.h"
 #include "tables/TableManager.h"
 
 namespace ClubRaidRules {

@@ -12,12 +12,12 @@
 #include <array>
 #include <vector>
 
-#include "club/ClubRecords.h"
 #include "engine/particle_system.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
+#include "player/state/club/ClubRecords.h"
 #include "tables/TableManager.h"
 #include "ui/CommonAttribute.h"
 #include "ui/UIPopup.h"

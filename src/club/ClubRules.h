@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "club/ClubRecords.h"
 #include "core/DateTime.h"
 #include "engine/math.h"
+#include "player/state/club/ClubRecords.h"
 #include "tables/TableManager.h"
 
 namespace ClubRules {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "club/ClubEventRecords.h"
 #include "engine/math.h"
+#include "player/state/club/ClubEventRecords.h"
 #include "tables/TableManager.h"
 
 namespace ClubTourRules {

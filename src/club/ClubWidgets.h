@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "club/ClubRecords.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
+#include "player/state/club/ClubRecords.h"
 #include "tables/TableManager.h"
 #include "ui/UIBase.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "core/DateTime.h"
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -1,11 +1,11 @@
 #include "club/UIClubChapterList.h"
 
-#include "club/ClubEventRecords.h"
 #include "club/ClubTourRules.h"
 #include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "player/state/club/ClubEventRecords.h"
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"

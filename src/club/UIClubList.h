@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "club/ClubWidgets.h"
-#include "club/eClubListTab.h"
+#include "net/eClubListTab.h"
+#include "core/IReuseCellData.h"
 #include "engine/widgets/input_field.h"
-#include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPage.h"

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "club/ClubRecords.h"
 #include "club/ClubWidgets.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
+#include "player/state/club/ClubRecords.h"
 #include "ui/CustomButton.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPage.h"

@@ -12,12 +12,12 @@
 #include <optional>
 #include <string>
 
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "core/DateTime.h"
+#include "core/IReuseCellData.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"

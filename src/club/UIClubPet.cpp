@@ -1,7 +1,7 @@
 #include "club/UIClubPet.h"
 
 #include "analytics/FirebaseLogManager.h"
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "club/ClubRules.h"
 #include "club/ClubView.h"
 #include "core/ResourceManager.h"
@@ -153,7 +153,7 @@ void UIClubPet::OnClickedGift() {
     }
     const int cost = ClubRules::GiftCost(rules, GiftsToday());
     engine::Ref<UIClubPet> self(this);
-    DataManager::Instance().CheckSapphireUse(cost, [self, cost] {
+    UIManager::Instance().CheckSapphireUse(cost, [self, cost] {
         if (self) {
             self->DoAttendance(true, cost);
         }

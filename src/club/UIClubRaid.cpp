@@ -16,11 +16,11 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
-#include "social/RankingCellData.h"
-#include "social/UserProfileSetData.h"
+#include "player/state/social/UserProfileSetData.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
+#include "ui/RankingCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

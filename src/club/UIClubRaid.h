@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "club/ClubRaidWidgets.h"
-#include "club/ClubRecords.h"
 #include "core/DateTime.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
@@ -22,6 +21,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture.h"
+#include "player/state/club/ClubRecords.h"
 #include "ui/CustomButton.h"
 #include "ui/CustomUIMove.h"
 #include "ui/IRankSlotPage.h"

@@ -14,14 +14,14 @@
 #include <optional>
 #include <vector>
 
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "club/ClubWidgets.h"
 #include "core/DateTime.h"
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
-#include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"

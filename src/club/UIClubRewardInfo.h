@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -305,7 +305,7 @@ void UIClubSetting::SendChange() {
 void UIClubSetting::SendMake() {
     const int cost = TableManager::Instance().clubData.create_cost;
     engine::Ref<UIClubSetting> self(this);
-    DataManager::Instance().CheckSapphireUse(cost, [self] {
+    UIManager::Instance().CheckSapphireUse(cost, [self] {
         if (!self) {
             return;
         }

@@ -9,10 +9,10 @@
 #include <array>
 #include <string>
 
-#include "club/ClubRecords.h"
 #include "club/ClubWidgets.h"
 #include "engine/widgets/input_field.h"
 #include "login/UIPopupNationSelectList.h"
+#include "player/state/club/ClubRecords.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/TextInputController.h"

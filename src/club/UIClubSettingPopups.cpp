@@ -411,7 +411,7 @@ void UIPopupClubNameSetting::OnClickConfirm() {
         return;
     }
     engine::Ref<UIPopupClubNameSetting> self(this);
-    DataManager::Instance().CheckSapphireUse(
+    UIManager::Instance().CheckSapphireUse(
         TableManager::Instance().clubData.rename_cost, [self, name, id = club.id] {
             NetworkManager::Instance().RequestPutClub(
                 [self, name](const ParameterArray&) {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "club/ClubTourRules.h"
 #include "closet/IStampTourGiftTarget.h"
 #include "core/DateTime.h"
@@ -23,7 +23,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
-#include "ui/IReuseCellData.h"
+#include "core/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

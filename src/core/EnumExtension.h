@@ -1,8 +1,8 @@
 #pragma once
 // Mappings between enums of different subsystems.
 
-#include "ui/eContentsType.h"
-#include "ui/eSideMenuType.h"
+#include "core/eContentsType.h"
+#include "core/eSideMenuType.h"
 
 class EnumExtension {
 public:

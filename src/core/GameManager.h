@@ -31,11 +31,11 @@
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"
 #include "core/SceneBase.h"
+#include "core/eLanguageType.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/signal.h"
 #include "engine/web_request.h"
-#include "tables/eLanguageType.h"
 
 class GameManager : public MonoSingleton<GameManager> {
 public:

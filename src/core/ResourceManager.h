@@ -39,20 +39,20 @@
 
 #include <tsl/ordered_map.h>
 
-#include "academy/eDispatchItem.h"
 #include "core/AssetBundleVersionData.h"
 #include "core/MonoSingleton.h"
 #include "core/UIFont.h"
 #include "core/eAssetBundleType.h"
 #include "core/eCorvenaCountry.h"
+#include "core/eDispatchItem.h"
 #include "core/eIconSize.h"
+#include "core/eUIType.h"
+#include "core/eWealthType.h"
 #include "engine/asset_package.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/routine.h"
 #include "engine/templates.h"
-#include "player/eWealthType.h"
-#include "ui/eUIType.h"
 
 class UIPropCtrl;
 

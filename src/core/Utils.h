@@ -26,13 +26,13 @@
 
 #include "core/DateTime.h"
 #include "core/TextFormat.h"
+#include "core/eClubCraftMaterialType.h"
 #include "core/eCorvenaCountry.h"
+#include "core/eRewardType.h"
+#include "core/eWealthType.h"
+#include "core/eWearType.h"
 #include "engine/log.h"
 #include "engine/math.h"
-#include "player/eRewardType.h"
-#include "player/eWealthType.h"
-#include "player/eWearType.h"
-#include "tables/eClubCraftMaterialType.h"
 
 namespace engine {
 class Label;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 
 class ClubMakerCellData : public ItemCellData {
 public:

@@ -1,7 +1,6 @@
 #include "craft/ClubMakerListSlot.h"
 
 #include "analytics/FirebaseLogManager.h"
-#include "club/ClubRecords.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
@@ -9,7 +8,8 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
-#include "player/eUserItemType.h"
+#include "player/state/club/ClubRecords.h"
+#include "tables/eUserItemType.h"
 #include "ui/UIManager.h"
 
 namespace {

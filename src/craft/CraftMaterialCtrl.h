@@ -21,8 +21,8 @@
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eWealthType.h"
-#include "player/eUserItemType.h"
+#include "core/eWealthType.h"
+#include "tables/eUserItemType.h"
 
 class UIDesignCraftPopupItem : public engine::Component {
 public:

@@ -26,8 +26,8 @@
 
 #include "core/DateTime.h"
 #include "craft/ClubMakerCellData.h"
-#include "craft/eDesignPageState.h"
 #include "dressroom/CommonWearCellData.h"
+#include "player/state/craft/eDesignPageState.h"
 #include "tables/TableManager.h"
 
 namespace CraftRules {

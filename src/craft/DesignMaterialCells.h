@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class DesignMaterialCellData : public ItemCellData {

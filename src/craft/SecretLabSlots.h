@@ -7,12 +7,12 @@
 #include <memory>
 #include <optional>
 
+#include "core/IReuseCellData.h"
+#include "core/eWealthType.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eWealthType.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class LoveStudyMatSlot : public engine::Component {

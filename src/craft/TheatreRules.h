@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "craft/TheatreRecords.h"
+#include "player/state/craft/TheatreRecords.h"
 #include "tables/TableManager.h"
 
 namespace TheatreRules {

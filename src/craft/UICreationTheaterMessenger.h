@@ -17,6 +17,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/IReuseCellData.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
@@ -24,7 +25,6 @@
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGridTov.h"
 #include "ui/UIReuseScrollViewCell.h"

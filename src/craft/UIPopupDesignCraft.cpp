@@ -4,7 +4,6 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
-#include "club/ClubRecords.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TolerantConverters.h"
@@ -16,6 +15,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "player/state/club/ClubRecords.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -429,7 +429,7 @@ void UIPopupDesignCraft::OnClickedCraftitem() {
     const int total = currency0Value * count_;
     engine::Ref<UIPopupDesignCraft> weak(this);
     if (currency0Type == eWealthType::inapp_sapphire) {
-        Data().CheckSapphireUse(
+        UIManager::Instance().CheckSapphireUse(
             total, [weak] { if (weak) weak->StartCraft(); },
             [weak] { if (weak) weak->OnCraftFailed(); });
         return;

@@ -4,7 +4,6 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
-#include "club/ClubRecords.h"
 #include "core/TolerantConverters.h"
 #include "craft/CraftRules.h"
 #include "craft/UIDesign.h"
@@ -14,6 +13,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "player/state/club/ClubRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

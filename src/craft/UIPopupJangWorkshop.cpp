@@ -10,11 +10,11 @@
 #include "core/Utils.h"
 #include "craft/UIDesign.h"
 #include "craft/UIDesignJang.h"
-#include "craft/eDesignPageState.h"
 #include "engine/log.h"
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/state/craft/eDesignPageState.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -256,7 +256,7 @@ void UIPopupJangWorkshop::OnClickedCraft() {
         if (self) self->Play();
     };
     if (data.GetWealthType() == eWealthType::total_sapphire) {
-        Data().CheckSapphireUse(GetPrice(), play);
+        UIManager::Instance().CheckSapphireUse(GetPrice(), play);
         return;
     }
     if (!ui.CheckWealth(data.GetWealthType(), GetPrice())) {

@@ -209,7 +209,7 @@ void UIJangWorkshopSlot::OnConfirmProcessing() {
     engine::Ref<UIJangWorkshopSlot> self(this);
     const bool workshop = IsWorkshop();
     const int slot = workshop ? cell_->workshopData->slot_id : cell_->dispatchData->slot_num;
-    Data().CheckSapphireUse(price, [self, workshop, slot] {
+    UIManager::Instance().CheckSapphireUse(price, [self, workshop, slot] {
         if (!self) {
             return;
         }
@@ -359,7 +359,7 @@ void UIJangWorkshopSlot::OnClickedShowAd() {
 void UIJangWorkshopSlot::OnClickedExtend() {
     const int price = IsWorkshop() ? Data().GetWorkshopPriceExtendingSlot() : Data().GetDispatchPriceExtendingSlot();
     engine::Ref<UIJangWorkshopSlot> self(this);
-    Data().CheckSapphireUse(price, [self] {
+    UIManager::Instance().CheckSapphireUse(price, [self] {
         if (self) self->OnConfirmedExtendSlot();
     });
 }

@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "academy/DispatchRecords.h"
-#include "craft/CraftRecords.h"
+#include "player/state/academy/DispatchRecords.h"
+#include "core/IReuseCellData.h"
+#include "player/state/craft/CraftRecords.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

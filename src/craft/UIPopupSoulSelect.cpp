@@ -5,7 +5,6 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "closet/UIClosetItemDetail.h"
-#include "club/ClubRecords.h"
 #include "core/ResourceManager.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
@@ -15,6 +14,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "player/state/club/ClubRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

@@ -5,7 +5,6 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "closet/UIClosetItemDetail.h"
-#include "club/ClubRecords.h"
 #include "core/TolerantConverters.h"
 #include "craft/CraftRules.h"
 #include "craft/UIDesign.h"
@@ -15,6 +14,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
+#include "player/state/club/ClubRecords.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -79,7 +79,7 @@ void UIPopupSoulSelect::OnClickConfirm() {
             }
             if (clubMatData->material_type == 1) {
                 engine::Ref<UIPopupSoulSelect> weak(this);
-                Data().CheckSapphireUse(clubMatData->material_cnt * count,
+                UIManager::Instance().CheckSapphireUse(clubMatData->material_cnt * count,
                                         [weak] { if (weak) weak->SendRequest(); });
                 return;
             }

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/IReuseCellData.h"
+#include "core/eRewardType.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eRewardType.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class CommonMiniWearSlot : public UIReuseScrollViewCell {

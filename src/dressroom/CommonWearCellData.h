@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "player/eRewardType.h"
-#include "ui/IReuseCellData.h"
+#include "core/IReuseCellData.h"
+#include "core/eRewardType.h"
 
 enum class eCommonWearSlotState {
     shop = 0,

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "player/eRewardType.h"
-#include "ui/IReuseCellData.h"
+#include "core/IReuseCellData.h"
+#include "core/eRewardType.h"
 
 enum class eCommonWearCompactSlotState {
     stage = 0,

@@ -11,8 +11,8 @@
 
 #include "brandzone/AmbDecoData.h"
 #include "core/Vector3.h"
-#include "player/eWearType.h"
-#include "social/MagazineObjectData.h"
+#include "core/eWearType.h"
+#include "player/state/social/MagazineObjectData.h"
 
 struct ModelUIData {
     // x carries the mirror sign, y is the scale itself; z means nothing in the flat picture.

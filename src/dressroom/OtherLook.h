@@ -6,7 +6,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 
 class UIMultiRoleCharacter;
 

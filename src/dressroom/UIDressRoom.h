@@ -25,6 +25,7 @@
 #include <tsl/ordered_map.h>
 
 #include "core/Utils.h"
+#include "core/eWearType.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/math.h"
@@ -33,9 +34,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/ServerJourneyData.h"
-#include "player/eWearType.h"
 #include "tables/TableManager.h"
 #include "tables/WearPlaceIndex.h"
+#include "tables/eUIPage.h"
 #include "ui/CellStock.h"
 #include "ui/CommonAttribute.h"
 #include "ui/CommonCompactWearSlot.h"
@@ -45,7 +46,6 @@
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollView.h"
-#include "ui/eUIPage.h"
 
 namespace engine {
 class Animator;

@@ -9,7 +9,7 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "core/SoundManager.h"
 #include "core/eSoundID.h"
 #include "engine/log.h"
@@ -18,7 +18,7 @@
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPopup.h"
 #include "dressroom/UIDressRoom.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "core/SoundManager.h"
-#include "dressroom/DecorationData.h"
+#include "player/state/dressroom/DecorationData.h"
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/eUIPopup.h"
 #include "ui/IContentsMove.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/templates.h"
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 
 enum class eCharacterDataType { WearUserDic = 0, WearDefaultDic = 1, NONE = 2 };
 enum class eSetPoseState { Special = 0, Default = 1 };

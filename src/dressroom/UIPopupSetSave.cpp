@@ -8,7 +8,7 @@
 #include "dressroom/UIDressRoom.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "room/MyspaceRecords.h"
+#include "player/state/room/MyspaceRecords.h"
 
 #include <boost/describe/enum_to_string.hpp>
 #include "ui/TextInputController.h"

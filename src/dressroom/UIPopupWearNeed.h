@@ -4,9 +4,9 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/eWearType.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
-#include "player/eWearType.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 

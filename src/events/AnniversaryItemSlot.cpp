@@ -2,8 +2,8 @@
 
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "core/eWealthType.h"
 #include "missions/UIPopupSequentialAttendance.h"
-#include "player/eWealthType.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"

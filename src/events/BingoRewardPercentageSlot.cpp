@@ -8,8 +8,8 @@
 #include "core/Utils.h"
 #include "core/UtilsScreen.h"
 #include "player/RewardInfo.h"
-#include "player/eUserItemType.h"
 #include "tables/TableManager.h"
+#include "tables/eUserItemType.h"
 
 namespace {
 

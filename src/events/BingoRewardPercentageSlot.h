@@ -11,7 +11,7 @@
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "events/BingoRewardPercentageSlotData.h"
+#include "ui/BingoRewardPercentageSlotData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class BingoRewardPercentageSlot : public UIReuseScrollViewCell {

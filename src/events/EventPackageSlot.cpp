@@ -100,7 +100,7 @@ void EventPackageSlot::OnClickPurchase() {
         return;
     }
     engine::Ref<EventPackageSlot> self(this);
-    DataManager::Instance().CheckSapphireUse(cellData->packageProduct.price, [self] {
+    UIManager::Instance().CheckSapphireUse(cellData->packageProduct.price, [self] {
         if (EventPackageSlot* live = self.Get()) {
             live->SapphirePurchase();
         }

@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "core/DateTime.h"
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "events/EventPackageCellData.h"
+#include "ui/EventPackageCellData.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class EventPackageSlot : public UIReuseScrollViewCell {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/DateTime.h"
-#include "events/EventRecords.h"
+#include "player/state/events/EventRecords.h"
 
 namespace LuckyColorRecord {
 

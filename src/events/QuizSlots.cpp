@@ -4,10 +4,10 @@
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "core/eWealthType.h"
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "player/RewardInfo.h"
-#include "player/eWealthType.h"
 #include "tables/TableManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"

@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
+#include "core/eRewardType.h"
 #include "engine/object.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
-#include "player/eRewardType.h"
-#include "ui/IReuseCellData.h"
 #include "ui/StarGridCtrl.h"
 #include "ui/UIBase.h"
 #include "ui/UIPopup.h"

@@ -8,7 +8,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/json/fwd.hpp>
 
-#include "net/RecvReward.h"
+#include "player/answers/RecvReward.h"
 
 struct RecvRouletteSpinnerData {
     int spinner_reward = 0;

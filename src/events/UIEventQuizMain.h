@@ -15,7 +15,7 @@
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "events/EventRecords.h"
+#include "player/state/events/EventRecords.h"
 #include "tables/TableManager.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"

@@ -18,7 +18,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "events/EventRecords.h"
+#include "player/state/events/EventRecords.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "ui/UIBase.h"
 #include "ui/UIPage.h"

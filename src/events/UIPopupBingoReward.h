@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
@@ -19,7 +20,6 @@
 #include "tables/TableManager.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/CommonCompactWearSlot.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

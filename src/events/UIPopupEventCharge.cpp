@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "core/UtilsRemainTime.h"
+#include "core/eSideMenuType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -23,7 +24,6 @@
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
 #include "ui/UIReuseScrollView.h"
-#include "ui/eSideMenuType.h"
 
 namespace {
 

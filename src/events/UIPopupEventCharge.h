@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture.h"
 #include "events/EventChargeRules.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

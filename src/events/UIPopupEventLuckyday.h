@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/DateTime.h"
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -211,7 +211,7 @@ void UIPopupEventRoulette::OnClickSpin() {
         return;
     }
     engine::Ref<UIPopupEventRoulette> weak(this);
-    DataManager::Instance().CheckSapphireUse(SPIN_SAPPHIRE_COST, [weak] {
+    UIManager::Instance().CheckSapphireUse(SPIN_SAPPHIRE_COST, [weak] {
         if (UIPopupEventRoulette* popup = weak.Get()) {
             popup->StartRoulette(true);
         }

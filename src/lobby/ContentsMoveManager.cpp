@@ -9,7 +9,7 @@
 #include "lobby/UIHUDSideMenu.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "social/eChatType.h"
+#include "player/state/social/eChatType.h"
 #include "social/eMailBoxState.h"
 #include "tables/TableManager.h"
 #include "ui/LoadingManager.h"

@@ -28,13 +28,13 @@
 #include "core/AsyncTask.h"
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
+#include "core/eContentsType.h"
 #include "engine/routine.h"
 #include "player/eLimitedContents.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 #include "ui/IContentsMove.h"
-#include "ui/eContentsType.h"
 #include "ui/eMoveContents.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
 
 class ContentsMoveManager : public MonoSingleton<ContentsMoveManager>, public IContentsMove {
 public:

@@ -8,8 +8,8 @@
 
 #include "core/GameManager.h"
 #include "core/TextFormat.h"
-#include "craft/eDesignPageState.h"
 #include "engine/log.h"
+#include "player/state/craft/eDesignPageState.h"
 #include "tables/TableManager.h"
 #include "ui/GetRouteTargets.h"
 #include "ui/UIManager.h"

@@ -31,12 +31,12 @@
 #include "core/Utils.h"
 #include "engine/routine.h"
 #include "player/eLimitedContents.h"
-#include "player/eUserItemType.h"
 #include "tables/MenuTables.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
 #include "ui/IGetRoutes.h"
 #include "ui/eBatchDisassembleRoute.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
 
 class UIBaseInfo;
 

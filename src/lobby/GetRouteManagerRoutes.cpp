@@ -11,6 +11,7 @@
 
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
+#include "core/eRewardType.h"
 #include "craft/UIDesign.h"
 #include "craft/UIPopupDesignCraft.h"
 #include "engine/log.h"
@@ -23,7 +24,6 @@
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
-#include "player/eRewardType.h"
 #include "shop/UIInAppShop.h"
 #include "shop/UIPopupShopPurchase.h"
 #include "shop/UIShop.h"

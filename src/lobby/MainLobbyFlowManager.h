@@ -26,7 +26,7 @@
 #include "engine/object.h"
 #include "engine/signal.h"
 #include "tables/ePersonalShopType.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPopup.h"
 #include "core/Utils.h"
 
 class UIMainLobby;

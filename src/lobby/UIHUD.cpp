@@ -20,7 +20,7 @@
 #include "lobby/GetRouteManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "social/RecvGetProfile.h"
+#include "player/answers/RecvGetProfile.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/UICommonGrid.h"

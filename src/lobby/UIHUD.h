@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "core/eWealthType.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
@@ -24,16 +25,15 @@
 #include "engine/widgets/texture.h"
 #include "lobby/UIHUDSideMenu.h"
 #include "lobby/UIHUDWealthBox.h"
-#include "player/eWealthType.h"
 #include "shop/UIHUDPersonalOffer.h"
 #include "social/UserProfileCmp.h"
 #include "tables/ePersonalShopType.h"
+#include "tables/eUIPage.h"
 #include "ui/ITopBar.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIBase.h"
 #include "ui/UINewNotice.h"
 #include "ui/eHUDState.h"
-#include "ui/eUIPage.h"
 
 class UIHUD : public UIBase, public ITopBar {
 public:

@@ -1,8 +1,8 @@
 // The top bar's top-up handlers.
 
 #include "core/SoundManager.h"
+#include "core/eWealthType.h"
 #include "lobby/UIHUD.h"
-#include "player/eWealthType.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
 

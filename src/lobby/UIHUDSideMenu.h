@@ -17,13 +17,13 @@
 #include <optional>
 #include <string>
 
+#include "core/eSideMenuType.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/UIComponentContentEntry.h"
 #include "ui/UIBase.h"
 #include "ui/UICommonGridCell.h"
-#include "ui/eSideMenuType.h"
 
 class UICommonGrid;
 class UICommonScrollView;

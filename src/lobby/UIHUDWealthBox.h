@@ -11,12 +11,12 @@
 
 #include <vector>
 
+#include "core/eWealthType.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "engine/widgets/widget.h"
-#include "player/eWealthType.h"
 #include "ui/CommonButtonCtrl.h"
 
 class UIHUDWealthBox : public engine::Component {

@@ -21,16 +21,16 @@
 #include <tsl/ordered_map.h>
 
 #include "core/AsyncTask.h"
+#include "core/eContentsType.h"
 #include "engine/object.h"
 #include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIHomeContentsMenu.h"
 #include "player/eLimitedContents.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "room/UIMyspaceSpaceWidget.h"
 #include "ui/IContentEntry.h"
 #include "ui/IMainLobbyPage.h"
 #include "ui/UIPage.h"
-#include "ui/eContentsType.h"
 
 class UIMainLobby : public UIPage, public IMainLobbyPage {
 public:

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eUserItemType.h"
-#include "ui/IReuseCellData.h"
+#include "tables/eUserItemType.h"
 #include "ui/MannequinBox.h"
 #include "ui/StarGridCtrl.h"
 #include "ui/UIPopup.h"

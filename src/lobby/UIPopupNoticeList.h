@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/widgets/grid.h"
@@ -23,7 +24,6 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/TabButtonCmp.h"
 #include "ui/UICommonScrollView.h"
 #include "ui/UIPopup.h"

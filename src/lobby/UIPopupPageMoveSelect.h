@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/eLimitedContents.h"
-#include "ui/IReuseCellData.h"
 #include "ui/PageMoveSelectData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

@@ -22,7 +22,7 @@
 #include "core/MonoSingleton.h"
 #include "engine/routine.h"
 #include "engine/web_request.h"
-#include "login/ePlatform.h"
+#include "player/state/login/ePlatform.h"
 
 class IFacebookFriendsPage;
 

@@ -2,12 +2,12 @@
 #include "login/UIPopupConfiguration.h"
 
 #include "core/GameManager.h"
+#include "core/eLanguageType.h"
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "login/UIPopupTermsInfo.h"
 #include "tables/TableText.h"
-#include "tables/eLanguageType.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 

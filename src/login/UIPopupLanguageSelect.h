@@ -10,9 +10,9 @@
 #include <array>
 #include <string>
 
+#include "core/eLanguageType.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "tables/eLanguageType.h"
 #include "ui/UIPopup.h"
 
 class UIPopupLanguageSelect : public UIPopup {

@@ -132,7 +132,7 @@ void UIPopupNicknameSetting::OnSubmitInput() {
 
 void UIPopupNicknameSetting::OnClickPaidConfirmButton() {
     engine::Ref<UIPopupNicknameSetting> weak(this);
-    DataManager::Instance().CheckSapphireUse(paidSappireValue, [weak] {
+    UIManager::Instance().CheckSapphireUse(paidSappireValue, [weak] {
         if (UIPopupNicknameSetting* live = weak.Get()) {
             live->OnClickConfirmButton();
         }

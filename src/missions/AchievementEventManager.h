@@ -8,7 +8,7 @@
 #include <boost/json/value.hpp>
 
 #include "core/MonoSingleton.h"
-#include "missions/MissionData.h"
+#include "player/state/missions/MissionData.h"
 
 class AchievementEventManager : public MonoSingleton<AchievementEventManager> {
 public:

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/RecvReward.h"
 #include "player/RewardInfo.h"
+#include "player/answers/RecvReward.h"
 
 namespace MissionRewards {
 

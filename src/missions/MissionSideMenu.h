@@ -3,7 +3,7 @@
 // bar is only looked up, never made here: where none stands yet (outside the lobby scene, before
 // its first use) nothing is redrawn, and the side menu draws its dots when a layout shows it.
 
-#include "ui/eSideMenuType.h"
+#include "core/eSideMenuType.h"
 
 namespace MissionSideMenu {
 

@@ -13,14 +13,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "missions/MissionRecords.h"
-#include "net/RecvReward.h"
+#include "player/state/missions/MissionRecords.h"
+#include "player/answers/RecvReward.h"
 #include "player/RewardInfo.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIBase.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"

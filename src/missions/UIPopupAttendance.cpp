@@ -129,7 +129,7 @@ void UIAttendanceSlot::OnClickSlot() {
         return;
     }
     const int cost = SupplementCost();
-    DataManager::Instance().CheckSapphireUse(cost, [cost] {
+    UIManager::Instance().CheckSapphireUse(cost, [cost] {
         if (auto* board = UIManager::Instance().GetCurrentPopupInstance<UIPopupAttendance>()) {
             board->SendSupplementAttendance(cost);
         }

@@ -13,11 +13,11 @@
 #include <array>
 #include <memory>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "missions/MissionRecords.h"
-#include "ui/IReuseCellData.h"
+#include "player/state/missions/MissionRecords.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseScrollViewCell.h"
 

@@ -17,8 +17,8 @@
 #include "engine/templates.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
+#include "tables/eUserItemType.h"
+#include "core/eWealthType.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/IMainLobbyPage.h"
@@ -402,7 +402,7 @@ void UIPopupAttendance2::OnClickSuppliment(int /*ignored*/) {
     const auto* setting = Setting();
     const int cost = setting != nullptr ? setting->supplement_sapphire_cost : 0;
     engine::Ref<UIPopupAttendance2> self(this);
-    DataManager::Instance().CheckSapphireUse(cost, [self, cost] {
+    UIManager::Instance().CheckSapphireUse(cost, [self, cost] {
         NetworkManager::Instance().RequestAttendanceRewardMissReceive([self, cost] {
             DataManager& data = DataManager::Instance();
             data.m_cMyInfo->UseSapphire(cost);

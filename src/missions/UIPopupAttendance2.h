@@ -20,7 +20,7 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "missions/MissionRecords.h"
+#include "player/state/missions/MissionRecords.h"
 #include "ui/UIPopup.h"
 
 class UIPopupAttendance2;

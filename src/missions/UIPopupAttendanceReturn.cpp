@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include "core/Utils.h"
+#include "core/eSideMenuType.h"
 #include "engine/log.h"
 #include "missions/MissionSideMenu.h"
 #include "player/DataManager.h"
@@ -15,7 +16,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
-#include "ui/eSideMenuType.h"
 
 using UIRefs::SetShown;
 using UIRefs::SetText;

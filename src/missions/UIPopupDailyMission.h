@@ -17,14 +17,14 @@
 
 #include <boost/json/value.hpp>
 
+#include "core/IReuseCellData.h"
 #include "engine/assets.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
-#include "missions/MissionRecords.h"
+#include "player/state/missions/MissionRecords.h"
 #include "player/RewardInfo.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -12,6 +12,7 @@
 #include "core/TextFormat.h"
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
+#include "core/eSideMenuType.h"
 #include "engine/log.h"
 #include "missions/MissionMoves.h"
 #include "missions/MissionRewards.h"
@@ -28,7 +29,6 @@
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
 #include "ui/eMoveContents.h"
-#include "ui/eSideMenuType.h"
 
 using UIRefs::SetShown;
 using UIRefs::SetText;

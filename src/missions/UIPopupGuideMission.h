@@ -15,7 +15,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
-#include "missions/MissionRecords.h"
+#include "player/state/missions/MissionRecords.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/UIPopup.h"
 

@@ -14,8 +14,8 @@
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "missions/MissionData.h"
-#include "net/RecvReward.h"
+#include "player/answers/RecvReward.h"
+#include "player/state/missions/MissionData.h"
 #include "ui/UIPopup.h"
 
 class UIPopupMissionNotice : public UIPopup {

@@ -11,7 +11,7 @@
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "events/EventPackageCellData.h"
+#include "ui/EventPackageCellData.h"
 #include "engine/log.h"
 #include "missions/MissionSideMenu.h"
 #include "net/NetworkManager.h"
@@ -24,7 +24,7 @@
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
 #include "ui/UIReuseGrid.h"
-#include "ui/eSideMenuType.h"
+#include "core/eSideMenuType.h"
 
 using UIRefs::SetShown;
 using UIRefs::SetText;

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
-#include "missions/MissionRecords.h"
+#include "player/state/missions/MissionRecords.h"
 #include "missions/WelcomeMissionData.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

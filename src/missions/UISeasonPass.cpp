@@ -181,7 +181,7 @@ void UISeasonPassRewardSlot::OnClickedPass() {
     const int price = cell->seasonData.lv_up_sapphire;
     const int level = cell->rewardData.level;
     engine::Ref<UISeasonPassRewardSlot> self(this);
-    DataManager::Instance().CheckSapphireUse(price, [self, price, level] {
+    UIManager::Instance().CheckSapphireUse(price, [self, price, level] {
         NetworkManager::Instance().RequestPostSeasonPassCash([self, price, level](const ParameterArray&) {
             DataManager& data = DataManager::Instance();
             const eWealthType paid = data.m_cMyInfo->free_sapphire < price ? eWealthType::inapp_sapphire

@@ -22,14 +22,14 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
-#include "missions/MissionRecords.h"
+#include "player/state/missions/MissionRecords.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

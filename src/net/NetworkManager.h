@@ -64,25 +64,25 @@
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
-#include "club/ClubRecords.h"
-#include "club/eClubListTab.h"
 #include "core/AsyncTask.h"
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"
 #include "core/ServerLink.h"
 #include "core/Utils.h"
-#include "craft/CraftRecords.h"
 #include "engine/json_record.h"
 #include "engine/object.h"
 #include "engine/signal.h"
 #include "engine/web_request.h"
 #include "engine/web_socket.h"
-#include "login/ePlatform.h"
+#include "net/eClubListTab.h"
+#include "net/eDiarySearchType.h"
 #include "net/eServer.h"
-#include "room/MyspacePageData.h"
-#include "room/MyspaceRecords.h"
-#include "social/RecvGetProfile.h"
-#include "social/eDiarySearchType.h"
+#include "player/answers/RecvGetProfile.h"
+#include "player/state/club/ClubRecords.h"
+#include "player/state/craft/CraftRecords.h"
+#include "player/state/login/ePlatform.h"
+#include "player/state/room/MyspacePageData.h"
+#include "player/state/room/MyspaceRecords.h"
 
 class NetworkManager : public MonoSingleton<NetworkManager> {
 public:

@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "core/TolerantConverters.h"
 #include "engine/log.h"
-#include "login/RecvTransferAgree.h"
 #include "net/NetworkManager.h"
 #include "net/RecvMsg.h"
+#include "net/RecvTransferAgree.h"
 #include "net/requests/AnswerScan.h"
 #include "net/requests/Reply.h"
 

@@ -28,23 +28,23 @@
 
 #include <tsl/ordered_map.h>
 
-#include "academy/SeasonContentsStateData.h"
-#include "academy/eDispatchItem.h"
+#include "player/state/academy/SeasonContentsStateData.h"
 #include "core/MonoSingleton.h"
 #include "core/ServerAssetBundleSizeData.h"
 #include "core/eAssetBundleType.h"
+#include "core/eDispatchItem.h"
+#include "core/eWealthType.h"
 #include "engine/math.h"
 #include "engine/signal.h"
-#include "missions/MissionData.h"
+#include "player/state/missions/MissionData.h"
 #include "player/LocalSaveData.h"
 #include "player/RewardInfo.h"
 #include "player/eNewMark.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
 #include "player/state/PlayerStates.h"
-#include "room/MyspaceRecords.h"
-#include "room/ServerMyspaceInventoryData.h"
-#include "social/ChatEmoticonRecords.h"
+#include "player/state/room/MyspaceRecords.h"
+#include "player/state/room/ServerMyspaceInventoryData.h"
+#include "player/state/social/ChatEmoticonRecords.h"
+#include "tables/eUserItemType.h"
 
 // Answers the story's fills take with their own parameters (player/answers/JourneyAnswers.h).
 struct RecvUserChapter;
@@ -106,12 +106,6 @@ public:
     // UseSapphire, whatever the type; the coins through their amount setters; hearts and none do
     // nothing.
     void ChangeWealth(eWealthType type, int value, bool isInappSapphire);
-    // Asks the player to confirm a sapphire spend from the pool that covers it whole (free first),
-    // or offers the sapphire shop when neither does. Spends nothing: `passAction` sends the
-    // feature's request, whose answer writes the new totals.
-    // `cancelAction` runs when the player declines the spend or is offered the shop instead.
-    void CheckSapphireUse(int price, std::function<void()> passAction,
-                          std::function<void()> cancelAction = {});
 
     // ---- owned wears, items and room props ----
     // The room's props and layout: none until the own room is first loaded, and dropped by Init

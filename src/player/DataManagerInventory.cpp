@@ -12,7 +12,6 @@
 #include "player/answers/InventoryAnswers.h"
 #include "tables/TableManager.h"
 #include "tables/eItemType.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -110,22 +109,6 @@ void DataManager::ChangeWealth(eWealthType type, int value, bool isInappSapphire
             break;
         default:
             break;
-    }
-}
-
-void DataManager::CheckSapphireUse(int price, std::function<void()> passAction,
-                                   std::function<void()> cancelAction) {
-    const PlayerData& info = *m_cMyInfo;
-    UIManager& ui = UIManager::Instance();
-    if (info.free_sapphire >= price) {
-        ui.SetSapphireUsePopup(false, true, price, std::move(passAction), std::move(cancelAction));
-    } else if (info.inapp_sapphire >= price) {
-        ui.SetSapphireUsePopup(true, true, price, std::move(passAction), std::move(cancelAction));
-    } else {
-        ui.SetWealthAddPopup(eWealthType::inapp_sapphire);
-        if (cancelAction) {
-            cancelAction();
-        }
     }
 }
 

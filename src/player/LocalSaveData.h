@@ -27,8 +27,8 @@
 #include <boost/describe/class.hpp>
 #include <tsl/ordered_map.h>
 
-#include "academy/ServerCardData.h"
 #include "player/ServerWearData.h"
+#include "player/state/academy/ServerCardData.h"
 
 class LocalSaveData {
 public:

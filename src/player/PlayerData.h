@@ -19,7 +19,7 @@
 
 #include "core/DateTime.h"
 #include "engine/signal.h"
-#include "login/ePlatform.h"
+#include "player/state/login/ePlatform.h"
 
 struct UserData {
     std::string user_id;  // the player's account id

@@ -4,10 +4,10 @@
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "core/eWealthType.h"
 #include "engine/log.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
 #include "tables/TableManager.h"
+#include "tables/eUserItemType.h"
 
 namespace {
 

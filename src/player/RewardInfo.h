@@ -19,10 +19,10 @@
 #include <tsl/ordered_map.h>
 
 #include "core/eIconSize.h"
+#include "core/eRewardType.h"
 #include "engine/assets.h"
-#include "net/RecvReward.h"
-#include "player/eRewardType.h"
-#include "shop/GachaResponseData.h"
+#include "player/answers/RecvReward.h"
+#include "player/state/shop/GachaResponseData.h"
 
 class RewardInfo {
 public:

@@ -9,7 +9,7 @@
 #include <tsl/ordered_map.h>
 #include <boost/describe/class.hpp>
 
-#include "club/eClubJoinType.h"
+#include "player/state/club/eClubJoinType.h"
 
 // One club's details ("club_data" of the club answers). The fields the client only carries
 // (set_reward_id, weekly_club_point, the raid's reward exps) are kept as the server sent them.

@@ -15,8 +15,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include "core/eWearType.h"
 #include "player/RewardInfo.h"
-#include "player/eWearType.h"
 
 // One line of a stage's ranking.
 struct StageInfoRankSlotData {

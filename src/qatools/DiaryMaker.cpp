@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "social/DiaryPageDetailData.h"
+#include "player/state/social/DiaryPageDetailData.h"
 #include "tables/TableManager.h"
 
 namespace qatools {

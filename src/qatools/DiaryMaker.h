@@ -17,9 +17,9 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/eWearType.h"
 #include "engine/object.h"
 #include "engine/routine.h"
-#include "player/eWearType.h"
 #include "ui/UIParam.h"
 
 struct DiaryPageDetailData;

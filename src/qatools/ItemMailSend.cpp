@@ -6,13 +6,13 @@
 #include <boost/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/eRewardType.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
 #include "engine/multipart_form.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
-#include "player/eRewardType.h"
 #include "tables/TableManager.h"
 #include "ui/UIParam.h"
 

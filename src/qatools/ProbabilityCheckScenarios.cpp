@@ -7,10 +7,10 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "core/eWearType.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
-#include "player/eWearType.h"
 #include "qatools/ProbabilityCheck.h"
 #include "tables/TableManager.h"
 

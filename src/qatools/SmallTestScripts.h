@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include "engine/object.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
-#include "qatools/ServerDesignerFavor.h"
+#include "player/state/academy/ServerDesignerFavor.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonGridCell2.h"
 #include "ui/UIPage.h"

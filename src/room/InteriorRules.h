@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/Vector3.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 
 // Flags of the prop edit tool's buttons.
 enum class eEditToolBtnState : int {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 
 namespace PropInventoryRules {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 
 namespace RoomEdits {
 

@@ -11,7 +11,7 @@
 #include <boost/json.hpp>
 
 #include "engine/log.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "ui/UIPage.h"
 
 struct MyspaceCapturePageData;

@@ -1,5 +1,5 @@
 #include "room/UICaptureMyspace.h"
-#include "room/MyspaceVisitData.h"
+#include "player/state/room/MyspaceVisitData.h"
 
 #include <chrono>
 #include <cmath>

@@ -13,11 +13,11 @@
 #include "engine/render/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
+#include "player/answers/RecvGetProfile.h"
 #include "room/Snapshot.h"
 #include "room/UIMyspaceCharacterListWidget.h"
 #include "room/UIMyspacePlacedPropListWidget.h"
 #include "room/UIMyspaceSpaceWidget.h"
-#include "social/RecvGetProfile.h"
 
 struct MyspaceCapturePageData {
     std::string ownerId;

@@ -14,7 +14,7 @@
 
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "ui/UICommonGrid.h"
 #include "ui/UICommonGridCell.h"
 

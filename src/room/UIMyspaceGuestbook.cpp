@@ -1,5 +1,5 @@
 #include "room/UIMyspaceGuestbook.h"
-#include "room/MyspaceVisitData.h"
+#include "player/state/room/MyspaceVisitData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "room/UIMyspaceVisitRoom.h"
 #include "tables/TableText.h"
 #include "ui/CommonAllinoneSlot.h"

@@ -14,7 +14,7 @@
 #include "engine/widgets/texture.h"
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/widget.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "room/PropInventoryRules.h"
 #include "tables/TableManager.h"
 #include "ui/UICommonGrid.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "net/RecvReward.h"
 #include "player/RewardInfo.h"
+#include "player/answers/RecvReward.h"
 #include "room/RoomEdits.h"
 #include "room/UIPopupPropDetail.h"
 #include "room/UIPopupPropSell.h"

@@ -16,7 +16,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "room/UIMyspaceCharacterListWidget.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonGridCell2.h"

@@ -12,7 +12,7 @@
 #include "engine/object.h"
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/widget.h"
-#include "room/MyspaceRecords.h"
+#include "player/state/room/MyspaceRecords.h"
 #include "room/UIMusicSettingCtrl.h"
 
 class UIProp;

@@ -21,8 +21,8 @@
 #include "engine/routine.h"
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/widget.h"
+#include "player/state/room/MyspaceRecords.h"
 #include "room/InteriorRules.h"
-#include "room/MyspaceRecords.h"
 #include "room/UIMyspacePropEditTool.h"
 #include "room/UIProp.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "room/UIMyspaceSpaceWidget.h"
 #include "ui/UIPage.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Utils.h"
+#include "core/eWealthType.h"
 #include "player/DataManager.h"
-#include "player/eWealthType.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"

@@ -7,7 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture.h"
-#include "room/ServerMyspaceInventoryData.h"
+#include "player/state/room/ServerMyspaceInventoryData.h"
 #include "tables/TableManager.h"
 #include "ui/UIPopup.h"
 

@@ -9,7 +9,7 @@
 #include "core/Vector3Extension.h"
 #include "engine/log.h"
 #include "engine/turn.h"
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 #include "core/ResourceManager.h"
 #include "tables/TableManager.h"
 

@@ -14,7 +14,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/widget.h"
-#include "room/MyspaceRecords.h"
+#include "player/state/room/MyspaceRecords.h"
 #include "room/UIPropCtrl.h"
 
 class UIProp : public engine::Component {

@@ -19,7 +19,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "engine/templates.h"
-#include "shop/eInAppShopCategory.h"
+#include "tables/eInAppShopCategory.h"
 #include "shop/inapp/UIPopupInappWearSearch.h"
 #include "tables/TableManager.h"
 #include "ui/TabButtonCmp.h"

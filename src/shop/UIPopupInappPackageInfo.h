@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "core/eSoundID.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "shop/eInappPackageInfoType.h"
+#include "player/state/shop/eInappPackageInfoType.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

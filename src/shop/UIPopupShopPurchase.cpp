@@ -11,22 +11,22 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "academy/DispatchRecords.h"
-#include "club/ClubRecords.h"
+#include "player/state/academy/DispatchRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
+#include "tables/eUserItemType.h"
+#include "core/eWealthType.h"
 #include "shop/UIShop.h"
-#include "shop/VendingData.h"
-#include "tables/eClubCraftMaterialType.h"
+#include "player/state/shop/VendingData.h"
+#include "core/eClubCraftMaterialType.h"
 #include "tables/eItemType.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 
 namespace {
 
@@ -379,7 +379,7 @@ void UIPopupShopPurchase::ShopBuyItem() {
                 return;
             }
             if (row.GetWealthType() == eWealthType::total_sapphire) {
-                store.CheckSapphireUse(total, send);
+                UIManager::Instance().CheckSapphireUse(total, send);
                 return;
             }
             if (ui.CheckWealth(row.GetWealthType(), total)) {
@@ -389,7 +389,7 @@ void UIPopupShopPurchase::ShopBuyItem() {
         }
         case eType::dispatch:
             if (dispatchData) {
-                store.CheckSapphireUse(dispatchData->price, [self] {
+                UIManager::Instance().CheckSapphireUse(dispatchData->price, [self] {
                     if (self) {
                         self->DispatchItemBuy();
                     }
@@ -404,7 +404,7 @@ void UIPopupShopPurchase::ShopBuyItem() {
                 return;
             }
             if (static_cast<Material>(clubMatData->material_type) == Material::sapphire) {
-                store.CheckSapphireUse(clubMatData->material_cnt * count, [self] {
+                UIManager::Instance().CheckSapphireUse(clubMatData->material_cnt * count, [self] {
                     if (self) {
                         self->ClubCraftDevItemGive();
                     }

@@ -16,7 +16,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "engine/assets.h"
-#include "academy/eDispatchItem.h"
+#include "core/eDispatchItem.h"
 #include "tables/TableManager.h"
 #include "ui/UICountController.h"
 #include "ui/UIPopup.h"

@@ -13,6 +13,7 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
+#include "core/eWealthType.h"
 #include "dressroom/CommonWearCellData.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -21,11 +22,12 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/ServerWearData.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
 #include "shop/ShopLinks.h"
 #include "shop/UIPopupShopPurchase.h"
 #include "tables/eItemType.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
 #include "ui/Collider2D.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
@@ -36,8 +38,6 @@
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseGrid.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
-#include "shop/eShopState.h"
+#include "player/state/shop/eShopState.h"
 #include "tables/TableManager.h"
 #include "ui/CustomButton.h"
 #include "ui/UIBase.h"

@@ -5,8 +5,8 @@
 // always shared.
 
 #include "engine/object.h"
+#include "player/state/social/DiaryPageDetailData.h"
 #include "social/CaptureShareScreen.h"
-#include "social/DiaryPageDetailData.h"
 #include "ui/UIParam.h"
 
 class CaptureDiary : public CaptureShareScreen {

@@ -7,7 +7,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
-#include "social/ChatEmoticonRecords.h"
+#include "player/state/social/ChatEmoticonRecords.h"
 #include "social/UIChat.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"

@@ -14,7 +14,7 @@
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 

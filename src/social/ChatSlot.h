@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
@@ -15,7 +16,6 @@
 #include "social/UIChat.h"
 #include "social/UserProfileCmp.h"
 #include "ui/AppellactionSlotCmp.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class ChatSlot : public UIReuseScrollViewCell {

@@ -6,7 +6,7 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class FriendSlot : public UIReuseScrollViewCell {

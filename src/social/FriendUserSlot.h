@@ -13,7 +13,7 @@
 #include "engine/object.h"
 #include "engine/web_request.h"
 #include "engine/widgets/label.h"
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "social/UserProfileCmp.h"
 #include "ui/CustomButton.h"
 #include "ui/UIReuseScrollViewCell.h"

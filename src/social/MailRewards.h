@@ -5,9 +5,9 @@
 
 #include <boost/json/fwd.hpp>
 
+#include "net/InAppRecords.h"
 #include "player/RewardInfo.h"
 #include "player/ServerMailItemData.h"
-#include "shop/inapp/InAppRecords.h"
 
 namespace MailRewards {
 

@@ -23,10 +23,10 @@
 #include <boost/describe/class.hpp>
 #include <tsl/ordered_map.h>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
-#include "social/eChatType.h"
-#include "ui/IReuseCellData.h"
+#include "player/state/social/eChatType.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGridTov.h"

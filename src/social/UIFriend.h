@@ -23,7 +23,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "ui/CustomButton.h"
 #include "ui/IFacebookFriendsPage.h"
 #include "ui/UIPage.h"

@@ -14,15 +14,15 @@
 
 #include <boost/json/fwd.hpp>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
-#include "shop/inapp/InAppRecords.h"
+#include "net/InAppRecords.h"
 #include "social/UIPopupMailBox.h"
 #include "tables/BrandTables.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseScrollViewCell.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

@@ -14,6 +14,7 @@
 
 #include <boost/json/fwd.hpp>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "player/RewardInfo.h"
@@ -21,7 +22,6 @@
 #include "social/eMailBoxState.h"
 #include "ui/CorvenaScrollBar.h"
 #include "ui/CustomButton.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 

@@ -11,7 +11,7 @@
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/INewMarks.h"

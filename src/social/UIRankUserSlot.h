@@ -8,8 +8,8 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "social/RankingCellData.h"
 #include "social/UserProfileCmp.h"
+#include "ui/RankingCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class UIRankUserSlot : public UIReuseScrollViewCell {

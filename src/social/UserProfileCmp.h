@@ -5,10 +5,10 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/eWearType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/object.h"
 #include "engine/widgets/texture.h"
-#include "player/eWearType.h"
 #include "ui/IProfileThumbnail.h"
 #include "ui/NationalFlagTexture.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIBase.h"
 #include "ui/UIReuseScrollViewCell.h"
 

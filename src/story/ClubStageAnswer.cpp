@@ -2,10 +2,10 @@
 
 #include <boost/json.hpp>
 
-#include "club/ClubRecords.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/ServerClubData.h"
+#include "player/state/club/ClubRecords.h"
 #include "story/StoryUI.h"
 
 namespace clubstage {

@@ -9,10 +9,10 @@
 
 #include <memory>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/ServerJourneyData.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class NationalFlagTexture;

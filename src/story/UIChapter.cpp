@@ -6,8 +6,6 @@
 
 #include <boost/json.hpp>
 
-#include "closet/BrandInfo.h"
-#include "club/ClubJourneyStageData.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/eSoundID.h"
@@ -17,10 +15,12 @@
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/state/closet/BrandInfo.h"
 #include "story/JourneyRules.h"
 #include "story/StoryUI.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "tables/TableManager.h"
+#include "ui/ClubJourneyStageData.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"

@@ -240,7 +240,7 @@ void UIPopupStageCountCharge::NormalStageCharge(int type) {
     } else if (account.inapp_sapphire >= cost) {
         refillType = kRefillInapp;
     }
-    Data().CheckSapphireUse(cost, send);
+    UIManager::Instance().CheckSapphireUse(cost, send);
 }
 
 void UIPopupStageCountCharge::LogCharge(const boost::json::object& msg, int type) {
@@ -367,7 +367,7 @@ void UIPopupStageCountCharge::ClubStageCharge() {
     }
     const int cost = Tables().clubData.stage_recharge_sapphire_cost;
     engine::Ref<UIPopupStageCountCharge> self(this);
-    Data().CheckSapphireUse(cost, [self, cost] {
+    UIManager::Instance().CheckSapphireUse(cost, [self, cost] {
         auto& held = Data().serverUserClubMember;
         NetworkManager::Instance().RequestPostClubPlayCnt(
             [self, cost](const ParameterArray&) {
@@ -408,7 +408,7 @@ void UIPopupStageCountCharge::ClubRaidCharge() {
         return;
     }
     engine::Ref<UIPopupStageCountCharge> self(this);
-    Data().CheckSapphireUse(CLUB_RAID_RECHARGE_COST, [self] {
+    UIManager::Instance().CheckSapphireUse(CLUB_RAID_RECHARGE_COST, [self] {
         NetworkManager::Instance().RequestPostClubBossTrial([self](const ParameterArray&) {
             FirebaseLogManager::Instance().OnClubRaidCharge(
                 Data().m_cMyInfo->free_sapphire < CLUB_RAID_RECHARGE_COST, CLUB_RAID_RECHARGE_COST);
@@ -459,7 +459,7 @@ void UIPopupStageCountCharge::TheatreGardenCharge() {
     };
     if (AdWatched()) {
         const int cost = Tables().theatreSetting ? Tables().theatreSetting->garden_reset_cost : 0;
-        Data().CheckSapphireUse(cost, [done, cost] {
+        UIManager::Instance().CheckSapphireUse(cost, [done, cost] {
             // The pool that pays, as the cache holds it before the answer takes the price.
             const int currencyType = Data().m_cMyInfo->free_sapphire >= cost ? 1 : 0;
             NetworkManager::Instance().RequestPutTheatreGarden(

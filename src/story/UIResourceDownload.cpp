@@ -16,7 +16,7 @@
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/JourneyAnswers.h"
-#include "shop/eInappPackageInfoType.h"
+#include "player/state/shop/eInappPackageInfoType.h"
 #include "story/DownloadResourceBtn.h"
 #include "tables/TableManager.h"
 #include "ui/AnimatorEventListener.h"

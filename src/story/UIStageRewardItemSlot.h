@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
+#include "core/eRewardType.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eRewardType.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class StageRewardItemCellData : public ItemCellData {

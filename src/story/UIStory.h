@@ -21,9 +21,9 @@
 #include "player/ServerJourneyData.h"
 #include "story/CommonCutSceneScript.h"
 #include "tables/StoryTables.h"
+#include "tables/eUIPage.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/UIPage.h"
-#include "ui/eUIPage.h"
 
 // Brings the speaking character's panel to the front.
 class CharacterPanelSwap : public engine::Component {

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/eClubCraftMaterialType.h"
 #include "tables/SeasonDates.h"
 #include "tables/TableLoading.h"
 #include "tables/TableManager.h"
-#include "tables/eClubCraftMaterialType.h"
 
 namespace {
 

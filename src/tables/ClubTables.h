@@ -13,7 +13,7 @@
 #include <boost/describe/class.hpp>
 
 #include "core/DateTime.h"
-#include "player/eWealthType.h"
+#include "core/eWealthType.h"
 #include "tables/TableDomain.h"
 #include "tables/WearTables.h"
 

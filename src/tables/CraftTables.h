@@ -16,7 +16,7 @@
 #include <boost/describe/class.hpp>
 
 #include "core/DateTime.h"
-#include "player/eWealthType.h"
+#include "core/eWealthType.h"
 #include "tables/ShopTables.h"
 #include "tables/TableDomain.h"
 #include "tables/TutorialTables.h"

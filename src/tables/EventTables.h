@@ -20,7 +20,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/DateTime.h"
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 #include "tables/TableDomain.h"
 #include "tables/WearSlotColumns.h"
 

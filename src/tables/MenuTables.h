@@ -10,7 +10,7 @@
 #include <tsl/ordered_map.h>
 #include <boost/describe/class.hpp>
 
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 #include "tables/TableDomain.h"
 #include "tables/WearSlotColumns.h"
 

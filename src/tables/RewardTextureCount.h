@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/eRewardType.h"
 #include "engine/assets.h"
-#include "player/eRewardType.h"
 
 struct RewardTextureCount {
     std::shared_ptr<const engine::TextureAsset> rewardTexture;

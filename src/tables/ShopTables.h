@@ -17,17 +17,17 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/DateTime.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
-#include "shop/eInAppShopCategory.h"
+#include "core/eWealthType.h"
 #include "tables/TableDomain.h"
 #include "tables/WearTables.h"
 #include "tables/eAdReward.h"
 #include "tables/eFriendBuff.h"
+#include "tables/eInAppShopCategory.h"
 #include "tables/eItemType.h"
 #include "tables/ePayType.h"
 #include "tables/ePersonalShopPageType.h"
 #include "tables/ePersonalShopType.h"
+#include "tables/eUserItemType.h"
 
 struct ShopTables {
     // ---- lucky shop ----

@@ -15,7 +15,7 @@
 #include <boost/describe/class.hpp>
 
 #include "core/DateTime.h"
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 #include "tables/TableDomain.h"
 #include "tables/WearSlotColumns.h"
 

@@ -45,14 +45,12 @@
 #include <tsl/ordered_set.h>
 #include <boost/describe/class.hpp>
 
-#include "academy/eDispatchItem.h"
-#include "academy/eSkillCardAttribute.h"
 #include "core/DateTime.h"
 #include "core/MonoSingleton.h"
+#include "core/eDispatchItem.h"
+#include "core/eWealthType.h"
 #include "engine/log.h"
 #include "engine/routine.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
 #include "tables/AcademyTables.h"
 #include "tables/BrandTables.h"
 #include "tables/ClubTables.h"
@@ -69,6 +67,8 @@
 #include "tables/TutorialTables.h"
 #include "tables/VersionData.h"
 #include "tables/WearTables.h"
+#include "tables/eSkillCardAttribute.h"
+#include "tables/eUserItemType.h"
 
 namespace engine {
 class JsonParser;

@@ -14,8 +14,8 @@
 #include <tsl/ordered_map.h>
 #include <boost/describe/class.hpp>
 
-#include "academy/eDispatchItem.h"
-#include "player/eWealthType.h"
+#include "core/eDispatchItem.h"
+#include "core/eWealthType.h"
 #include "tables/TableDomain.h"
 #include "tables/eSkillCardGrade.h"
 

@@ -11,8 +11,8 @@
 
 #include "tables/TableDomain.h"
 #include "tables/eTutorialActionType.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 
 struct TutorialTables {
     // A tutorial the server keeps ("tutorial.json"), by id.

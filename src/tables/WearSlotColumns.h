@@ -16,7 +16,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 
 struct WearSlotColumns {
     int hair = 0;

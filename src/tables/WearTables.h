@@ -18,8 +18,8 @@
 #include <tsl/ordered_map.h>
 #include <boost/describe/class.hpp>
 
-#include "player/eRewardType.h"
-#include "player/eWearType.h"
+#include "core/eRewardType.h"
+#include "core/eWearType.h"
 #include "tables/TableDomain.h"
 #include "tables/WearSlotColumns.h"
 #include "tables/eItemType.h"

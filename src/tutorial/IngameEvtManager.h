@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "tutorial/eEvtType.h"
+#include "ui/eEvtType.h"
 
 class IngameEvtManager : public MonoSingleton<IngameEvtManager> {
 public:

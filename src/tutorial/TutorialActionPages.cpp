@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/SoundManager.h"
+#include "core/eRewardType.h"
 #include "dressroom/CommonWearCompactCellData.h"
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
 #include "engine/widgets/scroll_view.h"
-#include "player/eRewardType.h"
 #include "shop/offers/UIPopupPersonalShop.h"
 #include "story/StoryMapWidgets.h"
 #include "story/UIChapter.h"

@@ -16,7 +16,7 @@
 #include "craft/UIDesignJang.h"
 #include "craft/UIPopupJangWorkshop.h"
 #include "craft/UIPopupJangWorkshopSlots.h"
-#include "craft/CraftRecords.h"
+#include "player/state/craft/CraftRecords.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "story/UIPopupStageInfo.h"

@@ -23,8 +23,8 @@
 #include "core/Utils.h"
 #include "engine/routine.h"
 #include "tables/TableManager.h"
+#include "tables/eUIPopup.h"
 #include "ui/eGuideContents.h"
-#include "ui/eUIPopup.h"
 
 class TutorialMessageBox;
 class UIBase;

@@ -30,10 +30,10 @@
 #include "core/TutorialGate.h"
 #include "engine/routine.h"
 #include "tables/TableManager.h"
+#include "tables/eUIPage.h"
 #include "tutorial/TutorialAction.h"
 #include "tutorial/eTutorialId.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
 
 class TutorialGuideObj;
 

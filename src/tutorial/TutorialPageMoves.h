@@ -7,7 +7,7 @@
 
 #include "core/Utils.h"
 #include "player/ServerJourneyData.h"
-#include "ui/eUIPage.h"
+#include "tables/eUIPage.h"
 
 namespace TutorialPageMoves {
 

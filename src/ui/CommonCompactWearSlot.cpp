@@ -4,9 +4,9 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "academy/eDispatchItem.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "core/eDispatchItem.h"
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "engine/widgets/widget.h"

@@ -3,7 +3,7 @@
 // exchange shop leads back to, and the stage info popup the guide-mission jump opens. The lobby
 // finds the page on the stack through this, without including it.
 
-#include "story/eChapterState.h"
+#include "ui/eChapterState.h"
 
 class IChapterPage {
 public:

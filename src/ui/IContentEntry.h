@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/Utils.h"
-#include "ui/eContentsType.h"
+#include "core/eContentsType.h"
 
 class IContentEntry {
 public:

@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "core/Utils.h"
+#include "core/eContentsType.h"
 #include "player/eLimitedContents.h"
-#include "ui/eContentsType.h"
 #include "ui/eMoveContents.h"
 
 class IContentsMove {

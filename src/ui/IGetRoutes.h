@@ -11,8 +11,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "player/eUserItemType.h"
 #include "tables/MenuTables.h"
+#include "tables/eUserItemType.h"
 #include "ui/eBatchDisassembleRoute.h"
 
 class IGetRoutes {

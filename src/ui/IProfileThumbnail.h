@@ -7,7 +7,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 
 namespace engine {
 class GameObject;

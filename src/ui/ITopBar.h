@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "player/eWealthType.h"
+#include "core/eSideMenuType.h"
+#include "core/eWealthType.h"
 #include "tables/ePersonalShopType.h"
+#include "tables/eUIPage.h"
 #include "ui/eHUDState.h"
-#include "ui/eSideMenuType.h"
-#include "ui/eUIPage.h"
 
 namespace engine {
 class GameObject;

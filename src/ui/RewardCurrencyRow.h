@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "player/eRewardType.h"
+#include "core/eRewardType.h"
 
 struct RewardCurrencyRow {
     eRewardType type;

@@ -14,10 +14,10 @@
 
 #include "core/Utils.h"
 #include "engine/object.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
 
 class UIBaseInfo {
 public:

@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class UIFashionWeekRewardSlotItem : public UIReuseScrollViewCell {

@@ -33,19 +33,19 @@
 
 #include "core/MonoSingleton.h"
 #include "core/Utils.h"
+#include "core/eUIType.h"
+#include "core/eWealthType.h"
 #include "engine/render/image.h"
 #include "engine/routine.h"
 #include "engine/signal.h"
 #include "player/RewardInfo.h"
 #include "player/eLimitedContents.h"
-#include "player/eWealthType.h"
 #include "tables/ShopTables.h"
-#include "tutorial/eEvtType.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
-#include "ui/eUIType.h"
+#include "ui/eEvtType.h"
 
 class ITopBar;
 class UIHUD;
@@ -221,6 +221,11 @@ public:
     bool CheckWealth(eWealthType type, int amount);
     // The shortage offer of a currency without a test; free sapphires get the sapphire popup too.
     void SetWealthAddPopup(eWealthType type);
+    // Asks the player to confirm a sapphire spend from the pool that covers it whole (free first),
+    // or offers the sapphire shop when neither does. Spends nothing: `passAction` sends the
+    // feature's request, whose answer writes the new totals.
+    // `cancelAction` runs when the player declines the spend or is offered the shop instead.
+    void CheckSapphireUse(int price, UIAction passAction, UIAction cancelAction = {});
 
     using ContentsCallback = std::function<void(eLimitedContents)>;
     // Calls back with the content when it may be entered: a locked content shows the toast

@@ -28,8 +28,8 @@
 #include "missions/UIPopupMissionNotice.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "player/state/social/DiaryPageDetailData.h"
 #include "social/CaptureDiary.h"
-#include "social/DiaryPageDetailData.h"
 #include "social/UIShareDetail.h"
 #include "tables/TableManager.h"
 #include "ui/Collider2D.h"
@@ -127,6 +127,20 @@ bool UIManager::CheckWealth(eWealthType type, int amount) {
 
 void UIManager::SetWealthAddPopup(eWealthType type) {
     ShowShortagePopup(type);
+}
+
+void UIManager::CheckSapphireUse(int price, UIAction passAction, UIAction cancelAction) {
+    const PlayerData& info = *DataManager::Instance().m_cMyInfo;
+    if (info.free_sapphire >= price) {
+        SetSapphireUsePopup(false, true, price, std::move(passAction), std::move(cancelAction));
+    } else if (info.inapp_sapphire >= price) {
+        SetSapphireUsePopup(true, true, price, std::move(passAction), std::move(cancelAction));
+    } else {
+        SetWealthAddPopup(eWealthType::inapp_sapphire);
+        if (cancelAction) {
+            cancelAction();
+        }
+    }
 }
 
 void UIManager::ShowShortagePopup(eWealthType type) {

@@ -10,8 +10,8 @@
 // When the popup starts it publishes the in-game event OpenPopup with its id as a decimal text.
 
 #include "engine/routine.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIBase.h"
-#include "ui/eUIPopup.h"
 
 class UIPopup : public UIBase {
 public:

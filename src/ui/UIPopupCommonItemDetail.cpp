@@ -7,16 +7,16 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "academy/eDispatchItem.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
+#include "core/eDispatchItem.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "player/eUserItemType.h"
 #include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
+#include "tables/eUserItemType.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/RewardCurrencyRow.h"
 #include "ui/UIManager.h"

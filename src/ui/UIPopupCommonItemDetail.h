@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "core/eRewardType.h"
 #include "engine/signal.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
-#include "player/eRewardType.h"
 #include "tables/WearTables.h"
 #include "ui/NationalFlagSprite.h"
 #include "ui/UIDesignCraftInfo.h"

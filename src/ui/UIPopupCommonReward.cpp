@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "academy/eDispatchItem.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
+#include "core/eDispatchItem.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"

@@ -6,9 +6,9 @@
 // Parameters: 0 title, 1 text, 2 currency (eWealthType), 3 price (int), 4 confirm action,
 // 5 cancel action.
 
+#include "core/eWealthType.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eWealthType.h"
 #include "ui/UIPopup.h"
 
 class UIPopupCommonSpend : public UIPopup {

@@ -33,10 +33,10 @@
 #include <string>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/templates.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class UIReuseScrollView;

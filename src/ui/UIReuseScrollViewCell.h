@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
-#include "ui/IReuseCellData.h"
 
 class UIReuseScrollViewCell : public engine::Component {
 public:

@@ -7,10 +7,10 @@
 
 #include <memory>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/ServerDiaryRewardData.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class RankRewardCellData : public ItemCellData {

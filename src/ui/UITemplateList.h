@@ -25,8 +25,8 @@
 #include <utility>
 
 #include "engine/templates.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 
 struct UITemplateRow {
     // A widget's, a cell's or an effect's row.

@@ -11,11 +11,11 @@
 
 #include "academy/DispatchRules.h"
 #include "analytics/FirebaseLogManager.h"
-#include "craft/CraftRecords.h"
 #include "lobby/lobby_fixture.h"
 #include "login/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/state/craft/CraftRecords.h"
 #include "support/analytics_events.h"
 #include "tables/TableManager.h"
 

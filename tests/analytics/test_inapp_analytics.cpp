@@ -10,8 +10,8 @@
 #include "engine/platform/platform.h"
 #include "login/PlatformManager.h"
 #include "player/RewardInfo.h"
-#include "shop/eInAppShopCategory.h"
 #include "support/engine_harness.h"
+#include "tables/eInAppShopCategory.h"
 
 namespace {
 

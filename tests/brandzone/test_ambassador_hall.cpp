@@ -13,7 +13,7 @@
 #include "brandzone/brandzone_fixture.h"
 #include "engine/settings_store.h"
 #include "player/PlayerData.h"
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "ui/IContentsMove.h"
 #include "ui/UIPopupCommonReward.h"
 #include "ui/eMoveContents.h"

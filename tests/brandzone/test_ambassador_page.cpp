@@ -29,7 +29,7 @@
 #include "ui/ITopBar.h"
 #include "ui/UICommonScrollView.h"
 #include "ui/UIPopupCommonReward.h"
-#include "ui/eContentsType.h"
+#include "core/eContentsType.h"
 #include "ui/eGuideContents.h"
 
 namespace {

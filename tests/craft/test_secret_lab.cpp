@@ -9,7 +9,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "craft/SecretLabSlots.h"
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "craft/UIPopupAtelier.h"
 #include "craft/UIPopupSoulSelect.h"
 #include "craft/craft_fixture.h"

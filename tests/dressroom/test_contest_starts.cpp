@@ -10,13 +10,13 @@
 
 #include <boost/json.hpp>
 
-#include "academy/ServerAcademyData.h"
-#include "club/ClubRecords.h"
 #include "core/DateTime.h"
 #include "dressroom_fixture.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/state/academy/ServerAcademyData.h"
+#include "player/state/club/ClubRecords.h"
 #include "tables/TableManager.h"
 #include "ui/UIPopupCommonNotice.h"
 

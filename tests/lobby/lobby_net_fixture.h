@@ -11,9 +11,9 @@
 #include "engine/templates.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIPopup.h"
 #include "ui/UITemplateKit.h"
-#include "ui/eUIPopup.h"
 
 namespace lobbytest {
 

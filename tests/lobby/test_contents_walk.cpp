@@ -36,7 +36,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
 #include "ui/ITopBar.h"
-#include "ui/eContentsType.h"
+#include "core/eContentsType.h"
 #include "ui/eMoveContents.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <any>
 #include <chrono>
 
-#include "closet/ServerWishList.h"
+#include "player/state/closet/ServerWishList.h"
 #include "core/DateTime.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"

@@ -8,7 +8,7 @@
 #include "lobby/UIHUD.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
-#include "social/RecvGetProfile.h"
+#include "player/answers/RecvGetProfile.h"
 #include "ui/ui_fixture.h"
 
 namespace {

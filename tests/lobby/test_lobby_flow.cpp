@@ -11,7 +11,7 @@
 #include "core/GameManager.h"
 #include "devserver/faults.h"
 #include "lobby/UIPopupNoticeContents.h"
-#include "missions/MissionRecords.h"
+#include "player/state/missions/MissionRecords.h"
 #include "missions/UIPopupAttendance2.h"
 #include "lobby/UIPopupWebView.h"
 #include "lobby_fixture.h"

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "brandzone/AmbassadorRecords.h"
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "craft/UIDesign.h"
@@ -26,6 +25,7 @@
 #include "login/WebViewController.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
+#include "player/state/brandzone/AmbassadorRecords.h"
 #include "shop/UIShop.h"
 #include "social/diary/UIDiaryMain.h"
 #include "story/UIChapter.h"

@@ -35,7 +35,7 @@
 #include "shop/inapp/InAppProductSlots.h"
 #include "support/analytics_events.h"
 #include "support/sample_rewards.h"
-#include "ui/eContentsType.h"
+#include "core/eContentsType.h"
 #include "ui/eMoveContents.h"
 
 namespace missiontest {

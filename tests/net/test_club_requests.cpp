@@ -1,11 +1,11 @@
 // The club requests against the stand-in: membership and management, the raid, the club journey,
 // rankings, the stamp tour, club craft, and the club chat's channel.
 
-#include "club/ClubEventRecords.h"
 #include "club/UIClubList.h"
 #include "core/TolerantConverters.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
+#include "player/state/club/ClubEventRecords.h"
 
 namespace nettest {
 namespace {

@@ -2,9 +2,9 @@
 // records.
 
 #include "core/TolerantConverters.h"
-#include "net/RecvReward.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
+#include "player/answers/RecvReward.h"
 
 namespace nettest {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <boost/json.hpp>
 
-#include "closet/ServerWishList.h"
+#include "player/state/closet/ServerWishList.h"
 #include "core/TolerantConverters.h"
 #include "engine/web_request.h"
 #include "missions/AchievementEventManager.h"
-#include "missions/MissionRecords.h"
+#include "player/state/missions/MissionRecords.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
 #include "social/MailRewards.h"

@@ -1,8 +1,8 @@
 // Skill card, temple gift and profile-setting requests over loopback.
 
-#include "academy/RecvSkillCombine.h"
 #include "core/GameManager.h"
 #include "feature_requests.h"
+#include "net/RecvSkillCombine.h"
 
 #include <boost/json/serialize.hpp>
 

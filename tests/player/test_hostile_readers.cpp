@@ -17,15 +17,15 @@
 
 #include <boost/json.hpp>
 
-#include "brandzone/AmbassadorRecords.h"
 #include "brandzone/ambassador/AmbassadorFeed.h"
-#include "club/ClubRecords.h"
-#include "club/eClubListTab.h"
 #include "engine/json_record.h"
 #include "hostile_fixture.h"
-#include "room/MyspacePageData.h"
-#include "room/MyspaceRecords.h"
-#include "room/MyspaceVisitData.h"
+#include "net/eClubListTab.h"
+#include "player/state/brandzone/AmbassadorRecords.h"
+#include "player/state/club/ClubRecords.h"
+#include "player/state/room/MyspacePageData.h"
+#include "player/state/room/MyspaceRecords.h"
+#include "player/state/room/MyspaceVisitData.h"
 
 namespace playertest {
 namespace {

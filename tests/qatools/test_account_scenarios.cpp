@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <set>
 
+#include "core/eWearType.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
-#include "player/eWearType.h"
 #include "qa_fixture.h"
 #include "qatools/ContentTables.h"
 #include "runway/content_dir.h"

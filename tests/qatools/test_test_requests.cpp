@@ -7,7 +7,7 @@
 
 #include "lobby/lobby_net_fixture.h"
 #include "net/NetworkManager.h"
-#include "qatools/ServerDesignerFavor.h"
+#include "player/state/academy/ServerDesignerFavor.h"
 
 namespace {
 

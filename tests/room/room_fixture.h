@@ -7,7 +7,7 @@
 
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 #include "tables/TableManager.h"
 
 namespace roomtest {

@@ -17,7 +17,7 @@
 #include "engine/input.h"
 #include "engine/platform/platform.h"
 #include "room/UICaptureMyspace.h"
-#include "room/MyspaceVisitData.h"
+#include "player/state/room/MyspaceVisitData.h"
 #include "room/UIMyspaceGuestbook.h"
 #include "room/UIMyspaceVisitRoom.h"
 #include "room_fixture.h"

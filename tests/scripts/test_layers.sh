@@ -41,30 +41,22 @@ expect "the engine includes nothing above it" fail \
     'src/engine/log.cpp:2: includes "core/Utils.h": rule engine'
 
 tree "${base[@]}" lobby/eMenu.h='<vector>' engine/input.h=lobby/eMenu.h
-expect "not even a plain header" fail 'rule engine'
+expect "not even an enum's header" fail 'rule engine'
 
 tree "${base[@]}" player/Data.cpp=player/Data.h,ui/UIManager.h
 expect "a floor including a higher one" fail \
     'src/player/Data.cpp:2: includes "ui/UIManager.h": rule floor (player is below ui'
 
-tree "${base[@]}" lobby/eMenu.h='<vector>,engine/log.h,core/Utils.h' core/Menu.cpp=lobby/eMenu.h \
-    lobby/ClubRecords.h=lobby/eMenu.h tables/Club.cpp=lobby/ClubRecords.h
-expect "plain headers of a feature may be included from anywhere" pass
-
-tree "${base[@]}" lobby/ClubRecords.h= lobby/ClubRecords.cpp=lobby/ClubRecords.h,ui/UIManager.h \
-    net/Club.cpp=lobby/ClubRecords.h player/Club.cpp=lobby/ClubRecords.h
-expect "a record whose code needs a floor reaches no lower than it" fail \
-    'src/player/Club.cpp:1: includes "lobby/ClubRecords.h": rule floor' 'net/Club.cpp'
-
-tree "${base[@]}" lobby/ShopData.h=lobby/UIHUD.h net/Shop.cpp=lobby/ShopData.h
-expect "a record name cannot carry a page upward" fail 'includes "lobby/ShopData.h"'
-
-tree "${base[@]}" lobby/AData.h=lobby/BData.h lobby/BData.h=lobby/AData.h,lobby/UIHUD.h \
-    core/A.cpp=lobby/AData.h
-expect "nor through a cycle of records" fail 'includes "lobby/AData.h"'
-
-tree "${base[@]}" lobby/UIShopData.h='<string>' core/Shop.cpp=lobby/UIShopData.h
-expect "a page's data named UI* is no plain header" fail 'rule floor'
+# A record or an enum counts by the folder it stands in, whatever its name or what it includes.
+tree "${base[@]}" lobby/ClubRecords.h= tables/Club.cpp=lobby/ClubRecords.h
+expect "records and enums are held to their folder's floor" fail \
+    'src/tables/Club.cpp:1: includes "lobby/ClubRecords.h": rule floor (tables is below lobby'
+tree "${base[@]}" lobby/eMenu.h='<vector>' core/Menu.cpp=lobby/eMenu.h
+expect "an enum of a feature included from core" fail \
+    'src/core/Menu.cpp:1: includes "lobby/eMenu.h": rule floor (core is below lobby'
+tree "${base[@]}" tables/ClubRecords.h=core/Utils.h tables/Club.cpp=tables/ClubRecords.h \
+    lobby/UIClub.cpp=tables/ClubRecords.h,lobby/UIHUD.h
+expect "a record on the lowest floor that needs it serves the floors above" pass
 
 tree "${base[@]}" story/Story.h= shop/Shop.h= shop/Shop.cpp=shop/Shop.h,story/Story.h \
     story/Story.cpp=story/Story.h,shop/Shop.h

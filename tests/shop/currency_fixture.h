@@ -8,8 +8,8 @@
 #include "shop/UIPopupShopPurchase.h"
 #include "shop/UIShop.h"
 #include "shop_fixture.h"
+#include "tables/eUIPage.h"
 #include "ui/UIBaseInfo.h"
-#include "ui/eUIPage.h"
 
 namespace shoptest {
 

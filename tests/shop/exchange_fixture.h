@@ -9,15 +9,15 @@
 
 #include <boost/json.hpp>
 
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "dressroom/CommonWearSlot.h"
 #include "engine/log.h"
 #include "shop/exchange/UIExchangeShop.h"
 #include "shop/exchange/UIPopupExchangeShopPurchase.h"
 #include "shop/shop_fixture.h"
+#include "tables/eUIPage.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIReuseGrid.h"
-#include "ui/eUIPage.h"
 
 namespace shoptest {
 

@@ -15,7 +15,7 @@
 #include "devserver/faults.h"
 #include "engine/input.h"
 #include "login/PlatformManager.h"
-#include "academy/DispatchRecords.h"
+#include "player/state/academy/DispatchRecords.h"
 #include "dressroom/CommonWearCellData.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"

@@ -23,8 +23,8 @@
 #include "shop_fixture.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIReuseGrid.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 
 namespace shoptest {
 namespace {

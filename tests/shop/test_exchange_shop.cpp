@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "club/ClubRecords.h"
 #include "engine/input.h"
 #include "exchange_fixture.h"
 #include "net/NetworkManager.h"
+#include "player/state/club/ClubRecords.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIPopupCommonSelect.h"

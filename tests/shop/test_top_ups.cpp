@@ -13,7 +13,7 @@
 #include "login/PlatformManager.h"
 #include "shop/currency/UIPopupCharge.h"
 #include "shop_fixture.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPopup.h"
 
 namespace shoptest {
 namespace {

@@ -7,11 +7,11 @@
 #include <boost/json.hpp>
 
 #include "lobby/lobby_fixture.h"
-#include "dressroom/ServerUserSetData.h"
+#include "player/state/dressroom/ServerUserSetData.h"
 #include "player/DataManager.h"
 #include "ui/ITopBar.h"
 #include "ui/ui_fixture.h"
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "social/UIPopupIntroductionSetting.h"
 #include "social/UIPopupProfile.h"
 #include "tables/TableManager.h"

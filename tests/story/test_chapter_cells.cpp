@@ -9,11 +9,11 @@
 
 #include <boost/json.hpp>
 
-#include "academy/DispatchRecords.h"
 #include "engine/assets.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture.h"
 #include "lobby/lobby_fixture.h"
+#include "player/state/academy/DispatchRecords.h"
 #include "story/ChapterPopups.h"
 #include "story/StageInfoRankSlot.h"
 #include "story/UIPopupStageInfo.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/TimeManager.h"
-#include "tables/eClubCraftMaterialType.h"
+#include "core/eClubCraftMaterialType.h"
 #include "tables_fixture.h"
 
 namespace tablestest {

@@ -12,7 +12,7 @@
 #include "core/GameManager.h"
 #include "devserver/season_dates.h"
 #include "tables/UtilsTables.h"
-#include "ui/eUIPage.h"
+#include "tables/eUIPage.h"
 #include "host_fixture.h"
 
 namespace tablestest {

@@ -29,7 +29,7 @@
 #include "player/PlayerData.h"
 #include "shop/UIShop.h"
 #include "story/UIChapter.h"
-#include "story/eChapterState.h"
+#include "ui/eChapterState.h"
 #include "story/UIPopupHint.h"
 #include "story/UIPopupStageInfo.h"
 #include "support/tutorial_pointer.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/IReuseCellData.h"
 #include "ui/CellStock.h"
-#include "ui/IReuseCellData.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "brandzone/AmbassadorRecords.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
-#include "social/UserProfileSetData.h"
+#include "player/state/brandzone/AmbassadorRecords.h"
+#include "player/state/social/UserProfileSetData.h"
 
 namespace AmbassadorFeed {
 

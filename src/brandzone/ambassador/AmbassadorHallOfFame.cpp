@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "brandzone/ambassador/AmbassadorRules.h"
-#include "social/UserProfileSetData.h"
+#include "player/state/social/UserProfileSetData.h"
 
 namespace AmbassadorHallOfFame {
 

@@ -14,12 +14,12 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "ui/CommonButtonCtrl.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

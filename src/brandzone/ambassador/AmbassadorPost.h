@@ -9,9 +9,9 @@
 
 #include "brandzone/AmbDecoData.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
+#include "core/eWearType.h"
 #include "engine/object.h"
 #include "engine/widgets/texture.h"
-#include "player/eWearType.h"
 
 namespace AmbassadorPost {
 

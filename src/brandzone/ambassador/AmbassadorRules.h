@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "brandzone/AmbassadorRecords.h"
 #include "brandzone/AmbassadorSeason.h"
 #include "core/DateTime.h"
+#include "player/state/brandzone/AmbassadorRecords.h"
 #include "tables/TableManager.h"
 
 namespace AmbassadorRules {

@@ -16,12 +16,12 @@
 #include "brandzone/AmbDecoData.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
-#include "social/UserProfileSetData.h"
+#include "player/state/social/UserProfileSetData.h"
 #include "ui/CommonButtonCtrl.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class AmbassadorFeedSlot : public UIReuseScrollViewCell {

@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "brandzone/AmbDecoData.h"
-#include "brandzone/AmbassadorRecords.h"
+#include "player/state/brandzone/AmbassadorRecords.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
+#include "core/IReuseCellData.h"
 #include "engine/particle_system.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
@@ -26,7 +27,6 @@
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
 #include "ui/CommonButtonCtrl.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

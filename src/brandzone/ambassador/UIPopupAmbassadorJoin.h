@@ -8,11 +8,11 @@
 
 #include <memory>
 
+#include "core/IReuseCellData.h"
+#include "core/eRewardType.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eRewardType.h"
 #include "ui/CommonButtonCtrl.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -17,12 +17,12 @@
 
 #include <boost/json/value.hpp>
 
-#include "closet/ServerWearSetData.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
+#include "player/state/closet/ServerWearSetData.h"
 #include "tables/TableManager.h"
 #include "ui/StarGridCtrl.h"
 #include "ui/UICommonDragView.h"

@@ -11,7 +11,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
-#include "shop/eInappPackageInfoType.h"
+#include "player/state/shop/eInappPackageInfoType.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "closet/BrandInfo.h"
 #include "engine/animator.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
+#include "player/state/closet/BrandInfo.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"
 

@@ -23,9 +23,9 @@
 #include "engine/widgets/texture.h"
 #include "engine/widgets/touch_handler.h"
 #include "engine/widgets/touch_listener.h"
+#include "tables/eUIPage.h"
 #include "ui/AutoSlideBanner.h"
 #include "ui/UIPage.h"
-#include "ui/eUIPage.h"
 
 class UIMultiRoleCharacter;
 

@@ -5,8 +5,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/eWearType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
-#include "player/eWearType.h"
 
 namespace DecoFigures {
 

@@ -19,11 +19,11 @@
 #include <tsl/ordered_map.h>
 
 #include "core/Vector3.h"
+#include "core/eWearType.h"
 #include "dressroom/ModelUIData.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/templates.h"
-#include "player/eWearType.h"
 
 namespace engine {
 class Panel;

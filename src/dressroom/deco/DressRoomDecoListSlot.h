@@ -9,11 +9,11 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/IReuseCellData.h"
+#include "core/eWearType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eWearType.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class DressRoomDecoListSlot : public UIReuseScrollViewCell {

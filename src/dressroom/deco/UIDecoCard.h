@@ -9,11 +9,11 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/eWearType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eWearType.h"
 #include "ui/NationalFlagTexture.h"
 
 class UIDecoCard : public engine::Component {

@@ -19,7 +19,7 @@
 #include "tables/TableManager.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPopup.h"
 
 namespace {
 

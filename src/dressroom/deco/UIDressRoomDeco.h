@@ -23,6 +23,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/eWearType.h"
 #include "dressroom/ModelUIData.h"
 #include "dressroom/deco/DressRoomDecoController.h"
 #include "dressroom/deco/DressRoomDecoListSlot.h"
@@ -35,7 +36,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
-#include "player/eWearType.h"
 #include "ui/UIPage.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseGrid.h"

@@ -7,8 +7,8 @@
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "social/DiaryHubData.h"
+#include "player/state/social/DiaryHubData.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIBaseInfo.h"

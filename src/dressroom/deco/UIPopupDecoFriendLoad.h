@@ -12,11 +12,11 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/IReuseCellData.h"
+#include "core/eWearType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
-#include "player/eWearType.h"
-#include "social/FriendItemCellData.h"
-#include "ui/IReuseCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

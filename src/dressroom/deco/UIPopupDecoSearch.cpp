@@ -4,7 +4,7 @@
 
 #include "dressroom/deco/DecoUi.h"
 #include "player/DataManager.h"
-#include "social/DiaryPageDetailData.h"
+#include "player/state/social/DiaryPageDetailData.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 

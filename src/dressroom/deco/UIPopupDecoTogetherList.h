@@ -9,10 +9,10 @@
 
 #include <tsl/ordered_map.h>
 
+#include "core/IReuseCellData.h"
+#include "core/eWearType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
-#include "player/eWearType.h"
-#include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

@@ -19,12 +19,12 @@
 #include <boost/json/value.hpp>
 #include <tsl/ordered_map.h>
 
+#include "core/IReuseCellData.h"
+#include "core/eWearType.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/math.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
-#include "player/eWearType.h"
-#include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

@@ -99,7 +99,7 @@ void UIPopupDecorationPurchase::SetData(const ParameterArray& param) {
 void UIPopupDecorationPurchase::OnClickPurchase() {
     engine::Ref<UIPopupDecorationPurchase> self(this);
     const int id = decoData.id;
-    DataManager::Instance().CheckSapphireUse(decoData.deco_price, [self, id] {
+    UIManager::Instance().CheckSapphireUse(decoData.deco_price, [self, id] {
         NetworkManager::Instance().RequestPostDecoration(id, 0, [self](const ParameterArray& reply) {
             if (UIPopupDecorationPurchase* live = self.Get()) {
                 live->DecorationBuyCallBack(reply);

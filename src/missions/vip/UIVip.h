@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "ui/GetRouteTargets.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/eWealthType.h"
+#include "core/eWearType.h"
 #include "engine/log.h"
-#include "player/eWealthType.h"
-#include "player/eWearType.h"
 
 namespace VipRewardCells {
 

@@ -1,11 +1,11 @@
 // Daily mission requests.
 
-#include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
-#include "net/RecvReward.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/answers/MissionAnswers.h"
+#include "player/answers/RecvReward.h"
+#include "player/state/missions/MissionRecords.h"
 
 using namespace requests;
 

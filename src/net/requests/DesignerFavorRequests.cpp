@@ -13,7 +13,7 @@
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "qatools/ServerDesignerFavor.h"
+#include "player/state/academy/ServerDesignerFavor.h"
 
 using namespace requests;
 

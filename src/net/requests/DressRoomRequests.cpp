@@ -3,15 +3,15 @@
 #include <optional>
 #include <vector>
 
-#include "dressroom/DecorationData.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "login/ePlatform.h"
 #include "net/NetworkManager.h"
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
+#include "player/state/dressroom/DecorationData.h"
+#include "player/state/login/ePlatform.h"
 
 using namespace requests;
 

@@ -4,11 +4,11 @@
 
 #include "core/TolerantConverters.h"
 #include "net/NetworkManager.h"
-#include "net/RecvReward.h"
 #include "net/requests/OutfitKeys.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
+#include "player/answers/RecvReward.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"

@@ -1,12 +1,12 @@
 // Guide mission, welcome mission, sequential attendance and returning-player requests. The state
 // answers refill the player data before the caller's callback runs.
 
-#include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
-#include "net/RecvGetComebackUser.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
+#include "player/answers/RecvGetComebackUser.h"
+#include "player/state/missions/MissionRecords.h"
 
 using namespace requests;
 

@@ -2,10 +2,10 @@
 
 #include <boost/describe/class.hpp>
 
+#include "net/InAppRecords.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "shop/inapp/InAppRecords.h"
 
 using namespace requests;
 

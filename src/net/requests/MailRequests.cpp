@@ -1,10 +1,10 @@
 // Mail box, attendance and achievement requests. None of them writes player state: the mail box,
 // attendance and achievement pages apply the answers.
 
-#include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
+#include "player/state/missions/MissionRecords.h"
 
 using namespace requests;
 

@@ -6,12 +6,12 @@
 
 #include "engine/log.h"
 #include "engine/web_request.h"
-#include "events/EventRecords.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
+#include "player/state/events/EventRecords.h"
 
 using namespace requests;
 

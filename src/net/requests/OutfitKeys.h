@@ -8,8 +8,8 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
-#include "player/eWearType.h"
-#include "social/MagazineObjectData.h"
+#include "core/eWearType.h"
+#include "player/state/social/MagazineObjectData.h"
 
 // Appends one key per entry of DataManager's wearCurrentDic other than `none`, in the map's order,
 // named by the wear type's value name ("hair", "top" ... "skin") and valued with the wear id as a

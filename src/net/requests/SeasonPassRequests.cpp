@@ -3,13 +3,13 @@
 
 #include <boost/json.hpp>
 
-#include "missions/MissionRecords.h"
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/MissionAnswers.h"
+#include "player/state/missions/MissionRecords.h"
 
 using namespace requests;
 

@@ -3,7 +3,7 @@
 #include "net/NetworkManager.h"
 #include "tables/TableManager.h"
 
-#include "academy/RecvSkillCombine.h"
+#include "net/RecvSkillCombine.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 

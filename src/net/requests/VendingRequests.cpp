@@ -11,7 +11,7 @@
 #include "net/NetworkManager.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
-#include "shop/VendingData.h"
+#include "player/state/shop/VendingData.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 

@@ -1,14 +1,14 @@
 // Wish list, favourite wear, chat emoticon and login-side requests.
 
-#include "closet/ServerWishList.h"
 #include "core/LoginSettings.h"
 #include "engine/settings_store.h"
-#include "events/RecvCraftEvent.h"
 #include "net/NetworkManager.h"
+#include "net/RecvCraftEvent.h"
 #include "net/requests/Reply.h"
 #include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
-#include "social/ChatEmoticonRecords.h"
+#include "player/state/closet/ServerWishList.h"
+#include "player/state/social/ChatEmoticonRecords.h"
 
 using namespace requests;
 

@@ -15,11 +15,11 @@
 #include <boost/describe/class.hpp>
 #include <tsl/ordered_map.h>
 
-#include "academy/ServerAcademyData.h"
 #include "engine/json_record.h"
-#include "net/RecvReward.h"
 #include "player/DataManager.h"
 #include "player/answers/LookAnswers.h"
+#include "player/answers/RecvReward.h"
+#include "player/state/academy/ServerAcademyData.h"
 
 // A play of a tag set: the wears it names, its tag set and its score.
 struct RecvAcademyPlay : WearLook {

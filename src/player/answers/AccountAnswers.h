@@ -10,7 +10,7 @@
 #include <boost/describe/class.hpp>
 
 #include "player/DataManager.h"
-#include "tutorial/ServerTutorialData.h"
+#include "player/state/tutorial/ServerTutorialData.h"
 
 // One collection set: only "N" (or no flag) leaves a flag unset.
 struct RecvUserSet {

@@ -7,8 +7,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "club/ClubRecords.h"
 #include "player/DataManager.h"
+#include "player/state/club/ClubRecords.h"
 
 // The membership list of an answer's "msg": join requests and at most one membership.
 struct RecvUserClubMember {

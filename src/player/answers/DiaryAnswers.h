@@ -11,8 +11,8 @@
 #include <boost/describe/class.hpp>
 
 #include "player/DataManager.h"
-#include "social/DiaryPageDetailData.h"
-#include "social/MagazineObjectData.h"
+#include "player/state/social/DiaryPageDetailData.h"
+#include "player/state/social/MagazineObjectData.h"
 
 // One page of a diary or of the feed; its owner comes from what is known of the author.
 struct RecvDiaryPage {

@@ -8,9 +8,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "events/EventRecords.h"
-#include "net/RecvReward.h"
 #include "player/DataManager.h"
+#include "player/answers/RecvReward.h"
+#include "player/state/events/EventRecords.h"
 
 // One element of a bingo history ("user_bingo_history", "user_bingo_data"): bingo_type 0 is a
 // collected cell with its reward, 2 the board's whole reward.

@@ -28,7 +28,7 @@ struct ServerHeartSentTodayData {
 BOOST_DESCRIBE_STRUCT(ServerHeartSentTodayData, (), (user_id, heart_sent_yn))
 
 // The friend-list answer's "msg". The friends are read by their own record
-// (social/FriendItemCellData.h).
+// (player/state/social/FriendItemCellData.h).
 struct RecvFriendList {
     std::vector<ServerHeartSentData> heart_sent_data;
     std::vector<ServerHeartRecvData> heart_rec_data;

@@ -8,9 +8,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "academy/ServerCardData.h"
 #include "player/DataManager.h"
 #include "player/ServerWearData.h"
+#include "player/state/academy/ServerCardData.h"
 
 // A user-table answer's "msg": the lists it was asked for, each left out when not.
 struct RecvUserInventory {

@@ -15,10 +15,10 @@
 #include <boost/describe/class.hpp>
 #include <tsl/ordered_map.h>
 
-#include "academy/DispatchRecords.h"
 #include "engine/json_record.h"
 #include "player/DataManager.h"
 #include "player/answers/LookAnswers.h"
+#include "player/state/academy/DispatchRecords.h"
 
 // A chapter object: every key but "chapter_num" is required.
 struct RecvUserChapter {

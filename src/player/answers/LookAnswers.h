@@ -10,9 +10,9 @@
 #include <boost/describe/class.hpp>
 #include <tsl/ordered_map.h>
 
+#include "core/eWearType.h"
 #include "engine/json_record.h"
 #include "player/DataManager.h"
-#include "player/eWearType.h"
 
 // One key per wear type, named as the type's value ("none", "hair" … "skin"); a key left out
 // stays empty. It reads through the set it is given.

@@ -10,11 +10,11 @@
 
 #include <boost/describe/class.hpp>
 
-#include "club/RecvTourRankInfo.h"
-#include "craft/TheatreRecords.h"
-#include "missions/MissionRecords.h"
-#include "missions/ServerVipData.h"
 #include "player/DataManager.h"
+#include "player/answers/RecvTourRankInfo.h"
+#include "player/state/craft/TheatreRecords.h"
+#include "player/state/missions/MissionRecords.h"
+#include "player/state/missions/ServerVipData.h"
 
 // ---- achievements and daily missions ----
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "academy/DispatchRecords.h"
-#include "brandzone/AmbassadorRecords.h"
-#include "craft/TheatreRecords.h"
 #include "player/DataManager.h"
+#include "player/state/academy/DispatchRecords.h"
+#include "player/state/brandzone/AmbassadorRecords.h"
+#include "player/state/craft/TheatreRecords.h"
 
 // The season records replaced.
 template <>

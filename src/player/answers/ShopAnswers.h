@@ -10,7 +10,7 @@
 #include <boost/describe/class.hpp>
 
 #include "player/DataManager.h"
-#include "shop/GachaShopData.h"
+#include "player/state/shop/GachaShopData.h"
 
 // One free pick of the lucky-shop answer.
 struct RecvFreePickData {

@@ -8,9 +8,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "academy/DispatchRecords.h"
-#include "craft/CraftRecords.h"
 #include "player/DataManager.h"
+#include "player/state/academy/DispatchRecords.h"
+#include "player/state/craft/CraftRecords.h"
 
 // The user tables' "msg": each list replaces its map (by slot, vehicle or teammate id); a list
 // left out empties the map with an error line.

@@ -3,7 +3,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "academy/ServerAcademyData.h"
+#include "player/state/academy/ServerAcademyData.h"
 
 struct AcademyState {
     ServerAcademyData serverAcademyData;

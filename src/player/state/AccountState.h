@@ -7,7 +7,7 @@
 #include <boost/describe/class.hpp>
 
 #include "player/PlayerData.h"
-#include "social/RecvGetProfile.h"
+#include "player/answers/RecvGetProfile.h"
 
 struct AccountState {
     // The account record; never null once the manager exists.

@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "brandzone/AmbassadorRecords.h"
+#include "player/state/brandzone/AmbassadorRecords.h"
 
 struct AmbassadorState {
     // The season state of the last season answer; none before the first.

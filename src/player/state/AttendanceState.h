@@ -8,9 +8,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "missions/MissionRecords.h"
-#include "net/RecvGetComebackUser.h"
-#include "missions/ServerVipData.h"
+#include "player/state/missions/MissionRecords.h"
+#include "player/answers/RecvGetComebackUser.h"
+#include "player/state/missions/ServerVipData.h"
 
 struct AttendanceState {
     std::optional<ServerUserAttendanceData> serverUserAttendanceData;

@@ -10,8 +10,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "club/ClubRecords.h"
 #include "player/ServerClubData.h"
+#include "player/state/club/ClubRecords.h"
 
 struct ClubState {
     // The player's membership, none outside a club; the clubs asked to join, by club id.

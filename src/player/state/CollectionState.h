@@ -5,9 +5,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "closet/BrandInfo.h"
-#include "closet/ServerWearSetData.h"
-#include "closet/ServerWishList.h"
+#include "player/state/closet/BrandInfo.h"
+#include "player/state/closet/ServerWearSetData.h"
+#include "player/state/closet/ServerWishList.h"
 
 struct CollectionState {
     tsl::ordered_map<int, ServerWearSetData> serverCollectionSetDataDic;  // by set id

@@ -10,7 +10,7 @@
 #include <boost/describe/class.hpp>
 
 #include "player/ServerDiaryRewardData.h"
-#include "social/DiaryPageDetailData.h"
+#include "player/state/social/DiaryPageDetailData.h"
 
 struct DiaryState {
     ServerUserDiaryData serverUserDiaryData;   // the player's own diary

@@ -11,8 +11,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "events/EventRecords.h"
-#include "net/RecvReward.h"
+#include "player/answers/RecvReward.h"
+#include "player/state/events/EventRecords.h"
 
 struct EventState {
     ServerEventBingoData serverBingoData;

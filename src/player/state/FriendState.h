@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "social/FriendItemCellData.h"
+#include "player/state/social/FriendItemCellData.h"
 
 struct FriendState {
     // The players the player has a relation with, by user id, and those among the player's

@@ -8,8 +8,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "club/RecvTourRankInfo.h"
-#include "missions/MissionRecords.h"
+#include "player/answers/RecvTourRankInfo.h"
+#include "player/state/missions/MissionRecords.h"
 
 struct GuideMissionState {
     tsl::ordered_map<int, ServerGuideMissionData> guideMissionDataDic;  // by mission id

@@ -9,9 +9,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "dressroom/DecorationData.h"
-#include "dressroom/ServerUserSetData.h"
-#include "player/eWearType.h"
+#include "core/eWearType.h"
+#include "player/state/dressroom/DecorationData.h"
+#include "player/state/dressroom/ServerUserSetData.h"
 
 struct LooksState {
     tsl::ordered_map<eWearType, int> wearUserDic;     // the main look (saved position 1)

@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "missions/MissionRecords.h"
+#include "player/state/missions/MissionRecords.h"
 
 struct MissionState {
     tsl::ordered_map<int, AchievementServerData> achievementServerDataDic;  // by achievement id

@@ -6,7 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "room/MyspacePageData.h"
+#include "player/state/room/MyspacePageData.h"
 
 struct RoomState {
     // The page data of the last completed own-room page load; none before one and after a

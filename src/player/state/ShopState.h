@@ -8,7 +8,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "shop/GachaShopData.h"
+#include "player/state/shop/GachaShopData.h"
 #include "tables/ShopTables.h"
 
 struct ShopState {

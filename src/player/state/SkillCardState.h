@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "academy/ServerCardData.h"
+#include "player/state/academy/ServerCardData.h"
 
 struct SkillCardState {
     tsl::ordered_map<std::uint64_t, ServerCardData> serverCardDic;  // by the card's unique id

@@ -6,7 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "social/UserEntitleData.h"
+#include "player/state/social/UserEntitleData.h"
 
 struct SocialState {
     std::map<int, UserEntitle> serverUserEntitleDic;  // by title id

@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "academy/ServerTempleGirlData.h"
+#include "player/state/academy/ServerTempleGirlData.h"
 
 struct TempleGirlState {
     // Girl id -> the player's state of her; a girl without an entry counts as locked.

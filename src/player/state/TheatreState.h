@@ -3,7 +3,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "craft/TheatreRecords.h"
+#include "player/state/craft/TheatreRecords.h"
 
 struct TheatreState {
     // The theatre requests keep it current.

@@ -5,8 +5,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "academy/DispatchRecords.h"
-#include "qatools/ServerDesignerFavor.h"
+#include "player/state/academy/DispatchRecords.h"
+#include "player/state/academy/ServerDesignerFavor.h"
 
 struct TrainingState {
     // The character's training attributes; all 0 until the login fills them.

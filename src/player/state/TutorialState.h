@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "tutorial/ServerTutorialData.h"
+#include "player/state/tutorial/ServerTutorialData.h"
 
 struct TutorialState {
     std::map<int, ServerTutorialData> serverTutorialDataDic;  // by tutorial id

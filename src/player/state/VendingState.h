@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "shop/VendingData.h"
+#include "player/state/shop/VendingData.h"
 
 struct VendingState {
     tsl::ordered_map<int, user_vending> serverVendingData;                // by machine id

@@ -5,8 +5,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "academy/DispatchRecords.h"
-#include "craft/CraftRecords.h"
+#include "player/state/academy/DispatchRecords.h"
+#include "player/state/craft/CraftRecords.h"
 
 struct WorkshopDispatchState {
     tsl::ordered_map<int, ServerWorkshopData> serverWorkshopDic;              // by slot id

@@ -11,9 +11,9 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/eAdReward.h"
+#include "tables/eUIPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ void UIPopupCharge::OnClickAddWealth() {
         return;
     }
     engine::Ref<UIPopupCharge> self(this);
-    DataManager::Instance().CheckSapphireUse(PackPrice(), [self, rechargeId] {
+    UIManager::Instance().CheckSapphireUse(PackPrice(), [self, rechargeId] {
         NetworkManager::Instance().RequestRechargeWealth(rechargeId, [self] {
             if (self) {
                 self->RequestRechargeWealthCallBack();

@@ -19,11 +19,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/eWealthType.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "net/RecvReward.h"
-#include "player/eWealthType.h"
+#include "player/answers/RecvReward.h"
 #include "tables/TableManager.h"
 #include "ui/UIPopup.h"
 

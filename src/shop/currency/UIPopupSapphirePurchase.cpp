@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/TextFormat.h"
+#include "core/eWealthType.h"
 #include "engine/log.h"
-#include "player/eWealthType.h"
 #include "shop/gacha/GachaCtrl.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"

@@ -6,7 +6,7 @@
 
 #include <boost/json.hpp>
 
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
@@ -25,9 +25,11 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
-#include "player/eUserItemType.h"
 #include "shop/exchange/UIPopupExchangeShopPurchase.h"
 #include "story/UIChapter.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
 #include "ui/Collider2D.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
@@ -35,8 +37,6 @@
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
 #include "ui/UIReuseGrid.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

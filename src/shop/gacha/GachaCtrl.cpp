@@ -12,6 +12,7 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/TutorialGate.h"
+#include "core/eWealthType.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/templates.h"
@@ -21,13 +22,12 @@
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
 #include "story/CommonCutSceneScript.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 
@@ -283,7 +283,7 @@ void GachaCtrl::SendRequestLuckyShop(int luckyShopId) {
             ui.AddPopup(eUIPopup::UIPopupSapphirePurchase, Utils::ToParameter(luckyShopId));
             break;
         case eSendStep::TotalSapphire:
-            DataManager::Instance().CheckSapphireUse(price, send);
+            UIManager::Instance().CheckSapphireUse(price, send);
             break;
         case eSendStep::Coin:
             if (ui.CheckWealth(eWealthType::coin, price)) {

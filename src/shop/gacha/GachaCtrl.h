@@ -14,7 +14,7 @@
 
 #include "core/Utils.h"
 #include "player/RewardInfo.h"
-#include "shop/GachaShopData.h"
+#include "player/state/shop/GachaShopData.h"
 #include "tables/TableManager.h"
 
 class GachaCtrl {

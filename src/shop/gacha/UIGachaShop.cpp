@@ -16,8 +16,8 @@
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
+#include "tables/eUserItemType.h"
+#include "core/eWealthType.h"
 #include "shop/ShopLinks.h"
 #include "ui/CustomButton.h"
 #include "ui/UICommonDragView.h"
@@ -26,7 +26,7 @@
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPopup.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
-#include "player/eUserItemType.h"
 #include "shop/ShopLinks.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
 #include "ui/IMainLobbyPage.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TutorialGate.h"
+#include "core/eWealthType.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "player/DataManager.h"
-#include "player/eWealthType.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/eUIPage.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
-#include "events/BingoRewardPercentageSlotData.h"
+#include "ui/BingoRewardPercentageSlotData.h"
 #include "player/DataManager.h"
-#include "player/eUserItemType.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseScrollView.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

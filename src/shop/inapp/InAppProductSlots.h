@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/signal.h"
@@ -26,7 +27,6 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class InAppCommonItemCellData : public ItemCellData {

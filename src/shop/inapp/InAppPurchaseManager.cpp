@@ -17,13 +17,13 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
-#include "missions/ServerVipData.h"
+#include "player/state/missions/ServerVipData.h"
 #include "player/answers/MissionAnswers.h"
 #include "shop/UIInAppShop.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPage.h"
+#include "tables/eUIPage.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/platform/in_app_purchase.h"
+#include "net/InAppRecords.h"
 #include "player/RewardInfo.h"
-#include "shop/inapp/InAppRecords.h"
 
 class InAppPurchaseManager : public MonoSingleton<InAppPurchaseManager> {
 public:

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/IReuseCellData.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIReuseScrollViewCell.h"
 

@@ -12,12 +12,12 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
-#include "net/RecvReward.h"
+#include "player/answers/RecvReward.h"
 #include "player/DataManager.h"
 #include "tables/eAdReward.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/UIRefs.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseGrid.h"
-#include "ui/eUIPage.h"
+#include "tables/eUIPage.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <boost/describe/enum.hpp>
 
-#include "player/eRewardType.h"
+#include "core/eRewardType.h"
 
 enum class eCashPackageRewardType {
     FreeSapphire = 1,

@@ -8,9 +8,9 @@
 #include "player/DataManager.h"
 #include "shop/vending/VendingLogic.h"
 #include "shop/vending/VendingRewardWidgets.h"
+#include "tables/eUIPopup.h"
 #include "ui/UIDesignCraftInfo.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/TutorialGate.h"
+#include "core/eWealthType.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/external_apps.h"
@@ -20,9 +21,9 @@
 #include "engine/widgets/text_effect.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "player/eUserItemType.h"
-#include "player/eWealthType.h"
 #include "shop/gacha/UIGachaShop.h"
+#include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
@@ -30,7 +31,6 @@
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

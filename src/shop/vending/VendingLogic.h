@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "player/eWealthType.h"
-#include "shop/VendingData.h"
+#include "core/eWealthType.h"
+#include "player/state/shop/VendingData.h"
 #include "shop/gacha/GachaCtrl.h"
 #include "tables/TableManager.h"
 

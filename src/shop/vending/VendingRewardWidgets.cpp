@@ -12,10 +12,10 @@
 #include "player/DataManager.h"
 #include "shop/vending/UIVendingShop.h"
 #include "shop/vending/VendingLogic.h"
+#include "tables/eUIPopup.h"
 #include "ui/UICommonDragView.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

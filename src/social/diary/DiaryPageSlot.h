@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/eWearType.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "player/eWearType.h"
-#include "social/DiaryPageDetailData.h"
+#include "player/state/social/DiaryPageDetailData.h"
 #include "ui/UIParam.h"
 
 #include <tsl/ordered_map.h>

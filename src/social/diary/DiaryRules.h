@@ -14,11 +14,11 @@
 #include <boost/json/value.hpp>
 
 #include "engine/math.h"
+#include "net/eDiarySearchType.h"
 #include "player/RewardInfo.h"
 #include "player/ServerDiaryRewardData.h"
-#include "social/DiaryHubData.h"
-#include "social/DiaryPageDetailData.h"
-#include "social/eDiarySearchType.h"
+#include "player/state/social/DiaryHubData.h"
+#include "player/state/social/DiaryPageDetailData.h"
 
 namespace DiaryRules {
 

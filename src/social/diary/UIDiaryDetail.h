@@ -18,8 +18,8 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
-#include "social/DiaryHubData.h"
-#include "social/DiaryPageDetailData.h"
+#include "player/state/social/DiaryHubData.h"
+#include "player/state/social/DiaryPageDetailData.h"
 #include "social/diary/DiaryPageSlot.h"
 #include "ui/UIPage.h"
 

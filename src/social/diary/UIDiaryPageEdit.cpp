@@ -15,7 +15,7 @@
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "social/DiaryHubData.h"
+#include "player/state/social/DiaryHubData.h"
 #include "social/diary/DiaryRules.h"
 #include "social/diary/UIDiaryDetail.h"
 #include "social/diary/UIDiaryMain.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "social/diary/DiaryPageSlot.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

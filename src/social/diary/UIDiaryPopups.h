@@ -10,7 +10,7 @@
 
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
-#include "social/DiaryPageDetailData.h"
+#include "player/state/social/DiaryPageDetailData.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

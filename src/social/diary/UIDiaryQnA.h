@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "core/IReuseCellData.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
-#include "ui/IReuseCellData.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"

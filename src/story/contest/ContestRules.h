@@ -8,7 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "player/eWearType.h"
+#include "core/eWearType.h"
 #include "tables/TableManager.h"
 
 namespace contestrules {

@@ -15,8 +15,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
+#include "tables/eUIPage.h"
 #include "ui/UIBase.h"
-#include "ui/eUIPage.h"
 
 namespace contestrules {
 

@@ -20,11 +20,11 @@
 #include "story/StoryMapWidgets.h"
 #include "story/StoryUI.h"
 #include "story/contest/UIPopupTagMatch.h"
+#include "tables/eUIPopup.h"
 #include "ui/ITopBar.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonSelect.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

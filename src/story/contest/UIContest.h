@@ -20,7 +20,7 @@
 
 #include <boost/json/object.hpp>
 
-#include "academy/ServerAcademyData.h"
+#include "player/state/academy/ServerAcademyData.h"
 #include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/routine.h"
@@ -31,8 +31,8 @@
 #include "story/contest/ContestWidgets.h"
 #include "story/contest/UIExpBar.h"
 #include "tables/TableManager.h"
+#include "tables/eUIPage.h"
 #include "ui/UIPage.h"
-#include "ui/eUIPage.h"
 
 class UIPopupCommonSelect;
 class NationalFlagTexture;

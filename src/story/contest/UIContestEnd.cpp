@@ -15,11 +15,11 @@
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
+#include "tables/eUIPopup.h"
 #include "ui/ContentUnlockNotice.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

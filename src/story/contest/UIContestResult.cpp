@@ -10,7 +10,7 @@
 #include <boost/json/value.hpp>
 
 #include "analytics/FirebaseLogManager.h"
-#include "club/ClubRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -31,11 +31,11 @@
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
+#include "tables/eUIPopup.h"
 #include "ui/ITopBar.h"
 #include "ui/PageMoveSelectData.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonSelect.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

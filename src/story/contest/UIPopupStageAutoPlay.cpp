@@ -14,10 +14,10 @@
 #include "story/JourneyRules.h"
 #include "story/StoryUI.h"
 #include "story/UIChapter.h"
+#include "tables/eUIPopup.h"
 #include "ui/ContentUnlockNotice.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
-#include "ui/eUIPopup.h"
 
 namespace {
 

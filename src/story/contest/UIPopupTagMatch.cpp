@@ -10,7 +10,7 @@
 #include "story/StoryUI.h"
 #include "story/contest/ContestRules.h"
 #include "tables/UtilsTables.h"
-#include "ui/eUIPopup.h"
+#include "tables/eUIPopup.h"
 #include "story/contest/UIContest.h"
 #include "ui/UIManager.h"
 

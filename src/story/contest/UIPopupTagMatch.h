@@ -13,6 +13,7 @@
 #include <tsl/ordered_map.h>
 
 #include "closet/UITagListSlot.h"
+#include "core/IReuseCellData.h"
 #include "engine/animator.h"
 #include "engine/particle_system.h"
 #include "engine/routine.h"
@@ -20,7 +21,6 @@
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
 #include "ui/CommonCompactWearSlot.h"
-#include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"
