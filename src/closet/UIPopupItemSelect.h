@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "player/ServerWearData.h"
@@ -16,6 +15,7 @@
 #include "tables/TableManager.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/IReuseCellData.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

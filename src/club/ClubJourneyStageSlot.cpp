@@ -4,14 +4,14 @@
 
 #include "club/ClubEventRecords.h"
 #include "club/ClubTourRules.h"
-#include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "player/DataManager.h"
-#include "story/StoryTypes.h"
+#include "story/eChapterState.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
 #include "ui/UIManager.h"
 
 using ClubView::Say;

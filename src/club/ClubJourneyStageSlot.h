@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "club/ClubJourneyStageData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class ClubJourneyStageSlot : public UIReuseScrollViewCell {

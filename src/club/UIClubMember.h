@@ -14,11 +14,11 @@
 
 #include "club/ClubRecords.h"
 #include "core/DateTime.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

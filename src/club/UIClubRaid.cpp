@@ -4,7 +4,6 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "club/ClubRaidRules.h"
-#include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -19,6 +18,7 @@
 #include "social/RankingCellData.h"
 #include "social/UserProfileSetData.h"
 #include "story/UIPopupStageCountCharge.h"
+#include "ui/ClubView.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"

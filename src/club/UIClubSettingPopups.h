@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "closet/BrandSearchCellData.h"
 #include "club/ClubWidgets.h"
 #include "club/UIClubSetting.h"
 #include "engine/widgets/input_field.h"
+#include "ui/BrandSearchCellData.h"
 #include "ui/IReuseCellData.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPopup.h"

@@ -27,8 +27,8 @@
 #include "core/DateTime.h"
 #include "craft/ClubMakerCellData.h"
 #include "craft/eDesignPageState.h"
-#include "dressroom/CommonWearCellData.h"
 #include "tables/TableManager.h"
+#include "ui/CommonWearCellData.h"
 
 namespace CraftRules {
 

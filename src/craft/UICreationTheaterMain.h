@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
 #include "ui/IReuseCellData.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UINewNotice.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"

@@ -17,7 +17,6 @@
 
 #include <tsl/ordered_map.h>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -25,6 +24,7 @@
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
 #include "ui/IReuseCellData.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGridTov.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -12,11 +12,11 @@
 
 #include <array>
 
-#include "craft/CraftMaterialCtrl.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/eWealthType.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "ui/UICountController.h"
 #include "ui/UIDesignCraftInfo.h"
 #include "ui/UIFriendBonus.h"

@@ -7,12 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "ui/IReuseCellData.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class UIDressRoomBaseSlot;

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -31,6 +30,7 @@
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
 #include "ui/UIBase.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 

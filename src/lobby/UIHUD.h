@@ -26,12 +26,12 @@
 #include "lobby/UIHUDWealthBox.h"
 #include "player/eWealthType.h"
 #include "shop/UIHUDPersonalOffer.h"
-#include "social/UserProfileCmp.h"
 #include "tables/ePersonalShopType.h"
 #include "ui/ITopBar.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIBase.h"
 #include "ui/UINewNotice.h"
+#include "ui/UserProfileCmp.h"
 #include "ui/eHUDState.h"
 #include "ui/eUIPage.h"
 

@@ -2,9 +2,9 @@
 
 #include <boost/json/value.hpp>
 
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/eRewardType.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UIParam.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/eRewardType.h"
@@ -19,6 +18,7 @@
 #include "social/MailRewards.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

@@ -9,8 +9,8 @@
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "social/RankingCellData.h"
-#include "social/UserProfileCmp.h"
 #include "ui/UIReuseScrollViewCell.h"
+#include "ui/UserProfileCmp.h"
 
 class UIRankUserSlot : public UIReuseScrollViewCell {
 public:

@@ -8,7 +8,7 @@
 #include "closet/ServerWishList.h"
 #include "core/TolerantConverters.h"
 #include "engine/web_request.h"
-#include "missions/AchievementEventManager.h"
+#include "ui/AchievementEventManager.h"
 #include "missions/MissionRecords.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"

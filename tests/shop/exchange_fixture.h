@@ -10,11 +10,11 @@
 #include <boost/json.hpp>
 
 #include "club/ClubRecords.h"
-#include "dressroom/CommonWearSlot.h"
 #include "engine/log.h"
 #include "shop/exchange/UIExchangeShop.h"
 #include "shop/exchange/UIPopupExchangeShopPurchase.h"
 #include "shop/shop_fixture.h"
+#include "ui/CommonWearSlot.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/eUIPage.h"

@@ -18,7 +18,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/widget_tree.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "room/MyspacePageData.h"
 #include "social/SocialTemplates.h"
 #include "social/FriendItemCellData.h"

@@ -13,13 +13,13 @@
 #include <optional>
 #include <string>
 
-#include "brandzone/AmbDecoData.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "social/UserProfileSetData.h"
+#include "ui/AmbDecoData.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "brandzone/AmbDecoData.h"
 #include "brandzone/AmbassadorRecords.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "engine/particle_system.h"
@@ -25,6 +24,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
+#include "ui/AmbDecoData.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIPage.h"

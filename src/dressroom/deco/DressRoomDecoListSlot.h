@@ -9,11 +9,11 @@
 
 #include <tsl/ordered_map.h>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/eWearType.h"
 #include "ui/IReuseCellData.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class DressRoomDecoListSlot : public UIReuseScrollViewCell {

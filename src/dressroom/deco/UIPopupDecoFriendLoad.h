@@ -12,12 +12,12 @@
 
 #include <tsl/ordered_map.h>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "player/eWearType.h"
 #include "social/FriendItemCellData.h"
 #include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "closet/BrandSearchCellData.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
+#include "ui/BrandSearchCellData.h"
 #include "ui/IReuseCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

@@ -19,13 +19,13 @@
 #include <boost/json/value.hpp>
 #include <tsl/ordered_map.h>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/math.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "player/eWearType.h"
 #include "ui/IReuseCellData.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

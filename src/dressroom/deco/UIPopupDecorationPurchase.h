@@ -4,9 +4,9 @@
 // decoration joins DataManager::serverDecorationData and the composer below is refreshed.
 
 #include "dressroom/DecorationData.h"
-#include "dressroom/deco/UIDecoCard.h"
 #include "engine/widgets/label.h"
 #include "tables/TableManager.h"
+#include "ui/UIDecoCard.h"
 #include "ui/UIParam.h"
 #include "ui/UIPopup.h"
 

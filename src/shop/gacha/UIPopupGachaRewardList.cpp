@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
 #include "events/BingoRewardPercentageSlotData.h"
 #include "player/DataManager.h"
 #include "player/eUserItemType.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseScrollView.h"
