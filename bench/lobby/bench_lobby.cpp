@@ -36,7 +36,7 @@
 #include "core/SceneBase.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
 #include "engine/log.h"

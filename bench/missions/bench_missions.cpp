@@ -19,7 +19,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/templates.h"
-#include "missions/AchievementEventManager.h"
+#include "ui/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"

@@ -18,11 +18,11 @@
 #include "club/ClubRecords.h"
 #include "club/ClubRules.h"
 #include "club/ClubTourRules.h"
-#include "club/ClubView.h"
 #include "engine/json_record.h"
 #include "fuzz_target.h"
 #include "support/targets.h"
 #include "support/world.h"
+#include "ui/ClubView.h"
 
 namespace fuzz {
 
