@@ -15,7 +15,7 @@
 #include "app/GameStartup.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
 #include "engine/settings_store.h"

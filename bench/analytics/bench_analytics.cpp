@@ -17,7 +17,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "net/NetworkManager.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/engine.h"
 #include "player/DataManager.h"
 #include "shop/UIInAppShop.h"
-#include "shop/eInAppShopCategory.h"
+#include "tables/eInAppShopCategory.h"
 #include "shop/inapp/InAppProductSlots.h"
 #include "tables/TableManager.h"
 #include "ui/UIBaseInfo.h"

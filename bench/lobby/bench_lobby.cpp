@@ -37,7 +37,7 @@
 #include "core/SceneBase.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"

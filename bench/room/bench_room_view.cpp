@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"

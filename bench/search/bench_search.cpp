@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "goal.h"
-#include "closet/OwnedWearFilters.h"
+#include "player/OwnedWearFilters.h"
 #include "closet/WearSearchRules.h"
 #include "closet/WishListMaterials.h"
 #include "engine/engine.h"

@@ -32,7 +32,7 @@
 #include "engine/templates.h"
 #include "engine/web_request.h"
 #include "engine/web_socket.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "social/MailRewards.h"
 #include "social/UIChat.h"

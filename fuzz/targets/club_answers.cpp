@@ -16,13 +16,13 @@
 #include "club/ClubRaidRules.h"
 #include "club/ClubRules.h"
 #include "club/ClubTourRules.h"
-#include "club/ClubView.h"
 #include "engine/json_record.h"
 #include "fuzz_target.h"
 #include "player/state/club/ClubEventRecords.h"
 #include "player/state/club/ClubRecords.h"
 #include "support/targets.h"
 #include "support/world.h"
+#include "ui/ClubView.h"
 
 namespace fuzz {
 

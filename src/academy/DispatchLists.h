@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/eDispatchItem.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "tables/TableManager.h"
+#include "ui/CommonWearCompactCellData.h"
 
 namespace DispatchLists {
 

@@ -19,7 +19,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/widget.h"
 #include "player/ServerFashionWeekData.h"
-#include "story/contest/ContestWidgets.h"
+#include "ui/ContestWidgets.h"
 #include "ui/UIPage.h"
 #include "ui/UIParam.h"
 

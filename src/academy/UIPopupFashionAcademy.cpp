@@ -10,11 +10,11 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "closet/UITagListSlot.h"
 #include "core/Utils.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"
 #include "tables/UtilsTables.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIRefs.h"
+#include "ui/UITagListSlot.h"
 
 using UIRefs::SetShown;
 using UIRefs::SetText;

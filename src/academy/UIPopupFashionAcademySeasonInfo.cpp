@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "analytics/FirebaseLogManager.h"
-#include "closet/CommonTagSlot.h"
-#include "closet/TagCellData.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
@@ -14,6 +12,8 @@
 #include "player/DataManager.h"
 #include "tables/TableText.h"
 #include "tables/UtilsTables.h"
+#include "ui/CommonTagSlot.h"
+#include "ui/TagCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 #include "ui/UIReuseDragScrollView.h"

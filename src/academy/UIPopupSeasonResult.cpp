@@ -8,8 +8,6 @@
 
 #include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "dressroom/OtherLook.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "missions/MissionSideMenu.h"
 #include "net/NetworkManager.h"
@@ -20,7 +18,9 @@
 #include "tables/TableText.h"
 #include "ui/IMainLobbyPage.h"
 #include "ui/ITopBar.h"
+#include "ui/OtherLook.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIRefs.h"
 
 using UIRefs::SetShown;

@@ -9,8 +9,6 @@
 
 #include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "dressroom/OtherLook.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
@@ -19,7 +17,9 @@
 #include "player/PlayerData.h"
 #include "tables/TableText.h"
 #include "ui/ITopBar.h"
+#include "ui/OtherLook.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIRefs.h"
 
 using UIRefs::SetShown;

@@ -14,13 +14,13 @@
 #include <tsl/ordered_map.h>
 
 #include "core/DateTime.h"
-#include "craft/CraftMaterialCtrl.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "tables/TableManager.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "ui/GetRouteTargets.h"
 #include "ui/UIDesignCraftInfo.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

@@ -19,7 +19,7 @@
 #include "social/diary/DiaryTemplates.h"
 #include "lobby/DiaryNewMarks.h"
 #include "dressroom/DressRoomRows.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/signal.h"
 #include "events/EventTemplates.h"
 #include "lobby/LobbyListeners.h"

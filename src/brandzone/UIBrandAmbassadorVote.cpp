@@ -10,11 +10,11 @@
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
 #include "engine/log.h"
-#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
-#include "shop/currency/UIPopupCharge.h"
 #include "tables/TableManager.h"
+#include "ui/BuyWealthAdData.h"
 #include "ui/CustomUIMove.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -308,7 +308,7 @@ void UIBrandAmbassador::OnClickVoteCountCharge() {
         }
     }
     engine::Ref<UIBrandAmbassador> self(this);
-    UIPopupCommonBuyWealthAd::Data data;
+    BuyWealthAdData data;
     data.type = 3;
     data.cost = season->cost;
     data.costInapp = season->inapp_cost;

@@ -1,12 +1,12 @@
 #include "closet/ClosetTemplates.h"
 #include "closet/UIPopupCollectionEvent.h"
-#include "closet/ClosetTemplateParts.h"
+#include "ui/ClosetTemplateParts.h"
 
 #include <array>
 #include <functional>
 #include <string>
 
-#include "closet/CommonTagSlot.h"
+#include "ui/CommonTagSlot.h"
 #include "closet/UICloset.h"
 #include "closet/UIClosetItemDetail.h"
 #include "closet/UIPopupBatchDisassemble.h"

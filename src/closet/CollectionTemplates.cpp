@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "closet/ClosetTemplates.h"
-#include "closet/ClosetTemplateParts.h"
 #include "closet/UICollectionBrandSelect.h"
 #include "closet/UICollectionSetDetail.h"
 #include "closet/UICollectionSetSelect.h"
@@ -13,6 +12,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/slider.h"
+#include "ui/ClosetTemplateParts.h"
 #include "ui/UIReuseScrollView.h"
 #include "ui/UITemplateKit.h"
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "closet/ClosetTemplateParts.h"
 #include "closet/ClosetTemplates.h"
-#include "closet/UIBrandSearchSlot.h"
 #include "closet/UIPopupCollectionSearch.h"
 #include "closet/UIPopupWearSearch.h"
 #include "closet/UITagSearchSlot.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/input_field.h"
+#include "ui/ClosetTemplateParts.h"
 #include "ui/Collider2D.h"
 #include "ui/CustomButton.h"
+#include "ui/UIBrandSearchSlot.h"
 #include "ui/UITemplateKit.h"
 
 namespace ClosetTemplates {

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "closet/ClosetReplies.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/routine.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "tables/TableManager.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/CorvenaScrollBar.h"
 #include "ui/GetRouteTargets.h"
 #include "ui/UIPage.h"

@@ -8,23 +8,23 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "closet/ClosetReplies.h"
-#include "closet/TagCellData.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TolerantConverters.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/panel.h"
-#include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/UtilsTables.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/ITopBar.h"
+#include "ui/TagCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIReuseScrollView.h"
+#include "ui/WebViewController.h"
 
 namespace {
 

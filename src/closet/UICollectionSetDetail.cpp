@@ -10,9 +10,9 @@
 #include "closet/CollectionRules.h"
 #include "core/PermissionChecker.h"
 #include "core/SoundManager.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 

@@ -10,12 +10,12 @@
 #include <tsl/ordered_map.h>
 
 #include "core/eWearType.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/tween.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "tables/TableManager.h"
 #include "ui/GetRouteTargets.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

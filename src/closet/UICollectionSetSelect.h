@@ -14,10 +14,10 @@
 
 #include <tsl/ordered_map.h>
 
-#include "closet/CategoryScrollView.h"
+#include "ui/CategoryScrollView.h"
 #include "player/state/closet/ServerWearSetData.h"
 #include "closet/UICollectionBrandSelect.h"
-#include "dressroom/UIMultiRoleCharacter.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"

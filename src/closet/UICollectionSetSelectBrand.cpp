@@ -10,12 +10,12 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/WebAddress.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "player/DataManager.h"
 #include "player/state/shop/eShopState.h"
 #include "ui/Collider2D.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "closet/ClosetUi.h"
-#include "closet/IStampTourGiftTarget.h"
+#include "ui/IStampTourGiftTarget.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,6 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TolerantConverters.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
@@ -23,6 +22,7 @@
 #include "tables/UtilsTables.h"
 #include "tables/WearPlaceIndex.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/IGetRoutes.h"
 #include "ui/UIManager.h"
 

@@ -15,11 +15,11 @@
 
 #include <tsl/ordered_map.h>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "player/RewardInfo.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIParam.h"
 #include "ui/UIPopup.h"
 

@@ -3,9 +3,9 @@
 #include "closet/ClosetUi.h"
 
 #include "closet/UIClosetItemDetail.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 
 namespace {

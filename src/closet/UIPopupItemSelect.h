@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/IReuseCellData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "player/ServerWearData.h"
 #include "player/state/shop/VendingData.h"
 #include "tables/TableManager.h"
 #include "ui/CommonButtonCtrl.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

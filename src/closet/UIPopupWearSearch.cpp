@@ -7,19 +7,19 @@
 
 #include <boost/json.hpp>
 
-#include "closet/UIBrandSearchSlot.h"
+#include "ui/UIBrandSearchSlot.h"
 #include "closet/UICloset.h"
 #include "closet/SearchKeyword.h"
 #include "closet/UITagSearchSlot.h"
-#include "closet/WearSearchTarget.h"
+#include "ui/WearSearchTarget.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
-#include "dressroom/UIDressRoom.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
 #include "tables/UtilsTables.h"
+#include "ui/IDressRoomPage.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -215,8 +215,8 @@ std::vector<int> UIPopupWearSearch::RecommendedAttributes() const {
         return {};
     }
     const TableManager& tables = TableManager::Instance();
-    const auto* dressRoom = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
-    if (dressRoom != nullptr && dressRoom->previewPage == eUIPage::UIFashionAcademyReady) {
+    const auto* dressRoom = UIManager::Instance().GetCurrentPageInstance<IDressRoomPage>();
+    if (dressRoom != nullptr && dressRoom->PreviewPage() == eUIPage::UIFashionAcademyReady) {
         const auto row = tables.fashionAcademySeasonTagDataDic.find(
             DataManager::Instance().serverAcademyData.tag_set_id);
         if (row == tables.fashionAcademySeasonTagDataDic.end()) {
@@ -287,8 +287,8 @@ std::vector<int> UIPopupWearSearch::RecommendedTags() const {
         return tags;
     }
     const TableManager& tables = TableManager::Instance();
-    const auto* dressRoom = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
-    if (dressRoom != nullptr && dressRoom->previewPage == eUIPage::UIFashionAcademyReady) {
+    const auto* dressRoom = UIManager::Instance().GetCurrentPageInstance<IDressRoomPage>();
+    if (dressRoom != nullptr && dressRoom->PreviewPage() == eUIPage::UIFashionAcademyReady) {
         const auto row = tables.fashionAcademySeasonTagDataDic.find(
             DataManager::Instance().serverAcademyData.tag_set_id);
         if (row != tables.fashionAcademySeasonTagDataDic.end()) {
@@ -533,7 +533,7 @@ void UIPopupWearSearch::SetSearchItem() {
     }
     switch (CurrentPage()) {
         case eUIPage::UIDressRoom: {
-            auto* page = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>();
+            auto* page = UIManager::Instance().GetCurrentPageInstance<IDressRoomPage>();
             if (page == nullptr) {
                 return;
             }

@@ -12,12 +12,12 @@
 
 #include <boost/describe/class.hpp>
 
-#include "closet/OwnedWearFilters.h"
 #include "closet/WearSearchRules.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "player/OwnedWearFilters.h"
 #include "ui/TabButtonCmp.h"
 #include "ui/TextInputController.h"
 #include "ui/UIBase.h"

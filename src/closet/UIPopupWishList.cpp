@@ -16,8 +16,6 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "dressroom/CommonWearCompactCellData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
 #include "net/NetworkManager.h"
@@ -26,9 +24,11 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/IGetRoutes.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 namespace {
 

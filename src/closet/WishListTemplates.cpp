@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "closet/ClosetTemplateParts.h"
 #include "closet/ClosetTemplates.h"
 #include "closet/UIPopupWishList.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/slider.h"
+#include "ui/ClosetTemplateParts.h"
 #include "ui/CustomButton.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace ClosetTemplates {

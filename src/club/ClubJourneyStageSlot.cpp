@@ -3,15 +3,15 @@
 #include <string>
 
 #include "club/ClubTourRules.h"
-#include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "player/DataManager.h"
 #include "player/state/club/ClubEventRecords.h"
-#include "story/StoryTypes.h"
+#include "ui/eChapterState.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
 #include "ui/UIManager.h"
 
 using ClubView::Say;

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "ui/ClubJourneyStageData.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class ClubJourneyStageSlot : public UIReuseScrollViewCell {

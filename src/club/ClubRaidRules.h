@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "closet/OwnedWearFilters.h"
 #include "club/ClubRules.h"
 #include "player/state/club/ClubEventRecords.h"
+#include "player/OwnedWearFilters.h"
 #include "tables/TableManager.h"
 
 namespace ClubRaidRules {

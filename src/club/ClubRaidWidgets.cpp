@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "club/ClubRaidRules.h"
-#include "club/ClubView.h"
-#include "closet/OwnedWearFilters.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "dressroom/UIDressRoom.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
+#include "player/OwnedWearFilters.h"
 #include "player/PlayerData.h"
+#include "ui/ClubView.h"
+#include "ui/IDressRoomPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -164,7 +164,7 @@ void ClubRaidBonusSlot::OnClickSlot() {
         ui.SetToastPopup(Text("txt_cloth_error"));
         return;
     }
-    if (auto* room = ui.GetCurrentPageInstance<UIDressRoom>()) {
+    if (auto* room = ui.GetCurrentPageInstance<IDressRoomPage>()) {
         room->SetSearchItem(*found);
     }
     if (UIPopup* popup = ui.GetCurrentPopupInstance<UIPopup>()) {

@@ -1,11 +1,11 @@
 // The reward rows of the club: the mascot's mood-level rewards with the ticket odds popup, the
 // rank reward rows of the ranking's reward list and the activity's reward icon.
 
-#include "brandzone/AmbassadorRankRewardSlot.h"
 #include "club/ClubPageTemplates.h"
 #include "club/ClubTemplateKit.h"
 #include "club/UIClubRanking.h"
 #include "club/UIClubRewardInfo.h"
+#include "ui/AmbassadorRankRewardSlot.h"
 #include "ui/UIRewardPopupTemplates.h"
 
 namespace ClubPageTemplates {

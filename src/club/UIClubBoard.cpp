@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "club/ClubRules.h"
-#include "club/ClubView.h"
 #include "core/Utils.h"
 #include "engine/build_config.h"
 #include "engine/platform/platform.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"

@@ -1,13 +1,13 @@
 #include "club/UIClubChapterList.h"
 
 #include "club/ClubTourRules.h"
-#include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubEventRecords.h"
-#include "story/UIChapter.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
+#include "ui/IChapterPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -71,7 +71,7 @@ void ChapterListClubSlot::OnClickSlot() {
         UIManager::Instance().SetToastPopup(Text("server_error_6003"));
         return;
     }
-    if (auto* map = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
+    if (auto* map = UIManager::Instance().GetCurrentPageInstance<IChapterPage>()) {
         map->ClubChapterMove(cell->chapter_id);
     }
 }

@@ -1,7 +1,6 @@
 #include "club/UIClubList.h"
 
 #include "club/ClubRules.h"
-#include "club/ClubView.h"
 #include "club/UIClubMain.h"
 #include "club/UIClubSetting.h"
 #include "core/SoundManager.h"
@@ -11,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"

@@ -2,7 +2,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "club/ClubRules.h"
-#include "club/ClubView.h"
+#include "ui/ClubView.h"
 #include "club/UIClubRanking.h"
 #include "club/UIClubSetting.h"
 #include "player/state/social/eChatType.h"
@@ -12,7 +12,7 @@
 #include "core/TimeManager.h"
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"

@@ -3,7 +3,7 @@
 #include "analytics/FirebaseLogManager.h"
 #include "player/state/club/ClubRecords.h"
 #include "club/ClubRules.h"
-#include "club/ClubView.h"
+#include "ui/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"

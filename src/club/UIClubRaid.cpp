@@ -4,7 +4,6 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "club/ClubRaidRules.h"
-#include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
@@ -18,6 +17,7 @@
 #include "player/PlayerData.h"
 #include "player/state/social/UserProfileSetData.h"
 #include "story/UIPopupStageCountCharge.h"
+#include "ui/ClubView.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/RankingCellData.h"

@@ -15,7 +15,6 @@
 
 #include "club/ClubRaidWidgets.h"
 #include "core/DateTime.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
@@ -25,6 +24,7 @@
 #include "ui/CustomButton.h"
 #include "ui/CustomUIMove.h"
 #include "ui/IRankSlotPage.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopupCommonSelect.h"
 #include "ui/UIReuseGrid.h"

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "club/ClubRaidRules.h"
-#include "club/ClubView.h"
 #include "club/UIClubRaid.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "ui/ClubView.h"
 #include "ui/UIFashionWeekRewardSlotItem.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"

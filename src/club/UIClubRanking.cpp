@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "analytics/FirebaseLogManager.h"
-#include "brandzone/AmbassadorRankRewardSlot.h"
 #include "club/ClubRules.h"
-#include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
@@ -13,6 +11,8 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "ui/AmbassadorRankRewardSlot.h"
+#include "ui/ClubView.h"
 #include "ui/INewMarks.h"
 #include "ui/UIFashionWeekRewardSlotItem.h"
 #include "ui/UIManager.h"

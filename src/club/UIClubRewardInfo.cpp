@@ -1,12 +1,12 @@
 #include "club/UIClubRewardInfo.h"
 
-#include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
 #include "ui/UIFashionWeekRewardSlotItem.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"

@@ -4,7 +4,6 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "club/ClubRules.h"
-#include "club/ClubView.h"
 #include "club/UIClubMain.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -15,6 +14,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"

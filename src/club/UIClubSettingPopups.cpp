@@ -1,12 +1,12 @@
 #include "club/UIClubSettingPopups.h"
 
-#include "club/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

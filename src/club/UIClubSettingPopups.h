@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "ui/BrandSearchCellData.h"
 #include "club/ClubWidgets.h"
 #include "club/UIClubSetting.h"
 #include "core/IReuseCellData.h"
 #include "engine/widgets/input_field.h"
+#include "ui/BrandSearchCellData.h"
 #include "ui/TextInputController.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "club/ClubView.h"
+#include "ui/ClubView.h"
 #include "club/UIClubRanking.h"
 #include "closet/UIPopupBatchDisassemble.h"
 #include "core/SoundManager.h"

@@ -16,7 +16,6 @@
 
 #include "player/state/club/ClubRecords.h"
 #include "club/ClubTourRules.h"
-#include "closet/IStampTourGiftTarget.h"
 #include "core/DateTime.h"
 #include "engine/particle_system.h"
 #include "engine/routine.h"
@@ -24,6 +23,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "core/IReuseCellData.h"
+#include "ui/IStampTourGiftTarget.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"

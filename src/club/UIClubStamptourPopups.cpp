@@ -1,7 +1,6 @@
 // The stamp tour's popups: the season ranking, the reward list with its rows, and last season's
 // rank reward.
 
-#include "club/ClubView.h"
 #include "club/UIClubRanking.h"
 #include "club/UIClubStamptour.h"
 #include "core/Utils.h"
@@ -10,6 +9,7 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "ui/ClubView.h"
 #include "ui/IMainLobbyPage.h"
 #include "ui/UIFashionWeekRewardSlotItem.h"
 #include "ui/UIManager.h"

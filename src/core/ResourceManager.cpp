@@ -6,7 +6,6 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/log.h"
-#include "room/UIPropCtrl.h"
 #include "tables/TableManager.h"
 
 ResourceManager::ResourceManager() = default;
@@ -292,7 +291,8 @@ engine::Template ResourceManager::LoadDressroomDecoObj(const std::string& name) 
     return LoadTemplate("Icon_Other/Icon_Deco/" + name);
 }
 
-UIPropCtrl* ResourceManager::GetMyspacePropCtrl(std::int64_t propId, engine::GameObject* parent) {
+engine::GameObject* ResourceManager::InstantiateMyspaceProp(std::int64_t propId,
+                                                         engine::GameObject* parent) {
     const TableManager::MyspacePropClient* prop = FindProp(propId);
     if (prop == nullptr) {
         return nullptr;
@@ -307,11 +307,7 @@ UIPropCtrl* ResourceManager::GetMyspacePropCtrl(std::int64_t propId, engine::Gam
             m_dicCachedSceneObject.emplace(key, found);
         }
     }
-    engine::GameObject* copy = found.Instantiate(parent);
-    if (copy == nullptr) {
-        return nullptr;
-    }
-    return copy->AddComponent<UIPropCtrl>();
+    return found.Instantiate(parent);
 }
 
 engine::Template ResourceManager::GetMyspacePropPrefab(std::int64_t propId) {

@@ -51,6 +51,7 @@
 #include "engine/asset_package.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
+#include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/templates.h"
 
@@ -144,8 +145,15 @@ public:
     engine::Template LoadDressroomDecoObj(const std::string& name);
     // A new copy of the prop's template ("Prop/" + its `prop_prefab`, cached) under `parent`
     // (keeping its local placement) or at the scene root, carrying a fresh UIPropCtrl, which is
-    // returned. Null for an unknown prop or a missing template.
-    UIPropCtrl* GetMyspacePropCtrl(std::int64_t propId, engine::GameObject* parent);
+    // returned. Null for an unknown prop or a missing template. The control is the room's: it is
+    // added where the room asks for it, so the resources need not know the room.
+    template <class Ctrl = UIPropCtrl>
+    Ctrl* GetMyspacePropCtrl(std::int64_t propId, engine::GameObject* parent) {
+        engine::GameObject* copy = InstantiateMyspaceProp(propId, parent);
+        return copy != nullptr ? copy->AddComponent<Ctrl>() : nullptr;
+    }
+    // The copy GetMyspacePropCtrl adds its control to; null as there.
+    engine::GameObject* InstantiateMyspaceProp(std::int64_t propId, engine::GameObject* parent);
     // The prop's template itself, not cached; empty, with an error line, for an unknown prop.
     engine::Template GetMyspacePropPrefab(std::int64_t propId);
     // The sound clip "Sound/" + name.

@@ -26,9 +26,9 @@
 
 #include "core/DateTime.h"
 #include "craft/ClubMakerCellData.h"
-#include "dressroom/CommonWearCellData.h"
 #include "player/state/craft/eDesignPageState.h"
 #include "tables/TableManager.h"
+#include "ui/CommonWearCellData.h"
 
 namespace CraftRules {
 

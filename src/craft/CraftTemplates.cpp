@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "craft/ClubMakerListSlot.h"
-#include "craft/CraftMaterialCtrl.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "craft/SecretLabSlots.h"
 #include "ui/TabButtonCmp.h"
 #include "craft/UIDesign.h"

@@ -13,9 +13,9 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "shop/currency/UIPopupCharge.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "tables/TableManager.h"
+#include "ui/BuyWealthAdData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -292,7 +292,7 @@ void UICreationTheaterField::OnClickedAddShovel() {
             page->IncreaseShovelCount(count);
         }
     };
-    UIPopupCommonBuyWealthAd::Data data;
+    BuyWealthAdData data;
     data.type = kShovelGoods;
     data.cost = setting ? setting->free_recharge_cost : 0;
     data.costInapp = setting ? setting->inapp_recharge_cost : 0;

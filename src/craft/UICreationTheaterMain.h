@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/IReuseCellData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UINewNotice.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"

@@ -18,13 +18,13 @@
 #include <tsl/ordered_map.h>
 
 #include "core/IReuseCellData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGridTov.h"
 #include "ui/UIReuseScrollViewCell.h"

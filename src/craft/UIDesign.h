@@ -16,23 +16,23 @@
 #include <string>
 #include <vector>
 
-#include "closet/CategoryScrollView.h"
-#include "closet/WearSearchTarget.h"
 #include "craft/SecretLabSlots.h"
 #include "craft/UIDesignJang.h"
-#include "dressroom/CommonWearCellData.h"
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/ServerWearData.h"
 #include "player/state/craft/eDesignPageState.h"
+#include "ui/CategoryScrollView.h"
 #include "ui/CommonButtonCtrl.h"
+#include "ui/CommonWearCellData.h"
 #include "ui/CorvenaScrollBar.h"
 #include "ui/GetRouteTargets.h"
 #include "ui/TabButtonCmp.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
+#include "ui/WearSearchTarget.h"
 
 
 class UIDesign : public UIPage, public IGetRouteDesignTarget, public WearSearchTarget {

@@ -13,10 +13,10 @@
 #include <array>
 
 #include "core/eWealthType.h"
-#include "craft/CraftMaterialCtrl.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "ui/UICountController.h"
 #include "ui/UIDesignCraftInfo.h"
 #include "ui/UIFriendBonus.h"

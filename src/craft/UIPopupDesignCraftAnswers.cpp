@@ -9,11 +9,11 @@
 #include "craft/UIDesign.h"
 #include "craft/UIPopupDesignCraft.h"
 #include "engine/log.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubRecords.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "craft/CraftMaterialCtrl.h"
 #include "craft/WorkshopRules.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "ui/UICountController.h"
 #include "ui/UIDesignCraftInfo.h"
 #include "ui/UIFriendBonus.h"

@@ -12,11 +12,10 @@
 #include "craft/UIDesignJang.h"
 #include "craft/WorkshopRules.h"
 #include "engine/log.h"
-#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
-#include "story/UIChapter.h"
-#include "ui/INewMarks.h"
+#include "ui/IChapterPage.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -337,10 +336,8 @@ void UIJangWorkshopSlot::OnDispatchCollected(const ParameterArray& answer) {
     if (done->wear) {
         FirebaseLogManager::Instance().OnDispatchFinish(done->wear->wear_id, rewards);
     }
-    if (auto* chapter = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
-        if (chapter->newNoticeDispatch) {
-            chapter->newNoticeDispatch->SetActive(INewMarks::Get().CheckDispath());
-        }
+    if (auto* chapter = UIManager::Instance().GetCurrentPageInstance<IChapterPage>()) {
+        chapter->RefreshDispatchMark();
     }
     if (auto* page = UIManager::Instance().GetCurrentPageInstance<IDispatchSlotsListener>()) {
         page->OnCompleteDispatchSlot();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "analytics/FirebaseLogManager.h"
-#include "closet/UIClosetItemDetail.h"
 #include "core/ResourceManager.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"

@@ -8,11 +8,11 @@
 // development still needs; with nothing left to give the confirm is disabled, and the count is
 // checked against the holdings again before anything is sent.
 
-#include "craft/CraftMaterialCtrl.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "tables/TableManager.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "ui/MannequinBox.h"
 #include "ui/UICountController.h"
 #include "ui/UIPopup.h"

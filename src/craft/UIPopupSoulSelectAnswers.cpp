@@ -9,12 +9,12 @@
 #include "craft/CraftRules.h"
 #include "craft/UIDesign.h"
 #include "craft/UIPopupSoulSelect.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubRecords.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

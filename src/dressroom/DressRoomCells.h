@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "core/IReuseCellData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class UIDressRoomBaseSlot;

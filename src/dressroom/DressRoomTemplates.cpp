@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
-#include "dressroom/CommonMiniWearSlot.h"
-#include "dressroom/CommonWearSlot.h"
+#include "ui/CommonMiniWearSlot.h"
+#include "ui/CommonWearSlot.h"
 #include "engine/widgets/touch_listener.h"
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"

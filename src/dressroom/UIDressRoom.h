@@ -26,8 +26,6 @@
 
 #include "core/Utils.h"
 #include "core/eWearType.h"
-#include "dressroom/CommonWearCompactCellData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/math.h"
 #include "engine/routine.h"
 #include "engine/templates.h"
@@ -40,9 +38,12 @@
 #include "ui/CellStock.h"
 #include "ui/CommonAttribute.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/CorvenaScrollBar.h"
+#include "ui/IDressRoomPage.h"
 #include "ui/MannequinBox.h"
 #include "ui/TabButtonCmp.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollView.h"
@@ -68,9 +69,8 @@ struct DressRoomStep {
     };
 };
 
-class UIDressRoom : public UIPage {
+class UIDressRoom : public UIPage, public IDressRoomPage {
 public:
-    enum class eSubBtn { search = 0, favorite = 1, set = 2, load = 3, skin = 4, bg = 5, reset = 6, undo = 7, share = 8 };
     enum class eWearSortType { Newest = 1, Grade = 2 };
     enum class eMenuTitleType { Type = 0, Category = 1, SubCategory = 2, SubButton = 3, Hint = 4, NeedWear = 5 };
     enum class eWearGridStep { type = 0, category = 1, subcategory = 2 };
@@ -88,7 +88,6 @@ public:
     static constexpr int wearScrollBarSize = 825;
     static constexpr int kSubButtonCount = 9;
     static constexpr int kTypeTabCount = 11;
-    static constexpr const char* kSkinKey = "dressroom_skin_id";
     static constexpr const char* kBackgroundKey = "dressroom_bg_id";
     static constexpr const char* kDefaultBackground = "bg_labyrinth_14";
 
@@ -196,6 +195,7 @@ public:
 
     // ---- page state ----
     eUIPage previewPage = eUIPage::UIMainLobby;
+    eUIPage PreviewPage() const override { return previewPage; }
     std::vector<TableManager::StoryData> storyDataList;
     ServerStageData serverStageData;
     bool IsInvolved = false;
@@ -301,10 +301,10 @@ public:
     void OnChangedWearList();
     void ClearSavedScrollHeight();
     void SetCurrSavedScrollWearType(eWearType slot);
-    void SetSearchItem(const std::vector<TableManager::WearData>& list);
-    void SetSearchSet(const std::vector<int>& setIds);
-    void SetSearchTypeData(bool isTagSearch, const std::vector<int>& ids);
-    void SetNeedAndHintWear(const std::vector<TableManager::WearData>& list, bool isHint);
+    void SetSearchItem(const std::vector<TableManager::WearData>& list) override;
+    void SetSearchSet(const std::vector<int>& setIds) override;
+    void SetSearchTypeData(bool isTagSearch, const std::vector<int>& ids) override;
+    void SetNeedAndHintWear(const std::vector<TableManager::WearData>& list, bool isHint) override;
     void SetMenuTitle(eMenuTitleType type, int id);
     void ActiveSubButton(eSubBtn button);
     void ActiveAllSubButton(bool on);
@@ -359,7 +359,7 @@ public:
     void OnClickedUserSetSlot(int userSetIdx);
 
     // ---- tools ----
-    void OnClickSubBtn(int nBtnIdx);
+    void OnClickSubBtn(int nBtnIdx) override;
     void ResetSearchTitle();
     void OpenSubMenu(eSubBtn button);
     void OnClickSubMenuOpen();

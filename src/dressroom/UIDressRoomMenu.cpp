@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "closet/TagCellData.h"
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
 #include "ui/INewMarks.h"
+#include "ui/TagCellData.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "ui/UIBase.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPopup.h"
 
 class UIDressRoomSetSaveSlot : public UIBase {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/TutorialGate.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "dressroom/UIDressRoom.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 
 namespace {

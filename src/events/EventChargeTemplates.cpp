@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
 #include "events/UIPopupEventCharge.h"
 #include "ui/CustomButton.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace EventChargeTemplates {

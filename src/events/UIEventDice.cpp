@@ -14,14 +14,14 @@
 #include "core/Utils.h"
 #include "core/UtilsRemainTime.h"
 #include "core/UtilsScreen.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/templates.h"
 #include "engine/tween.h"
-#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
-#include "shop/currency/UIPopupCharge.h"
+#include "ui/BuyWealthAdData.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -592,7 +592,7 @@ void UIEventDice::OnClickedDiceAdd() {
         return;
     }
     engine::Ref<UIEventDice> weak(this);
-    UIPopupCommonBuyWealthAd::Data data;
+    BuyWealthAdData data;
     data.type = kDiceGoods;
     data.cost = _seasonData->cost;
     data.costInapp = _seasonData->inapp_cost;

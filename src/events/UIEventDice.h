@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -32,6 +31,7 @@
 #include "player/state/events/EventRecords.h"
 #include "tables/TableManager.h"
 #include "ui/UIBase.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 

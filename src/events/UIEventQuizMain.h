@@ -11,12 +11,12 @@
 #include <optional>
 #include <vector>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "player/state/events/EventRecords.h"
 #include "tables/TableManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 

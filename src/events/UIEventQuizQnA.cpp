@@ -14,11 +14,11 @@
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "events/QuizRules.h"
-#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
-#include "shop/currency/UIPopupCharge.h"
+#include "ui/BuyWealthAdData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
@@ -432,7 +432,7 @@ void UIEventQuizQnA::OnClickedWealthAdd() {
         return;
     }
     engine::Ref<UIEventQuizQnA> weak(this);
-    UIPopupCommonBuyWealthAd::Data data;
+    BuyWealthAdData data;
     data.type = kQuizGoods;
     data.cost = season->cost;
     data.costInapp = season->inapp_cost;

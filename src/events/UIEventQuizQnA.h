@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/object.h"
 #include "engine/particle_system.h"
 #include "engine/routine.h"
@@ -21,6 +20,7 @@
 #include "player/state/events/EventRecords.h"
 #include "tables/TableManager.h"
 #include "ui/MannequinBox.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 
 class UIEventQuizQnA : public UIPage {

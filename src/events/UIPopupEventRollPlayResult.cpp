@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/TextFormat.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "tables/TableManager.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"

@@ -21,7 +21,7 @@
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/UIHUD.h"
-#include "missions/AchievementEventManager.h"
+#include "ui/AchievementEventManager.h"
 #include "missions/WelcomeMissionData.h"
 #include "net/NetworkManager.h"
 #include "player/AnswerReading.h"

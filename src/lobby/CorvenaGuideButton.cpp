@@ -6,7 +6,6 @@
 #include "brandzone/UIBrandAmbassador.h"
 #include "craft/UIDesign.h"
 #include "engine/log.h"
-#include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/UIShop.h"
@@ -17,6 +16,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIPopup.h"
+#include "ui/WebViewController.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "academy/DispatchRecords.h"
+#include "player/state/academy/DispatchRecords.h"
 #include "brandzone/AmbassadorSeason.h"
 #include "brandzone/mall/BrandZoneRules.h"
 #include "core/TimeManager.h"

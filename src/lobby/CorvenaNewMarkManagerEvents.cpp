@@ -11,7 +11,7 @@
 
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "craft/CraftRecords.h"
+#include "player/state/craft/CraftRecords.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "lobby/CorvenaNewMarkManager.h"

@@ -26,13 +26,13 @@
 #include "lobby/UIHUDSideMenu.h"
 #include "lobby/UIHUDWealthBox.h"
 #include "shop/UIHUDPersonalOffer.h"
-#include "social/UserProfileCmp.h"
 #include "tables/ePersonalShopType.h"
 #include "tables/eUIPage.h"
 #include "ui/ITopBar.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIBase.h"
 #include "ui/UINewNotice.h"
+#include "ui/UserProfileCmp.h"
 #include "ui/eHUDState.h"
 
 class UIHUD : public UIBase, public ITopBar {

@@ -11,13 +11,13 @@
 #include "engine/settings_store.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/UIMainLobby.h"
-#include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "qatools/TestToolManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/WebViewController.h"
 
 namespace {
 

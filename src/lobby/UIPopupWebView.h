@@ -10,8 +10,8 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/widgets/label.h"
-#include "login/WebViewController.h"
 #include "ui/UIPopup.h"
+#include "ui/WebViewController.h"
 
 class UIPopupWebView : public UIPopup {
 public:

@@ -17,7 +17,7 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "ui/UIBase.h"
 #include "ui/UIParam.h"
 

@@ -5,13 +5,13 @@
 #include "analytics/AnalyticsReadiness.h"
 #include "analytics/AnalyticsTool.h"
 #include "core/GameManager.h"
-#include "login/PlatformManager.h"
-#include "login/WebViewController.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonItemDetail.h"
+#include "ui/WebViewController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "login/UIPopupNationSelectList.h"
 #include "login/UIPopupNicknameSetting.h"
 #include "login/UIPopupTermsInfo.h"
-#include "login/WebViewController.h"
+#include "ui/WebViewController.h"
 
 namespace LoginRows {
 

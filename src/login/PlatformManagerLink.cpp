@@ -12,7 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
 #include "login/UIPopupConfiguration.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableText.h"

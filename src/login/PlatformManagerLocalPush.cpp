@@ -9,7 +9,7 @@
 #include "engine/device_clock.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 

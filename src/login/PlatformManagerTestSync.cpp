@@ -1,5 +1,5 @@
 // The testers' sign-ins: the link check of a fixed test account, without the platform's page.
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 
 #ifdef RUNWAY_QA_TOOLS
 

@@ -11,7 +11,7 @@
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "engine/web_request.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 
 namespace {
 

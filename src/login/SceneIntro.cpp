@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "engine/engine.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "tables/TableManager.h"
 
 void SceneIntro::Awake() {

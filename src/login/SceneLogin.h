@@ -26,7 +26,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/widgets/widget.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "login/UILoginProcess.h"
 #include "login/UIPageBeginTitle.h"
 #include "login/UIPopupTerms.h"

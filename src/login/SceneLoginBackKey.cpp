@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "login/SceneLogin.h"
 #include "login/UIPopupCardMinigame.h"
-#include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "tables/TableText.h"
+#include "ui/WebViewController.h"
 
 void SceneLogin::OnCalledBackButtonAction() {
     if (WebViewController::instance) {

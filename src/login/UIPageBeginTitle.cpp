@@ -1,5 +1,5 @@
 #include "login/UIPageBeginTitle.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

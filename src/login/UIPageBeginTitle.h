@@ -5,7 +5,7 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "net/eServer.h"
 #include "ui/UIBase.h"
 

@@ -1,5 +1,5 @@
 #include "login/UIPopupAccountSelect.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>

@@ -19,7 +19,7 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "ui/UIPopup.h"
 
 class UIPopupAccountSelect : public UIPopup {

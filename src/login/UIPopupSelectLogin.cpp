@@ -1,5 +1,5 @@
 #include "login/UIPopupSelectLogin.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 
 #include "core/GameManager.h"
 #include "login/SceneLogin.h"

@@ -7,7 +7,7 @@
 #include "engine/object.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "ui/UIPopup.h"
 
 class UIPopupSelectLogin : public UIPopup {

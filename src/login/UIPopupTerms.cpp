@@ -7,9 +7,9 @@
 #include "core/Utils.h"
 #include "engine/assets.h"
 #include "engine/device_clock.h"
-#include "login/PlatformManager.h"
 #include "login/SceneLogin.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "tables/TableText.h"
 #include "ui/UITemplateKit.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/GameManager.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "ui/AchievementEventManager.h"
 
 void RegisterMissionListeners(std::vector<engine::Connection>& kept) {
     kept.push_back(GameManager::ClearOnReset<AchievementEventManager>(

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dressroom/UIMultiRoleCharacter.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"

@@ -6,7 +6,7 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
-#include "dressroom/UIMultiRoleCharacter.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/templates.h"

@@ -8,7 +8,6 @@
 #include <boost/json.hpp>
 
 #include "analytics/FirebaseLogManager.h"
-#include "closet/UICloset.h"
 #include "core/TextFormat.h"
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
@@ -21,9 +20,10 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "shop/UIShop.h"
-#include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/GetRouteTargets.h"
+#include "ui/IChapterPage.h"
 #include "ui/IContentsMove.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -323,7 +323,7 @@ void GuideMissionSlot::OnClickMoveContents(int missionId) {
         case 29: Move(M::Friends); break;
         case 30:
             Move(M::Closet);
-            if (auto* closet = UIManager::Instance().GetCurrentPageInstance<UICloset>()) {
+            if (auto* closet = UIManager::Instance().GetCurrentPageInstance<IGetRouteClosetTarget>()) {
                 closet->OnClickBatchDisassembleBtn();
             }
             break;
@@ -406,7 +406,7 @@ int UIPopupGuideMission::ClearCount() {
 
 void UIPopupGuideMission::RefreshGuideMarks() {
     MissionSideMenu::UpdateNewMark(eSideMenuType::GuideMission);
-    if (auto* chapter = UIManager::Instance().GetCurrentPageInstance<UIChapter>()) {
+    if (auto* chapter = UIManager::Instance().GetCurrentPageInstance<IChapterPage>()) {
         chapter->SetGuideMission();
     }
 }

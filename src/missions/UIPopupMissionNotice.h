@@ -16,9 +16,10 @@
 #include "engine/widgets/texture.h"
 #include "player/answers/RecvReward.h"
 #include "player/state/missions/MissionData.h"
+#include "ui/IMissionNoticeBanner.h"
 #include "ui/UIPopup.h"
 
-class UIPopupMissionNotice : public UIPopup {
+class UIPopupMissionNotice : public UIPopup, public IMissionNoticeBanner {
 public:
     // The slide: in over 0.2 s to the shown height, a hold of 2.6 s, out over 0.2 s to the hidden
     // height; made once per banner and restarted for every notice it shows.
@@ -70,7 +71,7 @@ public:
     void OnClickConfirm() override;
     // Shows the next queued notice on this same banner, or destroys the banner when the queue of
     // AchievementEventManager is empty.
-    void ClosePopup();
+    void ClosePopup() override;
 
     void Update() override;
 

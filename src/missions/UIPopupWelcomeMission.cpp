@@ -9,9 +9,9 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "closet/UICloset.h"
-#include "dressroom/UIDressRoom.h"
-#include "dressroom/UIMultiRoleCharacter.h"
+#include "ui/GetRouteTargets.h"
+#include "ui/IDressRoomPage.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "missions/MissionMoves.h"
 #include "engine/log.h"
 #include "missions/MissionRewards.h"
@@ -184,7 +184,7 @@ void WelcomeMissionMissionSlot::OnClickContentsMove(int missionId) {
         case 11: move(M::StyleRecord); break;
         case 12:
             move(M::Closet);
-            if (auto* closet = UIManager::Instance().GetCurrentPageInstance<UICloset>()) {
+            if (auto* closet = UIManager::Instance().GetCurrentPageInstance<IGetRouteClosetTarget>()) {
                 closet->OnClickBatchDisassembleBtn();
             }
             break;
@@ -195,8 +195,8 @@ void WelcomeMissionMissionSlot::OnClickContentsMove(int missionId) {
         case 18: MissionMoves::MoveHardJourney(); break;
         case 17:
             move(M::MainLobbyDressRoom);
-            if (auto* room = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>()) {
-                room->OnClickSubBtn(static_cast<int>(UIDressRoom::eSubBtn::share));
+            if (auto* room = UIManager::Instance().GetCurrentPageInstance<IDressRoomPage>()) {
+                room->OnClickSubBtn(static_cast<int>(IDressRoomPage::eSubBtn::share));
             }
             break;
         case 19: move(M::Ambassador); break;

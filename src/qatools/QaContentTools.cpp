@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/assets.h"
 #include "qatools/ContentTables.h"
 #include "qatools/FindNotUsingLanguageDataKey.h"

@@ -2,11 +2,11 @@
 
 #ifdef RUNWAY_QA_TOOLS
 
-#include "brandzone/mall/BrandZoneTemplateParts.h"
 #include "engine/templates.h"
 #include "engine/widgets/input_field.h"
 #include "qatools/UIBrandZoneTest.h"
 #include "qatools/UIPopupShortage.h"
+#include "ui/BrandZoneTemplateParts.h"
 #include "ui/UITemplateKit.h"
 
 namespace QaTemplates {

@@ -12,11 +12,11 @@
 
 #include <tsl/ordered_map.h>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "player/state/room/MyspacePageData.h"
 #include "ui/UICommonGrid.h"
 #include "ui/UICommonGridCell.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 class UIMyspaceCharacterListWidgetSlot;
 

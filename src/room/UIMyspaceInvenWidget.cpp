@@ -6,13 +6,13 @@
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
 #include "room/UIMyspaceCharacterListWidget.h"
 #include "tables/TableText.h"
 #include "ui/UIEventListenerExtension.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <optional>
 
 #include "core/Vector3.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/object.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/widget.h"
 #include "player/state/room/MyspaceRecords.h"
 #include "room/UIPropCtrl.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 class UIProp : public engine::Component {
 public:

@@ -8,7 +8,6 @@
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "closet/UIBrandSearchSlot.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -19,6 +18,7 @@
 #include "shop/inapp/InAppPurchaseManager.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
+#include "ui/UIBrandSearchSlot.h"
 #include "ui/UIManager.h"
 
 namespace {

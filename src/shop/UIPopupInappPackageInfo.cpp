@@ -6,12 +6,12 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "player/RewardInfo.h"
 #include "shop/inapp/eCashPackageRewardType.h"
 #include "tables/eItemType.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // pity-effect set, the new-reward set (RewardSet each), the new-mark ids (IdSet), the confirm
 // action (UIAction)]. The list and the sets are shared: every opening of one pick's popup, and
 // the sequence running on after its view was replaced by a card, work on the same objects. The
-// confirm action is the pick's own, guarded to run once (MakeParam), however often the summary
+// confirm action is the pick's own, guarded to run once (UIManager::SetVendingRewardPopup), however often the summary
 // is re-created from the history.
 //
 // The sequence runs on the UI manager, not on the popup's object: a card replaces the popup's
@@ -28,29 +28,14 @@
 #include "tables/TableManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIPopup.h"
+#include "ui/VendingRewardInfo.h"
 
 class UIVendingTotalRewardComp;
 
 class UIPopupVendingReward : public UIPopup {
 public:
     // One won reward: a row of the vending reward table, by its id.
-    class VendingRewardInfo {
-    public:
-        // The row's contents as reward entries, and whether it carries a wear the player does
-        // not own now (before the pick's rewards are granted).
-        explicit VendingRewardInfo(int rowId);
-
-        int vendingRewardId = 0;
-        std::vector<RewardInfo> rewardInfos;
-        bool isNew = false;
-
-        int VendingRewardId() const { return vendingRewardId; }
-        const TableManager::VendingReward* VendingReward() const;
-        const std::vector<RewardInfo>& RewardInfos() const { return rewardInfos; }
-        // The first wear entry, or null.
-        const RewardInfo* WearInfo() const;
-        bool IsNew() const { return isNew; }
-    };
+    using VendingRewardInfo = ::VendingRewardInfo;
     using InfoPtr = std::shared_ptr<VendingRewardInfo>;
     using RewardList = std::shared_ptr<std::vector<InfoPtr>>;
     // Filled in reward order and only shrunk afterwards; members by identity.
@@ -74,9 +59,6 @@ public:
     int pickCnt = 0;
 
     // The sequence mode's eight parameters for a pick; the confirm runs at most once.
-    static ParameterArray MakeParam(const TableManager::Vending& vending, int pickCount,
-                                    const std::vector<TableManager::VendingReward>& rewardRows,
-                                    UIAction confirm);
 
     void SetData(const ParameterArray& param) override;
     void OnDestroying() override;

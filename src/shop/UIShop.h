@@ -18,7 +18,6 @@
 #include <boost/json/value.hpp>
 #include <tsl/ordered_map.h>
 
-#include "closet/WearSearchTarget.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -29,6 +28,7 @@
 #include "ui/UIBase.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"
+#include "ui/WearSearchTarget.h"
 
 class CategoryScrollView;
 class MannequinBox;

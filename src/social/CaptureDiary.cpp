@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "social/diary/DiaryPageSlot.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 void CaptureDiary::CaptureStory(UIAction finished, const DiaryPageDetailData& page) {
     engine::GameObject* slot = Owner()->FindChild("DiaryPageSlot");

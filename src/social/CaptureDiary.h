@@ -6,16 +6,17 @@
 
 #include "engine/object.h"
 #include "player/state/social/DiaryPageDetailData.h"
-#include "social/CaptureShareScreen.h"
+#include "ui/CaptureShareScreen.h"
+#include "ui/IDiaryCapture.h"
 #include "ui/UIParam.h"
 
-class CaptureDiary : public CaptureShareScreen {
+class CaptureDiary : public CaptureShareScreen, public IDiaryCapture {
 public:
     // Freezes the characters of the page slot at their capture pose and shares the picture.
     // Without a "DiaryPageSlot" below this object it writes "Can't find DiaryPageSlot" to the
     // error log, takes no picture, destroys itself and still runs the finished action, so the
     // caller's share lock comes off.
-    void CaptureStory(UIAction finished, const DiaryPageDetailData& page);
+    void CaptureStory(UIAction finished, const DiaryPageDetailData& page) override;
 
     int capturedPageID = 0;
 };

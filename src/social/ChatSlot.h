@@ -14,9 +14,9 @@
 #include "engine/widgets/texture.h"
 #include "engine/widgets/widget.h"
 #include "social/UIChat.h"
-#include "social/UserProfileCmp.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/UIReuseScrollViewCell.h"
+#include "ui/UserProfileCmp.h"
 
 class ChatSlot : public UIReuseScrollViewCell {
 public:

@@ -14,9 +14,9 @@
 #include "engine/web_request.h"
 #include "engine/widgets/label.h"
 #include "player/state/social/FriendItemCellData.h"
-#include "social/UserProfileCmp.h"
 #include "ui/CustomButton.h"
 #include "ui/UIReuseScrollViewCell.h"
+#include "ui/UserProfileCmp.h"
 
 class FriendUserSlot : public UIReuseScrollViewCell {
 public:

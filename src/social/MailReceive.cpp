@@ -3,8 +3,8 @@
 #include <boost/json/value.hpp>
 
 #include "core/eRewardType.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UIParam.h"
 
 namespace {

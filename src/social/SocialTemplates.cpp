@@ -8,10 +8,10 @@
 #include "social/FriendUserSlot.h"
 #include "social/UIFriend.h"
 #include "social/UIRankUserSlot.h"
-#include "social/UIShareDetail.h"
 #include "ui/CustomButton.h"
 #include "ui/IProfileThumbnail.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UIShareDetail.h"
 #include "ui/UITemplateKit.h"
 
 namespace {

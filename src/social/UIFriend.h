@@ -19,13 +19,13 @@
 #include <tsl/ordered_map.h>
 
 #include "core/AsyncTask.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/state/social/FriendItemCellData.h"
 #include "ui/CustomButton.h"
 #include "ui/IFacebookFriendsPage.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"
 

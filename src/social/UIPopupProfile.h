@@ -13,17 +13,17 @@
 #include "brandzone/ambassador/AmbassadorSlots.h"
 #include "club/ClubWidgets.h"
 #include "core/AsyncTask.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture.h"
 #include "player/answers/RecvGetProfile.h"
 #include "social/ChatItemSlot.h"
-#include "social/UserProfileCmp.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
+#include "ui/UserProfileCmp.h"
 
 class UIPopupProfile : public UIPopup {
 public:

@@ -8,9 +8,9 @@
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "social/UserProfileCmp.h"
 #include "ui/RankingCellData.h"
 #include "ui/UIReuseScrollViewCell.h"
+#include "ui/UserProfileCmp.h"
 
 class UIRankUserSlot : public UIReuseScrollViewCell {
 public:

@@ -7,7 +7,6 @@
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/widget.h"
 #include "story/ChapterPopups.h"
@@ -18,6 +17,7 @@
 #include "ui/INewMarks.h"
 #include "ui/NationalFlagSprite.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/widget.h"
 #include "story/StoryUI.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace {

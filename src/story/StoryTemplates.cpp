@@ -6,8 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "closet/UITagListSlot.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
@@ -28,6 +26,8 @@
 #include "ui/AnimatorEventListener.h"
 #include "ui/CommonAttribute.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/UIMultiRoleCharacter.h"
+#include "ui/UITagListSlot.h"
 #include "ui/UITemplateKit.h"
 
 namespace {

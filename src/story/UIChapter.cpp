@@ -903,6 +903,12 @@ void MergeClubChapters(boost::json::value& held, const boost::json::value& liste
 
 }  // namespace
 
+void UIChapter::RefreshDispatchMark() {
+    if (newNoticeDispatch) {
+        newNoticeDispatch->SetActive(INewMarks::Get().CheckDispath());
+    }
+}
+
 void UIChapter::ClubChapterMove(int chapterId) {
     if (chapterId == currentChapterId) {
         return;

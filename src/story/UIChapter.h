@@ -81,11 +81,12 @@ public:
     void ShowInfoPopup(int stageId) override;
     void ChapterChange(int chapterId);
     void SetStageFoucsByStageId(int spotStageId);
-    void SetGuideMission();
+    void SetGuideMission() override;
     void EventExchangeItemRefresh();
     void SetNeedWearData(int wearId, int needCount);
     void NeedWearGet(int wearId, int cnt);
-    void ClubChapterMove(int chapterId);
+    void ClubChapterMove(int chapterId) override;
+    void RefreshDispatchMark() override;
 
     // ---- static queries ----
     static std::optional<StoryTables::EventJourneyData> GetCurrChapterEvent(int eventType);

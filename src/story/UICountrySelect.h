@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "story/StoryMapWidgets.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 #include "ui/UIPopup.h"
 

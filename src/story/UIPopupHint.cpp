@@ -3,12 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "closet/UITagListSlot.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
-#include "dressroom/CommonWearCompactCellData.h"
-#include "dressroom/UIDressRoom.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "story/StoryUI.h"
@@ -16,8 +12,12 @@
 #include "tables/UtilsTables.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/CommonAttribute.h"
+#include "ui/CommonWearCompactCellData.h"
+#include "ui/IDressRoomPage.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIParam.h"
+#include "ui/UITagListSlot.h"
 
 namespace {
 
@@ -303,7 +303,7 @@ void UIPopupHint::OnClickAutoDressBtn() {
         SearchWearNotFound();
         return;
     }
-    if (UIDressRoom* page = UIManager::Instance().GetCurrentPageInstance<UIDressRoom>()) {
+    if (IDressRoomPage* page = UIManager::Instance().GetCurrentPageInstance<IDressRoomPage>()) {
         page->SetNeedAndHintWear(owned, true);
     }
     OnClose();

@@ -29,7 +29,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseGrid.h"
-#include "dressroom/CommonWearCompactCellData.h"
+#include "ui/CommonWearCompactCellData.h"
 
 namespace {
 

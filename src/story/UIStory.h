@@ -23,24 +23,8 @@
 #include "tables/StoryTables.h"
 #include "tables/eUIPage.h"
 #include "ui/AnimatorEventListener.h"
+#include "ui/CharacterPanelSwap.h"
 #include "ui/UIPage.h"
-
-// Brings the speaking character's panel to the front.
-class CharacterPanelSwap : public engine::Component {
-public:
-    engine::Ref<engine::Panel> leftPanel, rightPanel, leftMaskPanel, rightMaskPanel;
-    int defultSortingOrder = 0;
-    bool isLeftTop = false;
-    bool isFashionWeek = false;
-    int showState = 0;
-
-    void Start() override;
-    void Swap(int state, bool fashionWeek);
-    void OnClickPanel();
-
-private:
-    engine::Routine CoFirstSwap();
-};
 
 // On picture templates: the end of the picture's animation, reported to the live story page.
 class CommonStoryPopupAnim : public engine::Component {

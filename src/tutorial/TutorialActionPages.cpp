@@ -8,7 +8,6 @@
 
 #include "core/SoundManager.h"
 #include "core/eRewardType.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/log.h"
@@ -24,6 +23,7 @@
 #include "tutorial/TutorialGuideObj.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/IContentEntry.h"
 #include "ui/IMainLobbyPage.h"
 #include "ui/ITopBar.h"

@@ -8,12 +8,8 @@
 
 #include "academy/UIFashionAcademyReady.h"
 #include "academy/UIFashionWeekReady.h"
-#include "closet/CategoryScrollView.h"
-#include "closet/UITagListSlot.h"
-#include "craft/CraftMaterialCtrl.h"
 #include "craft/UIDesign.h"
 #include "craft/UIPopupDesignCraft.h"
-#include "dressroom/CommonWearSlot.h"
 #include "dressroom/UIDressRoom.h"
 #include "dressroom/UIPopupWearNeed.h"
 #include "engine/engine.h"
@@ -31,8 +27,11 @@
 #include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialActionSupport.h"
 #include "tutorial/TutorialManager2.h"
+#include "ui/CategoryScrollView.h"
 #include "ui/CommonAttribute.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/CommonWearSlot.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "ui/CustomButton.h"
 #include "ui/UIDesignCraftInfo.h"
 #include "ui/UIManager.h"
@@ -40,6 +39,7 @@
 #include "ui/UIPopupCommonItemDetail.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollView.h"
+#include "ui/UITagListSlot.h"
 
 using namespace tutorial_support;
 

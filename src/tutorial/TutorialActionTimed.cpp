@@ -11,7 +11,7 @@
 #include "academy/UIPopupDispatch.h"
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
-#include "craft/CraftMaterialCtrl.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "craft/UIDesign.h"
 #include "craft/UIDesignJang.h"
 #include "craft/UIPopupJangWorkshop.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The data of the brand cell of brand lists (closet/UIBrandSearchSlot.h): a brand, whether it is
+// The data of the brand cell of brand lists (ui/UIBrandSearchSlot.h): a brand, whether it is
 // the selected one, whether it is highlighted, and what a tap on it runs. The list's owner fills
 // it and decides what is selected.
 

@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "ui/CommonAttribute.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/StarGridCtrl.h"
 #include "ui/UICountController.h"
 #include "ui/UIReuseScrollViewCell.h"

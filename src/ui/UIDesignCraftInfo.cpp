@@ -7,7 +7,7 @@
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "player/DataManager.h"
-#include "closet/TagCellData.h"
+#include "ui/TagCellData.h"
 #include "engine/log.h"
 #include "engine/turn.h"
 #include "engine/widgets/bounds.h"

@@ -24,18 +24,18 @@
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
-#include "missions/AchievementEventManager.h"
-#include "missions/UIPopupMissionNotice.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/state/social/DiaryPageDetailData.h"
-#include "social/CaptureDiary.h"
-#include "social/UIShareDetail.h"
 #include "tables/TableManager.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/Collider2D.h"
+#include "ui/IDiaryCapture.h"
+#include "ui/IMissionNoticeBanner.h"
 #include "ui/ITopBar.h"
 #include "ui/PageMoveSelectData.h"
 #include "ui/UIManager.h"
+#include "ui/UIShareDetail.h"
 
 namespace {
 
@@ -501,7 +501,7 @@ void UIManager::DoCaptureDiaryStory(UIAction onFinished, const DiaryPageDetailDa
             }
             engine::GameObject* object = BuildFromTemplate(
                 eUIType::Components, layout->second.layout_image + "_share", root);
-            auto* capture = object != nullptr ? object->GetComponent<CaptureDiary>() : nullptr;
+            auto* capture = object != nullptr ? object->GetComponent<IDiaryCapture>() : nullptr;
             if (capture == nullptr) {
                 if (object != nullptr) {
                     engine::Log::Error(kTag, "template has no CaptureDiary");
@@ -583,7 +583,7 @@ void UIManager::SetMissionNoticePopup() {
     }
     engine::GameObject* object =
         BuildFromTemplate(eUIType::Popup, UIPopupName(eUIPopup::UIPopupMissionNotice), layer);
-    auto* notice = object != nullptr ? object->GetComponent<UIPopupMissionNotice>() : nullptr;
+    auto* notice = object != nullptr ? object->GetComponent<IMissionNoticeBanner>() : nullptr;
     if (notice == nullptr) {
         return;
     }
@@ -597,7 +597,7 @@ void UIManager::CloseMissionNoticePopup() {
     if (layer == nullptr || layer->ChildCount() == 0) {
         return;
     }
-    if (auto* notice = layer->GetComponentInChildren<UIPopupMissionNotice>()) {
+    if (auto* notice = layer->GetComponentInChildren<IMissionNoticeBanner>()) {
         notice->ClosePopup();
     }
 }

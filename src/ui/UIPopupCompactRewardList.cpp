@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "dressroom/CommonWearCompactCellData.h"
 #include "tables/TableText.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIParam.h"
 
 void UIPopupCompactRewardList::OnAwake() {

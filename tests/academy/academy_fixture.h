@@ -11,7 +11,7 @@
 
 #include "academy/UIFashionAcademyReady.h"
 #include "engine/input.h"
-#include "story/contest/ContestWidgets.h"
+#include "ui/ContestWidgets.h"
 #include "support/tutorial_pointer.h"
 #include "tutorial/TutorialBuilder.h"
 #include "tutorial/TutorialGuideObj.h"

@@ -12,7 +12,7 @@
 #include "academy_fixture.h"
 #include "analytics/FirebaseLogManager.h"
 #include "dressroom/UIDressRoom.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "support/analytics_events.h"
 
 namespace academytest {

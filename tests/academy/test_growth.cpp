@@ -14,7 +14,7 @@
 #include "academy/UITraining.h"
 #include "engine/input.h"
 #include "growth_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "support/analytics_events.h"
 
 namespace growthtest {

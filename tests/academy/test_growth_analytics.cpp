@@ -7,7 +7,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "support/analytics_events.h"

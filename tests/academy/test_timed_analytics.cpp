@@ -12,7 +12,7 @@
 #include "academy/DispatchRules.h"
 #include "analytics/FirebaseLogManager.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/state/craft/CraftRecords.h"

@@ -19,8 +19,8 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
-#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "support/engine_harness.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "support/engine_harness.h"
 
 namespace {

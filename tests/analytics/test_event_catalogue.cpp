@@ -14,7 +14,7 @@
 #include "analytics/AnalyticsTool.h"
 #include "analytics/FirebaseLogManager.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "support/engine_harness.h"
 
 struct FirebaseEventCatalogueAccess {

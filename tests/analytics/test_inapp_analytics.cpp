@@ -8,7 +8,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/RewardInfo.h"
 #include "support/engine_harness.h"
 #include "tables/eInAppShopCategory.h"

@@ -8,7 +8,7 @@
 #include "analytics/SocialAnalytics.h"
 #include "engine/platform/platform.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "support/analytics_events.h"
 
 namespace lobbytest {

@@ -11,7 +11,7 @@
 #include "analytics/FirebaseLogManager.h"
 #include "engine/platform/platform.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "support/analytics_events.h"

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "brandzone/AmbassadorRankRewardSlot.h"
 #include "brandzone/ambassador/AmbassadorInfoPopups.h"
 #include "brandzone/ambassador/UIPopupAmbassadorAddressInput.h"
 #include "brandzone/ambassador/UIPopupAmbassadorJoin.h"
@@ -15,6 +14,7 @@
 #include "missions/vip/UIPopupVipReward.h"
 #include "player/PlayerData.h"
 #include "tables/eItemType.h"
+#include "ui/AmbassadorRankRewardSlot.h"
 #include "ui/UIPopupCommonItemDetail.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "support/analytics_events.h"
 #include "tables/TableManager.h"
 #include "lobby/GetRouteManager.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "ui/UIPopupCommonReward.h"
 
 namespace closettest {

@@ -16,7 +16,7 @@
 #include "closet/UICollectionSetSelect.h"
 #include "closet/UIPopupWearSearch.h"
 #include "closet/UIPopupWishList.h"
-#include "dressroom/CommonWearCompactCellData.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "engine/input.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget_tree.h"

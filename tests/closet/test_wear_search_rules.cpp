@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "closet/OwnedWearFilters.h"
 #include "closet/WearSearchRules.h"
+#include "player/OwnedWearFilters.h"
 #include "search_fixture.h"
 
 namespace searchtest {

@@ -12,8 +12,8 @@
 #include "closet/UIPopupWishList.h"
 #include "closet_fixture.h"
 #include "lobby/ContentsMoveManager.h"
-#include "login/PlatformManager.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "support/analytics_events.h"
 

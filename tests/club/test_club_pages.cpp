@@ -12,11 +12,11 @@
 #include "club/UIClubSetting.h"
 #include "club/UIClubSettingPopups.h"
 #include "club/club_fixture.h"
-#include "dressroom/WearTemplates.h"
 #include "engine/input.h"
 #include "net/NetworkManager.h"
 #include "social/UIChat.h"
-#include "social/UserProfileCmp.h"
+#include "ui/UserProfileCmp.h"
+#include "ui/WearTemplates.h"
 
 namespace clubtest {
 namespace {

@@ -9,15 +9,15 @@
 
 #include "club/UIClubRaid.h"
 #include "club/UIClubRaidRewards.h"
-#include "club/ClubView.h"
 #include "club/club_fixture.h"
 #include "dressroom/UIDressRoom.h"
-#include "login/PlatformManager.h"
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "story/UIPopupStageCountCharge.h"
 #include "support/analytics_events.h"
+#include "ui/ClubView.h"
 
 namespace clubtest {
 namespace {

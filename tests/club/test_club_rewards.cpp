@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "brandzone/AmbassadorRankRewardSlot.h"
 #include "club/UIClubRanking.h"
 #include "club/UIClubRewardInfo.h"
 #include "club/club_fixture.h"
 #include "core/Utils.h"
+#include "ui/AmbassadorRankRewardSlot.h"
 #include "ui/UIPopupCommonRewardList.h"
 #include "ui/eRewardListType.h"
 

@@ -33,14 +33,14 @@
 #include "engine/widgets/widget.h"
 #include "game_fixture.h"
 #include "lobby/GetRouteManager.h"
-#include "login/PlatformManager.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "support/stand_in.h"
 #include "tables/TableManager.h"
 #include "tutorial/IngameEvtManager.h"
 #include "tutorial/TutorialManager2.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UserTouchManager.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "core/TolerantConverters.h"
 #include "craft/UIDesign.h"
 #include "craft/UIPopupDesignCraft.h"
-#include "dressroom/CommonWearSlot.h"
 #include "engine/turn.h"
 #include "shop/shop_fixture.h"
 #include "support/sample_rewards.h"
+#include "ui/CommonWearSlot.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIReuseGrid.h"
 

@@ -10,7 +10,7 @@
 #include "core/GameManager.h"
 #include "closet/UICloset.h"
 #include "closet/UIPopupBatchDisassemble.h"
-#include "craft/CraftMaterialCtrl.h"
+#include "ui/CraftMaterialCtrl.h"
 #include "devserver/faults.h"
 #include "engine/input.h"
 #include "engine/turn.h"
@@ -19,7 +19,7 @@
 #include "ui/ITopBar.h"
 #include "craft/CraftRules.h"
 #include "craft/craft_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "support/analytics_events.h"
 #include "tutorial/TutorialManager.h"
 

@@ -11,7 +11,7 @@
 #include "craft/UIPopupJangWorkshopSlots.h"
 #include "craft/craft_fixture.h"
 #include "engine/input.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "ui/UIPopupCommonItemDetail.h"
 
 namespace crafttest {

@@ -13,7 +13,7 @@
 #include "craft/UIPopupAtelier.h"
 #include "craft/UIPopupSoulSelect.h"
 #include "craft/craft_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "support/analytics_events.h"
 
 namespace crafttest {

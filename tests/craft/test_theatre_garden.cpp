@@ -9,7 +9,7 @@
 #include "craft/UICreationTheaterField.h"
 #include "craft/craft_fixture.h"
 #include "lobby/ContentsMoveManager.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "shop/currency/UIPopupCharge.h"
 #include "support/analytics_events.h"
 

@@ -14,7 +14,7 @@
 #include "craft/UICreationTheaterMessenger.h"
 #include "craft/craft_fixture.h"
 #include "lobby/ContentsMoveManager.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "runway/content_dir.h"
 #include "support/analytics_events.h"
 #include "tutorial/TutorialManager.h"

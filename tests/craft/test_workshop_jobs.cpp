@@ -9,7 +9,7 @@
 #include "craft/UIPopupJangWorkshop.h"
 #include "craft/UIPopupJangWorkshopSlots.h"
 #include "craft/craft_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "shop/currency/UIPopupCharge.h"
 
 namespace crafttest {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "dressroom/deco/DressRoomDecoController.h"
 #include "dressroom/deco/DressRoomDecoListSlot.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "dressroom_fixture.h"
 #include "engine/platform/platform.h"
+#include "ui/DressRoomDecoController.h"
 
 namespace dressroomtest {
 

@@ -10,9 +10,9 @@
 
 #include "dressroom/DressRoomCells.h"
 #include "dressroom/UIDressRoom.h"
-#include "dressroom/WearTemplates.h"
 #include "lobby/lobby_fixture.h"
 #include "ui/UIBaseInfo.h"
+#include "ui/WearTemplates.h"
 
 namespace dressroomtest {
 

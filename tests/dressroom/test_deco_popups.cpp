@@ -10,10 +10,8 @@
 
 #include <boost/json.hpp>
 
-#include "closet/UIBrandSearchSlot.h"
 #include "core/TimeManager.h"
 #include "deco_fixture.h"
-#include "dressroom/deco/StyleCreateTime.h"
 #include "dressroom/deco/UIPopupDecoFriendLoad.h"
 #include "dressroom/deco/UIPopupDecoPermissionSetting.h"
 #include "dressroom/deco/UIPopupDecoSearch.h"
@@ -21,6 +19,8 @@
 #include "dressroom/deco/UIPopupDecoWearInfo.h"
 #include "engine/settings_store.h"
 #include "social/diary/UIDiaryMain.h"
+#include "ui/StyleCreateTime.h"
+#include "ui/UIBrandSearchSlot.h"
 
 namespace dressroomtest {
 namespace {

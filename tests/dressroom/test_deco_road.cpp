@@ -17,7 +17,7 @@
 #include "engine/widgets/widget_tree.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
-#include "social/CaptureShareScreen.h"
+#include "ui/CaptureShareScreen.h"
 #include "ui/UIManager.h"
 
 namespace logintest {

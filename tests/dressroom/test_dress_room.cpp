@@ -12,11 +12,11 @@
 #include <gmock/gmock.h>
 
 #include "dressroom_fixture.h"
-#include "closet/UITagListSlot.h"
 #include "engine/assets.h"
 #include "story/UIPopupHint.h"
 #include "ui/INewMarks.h"
 #include "ui/UIPopupCommonItemDetail.h"
+#include "ui/UITagListSlot.h"
 #include "ui/UITemplateKit.h"
 
 namespace dressroomtest {

@@ -8,8 +8,8 @@
 #include <regex>
 #include <string>
 
-#include "dressroom/ModelUIData.h"
-#include "dressroom/deco/DressRoomDecoController.h"
+#include "ui/ModelUIData.h"
+#include "ui/DressRoomDecoController.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "dressroom/deco/UIPopupDecorationPurchase.h"
 #include "deco_fixture.h"
@@ -19,7 +19,7 @@
 #include "engine/widgets/label.h"
 #include "net/requests/OutfitKeys.h"
 #include "runway/content_dir.h"
-#include "social/CaptureShareScreen.h"
+#include "ui/CaptureShareScreen.h"
 
 namespace dressroomtest {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include "dressroom/CommonMiniWearSlot.h"
-#include "dressroom/CommonWearSlot.h"
 #include "dressroom_fixture.h"
 #include "engine/templates.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/CommonMiniWearSlot.h"
+#include "ui/CommonWearSlot.h"
 
 namespace dressroomtest {
 namespace {

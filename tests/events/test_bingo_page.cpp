@@ -14,7 +14,7 @@
 #include "events/UIEventBingo.h"
 #include "events/UIPopupBingoReward.h"
 #include "events_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "support/analytics_events.h"
 #include "ui/UIPopupCommonReward.h"

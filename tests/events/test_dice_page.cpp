@@ -15,7 +15,7 @@
 #include "events/UIEventDice.h"
 #include "events/UIPopupEventRollPlayResult.h"
 #include "events_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "shop/currency/UIPopupCharge.h"
 #include "support/analytics_events.h"

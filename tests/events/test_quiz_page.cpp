@@ -12,16 +12,16 @@
 
 #include <boost/json.hpp>
 
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log_capture.h"
 #include "engine/platform/platform.h"
 #include "events/QuizRules.h"
 #include "events/UIEventQuizMain.h"
 #include "events/UIEventQuizQnA.h"
 #include "events_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "shop/currency/UIPopupCharge.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIPopupCommonReward.h"
 
 namespace eventtest {

@@ -14,7 +14,7 @@
 #include "events/RouletteWheel.h"
 #include "events/UIPopupEventRoulette.h"
 #include "events_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "ui/UIPopupCommonReward.h"
 #include "ui/UIPopupCommonSpend.h"

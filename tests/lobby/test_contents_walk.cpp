@@ -24,7 +24,7 @@
 #include "engine/log.h"
 #include "lobby/GetRouteManager.h"
 #include "devserver/content_host.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/settings_store.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby_net_fixture.h"

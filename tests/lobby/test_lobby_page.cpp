@@ -14,7 +14,7 @@
 
 #include "core/ResourceManager.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "engine/templates.h"
 #include "ui/IContentEntry.h"
 #include "lobby/UIMainLobbyContent.h"

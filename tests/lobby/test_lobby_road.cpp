@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -22,11 +21,12 @@
 #include "lobby/MainLobbyFlowManager.h"
 #include "lobby/UIMainLobby.h"
 #include "lobby/UIPopupNoticeContents.h"
-#include "login/WebViewController.h"
 #include "login/login_fixture.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
+#include "ui/WebViewController.h"
 
 namespace logintest {
 namespace {

@@ -22,7 +22,6 @@
 #include "lobby/UIPopupPageMoveSelect.h"
 #include "lobby/UIPopupSubContents.h"
 #include "lobby_net_fixture.h"
-#include "login/WebViewController.h"
 #include "net/net_fixture.h"
 #include "player/DataManager.h"
 #include "player/state/brandzone/AmbassadorRecords.h"
@@ -31,6 +30,7 @@
 #include "story/UIChapter.h"
 #include "tables/TableManager.h"
 #include "ui/UIParam.h"
+#include "ui/WebViewController.h"
 
 namespace {
 

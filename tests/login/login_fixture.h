@@ -21,7 +21,7 @@
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "devserver/content_host.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/build_config.h"
 #include "engine/data_folder.h"
 #include "engine/input.h"

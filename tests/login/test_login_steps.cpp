@@ -14,14 +14,14 @@
 #include "engine/device_clock.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "login/PlatformManager.h"
 #include "login/UIPopupCardMinigame.h"
-#include "login/WebViewController.h"
 #include "login_fixture.h"
 #include "net/NetworkManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/WebViewController.h"
 
 namespace logintest {
 namespace {

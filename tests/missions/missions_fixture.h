@@ -8,10 +8,10 @@
 #include <boost/json.hpp>
 
 #include "lobby/lobby_fixture.h"
-#include "missions/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UIManager.h"
 
 namespace missiontest {

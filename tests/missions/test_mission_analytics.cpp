@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analytics/FirebaseLogManager.h"
-#include "login/PlatformManager.h"
 #include "missions_fixture.h"
+#include "net/PlatformManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "support/analytics_events.h"

@@ -17,7 +17,7 @@
 #include "engine/settings_store.h"
 #include "engine/templates.h"
 #include "lobby/ContentsMoveManager.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "missions/UIPopupAttendance.h"
 #include "missions/UIPopupAttendance2.h"
 #include "engine/animator.h"

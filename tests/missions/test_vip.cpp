@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "login/PlatformManager.h"
-#include "dressroom/CommonWearCompactCellData.h"
+#include "net/PlatformManager.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "lobby/UIHUD.h"
 #include "engine/platform/platform.h"
 #include "engine/widgets/sprite.h"

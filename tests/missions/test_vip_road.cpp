@@ -7,9 +7,9 @@
 
 #include "login/login_fixture.h"
 #include "missions/vip/UIVip.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 namespace logintest {
 namespace {

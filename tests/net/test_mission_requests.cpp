@@ -8,7 +8,7 @@
 #include "player/state/closet/ServerWishList.h"
 #include "core/TolerantConverters.h"
 #include "engine/web_request.h"
-#include "missions/AchievementEventManager.h"
+#include "ui/AchievementEventManager.h"
 #include "player/state/missions/MissionRecords.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"

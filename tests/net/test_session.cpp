@@ -2,7 +2,7 @@
 
 #include "runway/content_dir.h"
 #include "core/TimeManager.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "net_fixture.h"
 #include "player/DataManager.h"
 

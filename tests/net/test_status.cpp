@@ -1,6 +1,6 @@
 // Server status, account check, transfer agreement, restore codes and the app version.
 
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "net_fixture.h"
 
 namespace nettest {

@@ -6,7 +6,7 @@
 #include "core/TimeManager.h"
 #include "engine/device_clock.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player_fixture.h"
 
 namespace playertest {

@@ -2,7 +2,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player_fixture.h"
 #include "tutorial/TutorialManager2.h"
 

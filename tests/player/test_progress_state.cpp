@@ -11,9 +11,9 @@
 
 #include "core/GameManager.h"
 #include "core/SceneBase.h"
-#include "missions/AchievementEventManager.h"
 #include "player_fixture.h"
 #include "tutorial/TutorialManager2.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UIManager.h"
 
 namespace playertest {

@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "dressroom/WearTemplates.h"
 #include "engine/assets.h"
 #include "engine/templates.h"
 #include "qatools/ContentTables.h"
@@ -16,6 +15,7 @@
 #include "runway/content_dir.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
+#include "ui/WearTemplates.h"
 
 namespace qatest {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/input.h"
 #include "room/InteriorRules.h"
 #include "room/UIMyspaceInterior.h"

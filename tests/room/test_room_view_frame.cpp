@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "dressroom/WearTemplates.h"
 #include "engine/assets.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -22,6 +21,7 @@
 #include "tables/TableManager.h"
 #include "ui/UIRootLayers.h"
 #include "ui/UITemplateList.h"
+#include "ui/WearTemplates.h"
 
 namespace {
 

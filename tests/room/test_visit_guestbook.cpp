@@ -9,7 +9,7 @@
 #include <map>
 #include <ostream>
 
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/build_config.h"
@@ -22,7 +22,7 @@
 #include "room/UIMyspaceVisitRoom.h"
 #include "room_fixture.h"
 #include "runway/content_dir.h"
-#include "social/UserProfileCmp.h"
+#include "ui/UserProfileCmp.h"
 #include "social/UIPopupProfile.h"
 #include "tables/CommonConstants.h"
 #include "ui/CommonAllinoneSlot.h"

@@ -10,12 +10,12 @@
 #include <boost/json.hpp>
 
 #include "player/state/club/ClubRecords.h"
-#include "dressroom/CommonWearSlot.h"
 #include "engine/log.h"
 #include "shop/exchange/UIExchangeShop.h"
 #include "shop/exchange/UIPopupExchangeShopPurchase.h"
 #include "shop/shop_fixture.h"
 #include "tables/eUIPage.h"
+#include "ui/CommonWearSlot.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIReuseGrid.h"
 

@@ -14,7 +14,7 @@
 #include "lobby/lobby_fixture.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "missions/AchievementEventManager.h"
+#include "ui/AchievementEventManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "shop/gacha/GachaCtrl.h"

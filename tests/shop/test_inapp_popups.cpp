@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "brandzone/UIBrandAmbassador.h"
-#include "closet/UIBrandSearchSlot.h"
 #include "engine/platform/platform.h"
 #include "engine/templates.h"
 #include "exchange_fixture.h"
 #include "search_cells.h"
 #include "shop/inapp/UIPopupInappPlayAd.h"
 #include "shop/inapp/UIPopupInappWearSearch.h"
+#include "ui/UIBrandSearchSlot.h"
 #include "ui/UIPopupCommonReward.h"
 #include "ui/UITemplateKit.h"
 

@@ -10,7 +10,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "shop/currency/UIPopupCharge.h"
 #include "shop_fixture.h"
 #include "tables/eUIPopup.h"

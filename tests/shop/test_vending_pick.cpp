@@ -17,7 +17,7 @@
 #include "analytics/FirebaseLogManager.h"
 #include "devserver/faults.h"
 #include "engine/platform/platform.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "engine/widgets/text_effect.h"
 #include "engine/widgets/widget_tree.h"
 #include "lobby/ContentsMoveManager.h"

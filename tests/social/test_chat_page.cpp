@@ -12,7 +12,7 @@
 #include "engine/settings_store.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "social/ChatEmoticonSlot.h"
 #include "social/ChatSlot.h"

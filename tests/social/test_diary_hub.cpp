@@ -10,12 +10,12 @@
 #include <boost/json.hpp>
 
 #include "core/Utils.h"
-#include "dressroom/deco/StyleCreateTime.h"
+#include "ui/StyleCreateTime.h"
 #include "engine/input.h"
 #include "lobby/ContentsMoveManager.h"
 #include "engine/platform/platform.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "social/diary/DiaryCells.h"
 #include "social/diary/DiaryRules.h"
 #include "social/diary/UIDiaryMain.h"

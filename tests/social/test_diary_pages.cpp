@@ -13,7 +13,7 @@
 #include "engine/settings_store.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "social/diary/DiaryCells.h"
 #include "social/diary/DiaryPageSlot.h"
 #include "social/diary/DiaryRules.h"

@@ -18,7 +18,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/widget_tree.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "player/state/room/MyspacePageData.h"
 #include "social/SocialTemplates.h"
 #include "player/state/social/FriendItemCellData.h"

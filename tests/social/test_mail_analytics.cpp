@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/FirebaseLogManager.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "support/analytics_events.h"
 #include "ui/ui_fixture.h"
 

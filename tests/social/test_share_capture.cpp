@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/data_folder.h"
 #include "engine/platform/external_apps.h"
@@ -23,8 +22,9 @@
 #include "engine/widgets/ui_root.h"
 #include "player/DataManager.h"
 #include "social/CaptureDiary.h"
-#include "social/UIShareDetail.h"
 #include "tables/TableManager.h"
+#include "ui/UIMultiRoleCharacter.h"
+#include "ui/UIShareDetail.h"
 #include "ui/UITemplateKit.h"
 #include "ui/ui_fixture.h"
 

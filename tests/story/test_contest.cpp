@@ -18,7 +18,7 @@
 #include "engine/settings_store.h"
 #include "lobby/UIHUD.h"
 #include "lobby/UIPopupLevelUp.h"
-#include "missions/AchievementEventManager.h"
+#include "ui/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
 #include "missions/vip/UIPopupVipReward.h"
 #include "shop/offers/UIPopupPersonalShop.h"

@@ -11,10 +11,10 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/sprite.h"
 #include "story/contest/ContestRules.h"
-#include "story/contest/ContestWidgets.h"
 #include "story/contest/UIExpBar.h"
 #include "support/engine_harness.h"
 #include "tables/TableManager.h"
+#include "ui/ContestWidgets.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "analytics/FirebaseLogManager.h"
 #include "engine/platform/platform.h"
 #include "lobby/lobby_fixture.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 #include "story/UIPopupStageCountCharge.h"
 
 namespace {

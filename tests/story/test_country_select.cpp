@@ -1,9 +1,9 @@
 // The country select popup's preview characters wear the country's looks as a preview: the
 // player's working look is never written by them.
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "lobby/lobby_fixture.h"
 #include "story/UICountrySelect.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dressroom/UIMultiRoleCharacter.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/UIMultiRoleCharacter.h"
+#include "ui/WearTemplates.h"
 #include "engine/platform/external_apps.h"
 #include "engine/platform/platform.h"
 #include "lobby/lobby_fixture.h"

@@ -16,7 +16,7 @@
 #include "tables/eItemType.h"
 #include "lobby/lobby_fixture.h"
 #include "support/analytics_events.h"
-#include "login/PlatformManager.h"
+#include "net/PlatformManager.h"
 
 namespace {
 

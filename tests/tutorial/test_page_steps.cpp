@@ -17,7 +17,7 @@
 
 #include "academy/UIGirlTemple.h"
 #include "academy/UIPopupDispatch.h"
-#include "closet/CategoryScrollView.h"
+#include "ui/CategoryScrollView.h"
 #include "craft/UIPopupJangWorkshop.h"
 #include "dressroom/UIDressRoom.h"
 #include "engine/input.h"

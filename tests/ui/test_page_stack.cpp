@@ -7,11 +7,11 @@
 #include "engine/templates.h"
 #include "lobby/UIHUD.h"
 #include "login/SceneLogin.h"
-#include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "tutorial/IngameEvtManager.h"
 #include "tutorial/TutorialManager2.h"
 #include "ui/UIPopupCommonSelect.h"
+#include "ui/WebViewController.h"
 #include "ui_fixture.h"
 
 namespace uitest {

@@ -14,7 +14,7 @@
 #include "tables/TableManager.h"
 #include "ui/CommonCompactWearSlot.h"
 #include "closet/UIPopupCollectionEvent.h"
-#include "dressroom/WearTemplates.h"
+#include "ui/WearTemplates.h"
 #include "core/SoundManager.h"
 #include "ui/UIDesignCraftInfo.h"
 #include "ui/UIPopupCommonItemDetail.h"

@@ -14,15 +14,15 @@
 #include "lobby/UIMainLobby.h"
 #include "lobby/UIPopupPageMoveSelect.h"
 #include "login/UIGameInspectionNotice.h"
-#include "missions/AchievementEventManager.h"
 #include "missions/UIPopupMissionNotice.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupCutIn_GachaAction.h"
 #include "social/CaptureDiary.h"
-#include "social/UIShareDetail.h"
 #include "tutorial/TutorialManager2.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/UIPopupCommonSelect.h"
+#include "ui/UIShareDetail.h"
 #include "ui_fixture.h"
 
 namespace {

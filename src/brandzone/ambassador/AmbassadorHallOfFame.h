@@ -9,12 +9,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "brandzone/AmbDecoData.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
 #include "core/DateTime.h"
 #include "player/state/brandzone/AmbassadorRecords.h"
 #include "tables/TableManager.h"
+#include "ui/AmbDecoData.h"
 
 // An owner of a ranked look, as the hall of fame's user_profile_data carries it.
 struct AmbCelebProfile {

@@ -7,10 +7,10 @@
 #include "brandzone/ambassador/AmbassadorTemplates.h"
 #include "brandzone/ambassador/UIAmbassadorTopRankDetail.h"
 #include "brandzone/ambassador/UIBrandAmbassadorTopRank.h"
-#include "brandzone/mall/BrandZoneTemplateParts.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/widget.h"
+#include "ui/BrandZoneTemplateParts.h"
 #include "ui/CustomButton.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace AmbassadorHallTemplates {

@@ -1,6 +1,5 @@
 #include "brandzone/ambassador/AmbassadorInfoPopups.h"
 
-#include "brandzone/AmbassadorRankRewardSlot.h"
 #include "brandzone/AmbassadorSeason.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
@@ -8,6 +7,7 @@
 #include "missions/vip/UIPopupVipReward.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "ui/AmbassadorRankRewardSlot.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 

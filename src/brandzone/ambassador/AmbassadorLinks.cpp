@@ -3,7 +3,7 @@
 #include "core/TextFormat.h"
 #include "core/WebAddress.h"
 #include "engine/web_request.h"
-#include "login/WebViewController.h"
+#include "ui/WebViewController.h"
 
 namespace AmbassadorLinks {
 

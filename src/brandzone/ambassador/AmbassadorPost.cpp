@@ -6,12 +6,12 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "core/ResourceManager.h"
-#include "dressroom/ModelUIData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
 #include "tables/TableManager.h"
+#include "ui/ModelUIData.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 namespace AmbassadorPost {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <tsl/ordered_map.h>
 
-#include "brandzone/AmbDecoData.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
 #include "core/eWearType.h"
 #include "engine/object.h"
 #include "engine/widgets/texture.h"
+#include "ui/AmbDecoData.h"
 
 namespace AmbassadorPost {
 

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "brandzone/AmbDecoData.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "brandzone/ambassador/AmbassadorPostRecords.h"
 #include "core/IReuseCellData.h"
@@ -21,6 +20,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "player/state/social/UserProfileSetData.h"
+#include "ui/AmbDecoData.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/UIReuseScrollViewCell.h"
 

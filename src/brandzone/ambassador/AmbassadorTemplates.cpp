@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "brandzone/AmbassadorRankRewardSlot.h"
+#include "ui/AmbassadorRankRewardSlot.h"
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorInfoPopups.h"
 #include "brandzone/ambassador/AmbassadorHallTemplates.h"
 #include "brandzone/ambassador/AmbassadorSlots.h"
 #include "brandzone/ambassador/UIPopupAmbassadorAddressInput.h"
 #include "brandzone/ambassador/UIPopupAmbassadorJoin.h"
-#include "brandzone/mall/BrandZoneTemplateParts.h"
+#include "ui/BrandZoneTemplateParts.h"
 #include "engine/templates.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"

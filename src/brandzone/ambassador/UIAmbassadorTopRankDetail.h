@@ -14,7 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "brandzone/AmbDecoData.h"
 #include "brandzone/ambassador/AmbassadorHallOfFame.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "engine/particle_system.h"
@@ -25,6 +24,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "player/state/brandzone/AmbassadorRecords.h"
+#include "ui/AmbDecoData.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIPage.h"

@@ -6,7 +6,6 @@
 #include "brandzone/ambassador/UIAmbassadorTopRankDetail.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -17,6 +16,7 @@
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIParam.h"
 #include "ui/eMoveContents.h"
 

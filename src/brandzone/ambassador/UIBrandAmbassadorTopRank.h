@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "brandzone/AmbDecoData.h"
 #include "player/state/brandzone/AmbassadorRecords.h"
 #include "brandzone/ambassador/AmbassadorPost.h"
 #include "core/IReuseCellData.h"
@@ -26,6 +25,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
 #include "player/RewardInfo.h"
+#include "ui/AmbDecoData.h"
 #include "ui/CommonButtonCtrl.h"
 #include "ui/UIPage.h"
 #include "ui/UIReuseGrid.h"

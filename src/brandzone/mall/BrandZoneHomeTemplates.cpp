@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "brandzone/mall/BrandZoneTemplateParts.h"
 #include "brandzone/mall/UIBrandZoneDesigner.h"
 #include "brandzone/mall/UIBrandZoneHome.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/touch_listener.h"
+#include "ui/BrandZoneTemplateParts.h"
 #include "ui/Collider2D.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 #include "ui/UITemplateList.h"
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "brandzone/mall/BrandZoneTemplateParts.h"
 #include "brandzone/mall/UIBrandZoneBrandExhibition.h"
 #include "brandzone/mall/UIBrandZoneCollection.h"
 #include "brandzone/mall/UIBrandZoneCorvenaSelection.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/touch_listener.h"
+#include "ui/BrandZoneTemplateParts.h"
 #include "ui/Collider2D.h"
 #include "ui/CommonToggleGroup.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 #include "ui/UITemplateList.h"
 

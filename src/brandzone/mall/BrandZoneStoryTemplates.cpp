@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "brandzone/mall/BrandZoneTemplateParts.h"
 #include "brandzone/mall/UIBrandZoneStory.h"
 #include "story/StoryTemplates.h"
+#include "ui/BrandZoneTemplateParts.h"
 #include "ui/UITemplateKit.h"
 #include "ui/UITemplateList.h"
 

@@ -1,6 +1,5 @@
 #include "brandzone/mall/BrandZoneTemplates.h"
 
-#include "brandzone/mall/BrandZoneTemplateParts.h"
 #include "brandzone/mall/UIBrandZoneBrandExhibition.h"
 #include "brandzone/mall/UIBrandZoneCollection.h"
 #include "brandzone/mall/UIBrandZoneCorvenaSelection.h"
@@ -8,12 +7,13 @@
 #include "brandzone/mall/UIBrandZoneHome.h"
 #include "brandzone/mall/UIBrandZoneMain.h"
 #include "brandzone/mall/UIBrandZoneStory.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/slider.h"
 #include "story/StoryTemplates.h"
+#include "ui/BrandZoneTemplateParts.h"
 #include "ui/Collider2D.h"
 #include "ui/CommonToggleGroup.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace BrandZoneTemplates {

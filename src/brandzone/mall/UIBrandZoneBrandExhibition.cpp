@@ -7,11 +7,11 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "engine/log.h"
-#include "login/WebViewController.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
+#include "ui/WebViewController.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "closet/ClosetReplies.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
-#include "missions/AchievementEventManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "ui/AchievementEventManager.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIRefs.h"
 
 namespace {

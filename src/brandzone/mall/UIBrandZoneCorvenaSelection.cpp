@@ -6,13 +6,13 @@
 #include "core/SoundManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/shop/eInappPackageInfoType.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIRefs.h"
 
 namespace {

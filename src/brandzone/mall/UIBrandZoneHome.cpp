@@ -8,7 +8,6 @@
 #include "core/UtilsScreen.h"
 #include "core/Vector3Extension.h"
 #include "core/WebAddress.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
@@ -16,6 +15,7 @@
 #include "tables/TableManager.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIRefs.h"
 
 namespace {

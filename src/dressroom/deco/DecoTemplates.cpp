@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "dressroom/deco/DressRoomDecoController.h"
+#include "ui/DressRoomDecoController.h"
 #include "dressroom/deco/DressRoomDecoListSlot.h"
-#include "dressroom/deco/UIDecoCard.h"
+#include "ui/UIDecoCard.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "dressroom/deco/UIPopupDecoFriendLoad.h"
 #include "dressroom/deco/UIPopupDecoPermissionSetting.h"

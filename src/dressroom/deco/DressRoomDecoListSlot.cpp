@@ -4,9 +4,9 @@
 
 #include "core/ResourceManager.h"
 #include "core/Utils.h"
-#include "dressroom/deco/DecoFigures.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "tables/TableManager.h"
+#include "ui/DecoFigures.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "core/IReuseCellData.h"
 #include "core/eWearType.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIReuseScrollViewCell.h"
 
 class DressRoomDecoListSlot : public UIReuseScrollViewCell {

@@ -24,10 +24,7 @@
 #include <tsl/ordered_map.h>
 
 #include "core/eWearType.h"
-#include "dressroom/ModelUIData.h"
-#include "dressroom/deco/DressRoomDecoController.h"
 #include "dressroom/deco/DressRoomDecoListSlot.h"
-#include "dressroom/deco/UIDecoCard.h"
 #include "engine/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -36,6 +33,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/texture.h"
+#include "ui/DressRoomDecoController.h"
+#include "ui/ModelUIData.h"
+#include "ui/UIDecoCard.h"
 #include "ui/UIPage.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseGrid.h"

@@ -9,7 +9,7 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "core/TimeManager.h"
-#include "dressroom/deco/StyleCreateTime.h"
+#include "ui/StyleCreateTime.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"

@@ -6,7 +6,7 @@
 
 #include "dressroom/deco/DecoUi.h"
 #include "core/Utils.h"
-#include "dressroom/deco/DecoFigures.h"
+#include "ui/DecoFigures.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"

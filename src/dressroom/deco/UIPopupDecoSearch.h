@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "ui/BrandSearchCellData.h"
 #include "core/IReuseCellData.h"
 #include "engine/templates.h"
 #include "engine/widgets/label.h"
+#include "ui/BrandSearchCellData.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -9,7 +9,7 @@
 #include "dressroom/deco/DecoUi.h"
 #include "core/TolerantConverters.h"
 #include "core/Utils.h"
-#include "dressroom/deco/DecoFigures.h"
+#include "ui/DecoFigures.h"
 #include "dressroom/deco/UIPopupDecoWearInfo.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"

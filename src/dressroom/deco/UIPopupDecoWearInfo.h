@@ -21,11 +21,11 @@
 
 #include "core/IReuseCellData.h"
 #include "core/eWearType.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/math.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"

@@ -5,10 +5,10 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "dressroom/deco/DressRoomDecoController.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "ui/DressRoomDecoController.h"
 #include "ui/UIManager.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // its price and VIP notice, and the sapphire button. Parameters: [0] the decoration id. A bought
 // decoration joins DataManager::serverDecorationData and the composer below is refreshed.
 
-#include "dressroom/deco/UIDecoCard.h"
 #include "engine/widgets/label.h"
 #include "player/state/dressroom/DecorationData.h"
 #include "tables/TableManager.h"
+#include "ui/UIDecoCard.h"
 #include "ui/UIParam.h"
 #include "ui/UIPopup.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/TextFormat.h"
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "missions/vip/VipRewardCells.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/IMainLobbyPage.h"
 #include "ui/INewMarks.h"
 #include "ui/UIManager.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "dressroom/CommonWearCompactCellData.h"
 #include "tables/TableManager.h"
+#include "ui/CommonWearCompactCellData.h"
 
 namespace VipRewardCells {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "closet/CategoryScrollView.h"
 #include "engine/widgets/grid.h"
 #include "shop/UIPopupShopPurchase.h"
 #include "shop/UIShop.h"
 #include "shop/currency/UIPopupCharge.h"
 #include "tables/TableManager.h"
+#include "ui/CategoryScrollView.h"
 #include "ui/CustomButton.h"
 #include "ui/MannequinBox.h"
 #include "ui/NationalFlagSprite.h"

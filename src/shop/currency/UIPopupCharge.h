@@ -25,6 +25,7 @@
 #include "engine/widgets/texture.h"
 #include "player/answers/RecvReward.h"
 #include "tables/TableManager.h"
+#include "ui/BuyWealthAdData.h"
 #include "ui/UIPopup.h"
 
 class UIPopupCharge : public UIPopup {
@@ -60,17 +61,7 @@ public:
 
 class UIPopupCommonBuyWealthAd : public UIPopup {
 public:
-    struct Data {
-        int type = 0;  // 1 quiz plays, 2 dice, 3 ambassador vote tickets, 4 theatre-garden shovels
-        int cost = 0;       // a unit in free sapphires
-        int costInapp = 0;  // a unit in in-app sapphires
-        int adId = 0;
-        int itemId = 0;     // spent instead; 0 for none
-        std::function<void(int)> onConfirmed;
-        std::function<void()> onShowAd;
-        std::function<void()> onCancel;
-        std::function<void()> onUsingItem;
-    };
+    using Data = BuyWealthAdData;
     // The pay type the server reads.
     static constexpr int kPayFree = 1;
     static constexpr int kPayInapp = 0;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "shop/exchange/UIExchangeShop.h"
@@ -11,6 +10,7 @@
 #include "ui/CustomButton.h"
 #include "ui/MannequinBox.h"
 #include "ui/StarGridCtrl.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace ExchangeTemplates {

@@ -12,9 +12,6 @@
 #include "core/TimeManager.h"
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
-#include "dressroom/CommonWearCellData.h"
-#include "dressroom/UIDressRoom.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -31,9 +28,12 @@
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
 #include "ui/Collider2D.h"
+#include "ui/CommonWearCellData.h"
+#include "ui/IDressRoomPage.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
 #include "ui/UIReuseGrid.h"
@@ -517,7 +517,7 @@ void UIExchangeShop::SetInitUI() {
     }
     RelayoutCells(true);
     if (character) {
-        character->SetSkinByPrefab(engine::Settings::GetInt(UIDressRoom::kSkinKey, 0), false);
+        character->SetSkinByPrefab(engine::Settings::GetInt(IDressRoomPage::kSkinKey, 0), false);
     }
     std::string name;
     for (const auto& [category, row] : tables.eventJourneyCategoryClientDataDic) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "dressroom/CommonWearCompactCellData.h"
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
 #include "ui/BingoRewardPercentageSlotData.h"
@@ -12,6 +11,7 @@
 #include "shop/gacha/GachaCtrl.h"
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIReuseScrollView.h"

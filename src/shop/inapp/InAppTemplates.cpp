@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
@@ -13,6 +12,7 @@
 #include "tables/TableManager.h"
 #include "ui/CustomButton.h"
 #include "ui/TabButtonCmp.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace InAppTemplates {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "closet/ClosetTemplateParts.h"
 #include "engine/templates.h"
 #include "shop/inapp/UICountrySearchSlot.h"
 #include "shop/inapp/UIPopupInappPlayAd.h"
 #include "shop/inapp/UIPopupInappWearSearch.h"
+#include "ui/ClosetTemplateParts.h"
 #include "ui/CustomButton.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UITemplateKit.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "closet/UIBrandSearchSlot.h"
+#include "ui/UIBrandSearchSlot.h"
 #include "core/eCorvenaCountry.h"
 #include "tables/TableManager.h"
 #include "ui/UIBaseInfo.h"

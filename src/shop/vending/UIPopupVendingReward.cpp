@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kTag = "UIPopupVendingReward";
 
-using Info = UIPopupVendingReward::VendingRewardInfo;
-
 bool HoldsId(const std::vector<UIPopupVendingReward::InfoPtr>& set, int id) {
     return std::any_of(set.begin(), set.end(),
                        [id](const auto& member) { return member && member->vendingRewardId == id; });
@@ -50,56 +48,6 @@ engine::Routine Wait(float seconds) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// A won reward
-
-UIPopupVendingReward::VendingRewardInfo::VendingRewardInfo(int rowId) : vendingRewardId(rowId) {
-    if (const TableManager::VendingReward* row = VendingReward()) {
-        rewardInfos = DataManager::Instance().ConvertVendingRewardToRewardInfo(*row);
-    } else {
-        engine::Log::Error(kTag, "can not found vending reward id : " + std::to_string(rowId));
-    }
-    const RewardInfo* wear = WearInfo();
-    isNew = wear != nullptr && !DataManager::Instance().ServerWearDataDict.contains(wear->Id);
-}
-
-const TableManager::VendingReward* UIPopupVendingReward::VendingRewardInfo::VendingReward() const {
-    return VendingLogic::FindReward(vendingRewardId);
-}
-
-const RewardInfo* UIPopupVendingReward::VendingRewardInfo::WearInfo() const {
-    for (const RewardInfo& info : rewardInfos) {
-        if (info.rewardType == eRewardType::Wear) {
-            return &info;
-        }
-    }
-    return nullptr;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The parameters
-
-ParameterArray UIPopupVendingReward::MakeParam(
-    const TableManager::Vending& vending, int pickCount,
-    const std::vector<TableManager::VendingReward>& rewardRows, UIAction confirm) {
-    auto rewards = std::make_shared<std::vector<InfoPtr>>();
-    rewards->reserve(rewardRows.size());
-    for (const TableManager::VendingReward& row : rewardRows) {
-        rewards->push_back(std::make_shared<Info>(row.id));
-    }
-    // Every opening of the summary holds a copy of this action; the pick is told once.
-    auto once = std::make_shared<UIAction>(std::move(confirm));
-    UIAction guarded = [once] {
-        if (UIAction action = std::exchange(*once, {})) {
-            action();
-        }
-    };
-    return Utils::ToParameter(false, vending, pickCount, RewardList(rewards),
-                              std::make_shared<std::vector<InfoPtr>>(),
-                              std::make_shared<std::vector<InfoPtr>>(),
-                              std::make_shared<std::set<int>>(), std::move(guarded));
-}
 
 // ---------------------------------------------------------------------------------------------
 // The steps

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
@@ -13,6 +12,7 @@
 #include "shop/vending/VendingRewardWidgets.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonScrollView.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIParam.h"
 
 namespace {

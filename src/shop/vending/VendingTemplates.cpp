@@ -14,11 +14,11 @@
 #include "shop/vending/VendingRewardWidgets.h"
 #include "ui/CustomButton.h"
 #include "ui/GachaPageIndicator.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "ui/UICommonDragView.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonScrollView.h"
 #include "ui/UIDesignCraftInfo.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace VendingTemplates {

@@ -10,7 +10,6 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/templates.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -20,6 +19,7 @@
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
 
 namespace {
 

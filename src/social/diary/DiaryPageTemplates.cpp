@@ -7,8 +7,6 @@
 #include "social/diary/DiaryTemplates.h"
 
 #include "core/ResourceManager.h"
-#include "dressroom/UIMultiRoleCharacter.h"
-#include "dressroom/deco/UIDecoCard.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/widget.h"
@@ -21,6 +19,8 @@
 #include "social/diary/UIDiaryQnA.h"
 #include "tables/TableText.h"
 #include "ui/CustomButton.h"
+#include "ui/UIDecoCard.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UITemplateKit.h"
 
 namespace {

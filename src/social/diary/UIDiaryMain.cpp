@@ -8,7 +8,6 @@
 #include "core/TimeManager.h"
 #include "core/TutorialGate.h"
 #include "core/Utils.h"
-#include "dressroom/deco/StyleCreateTime.h"
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
@@ -17,6 +16,7 @@
 #include "ui/Collider2D.h"
 #include "ui/IDiaryNewMarks.h"
 #include "ui/ITopBar.h"
+#include "ui/StyleCreateTime.h"
 #include "ui/UIManager.h"
 #include "ui/UIReuseScrollView.h"
 

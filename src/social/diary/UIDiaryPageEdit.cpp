@@ -10,7 +10,6 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
-#include "dressroom/deco/StyleCreateTime.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
@@ -22,6 +21,7 @@
 #include "social/diary/UIDiaryQnA.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/StyleCreateTime.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "closet/UITagListSlot.h"
 #include "engine/animator.h"
 #include "engine/particle_system.h"
 #include "engine/templates.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
-#include "story/contest/ContestWidgets.h"
 #include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
 #include "story/contest/UIPopupTagMatch.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/CommonCompactWearSlot.h"
+#include "ui/ContestWidgets.h"
 #include "ui/NationalFlagTexture.h"
+#include "ui/UITagListSlot.h"
 #include "ui/UITemplateKit.h"
 
 namespace {

@@ -21,17 +21,17 @@
 #include <boost/json/object.hpp>
 
 #include "player/state/academy/ServerAcademyData.h"
-#include "dressroom/UIMultiRoleCharacter.h"
 #include "engine/animator.h"
 #include "engine/routine.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "player/ServerJourneyData.h"
-#include "story/contest/ContestWidgets.h"
 #include "story/contest/UIExpBar.h"
 #include "tables/TableManager.h"
 #include "tables/eUIPage.h"
+#include "ui/ContestWidgets.h"
+#include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPage.h"
 
 class UIPopupCommonSelect;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dressroom/CommonWearCompactCellData.h"
+#include "ui/CommonWearCompactCellData.h"
 #include "engine/engine.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"

@@ -12,7 +12,6 @@
 
 #include <tsl/ordered_map.h>
 
-#include "closet/UITagListSlot.h"
 #include "core/IReuseCellData.h"
 #include "engine/animator.h"
 #include "engine/particle_system.h"
@@ -24,6 +23,7 @@
 #include "ui/UIPopup.h"
 #include "ui/UIReuseGrid.h"
 #include "ui/UIReuseScrollViewCell.h"
+#include "ui/UITagListSlot.h"
 
 class TagMatchWearSlot : public UIReuseScrollViewCell {
 public:
