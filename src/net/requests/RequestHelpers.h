@@ -11,6 +11,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/AccountNumber.h"
 #include "core/GameManager.h"
 #include "net/NetworkManager.h"
 
@@ -65,18 +66,8 @@ inline std::string Joined(const std::vector<int>& numbers) {
 }
 
 // ---- settings ----
-// Whether a text may stand in a request as a user id: ASCII digits only, at least one, and a
-// number the server's 64-bit ids can hold. Anything else could name another path, add segments
-// or a query to it, or name no account at all.
-inline bool IsAccountNumber(const std::string& userId) {
-    constexpr size_t kMostDigits = 19;  // 9223372036854775807
-    if (userId.empty() || userId.size() > kMostDigits ||
-        !std::all_of(userId.begin(), userId.end(),
-                     [](unsigned char c) { return c >= '0' && c <= '9'; })) {
-        return false;
-    }
-    return userId.size() < kMostDigits || userId <= "9223372036854775807";
-}
+// The account-number check lives below the request layer, where the room's page data reads it too.
+using ::IsAccountNumber;
 
 // The codes the server refuses these requests with, which a request refused before it is sent
 // answers its caller with (NetworkManager::RefuseUnsent): another player's id that names no

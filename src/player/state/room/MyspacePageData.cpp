@@ -12,11 +12,11 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/json.hpp>
 
+#include "core/AccountNumber.h"
 #include "core/Utils.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "net/requests/RequestHelpers.h"
 #include "player/DataManager.h"
 #include "player/answers/RecvGetProfile.h"
 #include "tables/TableManager.h"
@@ -211,7 +211,7 @@ AsyncTask<Unit> UIMyspacePageData::InteriorData::LoadData(const CancellationToke
             !met.insert(prop.owner_user_id).second) {
             continue;
         }
-        if (requests::IsAccountNumber(prop.owner_user_id)) {
+        if (IsAccountNumber(prop.owner_user_id)) {
             owners.push_back(prop.owner_user_id);
         } else {
             engine::Log::Warning(kTag, "a figure's owner is no account, its look kept : guid " +
