@@ -846,8 +846,9 @@ int Runner::RunScript(std::istream& in) {
     size_t legStart = 0;
     std::string legName = "the sign-up";
     bool legOfPopups = false;
+    bool legOnce = false;
     int legWalkBacks = 0;
-    int answeredAtLegStart = noticesAnswered_;
+    int answeredAtLastWalkBack = noticesAnswered_;
     size_t next = 0;
     while (next < lines.size()) {
         const size_t at = next++;
@@ -855,11 +856,14 @@ int Runner::RunScript(std::istream& in) {
         if (!words.empty() && words[0] == "leg") {
             legStart = at;
             // "leg popups NAME": a stretch of the lobby's own popups, which the walk back
-            // closes itself; the road goes on at the leg after it.
+            // closes itself; the road goes on at the leg after it. "leg once NAME": a stretch
+            // whose purchase, draw or claim a failure can leave done on the server with its
+            // answer lost; taken again, it finds nothing more to do, and the road goes on at
+            // the leg after it (the account then tells whether it was done once).
             legOfPopups = words.size() > 2 && words[1] == "popups";
-            legName = Rest(words, legOfPopups ? 2 : 1);
+            legOnce = words.size() > 2 && words[1] == "once";
+            legName = Rest(words, legOfPopups || legOnce ? 2 : 1);
             legWalkBacks = 0;
-            answeredAtLegStart = noticesAnswered_;
             continue;
         }
         const int missesBefore = misses_;
@@ -870,9 +874,10 @@ int Runner::RunScript(std::istream& in) {
             continue;
         }
         const bool missed = misses_ > missesBefore;
-        // A miss in a leg that met a failure (a notice answered, or a walk back already) is
-        // taken as the failure's; in a leg that met none it is the road's own.
-        const bool metAFailure = noticesAnswered_ > answeredAtLegStart || legWalkBacks > 0;
+        // A miss once the road has met a failure (a notice answered, a walk back) is taken as
+        // the failure's: what a failure leaves (a tutorial resumed, a page half read) can show
+        // legs later. A road that met none has no failure to blame.
+        const bool metAFailure = noticesAnswered_ > 0 || walkBacks_ > 0;
         if (!walkBackDue_ && !(missed && metAFailure)) {
             continue;
         }
@@ -889,9 +894,11 @@ int Runner::RunScript(std::istream& in) {
         ++walkBacks_;
         // The road's first stretch makes the account: before it is made, the road starts again
         // at the title; once it is, the sign-in leads to the lobby and the first leg after it.
+        const bool walkBackDue = walkBackDue_;
+        const int answeredBeforeWalkBack = noticesAnswered_;
         const bool toLobby = legStart > 0 || AccountStored();
         Out() << "walked back: "
-              << (walkBackDue_ ? "the game was reset" : "a failure stopped the road")
+              << (walkBackDue ? "the game was reset" : "a failure stopped the road")
               << " at line " << at + 1 << "; the leg \"" << legName << "\" again from "
               << (toLobby ? "the lobby" : "the title") << "\n";
         std::optional<size_t> resumeAt;
@@ -941,8 +948,60 @@ int Runner::RunScript(std::istream& in) {
                 ++next;
             }
         }
-        if (legOfPopups) {
+        // Taken again with no failure of its own this time, and still missed: nothing was left.
+        const bool replayMissed = legWalkBacks > 1 && !walkBackDue &&
+                                  answeredBeforeWalkBack == answeredAtLastWalkBack;
+        answeredAtLastWalkBack = noticesAnswered_;
+        if (legOfPopups || (legOnce && replayMissed)) {
+            if (legOnce) {
+                Out() << "walked on: the leg \"" << legName
+                      << "\" taken again finds nothing more to do; on at the next leg\n";
+            }
             for (next = at + 1; next < lines.size() && !IsLegLine(lines[next]); ++next) {
+            }
+        }
+        // A tutorial shows its pointer, which need not be the leg's (the sign-in resumes one whose
+        // end the server did not hear of): on at the line that waits for the pointer shown, the
+        // last such line up to the end of this leg, else the first after it, in its own leg.
+        if (FindShown(engine::GameObject::Find("UI Root"), "PointingEffect") != nullptr) {
+            size_t legEnd = at + 1;
+            while (legEnd < lines.size() && !IsLegLine(lines[legEnd])) {
+                ++legEnd;
+            }
+            // Back from the leg's end to the road's start, then on past the leg.
+            std::vector<size_t> order;
+            for (size_t k = legEnd; k-- > 0;) {
+                order.push_back(k);
+            }
+            for (size_t k = legEnd; k < lines.size(); ++k) {
+                order.push_back(k);
+            }
+            for (const size_t k : order) {
+                const std::vector<std::string> wait = Words(lines[k]);
+                if (wait.size() < 2 || wait[0] != "waitfor") {
+                    continue;
+                }
+                const std::vector<std::string> paths = WaitedPaths(wait);
+                const bool shown = std::any_of(paths.begin(), paths.end(), [](const std::string& path) {
+                    return path.ends_with("/PointingEffect") && ShownAndTappable(path);
+                });
+                if (!shown) {
+                    continue;
+                }
+                next = k;
+                size_t leg = k;
+                while (leg > 0 && !IsLegLine(lines[leg])) {
+                    --leg;
+                }
+                if (leg != legStart) {
+                    const std::vector<std::string> mark = Words(lines[leg]);
+                    legStart = leg;
+                    legOfPopups = false;
+                    legName = IsLegLine(lines[leg]) ? Rest(mark, 1) : std::string("the sign-up");
+                    Out() << "walked back: a tutorial of the leg \"" << legName
+                          << "\" shows its pointer: on at line " << k + 1 << "\n";
+                }
+                break;
             }
         }
     }
@@ -988,6 +1047,15 @@ bool Runner::StepTowardsLobby() {
         // The sign-in's own questions on the way: the tables' download, and the agreement to
         // the data's transfer that a failed one leaves to ask again.
         engine::GameObject* left = popup != nullptr ? FindShown(popup, "btnLeft") : nullptr;
+        // The terms, asked again after a failure of the sign-in that followed them: agreed to
+        // all, as a new player does.
+        if (popup != nullptr && popup->Name() == "UIPopupTerms") {
+            if (engine::GameObject* all = FindShown(popup, "btnAllAgree");
+                all != nullptr && Tappable(*all)) {
+                tap(*all);
+            }
+            return false;
+        }
         const bool asks =
             popup != nullptr && (popup->Name() == "UIPopupAssetBundleDownload" ||
                                  (popup->Name() == "UIPopupNotice" &&

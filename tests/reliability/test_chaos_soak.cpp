@@ -55,6 +55,9 @@ struct RoadEnd {
     std::vector<std::string> sides;
     // How often each purchase, draw and claim took effect on the stand-in.
     std::map<std::string, int> onceOnly;
+    // How often each request that changes the account took effect: the player's moves that
+    // reached the stand-in, taken again where a walk back played a leg again.
+    std::map<std::string, int> writes;
     // Requests that went out with an empty session.
     std::vector<std::string> sessionless;
     std::vector<devserver::FaultPlan::Injected> injected;
@@ -189,13 +192,21 @@ RoadEnd PlayRoad(const std::string& road, std::optional<std::uint64_t> seed) {
         if (request.body.find("\"session\":\"\"") != std::string::npos) {
             end.sessionless.push_back(name);
         }
-        if (MustNotRepeat(request) && request.rejection.empty()) {
-            ++end.onceOnly[name];
+        if (request.rejection.empty() && request.method != "GET" && request.method != "HEAD") {
+            ++end.writes[name];
+            if (MustNotRepeat(request)) {
+                ++end.onceOnly[name];
+            }
         }
     }
     for (const auto& [name, count] : unreached) {
-        if (const auto found = end.onceOnly.find(name); found != end.onceOnly.end()) {
-            found->second -= count;
+        for (std::map<std::string, int>* counts : {&end.onceOnly, &end.writes}) {
+            if (const auto found = counts->find(name); found != counts->end()) {
+                found->second -= count;
+                if (found->second == 0) {
+                    counts->erase(found);
+                }
+            }
         }
     }
     return end;
@@ -254,11 +265,32 @@ TEST_P(ChaosSoak, PlaysToItsEndWithTheAccountWholeOnBothSides) {
                                     << injected << "the runner's last lines:\n"
                                     << Tail(end.played.out, 60);
     EXPECT_EQ(end.sides, std::vector<std::string>{}) << "the client and the stand-in part";
-    for (const auto& [part, text] : clean.account) {
-        EXPECT_EQ(end.account.at(part), text) << "the account's " << part << " differs from the "
-                                              << "clean run's\nthe failures:\n" << injected;
-    }
     EXPECT_EQ(end.onceOnly, clean.onceOnly) << "purchases, draws and claims that took effect";
+    // The same moves taken to the stand-in make the same account. Where a walk back played a
+    // contest or a save again, the moves differ, and with them what the account may hold.
+    if (end.writes == clean.writes) {
+        for (const auto& [part, text] : clean.account) {
+            EXPECT_EQ(end.account.at(part), text)
+                << "the account's " << part << " differs from the clean run's\nthe failures:\n"
+                << injected;
+        }
+    } else {
+        std::string moves;
+        for (const auto& [name, count] : end.writes) {
+            const auto found = clean.writes.find(name);
+            const int before = found != clean.writes.end() ? found->second : 0;
+            if (before != count) {
+                moves += " " + name + " " + std::to_string(before) + "->" + std::to_string(count);
+            }
+        }
+        for (const auto& [name, count] : clean.writes) {
+            if (!end.writes.contains(name)) {
+                moves += " " + name + " " + std::to_string(count) + "->0";
+            }
+        }
+        std::cout << "  the moves taken differ from the clean run's (" << moves
+                  << "): the account is held to its two sides' agreement" << std::endl;
+    }
     EXPECT_EQ(end.sessionless, std::vector<std::string>{}) << "requests sent with no session";
 }
 
