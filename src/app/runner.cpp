@@ -949,13 +949,17 @@ int Runner::RunScript(std::istream& in) {
             }
         }
         // Taken again with no failure of its own this time, and still missed: nothing was left.
-        const bool replayMissed = legWalkBacks > 1 && !walkBackDue &&
+        // (Not the sign-up: the road needs its account, and its walk back finds the page the
+        // sign-in asks on.)
+        const bool replayMissed = legStart > 0 && legWalkBacks > 1 && !walkBackDue &&
                                   answeredBeforeWalkBack == answeredAtLastWalkBack;
         answeredAtLastWalkBack = noticesAnswered_;
-        if (legOfPopups || (legOnce && replayMissed)) {
-            if (legOnce) {
-                Out() << "walked on: the leg \"" << legName
-                      << "\" taken again finds nothing more to do; on at the next leg\n";
+        if (legOfPopups || replayMissed) {
+            if (!legOfPopups) {
+                ++walkedOn_;
+                Out() << "walked on: the leg \"" << legName << "\" taken again "
+                      << (legOnce ? "finds nothing more to do" : "does not meet its first pages")
+                      << "; on at the next leg\n";
             }
             for (next = at + 1; next < lines.size() && !IsLegLine(lines[next]); ++next) {
             }
@@ -1100,7 +1104,7 @@ bool Runner::WalkBack(bool toLobby) {
                 : std::function<bool()>([] { return ShownAndTappable(std::string(kTitleStart)); });
     // A few minutes each time: the sign-in's own failures are answered on the way, and one that
     // resets the game again starts the way back again, a few times at most.
-    for (int resets = 0; resets < kMaxWalkBacks; ++resets) {
+    for (int resets = 0; resets < kMaxSignIns; ++resets) {
         walkBackDue_ = false;
         if (RunUntil(there, 240.0)) {
             // A moment for the page to settle before the leg's first command.

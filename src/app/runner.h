@@ -91,12 +91,19 @@ public:
     // from its first line; the road's first stretch, before any leg, from the title. A leg
     // "leg popups NAME" holds only the lobby's own popups, which the walk back closes: the road
     // goes on at the next leg. Each walk
-    // back says so in a line "walked back: ...", and a leg that fails kMaxWalkBacks times
-    // running stops the road.
+    // back says so in a line "walked back: ...". A leg taken again that misses again with no
+    // failure of its own is walked on from ("walked on: ..."): what it was to do is done or
+    // will not come back. A leg that fails kMaxWalkBacks times running stops the road.
     int RunScript(std::istream& in);
     static constexpr int kMaxWalkBacks = 6;
-    // Walks taken back so far.
+    // The sign-ins a walk back tries, each failure of one starting it again: a sign-in sends a
+    // score of requests, and against a server failing one in ten most of them meet a failure.
+    static constexpr int kMaxSignIns = 40;
+    // Walks taken back so far, and the legs that a walk back went on past (taken again with no
+    // failure of their own and still missing their pages: a tutorial that does not come back, a
+    // purchase already made).
     int WalkBacks() const { return walkBacks_; }
+    int LegsWalkedOn() const { return walkedOn_; }
     // Whether a command since the script began (or since ClearFailed) could not be carried out:
     // how a player of the script line by line hears of each. Waits for the shots' files to land.
     bool Failed();
@@ -191,6 +198,7 @@ private:
     bool signedIn_ = false;
     bool walkBackDue_ = false;
     int walkBacks_ = 0;
+    int walkedOn_ = 0;
     // While a walk back finds its way into the road's first stretch: whether the screen shows
     // what one of its lines waits for.
     std::function<bool()> walkBackFirstWaits_;

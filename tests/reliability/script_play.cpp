@@ -59,6 +59,7 @@ Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::pat
         played.noticesAnswered = runner.NoticesAnswered();
         played.retriesTaken = runner.RetriesTaken();
         played.walkBacks = runner.WalkBacks();
+        played.legsWalkedOn = runner.LegsWalkedOn();
         if (atEnd) {
             atEnd();
         }

@@ -25,6 +25,7 @@ struct Played {
     int retriesTaken = 0;
     // The walks back to a leg's start that failures asked for.
     int walkBacks = 0;
+    int legsWalkedOn = 0;
 };
 
 // The settings scripts/run writes into the runner's build settings file.

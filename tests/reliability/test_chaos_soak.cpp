@@ -73,7 +73,8 @@ bool MustNotRepeat(const devserver::HttpRequest& request) {
     const std::string& path = request.path;
     for (const char* granting : {"/v1/shop", "/v1/lucky_shop", "/v1/vending", "/v1/inapp",
                                  "/v1/mission", "/v1/attendance", "/v1/welcome_mission",
-                                 "/v1/tutorial/supply", "/v1/reward", "/v1/mail"}) {
+                                 "/v1/tutorial/supply", "/v1/reward", "/v1/mail",
+                                 "/v2/vendingmachine"}) {
         if (path.starts_with(granting)) {
             return true;
         }
@@ -246,7 +247,7 @@ TEST_P(ChaosSoak, PlaysToItsEndWithTheAccountWholeOnBothSides) {
     std::ostringstream figures;
     figures << "soak " << road << " seed " << chaosSeed << ": " << end.injected.size()
             << " failures injected, " << end.played.noticesAnswered << " notices answered ("
-            << end.played.retriesTaken << " Retry), " << end.played.walkBacks << " walks back, "
+            << end.played.retriesTaken << " Retry), " << end.played.walkBacks << " walks back, " << end.played.legsWalkedOn << " legs walked on, "
             << static_cast<int>(end.seconds) << " s (clean: " << static_cast<int>(clean.seconds)
             << " s)";
     std::cout << figures.str() << std::endl;
