@@ -769,7 +769,8 @@ bool Runner::Execute(std::string_view line) {
         Out() << "commands: screen, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S], "
                 "back, type TEXT, enter, shot FILE, wait SECONDS, frames N, waitfor PATH [S], "
                 "waitscene NAME [S], "
-                "platform SERVICE MODE [DELAY], notifications, clock TIME, quit\n";
+                "platform SERVICE MODE [DELAY], notifications, clock TIME, quit; in a script, "
+                "leg [popups|once] NAME marks where a walk back takes the road up again\n";
     } else {
         Out() << "unknown command: " << command << " (try help)\n";
         Miss(false);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -231,6 +232,37 @@ std::string Tail(const std::string& text, size_t lines) {
     return text.substr(at);
 }
 
+// A once-only request that a road's tutorial makes again each time the game plays that tutorial
+// again, and the shot each play of it takes.
+struct ReplayedStep {
+    const char* road;
+    const char* shot;
+    const char* request;
+};
+constexpr ReplayedStep kReplayedSteps[] = {
+    {"main_road", "build/run/tutorial_shop.png", "POST /v1/shop"},
+};
+
+int Occurrences(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The runner's lines about its walks back.
+std::string WalkLines(const std::string& out) {
+    std::istringstream in(out);
+    std::string lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("walked ") || line.starts_with("walk back")) {
+            lines += "  " + line + "\n";
+        }
+    }
+    return lines;
+}
+
 using SoakRow = std::tuple<std::string, int>;
 
 class ChaosSoak : public ::testing::TestWithParam<SoakRow> {};
@@ -266,7 +298,43 @@ TEST_P(ChaosSoak, PlaysToItsEndWithTheAccountWholeOnBothSides) {
                                     << injected << "the runner's last lines:\n"
                                     << Tail(end.played.out, 60);
     EXPECT_EQ(end.sides, std::vector<std::string>{}) << "the client and the stand-in part";
-    EXPECT_EQ(end.onceOnly, clean.onceOnly) << "purchases, draws and claims that took effect";
+    // Each took effect as often as in the clean run. A request whose answer was spoiled on its
+    // way back took effect while the player was told it failed: the player who asks again gets
+    // it twice, which no client can tell from a lost request; one more of it is the player's.
+    // (The "taken again" of a line below counts those and the tutorial's own replays.)
+    std::map<std::string, int> spoiled;
+    for (const auto& failure : end.injected) {
+        if (devserver::SpoilsRealAnswer(failure.fault)) {
+            ++spoiled[failure.method + " " + failure.path];
+        }
+    }
+    // The forced tutorials record only their end: a reset in the second or third has the
+    // sign-in start them again from the first, and the second's purchase is the tutorial's
+    // again. Each further play of it shows in its shot.
+    for (const ReplayedStep& step : kReplayedSteps) {
+        if (road == step.road) {
+            const int plays = Occurrences(end.played.out, std::string("wrote ") + step.shot);
+            spoiled[step.request] += std::max(0, plays - 1);
+        }
+    }
+    std::vector<std::string> repeated;
+    for (const auto& [name, count] : end.onceOnly) {
+        const auto found = clean.onceOnly.find(name);
+        const int once = found != clean.onceOnly.end() ? found->second : 0;
+        if (count < once || count > once + spoiled[name]) {
+            repeated.push_back(name + ": " + std::to_string(count) + " (clean " +
+                               std::to_string(once) + ", taken again " +
+                               std::to_string(spoiled[name]) + ")");
+        }
+    }
+    for (const auto& [name, count] : clean.onceOnly) {
+        if (!end.onceOnly.contains(name)) {
+            repeated.push_back(name + ": 0 (clean " + std::to_string(count) + ")");
+        }
+    }
+    EXPECT_EQ(repeated, std::vector<std::string>{})
+        << "purchases, draws and claims that took effect other than once\nthe failures:\n"
+        << injected << "the walks back:\n" << WalkLines(end.played.out);
     // The same moves taken to the stand-in make the same account. Where a walk back played a
     // contest or a save again, the moves differ, and with them what the account may hold.
     if (end.writes == clean.writes) {
