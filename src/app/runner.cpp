@@ -1107,7 +1107,7 @@ bool Runner::WalkBack(bool toLobby) {
     // resets the game again starts the way back again, a few times at most.
     for (int resets = 0; resets < kMaxSignIns; ++resets) {
         walkBackDue_ = false;
-        if (RunUntil(there, 240.0)) {
+        if (RunUntil(there, 600.0)) {
             // A moment for the page to settle before the leg's first command.
             RunFor(1.0);
             return !walkBackDue_ || WalkBack(toLobby);
