@@ -934,8 +934,11 @@ int Runner::RunScript(std::istream& in) {
         const bool reached = WalkBack(toLobby);
         walkBackFirstWaits_ = {};
         if (!reached) {
+            const engine::GameObject* popup = TopPopup();
             Out() << "walk back: " << (toLobby ? "the lobby" : "the title")
-                  << " was not reached; the road stops where it stands:\n"
+                  << " was not reached (" << (signedIn_ ? "signed in" : "not signed in")
+                  << ", popup on top: " << (popup != nullptr ? popup->Name() : std::string("none"))
+                  << "); the road stops where it stands:\n"
                   << Screen();
             Miss(false);
             break;
