@@ -6,7 +6,7 @@
 // wears, items, goods, missions, stages, room and club, and no purchase, draw or claim took
 // effect more often than in the clean run.
 //
-// Ten seeds a road. The test command plays a share of them, another share each run (its seed is
+// Ten seeds a road. The test command plays one of them a road, another each run (its seed is
 // printed); `scripts/test --soak` plays them all.
 
 #include <gtest/gtest.h>
