@@ -59,6 +59,11 @@ struct RoadEnd {
     // How often each request that changes the account took effect: the player's moves that
     // reached the stand-in, taken again where a walk back played a leg again.
     std::map<std::string, int> writes;
+    // What each of those writes carried (its body, or a GET's query, without the session and
+    // the clock), one entry a request that reached the stand-in, including those a transport
+    // failure stopped before the route ran; `unreached` counts those.
+    std::map<std::string, std::multiset<std::string>> moves;
+    std::map<std::string, int> unreached;
     // Requests that went out with an empty session.
     std::vector<std::string> sessionless;
     std::vector<devserver::FaultPlan::Injected> injected;
@@ -67,6 +72,25 @@ struct RoadEnd {
 
 // The requests that must take effect once for each time the player asks: what they grant is
 // granted again when they are sent again.
+// The stand-in's GETs that change the account: a won contest's result pays it, the claims pay
+// their rewards, a slot opened for sapphires. They are writes as much as any POST.
+bool ChangesTheAccount(const devserver::HttpRequest& request) {
+    if (request.method == "HEAD") {
+        return false;
+    }
+    if (request.method != "GET") {
+        return true;
+    }
+    for (const char* path : {"/v1/stage/result", "/v1/mailbox/reward", "/v1/mailbox/reward/all",
+                             "/v1/daily_mission/reward", "/v1/daily_mission_goal/reward",
+                             "/v1/chapter/reward", "/v1/dispatch/slot"}) {
+        if (request.path == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MustNotRepeat(const devserver::HttpRequest& request) {
     if (request.method != "POST") {
         return false;
@@ -112,6 +136,29 @@ json::value Normalised(const json::value& value) {
         return sorted;
     }
     return value;
+}
+
+std::string MoveOf(const devserver::HttpRequest& request) {
+    if (request.method == "GET") {
+        std::string query;
+        for (const auto& [key, value] : request.query) {
+            if (key != "session") {
+                query += key + "=" + value + "&";
+            }
+        }
+        return query;
+    }
+    boost::system::error_code error;
+    json::value body = json::parse(request.body, error);
+    if (error) {
+        return request.body;
+    }
+    // The store signs a new receipt for each purchase of each run: the product is the move.
+    if (json::object* fields = body.if_object()) {
+        fields->erase("receipt");
+        fields->erase("signature");
+    }
+    return json::serialize(Normalised(body));
 }
 
 std::map<std::string, std::string> Account(const devserver::GameApi& game, const std::string& id) {
@@ -179,7 +226,7 @@ RoadEnd PlayRoad(const std::string& road, std::optional<std::uint64_t> seed) {
     end.injected = standIn.game.Faults().ChaosInjected();
     end.account = Account(standIn.game, end.userId);
     // A transport failure answers before any route runs: that request took no effect.
-    std::map<std::string, int> unreached;
+    std::map<std::string, int>& unreached = end.unreached;
     for (const auto& injected : end.injected) {
         if (!devserver::SpoilsRealAnswer(injected.fault)) {
             ++unreached[injected.method + " " + injected.path];
@@ -194,8 +241,9 @@ RoadEnd PlayRoad(const std::string& road, std::optional<std::uint64_t> seed) {
         if (request.body.find("\"session\":\"\"") != std::string::npos) {
             end.sessionless.push_back(name);
         }
-        if (request.rejection.empty() && request.method != "GET" && request.method != "HEAD") {
+        if (request.rejection.empty() && ChangesTheAccount(request)) {
             ++end.writes[name];
+            end.moves[name].insert(MoveOf(request));
             if (MustNotRepeat(request)) {
                 ++end.onceOnly[name];
             }
@@ -261,6 +309,216 @@ std::string WalkLines(const std::string& out) {
         }
     }
     return lines;
+}
+
+// What each write the roads send can change of the account, by the parts Account reads, read off
+// the stand-in's routes (tools/devserver/routes/). A write no row names may change any part, so
+// a road that sends a new one compares less until it is named here.
+struct WriteReach {
+    const char* route;  // method and path; a path ending in '/' names the routes under it
+    std::vector<std::string> parts;
+};
+const std::vector<WriteReach>& Reaches() {
+    static const std::vector<WriteReach> reaches = {
+        // The sign-in, the sign-out, the terms' agreement and the push token touch the device's
+        // record only; the checksums only read.
+        {"POST /v1/session", {}},
+        {"DELETE /v1/session", {}},
+        {"POST /v1/trans", {}},
+        {"POST /v1/push", {}},
+        {"POST /v1/checksum/", {}},
+        // Marks a tutorial started or finished, and all of them at the end.
+        {"POST /v1/tutorial", {"journey", "goods"}},
+        {"POST /v2/myspace/interior", {"room"}},
+        // A look saved at a position, the profile's look chosen, a wear set put on a wish-list
+        // slot; opening a slot adds one.
+        {"PUT /v1/custom_set", {"wears"}},
+        {"POST /v1/custom_set", {"wears"}},
+        {"POST /v1/wishlist", {"wears"}},
+        {"PUT /v1/wishlist", {"wears", "goods"}},
+        {"POST /v1/shop", {"goods", "wears", "items"}},
+        {"POST /v1/lucky_shop", {"goods", "wears", "items"}},
+        {"POST /v1/lucky_shop/event", {"goods", "wears", "items"}},
+        {"POST /v1/tutorial/supply", {"goods", "wears", "items"}},
+        {"POST /v1/ticket/select", {"draws", "goods", "wears", "items"}},
+        {"POST /v2/vendingmachine/pick", {"draws", "goods", "wears", "items"}},
+        // A contest spends a heart, pays its experience and reward and counts its missions.
+        {"POST /v1/stage", {"goods", "journey", "missions", "wears", "items"}},
+        // The won contest's result: its coins and experience, the next stage, the missions it
+        // counts, the level's reward and the vehicles the stage grants.
+        {"GET /v1/stage/result", {"goods", "journey", "missions", "wears", "items"}},
+    };
+    return reaches;
+}
+
+// Writes that set state rather than add to it: sent again with the same moves they leave what
+// the first left. A look saved or chosen, a wish-list slot filled, a room layout, a tutorial
+// marked, a sign-in's device record.
+const std::set<std::string>& SettingWrites() {
+    static const std::set<std::string> setting = {
+        "POST /v1/session",   "DELETE /v1/session", "POST /v1/trans",    "POST /v1/push",
+        "POST /v1/tutorial",  "POST /v2/myspace/interior", "PUT /v1/custom_set",
+        "POST /v1/custom_set", "POST /v1/wishlist",
+    };
+    return setting;
+}
+
+std::vector<std::string> PartsReached(const std::string& route, const RoadEnd& end) {
+    const WriteReach* best = nullptr;
+    for (const WriteReach& reach : Reaches()) {
+        const std::string_view named = reach.route;
+        const bool under = named.ends_with('/') && route.starts_with(named);
+        if ((route == named || under) &&
+            (best == nullptr || named.size() > std::string_view(best->route).size())) {
+            best = &reach;
+        }
+    }
+    if (best != nullptr) {
+        return best->parts;
+    }
+    std::vector<std::string> every;
+    for (const auto& [part, text] : end.account) {
+        every.push_back(part);
+    }
+    return every;
+}
+
+struct PartComparison {
+    std::vector<std::string> compared;
+    std::map<std::string, std::string> skipped;  // a part and why it was not compared
+};
+
+// `allowed` holds, for a once-only request, how many more times than the clean run's it may
+// have taken effect (answers spoiled on their way back, the tutorial's replays).
+PartComparison CompareParts(const RoadEnd& clean, const RoadEnd& end,
+                            std::map<std::string, int>& allowed) {
+    std::set<std::string> routes;
+    for (const auto* writes : {&clean.writes, &end.writes}) {
+        for (const auto& [name, count] : *writes) {
+            routes.insert(name);
+        }
+    }
+    std::map<std::string, std::string> why;
+    for (const std::string& route : routes) {
+        if (SettingWrites().contains(route)) {
+            continue;
+        }
+        const auto count = [&](const RoadEnd& of) {
+            const auto found = of.writes.find(route);
+            return found != of.writes.end() ? found->second : 0;
+        };
+        const auto movesOf = [&](const RoadEnd& of) {
+            const auto found = of.moves.find(route);
+            return found != of.moves.end() ? found->second : std::multiset<std::string>{};
+        };
+        const int before = count(clean);
+        const int now = count(end);
+        const std::multiset<std::string> taken = movesOf(end);
+        const auto stopped = end.unreached.find(route);
+        const int unreached = stopped != end.unreached.end() ? stopped->second : 0;
+        // Which of the moves a transport failure stopped is known only when they were all alike.
+        std::optional<std::multiset<std::string>> reached;
+        if (unreached == 0) {
+            reached = taken;
+        } else if (!taken.empty() && taken.count(*taken.begin()) == taken.size()) {
+            reached = std::multiset<std::string>{};
+            for (int left = now; left > 0; --left) {
+                reached->insert(*taken.begin());
+            }
+        }
+        if (reached && *reached == movesOf(clean)) {
+            continue;
+        }
+        std::string reason = route + " " + std::to_string(before) + "->" + std::to_string(now);
+        if (before == now) {
+            reason += reached ? " (other moves)" : " (unknown which a failure stopped)";
+        } else if (end.onceOnly.contains(route) && now > before &&
+                   now <= before + allowed[route]) {
+            reason += " (an allowed repeat)";
+        }
+        for (const std::string& part : PartsReached(route, end)) {
+            std::string& text = why[part];
+            text += (text.empty() ? "" : ", ") + reason;
+        }
+    }
+    PartComparison comparison;
+    for (const auto& [part, text] : clean.account) {
+        if (const auto found = why.find(part); found != why.end()) {
+            comparison.skipped[part] = found->second;
+        } else {
+            comparison.compared.push_back(part);
+        }
+    }
+    return comparison;
+}
+
+// The part-by-part comparison on small made-up plays: which parts it holds to the clean run's
+// and which it lets go, and why.
+struct PartsCase {
+    const char* what;
+    // Writes of the chaos run beyond the clean run's: route, body, reached the route or not.
+    std::vector<std::tuple<std::string, std::string, bool>> more;
+    std::vector<std::string> skipped;
+};
+
+RoadEnd MadePlay(const std::vector<std::tuple<std::string, std::string, bool>>& writes) {
+    RoadEnd play;
+    for (const char* part : {"goods", "wears", "items", "journey", "room", "club"}) {
+        play.account[part] = "{}";
+    }
+    for (const auto& [route, body, reached] : writes) {
+        play.moves[route].insert(body);
+        if (reached) {
+            ++play.writes[route];
+        } else {
+            ++play.unreached[route];
+        }
+    }
+    return play;
+}
+
+TEST(SoakParts, ComparesAPartWhoseWritesWereTakenAlike) {
+    const std::vector<std::tuple<std::string, std::string, bool>> clean = {
+        {"POST /v1/stage", "10131", true},
+        {"POST /v1/stage", "10132", true},
+        {"POST /v2/myspace/interior", "layout", true},
+        {"POST /v1/shop", "7", true},
+    };
+    const std::vector<PartsCase> cases = {
+        {"the same moves", {}, {}},
+        {"a room layout and a sign-in sent again", {{"POST /v2/myspace/interior", "layout", true},
+                                                    {"POST /v1/session", "", true}}, {}},
+        {"a contest played again", {{"POST /v1/stage", "10131", true}},
+         {"goods", "items", "journey", "wears"}},
+        {"a purchase stopped before the route", {{"POST /v1/shop", "7", false}}, {}},
+        {"a write no table names", {{"POST /v1/club/join", "", true}},
+         {"club", "goods", "items", "journey", "room", "wears"}},
+    };
+    for (const PartsCase& row : cases) {
+        std::vector<std::tuple<std::string, std::string, bool>> taken = clean;
+        taken.insert(taken.end(), row.more.begin(), row.more.end());
+        std::map<std::string, int> allowed;
+        const PartComparison parts = CompareParts(MadePlay(clean), MadePlay(taken), allowed);
+        std::vector<std::string> skipped;
+        for (const auto& [part, why] : parts.skipped) {
+            skipped.push_back(part);
+        }
+        EXPECT_EQ(skipped, row.skipped) << row.what;
+        EXPECT_EQ(parts.compared.size() + skipped.size(), 6U) << row.what;
+    }
+    // As many contests, but another stage in place of one: the count alone would let it by.
+    std::vector<std::tuple<std::string, std::string, bool>> swapped = clean;
+    std::get<1>(swapped[1]) = "10133";
+    std::map<std::string, int> allowed;
+    const PartComparison parts = CompareParts(MadePlay(clean), MadePlay(swapped), allowed);
+    EXPECT_TRUE(parts.skipped.contains("journey"));
+    EXPECT_NE(parts.skipped.at("journey").find("other moves"), std::string::npos);
+    // A transport failure on one of two unlike contests: which one took effect is unknown.
+    std::vector<std::tuple<std::string, std::string, bool>> stopped = clean;
+    stopped.emplace_back("POST /v1/stage", "10132", false);
+    std::get<1>(stopped[1]) = "10133";
+    const PartComparison unknown = CompareParts(MadePlay(clean), MadePlay(stopped), allowed);
+    EXPECT_TRUE(unknown.skipped.contains("journey"));
 }
 
 using SoakRow = std::tuple<std::string, int>;
@@ -335,31 +593,23 @@ TEST_P(ChaosSoak, PlaysToItsEndWithTheAccountWholeOnBothSides) {
     EXPECT_EQ(repeated, std::vector<std::string>{})
         << "purchases, draws and claims that took effect other than once\nthe failures:\n"
         << injected << "the walks back:\n" << WalkLines(end.played.out);
-    // The same moves taken to the stand-in make the same account. Where a walk back played a
-    // contest or a save again, the moves differ, and with them what the account may hold.
-    if (end.writes == clean.writes) {
-        for (const auto& [part, text] : clean.account) {
-            EXPECT_EQ(end.account.at(part), text)
-                << "the account's " << part << " differs from the clean run's\nthe failures:\n"
-                << injected;
-        }
-    } else {
-        std::string moves;
-        for (const auto& [name, count] : end.writes) {
-            const auto found = clean.writes.find(name);
-            const int before = found != clean.writes.end() ? found->second : 0;
-            if (before != count) {
-                moves += " " + name + " " + std::to_string(before) + "->" + std::to_string(count);
-            }
-        }
-        for (const auto& [name, count] : clean.writes) {
-            if (!end.writes.contains(name)) {
-                moves += " " + name + " " + std::to_string(count) + "->0";
-            }
-        }
-        std::cout << "  the moves taken differ from the clean run's (" << moves
-                  << "): the account is held to its two sides' agreement" << std::endl;
+    // Each part of the account is held to the clean run's wherever the writes that can change it
+    // were taken as often, or differ only by writes that set what they set again.
+    const PartComparison parts = CompareParts(clean, end, spoiled);
+    for (const std::string& part : parts.compared) {
+        EXPECT_EQ(end.account.at(part), clean.account.at(part))
+            << "the account's " << part << " differs from the clean run's\nthe failures:\n"
+            << injected << "the walks back:\n" << WalkLines(end.played.out);
     }
+    std::string skipped;
+    for (const auto& [part, why] : parts.skipped) {
+        skipped += "\n    " + part + ": " + why;
+    }
+    std::cout << "  parts compared:";
+    for (const std::string& part : parts.compared) {
+        std::cout << " " << part;
+    }
+    std::cout << "; not compared: " << parts.skipped.size() << skipped << std::endl;
     EXPECT_EQ(end.sessionless, std::vector<std::string>{}) << "requests sent with no session";
 }
 
