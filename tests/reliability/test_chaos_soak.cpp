@@ -3,8 +3,9 @@
 // failure's notice as a player does (Retry where offered, else OK) and walking back to the leg's
 // start where a failure leaves the road; each to its end. Then the account on both sides against
 // a clean run's: the client's records agree with the stand-in's, the stand-in holds the same
-// wears, items, goods, missions, stages, room and club, and no purchase, draw or claim took
-// effect more often than in the clean run.
+// wears, items, goods, missions, stages, room and club (each part wherever the writes that can
+// change it were taken alike), and no purchase, draw or claim took effect more often than in the
+// clean run.
 //
 // Ten seeds a road. The test command plays one of them a road, another each run (its seed is
 // printed); `scripts/test --soak` plays them all.
@@ -347,6 +348,15 @@ const std::vector<WriteReach>& Reaches() {
         // The won contest's result: its coins and experience, the next stage, the missions it
         // counts, the level's reward and the vehicles the stage grants.
         {"GET /v1/stage/result", {"goods", "journey", "missions", "wears", "items"}},
+        // A store purchase: its sapphires, its package's wears and items, the purchase records
+        // and the VIP level they make.
+        {"POST /v1/shop/inapp/verify", {"goods", "purchases", "wears", "items", "missions"}},
+        // The claims: a mission's or a goal's reward, a mail's, a chapter's.
+        {"GET /v1/daily_mission/reward", {"missions", "goods", "wears", "items"}},
+        {"GET /v1/daily_mission_goal/reward", {"missions", "goods", "wears", "items"}},
+        {"GET /v1/mailbox/reward", {"missions", "goods", "wears", "items"}},
+        {"GET /v1/mailbox/reward/all", {"missions", "goods", "wears", "items"}},
+        {"GET /v1/chapter/reward", {"journey", "goods"}},
     };
     return reaches;
 }
