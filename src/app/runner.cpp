@@ -31,6 +31,9 @@
 #include "engine/widgets/ui_root.h"
 #include "engine/work_under_way.h"
 #include "engine/workers.h"
+#include "core/GameManager.h"
+#include "engine/settings_store.h"
+#include "net/NetworkManager.h"
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
@@ -304,7 +307,7 @@ void Runner::StartGame() {
 bool Runner::RunUntil(const std::function<bool()>& done, double seconds) {
     double waited = 0.0;
     while (!done()) {
-        if (waited > seconds || engine_.QuitRequested()) {
+        if (waited > seconds || engine_.QuitRequested() || walkBackDue_) {
             return false;
         }
         const bool counts = !WorkUnderWay();
@@ -353,6 +356,7 @@ void Runner::Frame() {
     ReportShots(false);
     if (noticeAnswer_ != NoticeAnswer::None) {
         AnswerNotice();
+        WatchForReset();
     }
 }
 
@@ -406,7 +410,8 @@ void Runner::AnswerNotice() {
 
 void Runner::RunFor(double seconds) {
     const double until = engine_.Time().realtimeSinceStartup + seconds;
-    while (engine_.Time().realtimeSinceStartup + 1e-9 < until && !engine_.QuitRequested()) {
+    while (engine_.Time().realtimeSinceStartup + 1e-9 < until && !engine_.QuitRequested() &&
+           !walkBackDue_) {
         Frame();
         // As in RunUntil: an unpaced wait lets an answer on its way arrive within the frames it
         // would arrive in at the real pace, so "wait 3" for an answer holds on a loaded machine.
@@ -691,7 +696,7 @@ std::ostream& Runner::Out() {
 
 bool Runner::Failed() {
     ReportShots(true);
-    return failed_;
+    return failed_ || misses_ > forgiven_;
 }
 
 bool Runner::Execute(std::string_view line) {
@@ -703,14 +708,18 @@ bool Runner::Execute(std::string_view line) {
     if (command == "quit" || command == "exit") {
         return false;
     }
+    if (command == "leg") {
+        // Read by RunScript, where a walk back needs it; typed by hand it marks nothing.
+        return true;
+    }
     if (command == "screen") {
         Out() << Screen();
     } else if (command == "tap") {
-        failed_ = !Tap(words) || failed_;
+        Miss(Tap(words));
     } else if (command == "drag") {
-        failed_ = !Drag(words) || failed_;
+        Miss(Drag(words));
     } else if (command == "shot") {
-        failed_ = !Shot(words) || failed_;
+        Miss(Shot(words));
     } else if (command == "back") {
         engine::Input::PressKey(engine::Key::Escape);
         RunFor(0.1);
@@ -740,7 +749,7 @@ bool Runner::Execute(std::string_view line) {
         engine::Input::PressKey(engine::Key::Return);
         RunFor(0.1);
     } else if (command == "waitfor" || command == "waitscene") {
-        failed_ = !WaitFor(words) || failed_;
+        Miss(WaitFor(words));
     } else if (command == "platform") {
         double delay = 0.0;
         std::string error;
@@ -760,24 +769,357 @@ bool Runner::Execute(std::string_view line) {
         Out() << "commands: screen, tap PATH | tap X Y, drag X1 Y1 X2 Y2 [S] | drag PATH DX DY [S], "
                 "back, type TEXT, enter, shot FILE, wait SECONDS, frames N, waitfor PATH [S], "
                 "waitscene NAME [S], "
-                "platform SERVICE MODE [DELAY], notifications, clock TIME, quit\n";
+                "platform SERVICE MODE [DELAY], notifications, clock TIME, quit; in a script, "
+                "leg [popups|once] NAME marks where a walk back takes the road up again\n";
     } else {
         Out() << "unknown command: " << command << " (try help)\n";
-        failed_ = true;
+        Miss(false);
     }
     out_.flush();
     return !engine_.QuitRequested();
 }
 
+namespace {
+
+constexpr std::string_view kTitleStart = "UI Root/Page/UIPageBeginTitle/btnStart";
+
+bool ShownAndTappable(const std::string& path) {
+    engine::GameObject* target = engine::GameObject::Find(path);
+    return target != nullptr && Tappable(*target);
+}
+
+// The popup on top of the others: the last shown child of the popup layer.
+engine::GameObject* TopPopup() {
+    engine::GameObject* layer = engine::GameObject::Find("UI Root/Popup");
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    for (size_t i = layer->ChildCount(); i > 0; --i) {
+        if (engine::GameObject* child = layer->Child(i - 1); child->ActiveInHierarchy()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+bool IsLegLine(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    return !words.empty() && words[0] == "leg";
+}
+
+// The paths a "waitfor" line waits for ("PATH | PATH [S]").
+std::vector<std::string> WaitedPaths(const std::vector<std::string>& words) {
+    double seconds = 0.0;
+    const size_t dropLast = words.size() >= 3 && ToNumber(words.back(), seconds) ? 1 : 0;
+    const std::string target = Rest(words, 1, dropLast);
+    std::vector<std::string> paths;
+    for (std::string_view rest = target;;) {
+        const size_t bar = rest.find(" | ");
+        paths.emplace_back(rest.substr(0, bar));
+        if (bar == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(bar + 3);
+    }
+    return paths;
+}
+
+// Whether the install holds an account of its own: from then on its sign-in needs no sign-up.
+bool AccountStored() {
+    const std::string id = engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
+    return !id.empty() && id != NetworkManager::strDefaultUserID;
+}
+
+}  // namespace
+
 int Runner::RunScript(std::istream& in) {
     ClearFailed();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!Execute(line)) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(std::move(line));
+    }
+    // Where the leg being played starts (its "leg" line; the road's first stretch has none),
+    // what it is called, and how it has gone so far.
+    size_t legStart = 0;
+    std::string legName = "the sign-up";
+    bool legOfPopups = false;
+    bool legOnce = false;
+    int legWalkBacks = 0;
+    int answeredAtLastWalkBack = noticesAnswered_;
+    size_t next = 0;
+    while (next < lines.size()) {
+        const size_t at = next++;
+        const std::vector<std::string> words = Words(lines[at]);
+        if (!words.empty() && words[0] == "leg") {
+            legStart = at;
+            // "leg popups NAME": a stretch of the lobby's own popups, which the walk back
+            // closes itself; the road goes on at the leg after it. "leg once NAME": a stretch
+            // whose purchase, draw or claim a failure can leave done on the server with its
+            // answer lost; taken again, it finds nothing more to do, and the road goes on at
+            // the leg after it (the account then tells whether it was done once).
+            legOfPopups = words.size() > 2 && words[1] == "popups";
+            legOnce = words.size() > 2 && words[1] == "once";
+            legName = Rest(words, legOfPopups || legOnce ? 2 : 1);
+            legWalkBacks = 0;
+            continue;
+        }
+        const int missesBefore = misses_;
+        if (!Execute(lines[at])) {
             break;
+        }
+        if (noticeAnswer_ == NoticeAnswer::None) {
+            continue;
+        }
+        const bool missed = misses_ > missesBefore;
+        // A miss once the road has met a failure (a notice answered, a walk back) is taken as
+        // the failure's: what a failure leaves (a tutorial resumed, a page half read) can show
+        // legs later. A road that met none has no failure to blame.
+        const bool metAFailure = noticesAnswered_ > 0 || walkBacks_ > 0;
+        if (!walkBackDue_ && !(missed && metAFailure)) {
+            continue;
+        }
+        // A miss the failure caused is the failure's, not the road's: the leg is taken again.
+        if (legWalkBacks == kMaxWalkBacks) {
+            Out() << "walk back: the leg \"" << legName << "\" failed " << kMaxWalkBacks + 1
+                  << " times running; the road stops at line " << at + 1 << " where it stands:\n"
+                  << Screen();
+            Miss(false);
+            break;
+        }
+        forgiven_ += misses_ - missesBefore;
+        ++legWalkBacks;
+        ++walkBacks_;
+        // The road's first stretch makes the account: before it is made, the road starts again
+        // at the title; once it is, the sign-in leads to the lobby and the first leg after it.
+        const bool walkBackDue = walkBackDue_;
+        const int answeredBeforeWalkBack = noticesAnswered_;
+        const bool toLobby = legStart > 0 || AccountStored();
+        Out() << "walked back: "
+              << (walkBackDue ? "the game was reset" : "a failure stopped the road")
+              << " at line " << at + 1 << "; the leg \"" << legName << "\" again from "
+              << (toLobby ? "the lobby" : "the title") << "\n";
+        std::optional<size_t> resumeAt;
+        if (legStart == 0 && toLobby) {
+            // Part way through the sign-up: on at the first line that waits for what the screen
+            // shows now (the sign-in asks again what it still lacks), else in the lobby.
+            std::vector<std::pair<size_t, std::vector<std::string>>> waits;
+            for (size_t k = 0; k < lines.size() && !IsLegLine(lines[k]); ++k) {
+                if (const std::vector<std::string> wait = Words(lines[k]);
+                    wait.size() >= 2 && wait[0] == "waitfor") {
+                    // The account made, its title leads to the sign-in, which the walk back
+                    // starts itself.
+                    std::vector<std::string> paths = WaitedPaths(wait);
+                    std::erase(paths, std::string(kTitleStart));
+                    if (!paths.empty()) {
+                        waits.emplace_back(k, std::move(paths));
+                    }
+                }
+            }
+            walkBackFirstWaits_ = [waits, &resumeAt] {
+                for (const auto& [line, paths] : waits) {
+                    for (const std::string& path : paths) {
+                        if (ShownAndTappable(path)) {
+                            resumeAt = line;
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            };
+        }
+        const bool reached = WalkBack(toLobby);
+        walkBackFirstWaits_ = {};
+        if (!reached) {
+            const engine::GameObject* popup = TopPopup();
+            Out() << "walk back: " << (toLobby ? "the lobby" : "the title")
+                  << " was not reached (" << (signedIn_ ? "signed in" : "not signed in")
+                  << ", popup on top: " << (popup != nullptr ? popup->Name() : std::string("none"))
+                  << "); the road stops where it stands:\n"
+                  << Screen();
+            Miss(false);
+            break;
+        }
+        next = legStart > 0 ? legStart + 1 : 0;
+        if (resumeAt) {
+            next = *resumeAt;
+        } else if (legStart == 0 && toLobby) {
+            // On at the first leg.
+            while (next < lines.size() && !IsLegLine(lines[next])) {
+                ++next;
+            }
+        }
+        // Taken again with no failure of its own this time, and still missed: nothing was left.
+        // (Not the sign-up: the road needs its account, and its walk back finds the page the
+        // sign-in asks on.)
+        const bool replayMissed = legStart > 0 && legWalkBacks > 1 && !walkBackDue &&
+                                  answeredBeforeWalkBack == answeredAtLastWalkBack;
+        answeredAtLastWalkBack = noticesAnswered_;
+        if (legOfPopups || replayMissed) {
+            if (!legOfPopups) {
+                ++walkedOn_;
+                Out() << "walked on: the leg \"" << legName << "\" taken again "
+                      << (legOnce ? "finds nothing more to do" : "does not meet its first pages")
+                      << "; on at the next leg\n";
+            }
+            for (next = at + 1; next < lines.size() && !IsLegLine(lines[next]); ++next) {
+            }
+        }
+        // A tutorial shows its pointer, which need not be the leg's (the sign-in resumes one whose
+        // end the server did not hear of): on at the line that waits for the pointer shown, the
+        // last such line up to the end of this leg, else the first after it, in its own leg.
+        if (FindShown(engine::GameObject::Find("UI Root"), "PointingEffect") != nullptr) {
+            size_t legEnd = at + 1;
+            while (legEnd < lines.size() && !IsLegLine(lines[legEnd])) {
+                ++legEnd;
+            }
+            // Back from the leg's end to the road's start, then on past the leg.
+            std::vector<size_t> order;
+            for (size_t k = legEnd; k-- > 0;) {
+                order.push_back(k);
+            }
+            for (size_t k = legEnd; k < lines.size(); ++k) {
+                order.push_back(k);
+            }
+            for (const size_t k : order) {
+                const std::vector<std::string> wait = Words(lines[k]);
+                if (wait.size() < 2 || wait[0] != "waitfor") {
+                    continue;
+                }
+                const std::vector<std::string> paths = WaitedPaths(wait);
+                const bool shown = std::any_of(paths.begin(), paths.end(), [](const std::string& path) {
+                    return path.ends_with("/PointingEffect") && ShownAndTappable(path);
+                });
+                if (!shown) {
+                    continue;
+                }
+                next = k;
+                size_t leg = k;
+                while (leg > 0 && !IsLegLine(lines[leg])) {
+                    --leg;
+                }
+                if (leg != legStart) {
+                    const std::vector<std::string> mark = Words(lines[leg]);
+                    legStart = leg;
+                    legOfPopups = false;
+                    legName = IsLegLine(lines[leg]) ? Rest(mark, 1) : std::string("the sign-up");
+                    Out() << "walked back: a tutorial of the leg \"" << legName
+                          << "\" shows its pointer: on at line " << k + 1 << "\n";
+                }
+                break;
+            }
         }
     }
     return Failed() ? 1 : 0;
+}
+
+
+void Runner::WatchForReset() {
+    const bool signedIn = GameManager::IsExist() && GameManager::Instance().isLogined;
+    if (signedIn_ && !signedIn) {
+        walkBackDue_ = true;
+    }
+    signedIn_ = signedIn;
+}
+
+
+bool Runner::StepTowardsLobby() {
+    const double now = engine_.Time().realtimeSinceStartup;
+    // A move shows on the screen a moment later; one tap at a time.
+    if (lastMoveAt_ >= 0.0 && now - lastMoveAt_ < 1.0) {
+        return false;
+    }
+    const auto tap = [this, now](engine::GameObject& target) {
+        engine::Input::Tap(engine::Input::ScreenPointOf(target));
+        lastMoveAt_ = now;
+    };
+    if (walkBackFirstWaits_ && walkBackFirstWaits_()) {
+        return true;
+    }
+    if (ShownAndTappable(std::string(kTitleStart))) {
+        tap(*engine::GameObject::Find(std::string(kTitleStart)));
+        return false;
+    }
+    const SceneBase* scene = GameManager::IsExist() ? GameManager::Instance().GetCurScene() : nullptr;
+    const bool inLobby = scene != nullptr && scene->GetCurSceneType() == eSceneType::MainLobby &&
+                         GameManager::Instance().isLogined;
+    engine::GameObject* popup = TopPopup();
+    // The failures' notices are answered frame by frame as ever: left to that.
+    if (popup != nullptr && !FailureNoticeOnTop(noticeAnswer_).button.empty()) {
+        return false;
+    }
+    if (!inLobby) {
+        // The sign-in's own questions on the way: the tables' download, and the agreement to
+        // the data's transfer that a failed one leaves to ask again.
+        engine::GameObject* left = popup != nullptr ? FindShown(popup, "btnLeft") : nullptr;
+        // The terms, asked again after a failure of the sign-in that followed them: agreed to
+        // all, as a new player does.
+        if (popup != nullptr && popup->Name() == "UIPopupTerms") {
+            if (engine::GameObject* all = FindShown(popup, "btnAllAgree");
+                all != nullptr && Tappable(*all)) {
+                tap(*all);
+            }
+            return false;
+        }
+        const bool asks =
+            popup != nullptr && (popup->Name() == "UIPopupAssetBundleDownload" ||
+                                 (popup->Name() == "UIPopupNotice" &&
+                                  BodyText(popup) ==
+                                      TableManager::Instance().GetString("data_transfer_desc")));
+        if (asks && left != nullptr && Tappable(*left)) {
+            tap(*left);
+        }
+        return false;
+    }
+    // A tutorial the sign-in resumed leads from here: its leg plays it.
+    if (FindShown(engine::GameObject::Find("UI Root"), "PointingEffect") != nullptr) {
+        return true;
+    }
+    if (popup != nullptr) {
+        for (const char* close : {"button_close", "btnClose", "btnConfirm"}) {
+            if (engine::GameObject* button = FindShown(popup, close);
+                button != nullptr && Tappable(*button)) {
+                tap(*button);
+                return false;
+            }
+        }
+        engine::Input::PressKey(engine::Key::Escape);
+        lastMoveAt_ = now;
+        return false;
+    }
+    const UIManager& ui = UIManager::Instance();
+    if (!ui.uiBaseInfoList.empty() && ui.uiBaseInfoList.back()->pageEnum != eUIPage::UIMainLobby) {
+        engine::Input::PressKey(engine::Key::Escape);
+        lastMoveAt_ = now;
+        return false;
+    }
+    // The top bar's character card shows once the lobby has built its room.
+    const engine::GameObject* card = engine::GameObject::Find("UI Root/HUD/UIHUD/charInfo");
+    return card != nullptr && card->ActiveInHierarchy();
+}
+
+bool Runner::WalkBack(bool toLobby) {
+    lastMoveAt_ = -1.0;
+    const std::function<bool()> there =
+        toLobby ? std::function<bool()>([this] { return StepTowardsLobby(); })
+                : std::function<bool()>([] { return ShownAndTappable(std::string(kTitleStart)); });
+    // A few minutes each time: the sign-in's own failures are answered on the way, and one that
+    // resets the game again starts the way back again, a few times at most.
+    for (int resets = 0; resets < kMaxSignIns; ++resets) {
+        walkBackDue_ = false;
+        if (RunUntil(there, 600.0)) {
+            // A moment for the page to settle before the leg's first command.
+            RunFor(1.0);
+            return !walkBackDue_ || WalkBack(toLobby);
+        }
+        if (!walkBackDue_) {
+            return false;
+        }
+    }
+    return false;
 }
 
 int Runner::RunInteractive(int fd) {

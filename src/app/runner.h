@@ -82,13 +82,36 @@ public:
     // a command could not be carried out (a wait that ran out, a tap that reached something else
     // than its path or nothing, a drag from nowhere) or a shot found something wrong on the
     // screen (a picture that did not load, any finding of engine::ScreenCheck), else 0.
+    //
+    // A line "leg NAME" starts a stretch of the road that a player can take again from the
+    // lobby. With a notice answer set, a failure that leaves the road where its script cannot go
+    // on (the game reset to its sign-in, or a command that could not be carried out after a
+    // failure's notice was answered in the same leg) walks back as a player would: signs in
+    // again where the game asks, back to the lobby, its popups closed, and the leg played again
+    // from its first line; the road's first stretch, before any leg, from the title. A leg
+    // "leg popups NAME" holds only the lobby's own popups, which the walk back closes: the road
+    // goes on at the next leg. Each walk
+    // back says so in a line "walked back: ...". A leg taken again that misses again with no
+    // failure of its own is walked on from ("walked on: ..."): what it was to do is done or
+    // will not come back. A leg that fails kMaxWalkBacks times running stops the road.
     int RunScript(std::istream& in);
+    static constexpr int kMaxWalkBacks = 6;
+    // The sign-ins a walk back tries, each failure of one starting it again: a sign-in sends a
+    // score of requests, and against a server failing one in ten most of them meet a failure.
+    static constexpr int kMaxSignIns = 40;
+    // Walks taken back so far, and the legs that a walk back went on past (taken again with no
+    // failure of their own and still missing their pages: a tutorial that does not come back, a
+    // purchase already made).
+    int WalkBacks() const { return walkBacks_; }
+    int LegsWalkedOn() const { return walkedOn_; }
     // Whether a command since the script began (or since ClearFailed) could not be carried out:
     // how a player of the script line by line hears of each. Waits for the shots' files to land.
     bool Failed();
     void ClearFailed() {
         ReportShots(true);
         failed_ = false;
+        misses_ = 0;
+        forgiven_ = 0;
     }
     // Reads commands from a file descriptor while frames keep running; stops at "quit" or end of
     // input. Returns the process exit code.
@@ -141,6 +164,16 @@ private:
 
     // Answers the failure's notice on top when it has stood long enough to take a tap.
     void AnswerNotice();
+    // Notes a reset of the game from under the road: the account was signed in and is no more.
+    void WatchForReset();
+    // A command that could not be carried out.
+    void Miss(bool done) { misses_ += done ? 0 : 1; }
+    // Back where the road's stretch starts again: at the title for the first (`toLobby` false),
+    // else signed in, in the lobby with nothing over it (or on a tutorial the sign-in resumed).
+    // False when it was not reached within a few minutes of the runner's clock.
+    bool WalkBack(bool toLobby);
+    // One move of a player finding the way back to the lobby; true once there.
+    bool StepTowardsLobby();
 
     engine::Engine& engine_;
     std::ostream& out_;
@@ -155,8 +188,22 @@ private:
     // The notice last said to be out of a press's reach.
     std::string noticeCovered_;
     double nextFrameAt_ = 0.0;
-    // A command of the script that could not be carried out, or a shot with findings.
+    // A shot with findings or a file not written.
     bool failed_ = false;
+    // Commands that could not be carried out, and of them those a walk back took again.
+    int misses_ = 0;
+    int forgiven_ = 0;
+    // Whether an account was signed in at the last frame, and whether a reset since asks for a
+    // walk back; waits end early while one is due.
+    bool signedIn_ = false;
+    bool walkBackDue_ = false;
+    int walkBacks_ = 0;
+    int walkedOn_ = 0;
+    // While a walk back finds its way into the road's first stretch: whether the screen shows
+    // what one of its lines waits for.
+    std::function<bool()> walkBackFirstWaits_;
+    // The runner's clock at the walk back's last move: a move waits for the last to show.
+    double lastMoveAt_ = -1.0;
     // What a shot says, made on the writer's thread with its picture, before its file lands.
     struct ShotReport {
         // What the drawing wrote to the log (a picture that did not decode), for the main

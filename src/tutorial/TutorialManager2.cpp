@@ -345,6 +345,14 @@ void TutorialManager2::OnOpenPopup(int /*popup*/) {
     if (notice != nullptr && notice->Owner()->ActiveInHierarchy()) {
         return;
     }
+    // The progress loaded stays through a reset, but its account has gone: until the next
+    // account is signed in and in the lobby, a tutorial started from the sign-in's pages would
+    // ask the server for its chapter with no session, again at every notice it raised.
+    const GameManager& game = GameManager::Instance();
+    const SceneBase* scene = game.GetCurScene();
+    if (!game.isLogined || scene == nullptr || scene->GetCurSceneType() != eSceneType::MainLobby) {
+        return;
+    }
     if (_tutorialDataInitialized && MyInfo().inprogress_tutorial < 1) {
         Run(CheckTutorialStartOnEvt());
     }

@@ -291,6 +291,27 @@ TEST_F(MissionRequests, AttendanceOnANewDayAttendsItOnce) {
     EXPECT_FALSE(sheet.serverAttendanceDayDataList[2].isComplete);
 }
 
+// An answer that lost its sheet on the way is the transport's failure: the error notice, and the
+// board is not opened blank.
+class SpoiledAttendance : public MissionRequests, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SpoiledAttendance, IsAFailureNotABlankBoard) {
+    devserver::HttpResponse spoiled;
+    spoiled.body = GetParam();
+    game.FailNextHttp("GET", "/v1/attendance", spoiled);
+    Results answer;
+    network().RequestAttendance(answer.Catch());
+    ASSERT_TRUE(RunUntil([this] { return Notice() != nullptr; }));
+    EXPECT_FALSE(answer.called);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Payloads, SpoiledAttendance,
+    ::testing::Values(R"({"code":0,"msg":{}})",
+                      R"({"code":0,"msg":{"full_attd_cnt":28,"user_data":{},"attd_data":{}}})",
+                      R"({"code":0,"msg":{"full_attd_cnt":"28","user_data":{},"attd_data":[]}})",
+                      R"({"code":0,"msg":{"full_attd_cnt":28,"user_data":[],"attd_data":[]}})"));
+
 TEST_F(MissionRequests, AchievementClaimsSendTheirIdsAsTextAndPassTheirRecords) {
     Table("user_achievement",
           R"([{"achievement_id": 3, "group_id": 4, "achieved_yn": "Y", "achieved_reward_yn": "Y"},

@@ -30,7 +30,8 @@ void PrepareStandIn(support::StandIn& standIn, const app::ScriptHeader& header) 
 }
 
 Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::path& script,
-                  std::vector<std::string>& lines, app::NoticeAnswer answer) {
+                  std::vector<std::string>& lines, app::NoticeAnswer answer,
+                  const std::function<void()>& atEnd) {
     PrepareStandIn(standIn, HeaderOf(script));
     Played played;
     auto errors = std::make_shared<std::vector<std::string>>();
@@ -57,6 +58,11 @@ Played PlayScript(support::StandIn& standIn, const fs::path& data, const fs::pat
         played.status = runner.RunScript(in);
         played.noticesAnswered = runner.NoticesAnswered();
         played.retriesTaken = runner.RetriesTaken();
+        played.walkBacks = runner.WalkBacks();
+        played.legsWalkedOn = runner.LegsWalkedOn();
+        if (atEnd) {
+            atEnd();
+        }
         engine.SendApplicationQuit();
         engine::Settings::Save();
         played.out = out.str();

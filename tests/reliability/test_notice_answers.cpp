@@ -63,6 +63,27 @@ TEST_F(NoticeAnswerRoad, ALostChapterReadIsTakenAgainAndTheRoadPlaysToItsEnd) {
         << played.out.substr(answered, 200);
 }
 
+// The room's answer spoiled in the forced tutorials: its notice resets the game to the title. The
+// runner signs in again and takes the road up where the resumed tutorial points, to its end;
+// nothing goes out without a session meanwhile (a tutorial once started on the sign-in's pages
+// and asked for its chapter with none, again at every notice).
+TEST_F(NoticeAnswerRoad, AResetInTheTutorialsIsWalkedBackAndTheRoadPlaysToItsEnd) {
+    standIn.game.Faults().FailNext("GET", "/v2/myspace/interior", devserver::Fault::KeysMissing);
+    std::vector<std::string> lines;
+    const Played played = PlayScript(standIn, folder / "data", kScripts / "main_road.txt", lines,
+                                     app::NoticeAnswer::Retry);
+    EXPECT_EQ(played.status, 0) << played.out.substr(played.out.size() > 4000
+                                                         ? played.out.size() - 4000
+                                                         : 0);
+    EXPECT_GE(played.walkBacks, 1);
+    EXPECT_NE(played.out.find("walked back: the game was reset"), std::string::npos);
+    for (const devserver::HttpRequest& request : standIn.server.Received()) {
+        const auto session = request.query.find("session");
+        EXPECT_FALSE(session != request.query.end() && session->second.empty())
+            << request.method << " " << request.target;
+    }
+}
+
 // Without an answer the same road stops at the question: what the option changes.
 TEST_F(NoticeAnswerRoad, UnansweredTheSameLossStopsTheRoad) {
     standIn.game.Faults().FailNext("GET", "/v1/chapter", devserver::Fault::Http500, 1);

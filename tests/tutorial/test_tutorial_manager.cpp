@@ -10,6 +10,7 @@
 
 #include "social/diary/UIDiaryMain.h"
 #include "ui/UIParam.h"
+#include "core/GameManager.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "player/DataManager.h"
@@ -51,8 +52,10 @@ protected:
         IngameEvtManager::Instance().Init();
         manager().Init();
         manager()._tutorialDataInitialized = true;
+        GameManager::Instance().isLogined = true;
     }
     ~TutorialManagerTest() override {
+        GameManager::Instance().isLogined = false;
         manager().Clear();
         manager()._tutorialDataInitialized = false;
         TableManager::Instance().tutorialClientDataDic2.clear();
@@ -144,6 +147,27 @@ TEST_F(TutorialManagerTest, NoTutorialStartsOverANoticeAndTheNextEventAfterItSta
     EXPECT_EQ(confirmed, 1) << "the notice takes its confirm";
     manager().OnOpenPopup(0);
     engine.RunFrames(2);
+    EXPECT_TRUE(manager().IsTutorialPlaying());
+    EXPECT_EQ(manager().CurrentTutorialId(), 8);
+}
+
+// A reset keeps the last account's progress loaded: its tutorials must not start on the sign-in's
+// pages (they would ask for their chapters with no session), nor in the lobby the reset is
+// leaving, only once the next account is in the lobby.
+TEST_F(TutorialManagerTest, NoTutorialStartsUntilAnAccountIsSignedInAndInTheLobby) {
+    auto& table = TableManager::Instance().tutorialClientDataDic2;
+    table[8] = {FirstRow(8, 4, R"(["tutorial_guide", "tutorial_1_welcome", "2"])")};
+    GameManager::Instance().isLogined = false;
+    Open(eUIPage::UIMainLobby);
+    EXPECT_FALSE(manager().IsTutorialPlaying()) << "the lobby a reset is leaving";
+    scene->Become(eSceneType::Login);
+    manager().OnOpenPopup(0);
+    EXPECT_FALSE(manager().IsTutorialPlaying()) << "the sign-in, before its account";
+    GameManager::Instance().isLogined = true;
+    manager().OnOpenPopup(0);
+    EXPECT_FALSE(manager().IsTutorialPlaying()) << "the sign-in, its account not yet in the lobby";
+    scene->Become(eSceneType::MainLobby);
+    manager().OnOpenPopup(0);
     EXPECT_TRUE(manager().IsTutorialPlaying());
     EXPECT_EQ(manager().CurrentTutorialId(), 8);
 }

@@ -85,8 +85,13 @@ void NetworkManager::RequestMailDelete(std::uint64_t mail_id, NormalCallBack cal
 }
 
 void NetworkManager::RequestAttendance(ParamCallBack callback) {
+    // The board is built from the sheet and the player's place on it: an answer without them
+    // would open it blank, with no word of why.
     SendParam("/v1/attendance" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply(Whole), std::move(callback));
+              Reply(WholeHolding({.lists = {"attd_data"},
+                                  .objects = {"user_data"},
+                                  .numbers = {"full_attd_cnt"}})),
+              std::move(callback));
 }
 
 void NetworkManager::RequestAttendanceRewardMissReceive(NormalCallBack callback) {
