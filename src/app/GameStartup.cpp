@@ -31,6 +31,7 @@
 #include "missions/MissionListeners.h"
 #include "missions/MissionTemplates.h"
 #include "net/NetworkListeners.h"
+#include "net/NetworkServices.h"
 #include "qatools/QaTemplates.h"
 #include "player/PlayerListeners.h"
 #include "shop/ShopListeners.h"
@@ -115,8 +116,9 @@ bool RegisterTemplates() {
     Listen();
     const bool registered = UITemplateList::Register(TemplateRows());
     // The lobby lends its hub, red dots, routes and scene to the floors below it; what it lends
-    // builds its pages from these rows.
+    // builds its pages from these rows. The request layer lends the ui floor its requests.
     LobbyServices::Register();
+    NetworkServices::Register();
     DiaryNewMarks::Register();
     return registered;
 }

@@ -13,6 +13,9 @@ public:
     void RequestCommonLogOut() override {}
     void RequestChangeLanguageLogOut(std::function<void()> /*done*/) override {}
     void RequestAssetBundleSize(std::function<void(const AssetBundleSizes&)> /*done*/) override {}
+    void RequestGetProfile(const std::string& /*userId*/,
+                           std::function<void(const ParameterArray&)> /*callback*/,
+                           std::function<void()> /*onFailed*/) override {}
 };
 
 struct Registration {

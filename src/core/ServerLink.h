@@ -1,7 +1,8 @@
 #pragma once
 // What the floors below the request layer ask of it, without naming it: the chosen server's
 // addresses, whether requests are still on their way or one blocks the screen, and the few
-// requests that the application's lifecycle and the package download send themselves.
+// requests that the application's lifecycle, the package download and the player's state (a
+// profile) send themselves.
 //
 // The request layer registers itself at the game's start-up. Get() then reaches it as its own
 // Instance() would, creating it on first use; Existing() only when it has been made. Without a
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "core/ServerAssetBundleSizeData.h"
+#include "core/Utils.h"
 #include "core/eAssetBundleType.h"
 
 class ServerLink {
@@ -44,6 +46,11 @@ public:
     virtual void RequestChangeLanguageLogOut(std::function<void()> done) = 0;
     // The package sizes the server gives, once they are stored.
     virtual void RequestAssetBundleSize(std::function<void(const AssetBundleSizes&)> done) = 0;
+    // A player's profile (the own one, or a room's figures' looks): `callback` gets the request
+    // layer's answer, [RecvGetProfile]; on an error `onFailed` runs once its popup is up.
+    virtual void RequestGetProfile(const std::string& userId,
+                                   std::function<void(const ParameterArray&)> callback,
+                                   std::function<void()> onFailed) = 0;
 
     static ServerLink& Get();
     static ServerLink* Existing();

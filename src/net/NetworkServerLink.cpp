@@ -36,6 +36,11 @@ public:
             }
         });
     }
+    void RequestGetProfile(const std::string& userId,
+                           std::function<void(const ParameterArray&)> callback,
+                           std::function<void()> onFailed) override {
+        Network().RequestGetProfile(userId, std::move(callback), std::move(onFailed));
+    }
 
 private:
     static NetworkManager& Network() { return NetworkManager::Instance(); }

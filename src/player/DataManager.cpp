@@ -1,10 +1,10 @@
 #include "player/DataManager.h"
 
 #include "core/AssetBundleTypes.h"
+#include "core/ServerLink.h"
 #include "core/TolerantConverters.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "net/NetworkManager.h"
 #include "player/AnswerReading.h"
 #include "player/answers/AccountAnswers.h"
 
@@ -89,7 +89,7 @@ void DataManager::GetMyProfile(std::function<void(const RecvGetProfile*)> comple
             waiter(answer);
         }
     };
-    NetworkManager::Instance().RequestGetProfile(
+    ServerLink::Get().RequestGetProfile(
         userId,
         [finish, userId, generation](const ParameterArray& results) {
             if (DataManager::Instance()._myProfileGeneration != generation) {

@@ -24,7 +24,6 @@
 #include "engine/widgets/touch_listener.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
-#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/state/social/DiaryPageDetailData.h"
 #include "tables/TableManager.h"
@@ -32,6 +31,7 @@
 #include "ui/Collider2D.h"
 #include "ui/IDiaryCapture.h"
 #include "ui/IMissionNoticeBanner.h"
+#include "ui/IUIRequests.h"
 #include "ui/ITopBar.h"
 #include "ui/PageMoveSelectData.h"
 #include "ui/UIManager.h"
@@ -212,7 +212,7 @@ void UIManager::CheckContentsJoinable(eLimitedContents content, ContentsCallback
         }
         return;
     }
-    NetworkManager::Instance().RequestContentsJoinCheck(
+    IUIRequests::Get().RequestContentsJoinCheck(
         number, [callback](const ParameterArray& results) {
             // The server client hands back the body that was sent: the content asked for.
             const std::string sent = UIParam::Text(results, 0);
@@ -386,9 +386,9 @@ void UIManager::SendPostDailyMissionProcess(int dailyMissionType, UIAction callb
         }
         return;
     }
-    NetworkManager::Instance().RequestPostDailyMissionProcess(
+    IUIRequests::Get().RequestPostDailyMissionProcess(
         dailyMissionType, [reported, callback](const ParameterArray&) {
-            NetworkManager::Instance().RequestDailyMissionList(
+            IUIRequests::Get().RequestDailyMissionList(
                 [reported, callback](const ParameterArray& results) {
                     DataManager& data = DataManager::Instance();
                     if (const auto* answer =

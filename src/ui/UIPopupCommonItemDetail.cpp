@@ -12,12 +12,12 @@
 #include "core/Utils.h"
 #include "core/eDispatchItem.h"
 #include "engine/log.h"
-#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
 #include "tables/eUserItemType.h"
 #include "ui/AppellactionSlotCmp.h"
+#include "ui/IUIRequests.h"
 #include "ui/RewardCurrencyRow.h"
 #include "ui/UIManager.h"
 
@@ -289,7 +289,7 @@ void UIPopupCommonItemDetail::OnClickFavorite() {
         UIManager::Instance().SetToastPopup(
             Text(isFavorite ? "favorite_unactivate" : "favorite_activate"));
     };
-    NetworkManager& network = NetworkManager::Instance();
+    IUIRequests& network = IUIRequests::Get();
     if (isFavorite) {
         network.RequestDeleteWearFavorite(answered, wearId);
     } else {

@@ -525,10 +525,25 @@ TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
     Clock::duration killedTime{};
     Clock::duration againTime{};
 
+    // RUNWAY_FIRST_LOGIN_SHARE=N plays one in N of the block's frames, from RUNWAY_KILL_SEED on:
+    // the sanitized build, several times slower a client run, plays a seeded share, and the
+    // player's build plays every frame (unset, or 1).
+    const char* shareText = std::getenv("RUNWAY_FIRST_LOGIN_SHARE");
+    const char* seedText = std::getenv("RUNWAY_KILL_SEED");
+    const std::uint64_t share =
+        shareText != nullptr ? static_cast<std::uint64_t>(std::clamp(std::atoi(shareText), 1, 64))
+                             : 1;
+    const std::uint64_t seed =
+        seedText != nullptr ? static_cast<std::uint64_t>(std::llabs(std::atoll(seedText))) : 0;
+    const std::uint64_t first =
+        1 + static_cast<std::uint64_t>(GetParam()) + kFirstLoginBlocks * (seed % share);
+    if (share > 1) {
+        std::cout << "first login: one frame in " << share << " of this block, from frame "
+                  << first << " (every frame: RUNWAY_FIRST_LOGIN_SHARE=1)" << std::endl;
+    }
     int trials = 0;
     int failures = 0;
-    for (std::uint64_t frame = 1 + static_cast<std::uint64_t>(GetParam()); frame <= *ended;
-         frame += kFirstLoginBlocks) {
+    for (std::uint64_t frame = first; frame <= *ended; frame += kFirstLoginBlocks * share) {
         ++trials;
         const std::string name = "frame" + std::to_string(frame);
         const std::filesystem::path data = folder / name;

@@ -13,10 +13,10 @@
 #include <boost/json.hpp>
 
 #include "core/AccountNumber.h"
+#include "core/ServerLink.h"
 #include "core/Utils.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
-#include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/answers/RecvGetProfile.h"
 #include "tables/TableManager.h"
@@ -99,7 +99,7 @@ AsyncTask<bool> UIMyspacePageData::LoadCharaPropList(const std::string& userId) 
         data.myspaceAvatarPropWearDic.emplace();
     }
     TaskCompletionSource<bool> done;
-    NetworkManager::Instance().RequestGetProfile(
+    ServerLink::Get().RequestGetProfile(
         userId,
         [done, userId](const ParameterArray& results) mutable {
             const auto* profile =
