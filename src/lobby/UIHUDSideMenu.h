@@ -5,9 +5,10 @@
 // entry, with the parameters its type passes to the hub.
 //
 // The list is built lazily (by the first refresh, SIdeMenuInit or OnClickSidemenuSlot, each only
-// when it is empty; the open-and-close button runs OnClickSidemenuSlot before it toggles) and rebuilt only by CreateSideMenu, so a season that starts or ends while the
-// list exists shows at the next rebuild. Every refresh and every build draws the dots once; a table
-// whose rows are all hidden builds an empty list once per call and goes no further.
+// when it is empty; the open-and-close button runs OnClickSidemenuSlot before it toggles) and
+// rebuilt only by CreateSideMenu, so a season that starts or ends while the list exists shows at
+// the next rebuild. Every refresh and every build draws the dots once; a table whose rows are all
+// hidden builds an empty list once per call and goes no further.
 //
 // Template: "UI/Components/UIHUDSideMenu" (BuildTemplate), its slot
 // "UI/Components/UIHUDSidemenuSlot" (BuildSlotTemplate); the top bar builds it under its

@@ -243,7 +243,8 @@ TEST_F(SideMenuTest, APagesOwnSideMenuButtonRunsItsActionFromItsIcon) {
     Row(7, Menu::mailbox, "icon_mail");
     ASSERT_NE(Build(), nullptr);
     engine::GameObject* hud = engine::GameObject::Find(UIManager::kHudLayer);
-    engine::GameObject* object = engine::Templates::Instantiate(UIHUDSideMenuButtton::kTemplate, hud);
+    engine::GameObject* object =
+        engine::Templates::Instantiate(UIHUDSideMenuButtton::kTemplate, hud);
     ASSERT_NE(object, nullptr);
     auto* button = object->GetComponent<UIHUDSideMenuButtton>();
     ASSERT_NE(button, nullptr);

@@ -339,7 +339,9 @@ TEST_F(MailBox, TheInappTabShowsItsDotForTheServersMarkOrForMailHeld) {
     box = Open();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(Tap("Popup/UIPopupMailBox/UIPopupNormal/btnInappTab"));
-    EXPECT_FALSE(CorvenaNewMarkManager::Instance().GetServerFlag(CorvenaNewMarkManager::eNewMarkContents::InappMail));
+    EXPECT_FALSE(CorvenaNewMarkManager::Instance().GetServerFlag(
+        CorvenaNewMarkManager::eNewMarkContents::InappMail))
+        << "the in-app tab released the server's mark";
     PressBack();
     box = Open();
     ASSERT_NE(box, nullptr);

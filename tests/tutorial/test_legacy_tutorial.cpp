@@ -298,7 +298,8 @@ TEST_F(LegacyTutorial, TheAdvisorRefusesWithTheTextOfItsReason) {
 
 template <class Popup>
 void StartOpenAnimationEnd(const char* name) {
-    engine::GameObject* host = engine::GameObject::Create(name, engine::GameObject::Find("UI Root"));
+    engine::GameObject* host =
+        engine::GameObject::Create(name, engine::GameObject::Find("UI Root"));
     auto* popup = host->AddComponent<Popup>();
     popup->StartRoutine(popup->CoOpenAnimationComplete());
 }
