@@ -22,6 +22,7 @@
 #include "app/platform_settings.h"
 #include "app/screen_printer.h"
 #include "engine/disk_writer.h"
+#include "engine/find_shown.h"
 #include "engine/input.h"
 #include "engine/io_loop.h"
 #include "engine/log.h"
@@ -40,6 +41,8 @@
 
 namespace app {
 namespace {
+
+using engine::FindShown;
 
 // Never destroyed: a worker may still be drawing a shot while the program ends.
 std::mutex& ShotDrawingLock() {
@@ -66,21 +69,6 @@ bool ToNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end != text.c_str() && *end == '\0';
-}
-
-engine::GameObject* FindShown(engine::GameObject* root, std::string_view name) {
-    if (root == nullptr || !root->ActiveInHierarchy()) {
-        return nullptr;
-    }
-    if (root->Name() == name) {
-        return root;
-    }
-    for (size_t i = 0; i < root->ChildCount(); ++i) {
-        if (engine::GameObject* found = FindShown(root->Child(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 std::string BodyText(engine::GameObject* popup) {

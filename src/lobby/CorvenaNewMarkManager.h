@@ -194,9 +194,9 @@ public:
     // ---- checks: mail ----
     static constexpr int FRIEND_HEART_COLLECT_MAX = 200;
     bool CheckMailBoxNewMark() const;
-    bool CheckMailBoxInappTab() const;
-    bool CheckMailBoxSystemTab() const;
-    bool CheckMailBoxFriendTab() const;
+    bool CheckMailBoxInappTab() const override;
+    bool CheckMailBoxSystemTab() const override;
+    bool CheckMailBoxFriendTab() const override;
 
     // ---- checks: missions and season pass ----
     bool CheckAchievementNewMark() const;

@@ -19,6 +19,7 @@ std::vector<UITemplateRow> Rows() {
         {UIHomeContentsMenu::kTemplate, UIHomeContentsMenu::BuildTemplate},
         {UIHUDSideMenu::kSlotTemplate, UIHUDSideMenu::BuildSlotTemplate},
         {UIHUDSideMenu::kTemplate, UIHUDSideMenu::BuildTemplate},
+        {UIHUDSideMenuButtton::kTemplate, UIHUDSideMenuButtton::BuildTemplate},
         // The lobby's page and popups, and the navigation popups.
         UITemplateRow::Page(eUIPage::UIMainLobby, LobbyTemplates::BuildMainLobby),
         UITemplateRow::Popup(eUIPopup::UIPopupNoticeContents, LobbyTemplates::BuildNoticeContents),

@@ -338,8 +338,9 @@ void UIHUDSideMenu::OnClickSidemenuBtn() {
 }
 
 void UIHUDSideMenu::OnClickSidemenuSlot() {
+    // A build ends with its dots drawn, as every other build does.
     if (UICommonGrid* grid = sidemenuGrid.Get(); grid != nullptr && grid->childCount() == 0) {
-        BuildList();
+        CreateSideMenu();
     }
 }
 
@@ -493,6 +494,9 @@ engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
 
     CustomButton* button = kit::Button("menuBtn", root, {0.0f, 0.0f}, {kButtonSide, kButtonSide});
     kit::Sign(button, "icon_sidemenu");
+    // The list is built before the toggle reads the look: a build with buttons closes the menu,
+    // so a menu opened before any refresh still opens onto its buttons.
+    kit::Bind(button, menu, &UIHUDSideMenu::OnClickSidemenuSlot);
     kit::Bind(button, menu, &UIHUDSideMenu::OnClickSidemenuBtn);
     menu->menubtnNewmark =
         kit::Sprite("menubtnNewmark", button->Owner(), {35.0f, 35.0f}, {24.0f, 24.0f}, kDotColour)
@@ -526,5 +530,22 @@ engine::GameObject* UIHUDSideMenu::BuildTemplate(engine::GameObject* parent) {
     grid->verticalSpace = kSlotSpacing;
     menu->sidemenuGrid = grid;
     opened->SetActive(false);
+    return kit::Finish(root);
+}
+
+engine::GameObject* UIHUDSideMenuButtton::BuildTemplate(engine::GameObject* parent) {
+    namespace kit = UITemplateKit;
+    engine::GameObject* root = kit::BeginRoot("UIHUDSideMenuButtton", parent);
+    root->AddComponent<engine::Widget>()->SetSize({kSlotSide, kSlotSide});
+    auto* button = root->AddComponent<UIHUDSideMenuButtton>();
+    CustomButton* icon = kit::Button("btnIcon", root, {0.0f, 17.0f}, {76.0f, 76.0f});
+    button->imgSprite = kit::Icon("imgSprite", icon->Owner(), {}, {64.0f, 64.0f});
+    button->imgSprite->SetDepth(2);
+    kit::Bind(icon, button, &UIHUDSideMenuButtton::OnClickIcon);
+    button->nameLabel =
+        kit::Label("nameLabel", root, {0.0f, -34.0f}, {kSlotSide - 6.0f, 40.0f}, 16);
+    button->newMarkObj =
+        kit::Sprite("newMarkObj", root, {40.0f, 40.0f}, {22.0f, 22.0f}, kDotColour)->Owner();
+    button->newMarkObj->SetActive(false);
     return kit::Finish(root);
 }

@@ -5,13 +5,15 @@
 // entry, with the parameters its type passes to the hub.
 //
 // The list is built lazily (by the first refresh, SIdeMenuInit or OnClickSidemenuSlot, each only
-// when it is empty) and rebuilt only by CreateSideMenu, so a season that starts or ends while the
-// list exists shows at the next rebuild. Every refresh and every build draws the dots once; a table
-// whose rows are all hidden builds an empty list once per call and goes no further.
+// when it is empty; the open-and-close button runs OnClickSidemenuSlot before it toggles) and
+// rebuilt only by CreateSideMenu, so a season that starts or ends while the list exists shows at
+// the next rebuild. Every refresh and every build draws the dots once; a table whose rows are all
+// hidden builds an empty list once per call and goes no further.
 //
 // Template: "UI/Components/UIHUDSideMenu" (BuildTemplate), its slot
 // "UI/Components/UIHUDSidemenuSlot" (BuildSlotTemplate); the top bar builds it under its
-// side-menu object and keeps it for the run.
+// side-menu object and keeps it for the run. A page's own side-menu button is
+// "UI/Components/UIHUDSideMenuButtton" (UIHUDSideMenuButtton::BuildTemplate).
 
 #include <functional>
 #include <optional>
@@ -114,6 +116,10 @@ public:
 
     // [side-menu row id, click action or nothing, text key].
     void SetData(const ParameterArray& param) override;
+    // Bound to the icon's button in the template.
     void OnClickIcon();
     void UpdateNewMark(bool isActive);
+
+    static engine::GameObject* BuildTemplate(engine::GameObject* parent);
+    static constexpr const char* kTemplate = "UI/Components/UIHUDSideMenuButtton";
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ResourceManager.h"
+#include "core/TutorialGate.h"
 #include "engine/log.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/panel.h"
@@ -298,4 +299,9 @@ GameObject* UIPopupGetPath::BuildTemplate(GameObject* parent) {
     popup->reuseGrid = kit::ReuseGrid(window, {0.0f, -220.0f}, listSize, kCellSize,
                                       UIPopupGetPath::kCellTemplate, "reuseGrid");
     return kit::Finish(root);
+}
+
+engine::Routine UIPopupGetPath::CoOpenAnimationComplete() {
+    co_await engine::NextFrame{};
+    TutorialGate::Get().ActiveMessageBox();
 }

@@ -14,6 +14,7 @@
 
 #include "core/IReuseCellData.h"
 #include "engine/object.h"
+#include "engine/routine.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture.h"
 #include "tables/eUserItemType.h"
@@ -68,6 +69,9 @@ public:
     void OnAwake() override;
     void SetData(const ParameterArray& param) override;
     void OnOpenGetPathGrid();
+    // For the end of the opening animation: one frame on, the legacy tutorial's message box of
+    // its current step. Nothing in the game starts it.
+    engine::Routine CoOpenAnimationComplete();
 
     static engine::GameObject* BuildTemplate(engine::GameObject* parent);
     static engine::GameObject* BuildCellTemplate(engine::GameObject* parent);

@@ -114,10 +114,9 @@ void UIPopupMailBox::RestoreScroll(float offset) {
 }
 
 void UIPopupMailBox::SetTabNewMarks() {
-    const DataManager& data = DataManager::Instance();
-    const bool marks[] = {!data.serverSystemMailItemDataDic.empty(),
-                          !data.serverFriendMailItemDataDic.empty() && !HeartCollectFull(),
-                          !data.serverInappMailItemDataDic.empty()};
+    const INewMarks& checks = INewMarks::Get();
+    const bool marks[] = {checks.CheckMailBoxSystemTab(), checks.CheckMailBoxFriendTab(),
+                          checks.CheckMailBoxInappTab()};
     for (size_t i = 0; i < tabNewMark.size() && i < 3; ++i) Show(tabNewMark[i], marks[i]);
 }
 

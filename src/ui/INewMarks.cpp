@@ -58,6 +58,9 @@ public:
     void SetClubChat(const std::string&) override {}
     void ReleaseClubChat() override {}
     void ReleaseInappMailNewMark() override {}
+    bool CheckMailBoxSystemTab() const override { return false; }
+    bool CheckMailBoxFriendTab() const override { return false; }
+    bool CheckMailBoxInappTab() const override { return false; }
     bool CheckRouletteCanReward() const override { return {}; }
     void ReleaseLuckyday() override {}
     void ReleasEventRechargeNewSeason() override {}

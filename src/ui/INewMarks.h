@@ -87,6 +87,11 @@ public:
     virtual void SetClubChat(const std::string& time) = 0;
     virtual void ReleaseClubChat() = 0;
     virtual void ReleaseInappMailNewMark() = 0;
+    // The mail box's tabs: system mail held; friend mail held while hearts may still be
+    // collected today; in-app mail held, or the server's in-app mail mark set.
+    virtual bool CheckMailBoxSystemTab() const = 0;
+    virtual bool CheckMailBoxFriendTab() const = 0;
+    virtual bool CheckMailBoxInappTab() const = 0;
     // The roulette's accumulated reward is reached and not yet taken.
     virtual bool CheckRouletteCanReward() const = 0;
     // Today's lucky day is seen (its red dot off until another day).

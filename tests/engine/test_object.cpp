@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/find_shown.h"
 #include "support/engine_harness.h"
 
 using engine::Component;
@@ -178,6 +179,31 @@ TEST_F(ObjectTest, DestroyIsDeferredAndHandlesReadAbsentAfterward) {
     EXPECT_FALSE(handle);
     EXPECT_FALSE(compHandle);
     EXPECT_EQ(std::count(events.begin(), events.end(), "v.OnDestroy"), 1);
+}
+
+TEST_F(ObjectTest, FindShownTakesTheFirstShownObjectOfTheNameDepthFirst) {
+    GameObject* root = GameObject::Create("root");
+    auto child = [](GameObject* parent, const char* name) {
+        GameObject* made = GameObject::Create(name);
+        made->SetParent(parent);
+        return made;
+    };
+    GameObject* hiddenBranch = child(root, "branch");
+    GameObject* hiddenButton = child(hiddenBranch, "btnConfirm");
+    GameObject* shownBranch = child(root, "branch");
+    GameObject* deep = child(child(shownBranch, "window"), "btnConfirm");
+    GameObject* later = child(root, "btnConfirm");
+
+    EXPECT_EQ(engine::FindShown(root, "btnConfirm"), hiddenButton) << "depth first, in order";
+    hiddenBranch->SetActive(false);
+    EXPECT_EQ(engine::FindShown(root, "btnConfirm"), deep) << "a hidden branch hides its own";
+    deep->SetActive(false);
+    EXPECT_EQ(engine::FindShown(root, "btnConfirm"), later);
+    EXPECT_EQ(engine::FindShown(root, "root"), root);
+    EXPECT_EQ(engine::FindShown(root, "missing"), nullptr);
+    EXPECT_EQ(engine::FindShown(nullptr, "root"), nullptr);
+    root->SetActive(false);
+    EXPECT_EQ(engine::FindShown(root, "btnConfirm"), nullptr);
 }
 
 TEST_F(ObjectTest, HandleStaysAbsentAfterSlotReuse) {

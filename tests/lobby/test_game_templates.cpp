@@ -205,6 +205,7 @@ const std::vector<std::string> kGameTemplates{
     "UI/Components/UIGetPathSlot",
     "UI/Components/UIHUD",
     "UI/Components/UIHUDSideMenu",
+    "UI/Components/UIHUDSideMenuButtton",
     "UI/Components/UIHUDSidemenuSlot",
     "UI/Components/UIHomeContentsMenu",
     "UI/Components/UIHomeContentsSubmenuCell",

@@ -219,6 +219,57 @@ TEST_F(SideMenuTest, TheMenuButtonOpensAndClosesAfterItsAnimation) {
     EXPECT_FALSE(menu->IsOpened());
 }
 
+TEST_F(SideMenuTest, TheMenuButtonOpensAListNoRefreshBuiltOntoItsButtonsAndDots) {
+    Row(1, Menu::mailbox, "icon_mail");
+    Row(2, Menu::attend, "icon_attend");
+    Data().serverSystemMailItemDataDic[1] = ServerMailItemData{};
+    ASSERT_NE(Build(), nullptr);
+    ASSERT_TRUE(Buttons().empty());
+
+    ASSERT_TRUE(Tap("HUD/UIHUDSideMenu/menuBtn"));
+    EXPECT_TRUE(menu->IsOpened());
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"icon_mail", "icon_attend"}));
+    EXPECT_TRUE(Slot("icon_mail")->IsNewmarkShown());
+    EXPECT_TRUE(MenuDot());
+
+    // A built list is kept: the next tap only closes the menu.
+    ASSERT_TRUE(Tap("HUD/UIHUDSideMenu/menuBtn"));
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FALSE(menu->IsOpened());
+    EXPECT_EQ(Buttons().size(), 2u);
+}
+
+TEST_F(SideMenuTest, APagesOwnSideMenuButtonRunsItsActionFromItsIcon) {
+    Row(7, Menu::mailbox, "icon_mail");
+    ASSERT_NE(Build(), nullptr);
+    engine::GameObject* hud = engine::GameObject::Find(UIManager::kHudLayer);
+    engine::GameObject* object =
+        engine::Templates::Instantiate(UIHUDSideMenuButtton::kTemplate, hud);
+    ASSERT_NE(object, nullptr);
+    auto* button = object->GetComponent<UIHUDSideMenuButtton>();
+    ASSERT_NE(button, nullptr);
+    int runs = 0;
+    button->SetData(Utils::ToParameter(7, UIAction{[&runs] { ++runs; }}, "side_mail"));
+    engine.RunFrames(1);
+    EXPECT_EQ(LabelText("HUD/UIHUDSideMenuButtton/nameLabel"), "Mail");
+    EXPECT_EQ(button->imgSprite->SpriteName(), "icon_mail");
+    EXPECT_EQ(button->menuType, Menu::mailbox);
+
+    ASSERT_TRUE(Tap("HUD/UIHUDSideMenuButtton/btnIcon"));
+    EXPECT_EQ(runs, 1);
+
+    EXPECT_FALSE(menu->UpdateNewMark(*button));
+    EXPECT_FALSE(button->newMarkObj->ActiveSelf());
+    Data().serverSystemMailItemDataDic[1] = ServerMailItemData{};
+    EXPECT_TRUE(menu->UpdateNewMark(*button));
+    EXPECT_TRUE(button->newMarkObj->ActiveSelf());
+
+    // Without an action the icon takes the tap and does nothing.
+    button->SetData(Utils::ToParameter(7, std::any{}, "side_mail"));
+    ASSERT_TRUE(Tap("HUD/UIHUDSideMenuButtton/btnIcon"));
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(SideMenuTest, AnEntryWithoutAWidgetHasNoClick) {
     engine::GameObject* object = engine::GameObject::Create("bare");
     auto* entry = object->AddComponent<UIComponentContentEntry>();

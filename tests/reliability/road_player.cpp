@@ -28,6 +28,7 @@
 #include "ui/WearTemplates.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/dispatch.h"
+#include "engine/find_shown.h"
 #include "engine/input.h"
 #include "engine/io_loop.h"
 #include "engine/platform/platform.h"
@@ -64,6 +65,7 @@ namespace {
 constexpr std::string_view kWakeCatcher = "collider";
 
 using namespace std::chrono_literals;
+using engine::FindShown;
 
 constexpr const char* kPopups = "UI Root/Popup/";
 using logintest::kDownloadConfirm;
@@ -110,22 +112,6 @@ bool LobbyIdle() {
     return InScene(eSceneType::MainLobby) && lobby != nullptr && lobby->IsBuilt() &&
            lobby->mainLobbyFlow.IsEmpty() && CurrentPage() == eUIPage::UIMainLobby &&
            !PopupOpen() && !NetworkManager::Instance().HasPendingRequest();
-}
-
-// The first shown object named `name` below `root`, depth first; null when none.
-engine::GameObject* FindShown(engine::GameObject* root, std::string_view name) {
-    if (root == nullptr || !root->ActiveInHierarchy()) {
-        return nullptr;
-    }
-    if (root->Name() == name) {
-        return root;
-    }
-    for (size_t i = 0; i < root->ChildCount(); ++i) {
-        if (engine::GameObject* found = FindShown(root->Child(i), name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 // The shown labels' texts below `root`, joined.

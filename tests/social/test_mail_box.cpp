@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/templates.h"
 #include "lobby/ContentsMoveManager.h"
+#include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/lobby_fixture.h"
 #include "missions/vip/UIPopupVipLevelUp.h"
 #include "player/DataManager.h"
@@ -16,6 +17,8 @@
 #include "social/UIMailBoxItemSlot.h"
 #include "social/UIPopupMailBox.h"
 #include "tables/TableText.h"
+#include "ui/INewMarks.h"
+#include "ui/UIParam.h"
 #include "ui/UITemplateKit.h"
 #include "ui/eMoveContents.h"
 
@@ -310,6 +313,46 @@ TEST_F(MailBox, ReceiveAllTakesTheLargerItemTotalAndSkipsVoteTickets) {
     EXPECT_EQ((*rewards)[1].Count, 5) << "7 minus the 2 held";
     EXPECT_EQ(data.GetHaveItemCount(50001), 7);
     EXPECT_EQ(data.GetHaveItemCount(90024), 0);
+}
+
+TEST_F(MailBox, TheInappTabShowsItsDotForTheServersMarkOrForMailHeld) {
+    auto inappDot = [](const UIPopupMailBox& box) { return box.tabNewMark.at(2)->ActiveSelf(); };
+    Give({});
+    game.SetUserTable(kMina, "in_app_box", json::array{});
+    game.SetUserValue(kMina, "new_mark", json::parse(R"({"6":"Y"})"));
+    network().RequestNewMarkData([](const ParameterArray& results) {
+        if (const auto* answer = UIParam::Get<json::value>(results, 0)) {
+            INewMarks::Get().InitServerNewMarkData(*answer);
+        }
+    });
+    ASSERT_TRUE(Settle());
+
+    // The server's mark alone, with no in-app mail held.
+    UIPopupMailBox* box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(inappDot(*box));
+    EXPECT_FALSE(box->tabNewMark.at(0)->ActiveSelf()) << "no system mail";
+
+    // Mail held, once the in-app tab has released the server's mark.
+    game.SetUserTable(kMina, "in_app_box", json::array{json::object{{"id", 41}, {"pid", 7}}});
+    PressBack();
+    box = Open();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(Tap("Popup/UIPopupMailBox/UIPopupNormal/btnInappTab"));
+    EXPECT_FALSE(CorvenaNewMarkManager::Instance().GetServerFlag(
+        CorvenaNewMarkManager::eNewMarkContents::InappMail))
+        << "the in-app tab released the server's mark";
+    PressBack();
+    box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(inappDot(*box));
+
+    // Neither: no dot.
+    game.SetUserTable(kMina, "in_app_box", json::array{});
+    PressBack();
+    box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(inappDot(*box));
 }
 
 TEST_F(MailBox, AProductThatRaisesTheVipLevelOpensTheLevelUpPopup) {

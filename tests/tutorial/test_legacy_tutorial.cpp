@@ -24,6 +24,7 @@
 #include "engine/json_record.h"
 #include "engine/settings_store.h"
 #include "lobby/UIPopupGameGuide.h"
+#include "lobby/UIPopupGetPath.h"
 #include "runway/content_dir.h"
 #include "core/TimeManager.h"
 #include "player/DataManager.h"
@@ -295,14 +296,28 @@ TEST_F(LegacyTutorial, TheAdvisorRefusesWithTheTextOfItsReason) {
     }
 }
 
-TEST_F(LegacyTutorial, TheWearNeedPopupAsksForTheBoxOneFrameAfterItOpened) {
-    engine::GameObject* host = engine::GameObject::Create("UIPopupWearNeed", engine::GameObject::Find("UI Root"));
-    auto* popup = host->AddComponent<UIPopupWearNeed>();
+template <class Popup>
+void StartOpenAnimationEnd(const char* name) {
+    engine::GameObject* host =
+        engine::GameObject::Create(name, engine::GameObject::Find("UI Root"));
+    auto* popup = host->AddComponent<Popup>();
     popup->StartRoutine(popup->CoOpenAnimationComplete());
-    EXPECT_EQ(manager().MessageBox(), nullptr);
-    engine.RunFrames(2);
-    EXPECT_NE(manager().MessageBox(), nullptr);
-    EXPECT_EQ(Count("out of range tutorial step list"), 1u);
+}
+
+TEST_F(LegacyTutorial, TheWearNeedAndGetPathPopupsAskForTheBoxOneFrameAfterTheyOpened) {
+    const std::pair<const char*, void (*)(const char*)> popups[] = {
+        {"UIPopupWearNeed", &StartOpenAnimationEnd<UIPopupWearNeed>},
+        {"UIPopupGetPath", &StartOpenAnimationEnd<UIPopupGetPath>},
+    };
+    for (const auto& [name, start] : popups) {
+        SCOPED_TRACE(name);
+        const size_t before = Count("out of range tutorial step list");
+        start(name);
+        EXPECT_EQ(Count("out of range tutorial step list"), before);
+        engine.RunFrames(2);
+        EXPECT_NE(manager().MessageBox(), nullptr);
+        EXPECT_EQ(Count("out of range tutorial step list"), before + 1);
+    }
 }
 
 // ---- the sample content ----
