@@ -68,6 +68,8 @@ struct RoadEnd {
     // Requests that went out with an empty session.
     std::vector<std::string> sessionless;
     std::vector<devserver::FaultPlan::Injected> injected;
+    // The game's log, every level.
+    std::vector<std::string> log;
     double seconds = 0.0;
 };
 
@@ -213,9 +215,8 @@ RoadEnd PlayRoad(const std::string& road, std::optional<std::uint64_t> seed) {
         standIn.game.Faults().SetChaos(*seed, kChaosRate);
     }
     const auto started = std::chrono::steady_clock::now();
-    std::vector<std::string> lines;
     const fs::path data = folder / "data";
-    end.played = PlayScript(standIn, data, kScripts / (road + ".txt"), lines,
+    end.played = PlayScript(standIn, data, kScripts / (road + ".txt"), end.log,
                             app::NoticeAnswer::Retry, [&] {
                                 end.userId =
                                     engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
@@ -551,11 +552,16 @@ TEST_P(ChaosSoak, PlaysToItsEndWithTheAccountWholeOnBothSides) {
             << static_cast<int>(end.seconds) << " s (clean: " << static_cast<int>(clean.seconds)
             << " s)";
     std::cout << figures.str() << std::endl;
-    // RUNWAY_SOAK_LOG=FOLDER keeps what the runner printed, to follow a run's walks back.
+    // RUNWAY_SOAK_LOG=FOLDER keeps what the runner printed and the game's log, to follow a run's
+    // walks back.
     if (const char* keep = std::getenv("RUNWAY_SOAK_LOG"); keep != nullptr && *keep != 0) {
         fs::create_directories(keep);
-        std::ofstream(fs::path(keep) / (road + "_" + std::to_string(chaosSeed) + ".txt"))
-            << end.played.out;
+        const std::string name = road + "_" + std::to_string(chaosSeed);
+        std::ofstream(fs::path(keep) / (name + ".txt")) << end.played.out;
+        std::ofstream log(fs::path(keep) / (name + ".log"));
+        for (const std::string& line : end.log) {
+            log << line << "\n";
+        }
     }
     std::string injected;
     for (const auto& failure : end.injected) {
