@@ -776,14 +776,34 @@ bool ShownAndTappable(const std::string& path) {
     return target != nullptr && Tappable(*target);
 }
 
-// The popup on top of the others: the last shown child of the popup layer.
+// The loading indicators share the popup layer, but they are no popup: they go when their answer
+// comes, and the back key pressed over one reaches what stands beneath it.
+bool IsLoadingIndicator(const engine::GameObject& object) {
+    return object.Name() == "CommonLoadingPrefab" || object.Name() == "TextLoadingPrefab";
+}
+
+// The popup on top of the others: the last shown child of the popup layer that is no loading
+// indicator.
 engine::GameObject* TopPopup() {
     engine::GameObject* layer = engine::GameObject::Find("UI Root/Popup");
     if (layer == nullptr) {
         return nullptr;
     }
     for (size_t i = layer->ChildCount(); i > 0; --i) {
-        if (engine::GameObject* child = layer->Child(i - 1); child->ActiveInHierarchy()) {
+        if (engine::GameObject* child = layer->Child(i - 1);
+            child->ActiveInHierarchy() && !IsLoadingIndicator(*child)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// A loading indicator shown on the popup layer, or null.
+engine::GameObject* ShownLoadingIndicator() {
+    engine::GameObject* layer = engine::GameObject::Find("UI Root/Popup");
+    for (size_t i = layer != nullptr ? layer->ChildCount() : 0; i > 0; --i) {
+        if (engine::GameObject* child = layer->Child(i - 1);
+            child->ActiveInHierarchy() && IsLoadingIndicator(*child)) {
             return child;
         }
     }
@@ -926,6 +946,8 @@ int Runner::RunScript(std::istream& in) {
             Out() << "walk back: " << (toLobby ? "the lobby" : "the title")
                   << " was not reached (" << (signedIn_ ? "signed in" : "not signed in")
                   << ", popup on top: " << (popup != nullptr ? popup->Name() : std::string("none"))
+                  << (ShownLoadingIndicator() != nullptr ? ", a loading indicator shown" : "")
+                  << (engine_.QuitRequested() ? ", the game asked to quit" : "")
                   << "); the road stops where it stands:\n"
                   << Screen();
             Miss(false);
@@ -1066,13 +1088,30 @@ bool Runner::StepTowardsLobby() {
     if (FindShown(engine::GameObject::Find("UI Root"), "PointingEffect") != nullptr) {
         return true;
     }
+    // A player waits for the spinner: the back key pressed over it would reach the lobby beneath,
+    // which asks whether to quit the game.
+    if (ShownLoadingIndicator() != nullptr) {
+        return false;
+    }
     if (popup != nullptr) {
-        for (const char* close : {"button_close", "btnClose", "btnConfirm"}) {
-            if (engine::GameObject* button = FindShown(popup, close);
-                button != nullptr && Tappable(*button)) {
-                tap(*button);
-                return false;
+        // A popup that can be closed or declined is closed, never confirmed: its confirm says yes
+        // to what it asks, to quit the game or to spend. Its close refuses presses a moment after
+        // it opens; the back key closes it meanwhile as the close would. Confirm only ends a
+        // popup that offers nothing else.
+        bool declinable = false;
+        for (const char* close : {"button_close", "btnClose", "btnCancel"}) {
+            if (engine::GameObject* button = FindShown(popup, close); button != nullptr) {
+                declinable = true;
+                if (Tappable(*button)) {
+                    tap(*button);
+                    return false;
+                }
             }
+        }
+        engine::GameObject* confirm = declinable ? nullptr : FindShown(popup, "btnConfirm");
+        if (confirm != nullptr && Tappable(*confirm)) {
+            tap(*confirm);
+            return false;
         }
         engine::Input::PressKey(engine::Key::Escape);
         lastMoveAt_ = now;

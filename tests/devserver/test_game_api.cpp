@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -206,6 +207,48 @@ TEST_F(GameApiTest, AnInjectedFailureAnswersOnceInPlaceOfTheRoute) {
                   .as_string(),
               "G");
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+}
+
+// The record tells which requests a route took and kept: what the stand-in's account shows is
+// theirs alone, whatever the client heard back.
+TEST_F(GameApiTest, TheRecordTellsWhichRequestsChangedTheAccount) {
+    const std::string token = api.OpenSession("2024030100001");
+    const std::string favorite = json::serialize(json::object{{"session", token}, {"target_wear_id", 10101}});
+    const std::string withdrawOther = json::serialize(json::object{{"session", token}});
+    struct Row {
+        const char* what;
+        std::function<void()> before;  // a failure planned for the request
+        std::string method;
+        std::string target;
+        std::string body;
+        bool changed;
+    };
+    const std::vector<Row> rows = {
+        {"taken", {}, "POST", "/v1/wear/favorite", favorite, true},
+        {"refused by its shape", {}, "POST", "/v1/wear/favorite", "{}", false},
+        {"refused by the route", {}, "DELETE", "/v1/user/2024030100002", withdrawOther, false},
+        {"answered with a code in place of the route",
+         [this] { api.FailNext("POST", "/v1/wear/favorite", 7); }, "POST", "/v1/wear/favorite",
+         favorite, false},
+        {"dropped before the route",
+         [this] { api.Faults().FailNext("POST", "/v1/wear/favorite", devserver::Fault::Dropped); },
+         "POST", "/v1/wear/favorite", favorite, false},
+        {"taken, its answer spoiled on the way back",
+         [this] {
+             api.Faults().FailNext("POST", "/v1/wear/favorite", devserver::Fault::KeysMissing);
+         },
+         "POST", "/v1/wear/favorite", favorite, true},
+    };
+    for (const Row& row : rows) {
+        server.ClearReceived();
+        if (row.before) {
+            row.before();
+        }
+        devtest::Fetch(server.Port(), row.method, row.target, row.body);
+        const std::vector<devserver::HttpRequest> record = server.Received();
+        ASSERT_EQ(record.size(), 1u) << row.what;
+        EXPECT_EQ(record[0].changed_state, row.changed) << row.what;
+    }
 }
 
 TEST_F(GameApiTest, ThePathParameterIsTheAccountToWithdraw) {

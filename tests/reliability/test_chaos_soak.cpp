@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -57,17 +58,17 @@ struct RoadEnd {
     std::vector<std::string> sides;
     // How often each purchase, draw and claim took effect on the stand-in.
     std::map<std::string, int> onceOnly;
-    // How often each request that changes the account took effect: the player's moves that
-    // reached the stand-in, taken again where a walk back played a leg again.
+    // How often each request that changes the account took effect (its route took it and kept
+    // what it changed): the player's moves, taken again where a walk back played a leg again.
     std::map<std::string, int> writes;
     // What each of those writes carried (its body, or a GET's query, without the session and
-    // the clock), one entry a request that reached the stand-in, including those a transport
-    // failure stopped before the route ran; `unreached` counts those.
+    // the clock), one entry a write that took effect.
     std::map<std::string, std::multiset<std::string>> moves;
-    std::map<std::string, int> unreached;
     // Requests that went out with an empty session.
     std::vector<std::string> sessionless;
     std::vector<devserver::FaultPlan::Injected> injected;
+    // The game's log, every level.
+    std::vector<std::string> log;
     double seconds = 0.0;
 };
 
@@ -139,7 +140,86 @@ json::value Normalised(const json::value& value) {
     return value;
 }
 
-std::string MoveOf(const devserver::HttpRequest& request) {
+// What each write the roads send can change of the account, by the parts Account reads, read off
+// the stand-in's routes (tools/devserver/routes/). A write no row names may change any part, so
+// a road that sends a new one compares less until it is named here.
+struct WriteReach {
+    const char* route;  // method and path; a path ending in '/' names the routes under it
+    std::vector<std::string> parts;
+    // The body's keys that make the write's move as far as those parts go; none: the whole body.
+    std::vector<std::string> keys = {};
+};
+const std::vector<WriteReach>& Reaches() {
+    static const std::vector<WriteReach> reaches = {
+        // The sign-in, the sign-out, the terms' agreement and the push token touch the device's
+        // record only; the checksums only read.
+        {"POST /v1/session", {}},
+        {"DELETE /v1/session", {}},
+        {"POST /v1/trans", {}},
+        {"POST /v1/push", {}},
+        {"POST /v1/checksum/", {}},
+        // Marks a tutorial started or finished, and all of them at the end.
+        {"POST /v1/tutorial", {"journey", "goods"}},
+        {"POST /v2/myspace/interior", {"room"}},
+        // A look saved at a position, the profile's look chosen, a wear set put on a wish-list
+        // slot; opening a slot adds one.
+        {"PUT /v1/custom_set", {"wears"}},
+        {"POST /v1/custom_set", {"wears"}},
+        {"POST /v1/wishlist", {"wears"}},
+        {"PUT /v1/wishlist", {"wears"}},
+        {"POST /v1/shop", {"goods", "wears", "items"}},
+        {"POST /v1/lucky_shop", {"goods", "wears", "items"}},
+        {"POST /v1/lucky_shop/event", {"goods", "wears", "items"}},
+        {"POST /v1/tutorial/supply", {"goods", "wears", "items"}},
+        {"POST /v1/ticket/select", {"draws", "goods", "wears", "items"}},
+        {"POST /v2/vendingmachine/pick", {"draws", "goods", "wears", "items"}},
+        // A contest's start spends a heart (which follows the clock, so no part holds it) and a
+        // play of a stage that has a number of them; its look is the stage's hint only. Its
+        // result pays.
+        {"POST /v1/stage", {"journey"}, {"stage_id"}},
+        // The won contest's result: its coins and experience, the next stage, the missions it
+        // counts, the level's reward and the vehicles the stage grants.
+        {"GET /v1/stage/result", {"goods", "journey", "missions", "wears", "items"}},
+        // A store purchase: its sapphires, its package's wears and items, the purchase records
+        // and the VIP level they make.
+        {"POST /v1/shop/inapp/verify", {"goods", "purchases", "wears", "items", "missions"}},
+        // The claims: a mission's or a goal's reward, a mail's, a chapter's.
+        {"GET /v1/daily_mission/reward", {"missions", "goods", "wears", "items"}},
+        {"GET /v1/daily_mission_goal/reward", {"missions", "goods", "wears", "items"}},
+        {"GET /v1/mailbox/reward", {"missions", "goods", "wears", "items"}},
+        {"GET /v1/mailbox/reward/all", {"missions", "goods", "wears", "items"}},
+        {"GET /v1/chapter/reward", {"journey", "goods"}},
+    };
+    return reaches;
+}
+
+// Writes that set state rather than add to it: sent again with the same moves they leave what
+// the first left. A look saved or chosen, a wish-list slot filled, a room layout, a tutorial
+// marked, a sign-in's device record.
+const std::set<std::string>& SettingWrites() {
+    static const std::set<std::string> setting = {
+        "POST /v1/session",   "DELETE /v1/session", "POST /v1/trans",    "POST /v1/push",
+        "POST /v1/tutorial",  "POST /v2/myspace/interior", "PUT /v1/custom_set",
+        "POST /v1/custom_set", "POST /v1/wishlist",
+    };
+    return setting;
+}
+
+const WriteReach* ReachOf(const std::string& route) {
+    const WriteReach* best = nullptr;
+    for (const WriteReach& reach : Reaches()) {
+        const std::string_view named = reach.route;
+        const bool under = named.ends_with('/') && route.starts_with(named);
+        if ((route == named || under) &&
+            (best == nullptr || named.size() > std::string_view(best->route).size())) {
+            best = &reach;
+        }
+    }
+    return best;
+}
+
+// `keys`: the body's keys that make the move, or none for all of it.
+std::string MoveOf(const devserver::HttpRequest& request, const std::vector<std::string>& keys) {
     if (request.method == "GET") {
         std::string query;
         for (const auto& [key, value] : request.query) {
@@ -158,6 +238,15 @@ std::string MoveOf(const devserver::HttpRequest& request) {
     if (json::object* fields = body.if_object()) {
         fields->erase("receipt");
         fields->erase("signature");
+        if (!keys.empty()) {
+            json::object kept;
+            for (const std::string& key : keys) {
+                if (const json::value* value = fields->if_contains(key)) {
+                    kept[key] = *value;
+                }
+            }
+            *fields = std::move(kept);
+        }
     }
     return json::serialize(Normalised(body));
 }
@@ -213,9 +302,8 @@ RoadEnd PlayRoad(const std::string& road, std::optional<std::uint64_t> seed) {
         standIn.game.Faults().SetChaos(*seed, kChaosRate);
     }
     const auto started = std::chrono::steady_clock::now();
-    std::vector<std::string> lines;
     const fs::path data = folder / "data";
-    end.played = PlayScript(standIn, data, kScripts / (road + ".txt"), lines,
+    end.played = PlayScript(standIn, data, kScripts / (road + ".txt"), end.log,
                             app::NoticeAnswer::Retry, [&] {
                                 end.userId =
                                     engine::Settings::GetString(NetworkManager::USER_ID_KEY, "");
@@ -226,13 +314,6 @@ RoadEnd PlayRoad(const std::string& road, std::optional<std::uint64_t> seed) {
     standIn.game.Faults().SetChaos(0, 0.0);
     end.injected = standIn.game.Faults().ChaosInjected();
     end.account = Account(standIn.game, end.userId);
-    // A transport failure answers before any route runs: that request took no effect.
-    std::map<std::string, int>& unreached = end.unreached;
-    for (const auto& injected : end.injected) {
-        if (!devserver::SpoilsRealAnswer(injected.fault)) {
-            ++unreached[injected.method + " " + injected.path];
-        }
-    }
     for (const devserver::HttpRequest& request : standIn.server.Received()) {
         const std::string name = request.method + " " + request.path;
         const auto session = request.query.find("session");
@@ -242,21 +323,15 @@ RoadEnd PlayRoad(const std::string& road, std::optional<std::uint64_t> seed) {
         if (request.body.find("\"session\":\"\"") != std::string::npos) {
             end.sessionless.push_back(name);
         }
-        if (request.rejection.empty() && ChangesTheAccount(request)) {
+        // A failure in place of the route, a refusal, a route that answered with an error: that
+        // request changed nothing.
+        if (request.changed_state && ChangesTheAccount(request)) {
             ++end.writes[name];
-            end.moves[name].insert(MoveOf(request));
+            const WriteReach* reach = ReachOf(name);
+            end.moves[name].insert(MoveOf(request, reach != nullptr ? reach->keys
+                                                                    : std::vector<std::string>{}));
             if (MustNotRepeat(request)) {
                 ++end.onceOnly[name];
-            }
-        }
-    }
-    for (const auto& [name, count] : unreached) {
-        for (std::map<std::string, int>* counts : {&end.onceOnly, &end.writes}) {
-            if (const auto found = counts->find(name); found != counts->end()) {
-                found->second -= count;
-                if (found->second == 0) {
-                    counts->erase(found);
-                }
             }
         }
     }
@@ -312,78 +387,43 @@ std::string WalkLines(const std::string& out) {
     return lines;
 }
 
-// What each write the roads send can change of the account, by the parts Account reads, read off
-// the stand-in's routes (tools/devserver/routes/). A write no row names may change any part, so
-// a road that sends a new one compares less until it is named here.
-struct WriteReach {
-    const char* route;  // method and path; a path ending in '/' names the routes under it
-    std::vector<std::string> parts;
-};
-const std::vector<WriteReach>& Reaches() {
-    static const std::vector<WriteReach> reaches = {
-        // The sign-in, the sign-out, the terms' agreement and the push token touch the device's
-        // record only; the checksums only read.
-        {"POST /v1/session", {}},
-        {"DELETE /v1/session", {}},
-        {"POST /v1/trans", {}},
-        {"POST /v1/push", {}},
-        {"POST /v1/checksum/", {}},
-        // Marks a tutorial started or finished, and all of them at the end.
-        {"POST /v1/tutorial", {"journey", "goods"}},
-        {"POST /v2/myspace/interior", {"room"}},
-        // A look saved at a position, the profile's look chosen, a wear set put on a wish-list
-        // slot; opening a slot adds one.
-        {"PUT /v1/custom_set", {"wears"}},
-        {"POST /v1/custom_set", {"wears"}},
-        {"POST /v1/wishlist", {"wears"}},
-        {"PUT /v1/wishlist", {"wears", "goods"}},
-        {"POST /v1/shop", {"goods", "wears", "items"}},
-        {"POST /v1/lucky_shop", {"goods", "wears", "items"}},
-        {"POST /v1/lucky_shop/event", {"goods", "wears", "items"}},
-        {"POST /v1/tutorial/supply", {"goods", "wears", "items"}},
-        {"POST /v1/ticket/select", {"draws", "goods", "wears", "items"}},
-        {"POST /v2/vendingmachine/pick", {"draws", "goods", "wears", "items"}},
-        // A contest spends a heart, pays its experience and reward and counts its missions.
-        {"POST /v1/stage", {"goods", "journey", "missions", "wears", "items"}},
-        // The won contest's result: its coins and experience, the next stage, the missions it
-        // counts, the level's reward and the vehicles the stage grants.
-        {"GET /v1/stage/result", {"goods", "journey", "missions", "wears", "items"}},
-        // A store purchase: its sapphires, its package's wears and items, the purchase records
-        // and the VIP level they make.
-        {"POST /v1/shop/inapp/verify", {"goods", "purchases", "wears", "items", "missions"}},
-        // The claims: a mission's or a goal's reward, a mail's, a chapter's.
-        {"GET /v1/daily_mission/reward", {"missions", "goods", "wears", "items"}},
-        {"GET /v1/daily_mission_goal/reward", {"missions", "goods", "wears", "items"}},
-        {"GET /v1/mailbox/reward", {"missions", "goods", "wears", "items"}},
-        {"GET /v1/mailbox/reward/all", {"missions", "goods", "wears", "items"}},
-        {"GET /v1/chapter/reward", {"journey", "goods"}},
-    };
-    return reaches;
-}
 
-// Writes that set state rather than add to it: sent again with the same moves they leave what
-// the first left. A look saved or chosen, a wish-list slot filled, a room layout, a tutorial
-// marked, a sign-in's device record.
-const std::set<std::string>& SettingWrites() {
-    static const std::set<std::string> setting = {
-        "POST /v1/session",   "DELETE /v1/session", "POST /v1/trans",    "POST /v1/push",
-        "POST /v1/tutorial",  "POST /v2/myspace/interior", "PUT /v1/custom_set",
-        "POST /v1/custom_set", "POST /v1/wishlist",
-    };
-    return setting;
+// Writes taken more often than in the clean run, or other ones, after which the account cannot
+// be the clean run's: the player did more, and what it added stays. Each is named on the row's
+// line of the parts it let go.
+struct CannotHold {
+    const char* route;
+    const char* why;
+};
+constexpr CannotHold kCannotHold[] = {
+    {"GET /v1/stage/result",
+     "a contest won again pays its coins, experience, missions and chapter progress again (a "
+     "reset in the forced tutorials plays them again from the first: they record only their end)"},
+    {"POST /v1/stage", "a contest started again spends a play of its stage"},
+    {"POST /v1/shop",
+     "the second tutorial's blouse bought again as the tutorials are played again, or a "
+     "purchase whose answer was lost after it was made bought again"},
+    {"PUT /v1/wishlist", "a slot opened again after its answer was lost opens the next one"},
+    {"POST /v2/vendingmachine/pick", "a pick taken again is another random draw"},
+    {"POST /v1/lucky_shop", "a draw taken again is another random draw"},
+    {"POST /v1/custom_set",
+     "a look saved again where the road took up an earlier leg: the dress room opens as the "
+     "first play left it, and the same taps make another look"},
+    {"GET /v1/daily_mission/reward",
+     "another mission claimed, which a contest won again completed first"},
+};
+
+std::string WhyItCannotHold(const std::string& route) {
+    for (const CannotHold& kind : kCannotHold) {
+        if (route == kind.route) {
+            return kind.why;
+        }
+    }
+    return "not named";
 }
 
 std::vector<std::string> PartsReached(const std::string& route, const RoadEnd& end) {
-    const WriteReach* best = nullptr;
-    for (const WriteReach& reach : Reaches()) {
-        const std::string_view named = reach.route;
-        const bool under = named.ends_with('/') && route.starts_with(named);
-        if ((route == named || under) &&
-            (best == nullptr || named.size() > std::string_view(best->route).size())) {
-            best = &reach;
-        }
-    }
-    if (best != nullptr) {
+    if (const WriteReach* best = ReachOf(route); best != nullptr) {
         return best->parts;
     }
     std::vector<std::string> every;
@@ -391,6 +431,25 @@ std::vector<std::string> PartsReached(const std::string& route, const RoadEnd& e
         every.push_back(part);
     }
     return every;
+}
+
+// The moves one run took that the other did not, each cut short: " [+MOVE -MOVE]".
+std::string MovesApart(const std::multiset<std::string>& clean,
+                       const std::multiset<std::string>& taken) {
+    std::string apart;
+    const auto add = [&apart](const std::multiset<std::string>& from,
+                              const std::multiset<std::string>& without, char sign) {
+        std::vector<std::string> left;
+        std::set_difference(from.begin(), from.end(), without.begin(), without.end(),
+                            std::back_inserter(left));
+        for (const std::string& move : left) {
+            apart += (apart.empty() ? "" : " ") + std::string(1, sign) +
+                     (move.size() > 48 ? move.substr(0, 45) + "..." : move);
+        }
+    };
+    add(taken, clean, '+');
+    add(clean, taken, '-');
+    return apart.empty() ? "" : " [" + apart + "]";
 }
 
 struct PartComparison {
@@ -410,9 +469,6 @@ PartComparison CompareParts(const RoadEnd& clean, const RoadEnd& end,
     }
     std::map<std::string, std::string> why;
     for (const std::string& route : routes) {
-        if (SettingWrites().contains(route)) {
-            continue;
-        }
         const auto count = [&](const RoadEnd& of) {
             const auto found = of.writes.find(route);
             return found != of.writes.end() ? found->second : 0;
@@ -423,29 +479,27 @@ PartComparison CompareParts(const RoadEnd& clean, const RoadEnd& end,
         };
         const int before = count(clean);
         const int now = count(end);
-        const std::multiset<std::string> taken = movesOf(end);
-        const auto stopped = end.unreached.find(route);
-        const int unreached = stopped != end.unreached.end() ? stopped->second : 0;
-        // Which of the moves a transport failure stopped is known only when they were all alike.
-        std::optional<std::multiset<std::string>> reached;
-        if (unreached == 0) {
-            reached = taken;
-        } else if (!taken.empty() && taken.count(*taken.begin()) == taken.size()) {
-            reached = std::multiset<std::string>{};
-            for (int left = now; left > 0; --left) {
-                reached->insert(*taken.begin());
-            }
-        }
-        if (reached && *reached == movesOf(clean)) {
+        if (movesOf(end) == movesOf(clean)) {
             continue;
+        }
+        // A write that sets may be taken again as often as it likes, but only with the moves it
+        // took in the clean run: a look saved with other wears is another look.
+        if (SettingWrites().contains(route)) {
+            const std::multiset<std::string> cleanMoves = movesOf(clean);
+            const std::multiset<std::string> takenMoves = movesOf(end);
+            if (std::set<std::string>(cleanMoves.begin(), cleanMoves.end()) ==
+                std::set<std::string>(takenMoves.begin(), takenMoves.end())) {
+                continue;
+            }
         }
         std::string reason = route + " " + std::to_string(before) + "->" + std::to_string(now);
         if (before == now) {
-            reason += reached ? " (other moves)" : " (unknown which a failure stopped)";
+            reason += " (other moves)";
         } else if (end.onceOnly.contains(route) && now > before &&
                    now <= before + allowed[route]) {
             reason += " (an allowed repeat)";
         }
+        reason += MovesApart(movesOf(clean), movesOf(end)) + ": " + WhyItCannotHold(route);
         for (const std::string& part : PartsReached(route, end)) {
             std::string& text = why[part];
             text += (text.empty() ? "" : ", ") + reason;
@@ -476,12 +530,11 @@ RoadEnd MadePlay(const std::vector<std::tuple<std::string, std::string, bool>>& 
     for (const char* part : {"goods", "wears", "items", "journey", "room", "club"}) {
         play.account[part] = "{}";
     }
+    // One stopped before its route is on the stand-in's record as having changed nothing.
     for (const auto& [route, body, reached] : writes) {
-        play.moves[route].insert(body);
         if (reached) {
+            play.moves[route].insert(body);
             ++play.writes[route];
-        } else {
-            ++play.unreached[route];
         }
     }
     return play;
@@ -498,7 +551,10 @@ TEST(SoakParts, ComparesAPartWhoseWritesWereTakenAlike) {
         {"the same moves", {}, {}},
         {"a room layout and a sign-in sent again", {{"POST /v2/myspace/interior", "layout", true},
                                                     {"POST /v1/session", "", true}}, {}},
-        {"a contest played again", {{"POST /v1/stage", "10131", true}},
+        {"a room layout set to another one", {{"POST /v2/myspace/interior", "other", true}},
+         {"room"}},
+        {"a contest started again", {{"POST /v1/stage", "10131", true}}, {"journey"}},
+        {"a contest won again", {{"GET /v1/stage/result", "stage_id=10131&", true}},
          {"goods", "items", "journey", "wears"}},
         {"a purchase stopped before the route", {{"POST /v1/shop", "7", false}}, {}},
         {"a write no table names", {{"POST /v1/club/join", "", true}},
@@ -523,12 +579,19 @@ TEST(SoakParts, ComparesAPartWhoseWritesWereTakenAlike) {
     const PartComparison parts = CompareParts(MadePlay(clean), MadePlay(swapped), allowed);
     EXPECT_TRUE(parts.skipped.contains("journey"));
     EXPECT_NE(parts.skipped.at("journey").find("other moves"), std::string::npos);
-    // A transport failure on one of two unlike contests: which one took effect is unknown.
-    std::vector<std::tuple<std::string, std::string, bool>> stopped = clean;
-    stopped.emplace_back("POST /v1/stage", "10132", false);
-    std::get<1>(stopped[1]) = "10133";
-    const PartComparison unknown = CompareParts(MadePlay(clean), MadePlay(stopped), allowed);
-    EXPECT_TRUE(unknown.skipped.contains("journey"));
+    // A contest's start in another look is the same move as far as the account goes; another
+    // stage is not.
+    const auto start = [](const char* body) {
+        devserver::HttpRequest request;
+        request.method = "POST";
+        request.path = "/v1/stage";
+        request.body = body;
+        return MoveOf(request, ReachOf("POST /v1/stage")->keys);
+    };
+    EXPECT_EQ(start(R"({"session":"a","stage_id":"10131","total_wear_cnt":2,"hair":10101})"),
+              start(R"({"session":"b","stage_id":"10131","total_wear_cnt":3,"hair":10102})"));
+    EXPECT_NE(start(R"({"stage_id":"10131","total_wear_cnt":2})"),
+              start(R"({"stage_id":"10132","total_wear_cnt":2})"));
 }
 
 using SoakRow = std::tuple<std::string, int>;
@@ -551,11 +614,16 @@ TEST_P(ChaosSoak, PlaysToItsEndWithTheAccountWholeOnBothSides) {
             << static_cast<int>(end.seconds) << " s (clean: " << static_cast<int>(clean.seconds)
             << " s)";
     std::cout << figures.str() << std::endl;
-    // RUNWAY_SOAK_LOG=FOLDER keeps what the runner printed, to follow a run's walks back.
+    // RUNWAY_SOAK_LOG=FOLDER keeps what the runner printed and the game's log, to follow a run's
+    // walks back.
     if (const char* keep = std::getenv("RUNWAY_SOAK_LOG"); keep != nullptr && *keep != 0) {
         fs::create_directories(keep);
-        std::ofstream(fs::path(keep) / (road + "_" + std::to_string(chaosSeed) + ".txt"))
-            << end.played.out;
+        const std::string name = road + "_" + std::to_string(chaosSeed);
+        std::ofstream(fs::path(keep) / (name + ".txt")) << end.played.out;
+        std::ofstream log(fs::path(keep) / (name + ".log"));
+        for (const std::string& line : end.log) {
+            log << line << "\n";
+        }
     }
     std::string injected;
     for (const auto& failure : end.injected) {

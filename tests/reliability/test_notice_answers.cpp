@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,60 @@ TEST_F(NoticeAnswerRoad, AResetInTheTutorialsIsWalkedBackAndTheRoadPlaysToItsEnd
         EXPECT_FALSE(session != request.query.end() && session->second.empty())
             << request.method << " " << request.target;
     }
+}
+
+// The grand tour's sign-up and the lobby's entry queue, then `legs`: a road of its own from the
+// lobby, in the folder.
+fs::path TourStartThen(const fs::path& folder, const std::string& legs) {
+    std::ifstream tour(kScripts / "grand_tour.txt");
+    const fs::path script = folder / "from_the_lobby.txt";
+    std::ofstream out(script);
+    int legsSeen = 0;
+    for (std::string line; std::getline(tour, line);) {
+        if (line.starts_with("leg ") && ++legsSeen == 2) {
+            break;
+        }
+        out << line << "\n";
+    }
+    out << legs;
+    return script;
+}
+
+// A walk back that finds the lobby asking whether to quit the game (the back key pressed over
+// the lobby: a walk back once pressed it under the lobby's loading indicator) declines the
+// question, though its close still refuses presses just after it opened: the game plays on and
+// the road reaches its end.
+TEST_F(NoticeAnswerRoad, AWalkBackDeclinesTheQuestionWhetherToQuitTheGame) {
+    // The journey's chapter read lost once: its question answered, the road has met a failure.
+    standIn.game.Faults().FailNext("GET", "/v1/chapter", devserver::Fault::Http500, 1);
+    const fs::path script = TourStartThen(folder, R"(leg the journey
+tap UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenu1
+wait 1
+tap UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenuPanel1/list/submenu_1
+waitfor UI Root/Page/UIChapter/journeyObj/buttons/labyrinthGardenBtnObj 30
+wait 1
+tap UI Root/HUD/UIHUD/upBtn
+waitfor UI Root/Page/UIMainLobby/uiHomeContentsMenu 30
+wait 1
+leg the question
+back
+waitfor UI Root/Popup/UIPopupCommonSelect/UIPopupNormal/grid/btnConfirm
+waitfor UI Root/Page/UIPageThatNeverShows 0.05
+leg the closet
+tap UI Root/Page/UIMainLobby/uiHomeContentsMenu/bottomMenu2
+wait 1
+shot build/run/after_the_question.png
+)");
+    std::vector<std::string> lines;
+    const Played played = PlayScript(standIn, folder / "data", script, lines,
+                                     app::NoticeAnswer::Retry);
+    EXPECT_EQ(played.status, 0) << played.out.substr(played.out.size() > 4000
+                                                         ? played.out.size() - 4000
+                                                         : 0);
+    EXPECT_GE(played.noticesAnswered, 1);
+    EXPECT_GE(played.walkBacks, 1);
+    EXPECT_EQ(played.out.find("asked to quit"), std::string::npos);
+    EXPECT_NE(played.out.find("wrote build/run/after_the_question.png"), std::string::npos);
 }
 
 // Without an answer the same road stops at the question: what the option changes.

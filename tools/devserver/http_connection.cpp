@@ -115,9 +115,7 @@ void HttpConnection::OnRead(beast::error_code error) {
         }
     }
     Reply reply = core_.Answer(request);
-    if (!reply.response.rejection.empty()) {
-        core_.Reject(serial, reply.response.rejection);
-    }
+    core_.Answered(serial, reply.response);
     Respond(std::move(reply));
 }
 

@@ -22,6 +22,10 @@ struct HttpRequest {
     // Why the handler refused the request (a key it lacks, a session it does not hold); empty
     // when it was not refused. Set on the record once the answer is made.
     std::string rejection{};
+    // Whether a route took it and kept what it changed (it answered code 0 and its changes were
+    // committed, whatever the answer met on its way back). Set on the record once the answer is
+    // made; a file, a refusal, a failure a test injected in place of the route: false.
+    bool changed_state = false;
     // Which accepted connection carried it: requests sent over one kept-alive connection share
     // the number, and no two connections of one process have the same.
     std::uint64_t connection = 0;
@@ -43,6 +47,8 @@ struct HttpResponse {
     bool drop_connection = false;
     // Kept on the request's record as HttpRequest::rejection; never sent.
     std::string rejection{};
+    // Kept on the request's record as HttpRequest::changed_state; never sent.
+    bool changed_state = false;
 };
 
 // Runs on the server's own thread, never on the caller's. A handler that throws answers 500.

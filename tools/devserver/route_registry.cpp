@@ -495,6 +495,7 @@ HttpResponse RouteRegistry::Answer(const Route& route, const HttpRequest& reques
         transaction.Commit();
     }
     HttpResponse response;
+    response.changed_state = reply.code == kOk;
     response.body = reply.plain        ? json::serialize(reply.msg)
                     : reply.answerText ? std::move(*reply.answerText)
                     : reply.msgText    ? EnvelopeAround(reply.code, *reply.msgText)

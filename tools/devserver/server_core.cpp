@@ -397,11 +397,12 @@ std::uint64_t ServerCore::Record(const HttpRequest& request) {
     return cleared_ + received_.size() - 1;
 }
 
-void ServerCore::Reject(std::uint64_t serial, const std::string& why) {
+void ServerCore::Answered(std::uint64_t serial, const HttpResponse& response) {
     std::lock_guard lock(record_mutex_);
     // A record cleared while its request was answered is gone.
     if (serial >= cleared_ && serial - cleared_ < received_.size()) {
-        received_[serial - cleared_].rejection = why;
+        received_[serial - cleared_].rejection = response.rejection;
+        received_[serial - cleared_].changed_state = response.changed_state;
     }
 }
 

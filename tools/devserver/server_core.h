@@ -58,10 +58,11 @@ public:
     Reply Answer(const HttpRequest& request) const;
     std::shared_ptr<const WsHandlers> FindWebSocket(const std::string& path) const;
 
-    // Returns the record's serial, for Reject.
+    // Returns the record's serial, for Answered.
     std::uint64_t Record(const HttpRequest& request);
-    // Notes on the recorded request why its handler refused it (HttpResponse::rejection).
-    void Reject(std::uint64_t serial, const std::string& why);
+    // Notes on the recorded request what its answer keeps for the record: why its handler
+    // refused it (HttpResponse::rejection) and whether it changed the state.
+    void Answered(std::uint64_t serial, const HttpResponse& response);
     std::vector<HttpRequest> Received() const;
     void ClearReceived();
 
