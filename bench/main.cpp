@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameStartup.h"
 #include "bench_content.h"
 #include "engine/data_folder.h"
 #include "engine/heap.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
     // The game's data of every benchmark is kept in one folder of the program's own, never in the
     // user's.
     engine::DataFolder::Set(bench::BenchDataFolder::Path());
+    // Started as the app starts: the floors below read the tables' rows, the account and the texts
+    // through what the start-up list registers, whatever a benchmark sets up of its own.
+    GameStartup::Listen();
     // The game writes these as warnings for every achievement and daily mission it completes, as
     // it is meant to: the mission benchmarks time that path.
     engine::LogTally::Ignore("DataManager", "Enqueue Achievement Mission");

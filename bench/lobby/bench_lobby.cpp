@@ -185,7 +185,7 @@ bool BuildLobby(engine::Engine& engine) {
     engine::Settings::SetInt("ShowNotice", 1);
     engine::Settings::SetInt("ShowNoticeWebView", 1);
     NetworkManager::Instance().firstCallTime = MainLobbyFlowManager::TodayKey();
-    GameManager::Instance().MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIMainLobby), {}, false);
     engine.RunFrames(1);
     if (UIHUDSideMenu* menu = SideMenu()) {

@@ -255,7 +255,7 @@ void UIPopupSkillCardSelectList::RefreshCount() {
     for (const std::uint64_t id : _selected) {
         eWealthType type = eWealthType::coin;
         int price = 0;
-        if (Tables().GetCardSellingPrice(id, type, price)) {
+        if (DataManager::Instance().GetCardSellingPrice(id, type, price)) {
             total += price;
         }
     }
@@ -318,7 +318,7 @@ void UIPopupSkillCardSelectList::OnClickConfirm() {
         for (const std::uint64_t id : ids) {
             eWealthType type = eWealthType::coin;
             int price = 0;
-            if (!Tables().GetCardSellingPrice(id, type, price)) {
+            if (!DataManager::Instance().GetCardSellingPrice(id, type, price)) {
                 continue;
             }
             if (type == eWealthType::coin) {

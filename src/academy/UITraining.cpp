@@ -163,7 +163,7 @@ void UITraining::SetData(const ParameterArray& /*param*/) {
         }
     }
     const auto& rows = TableManager::Instance().trainingDifficulty;
-    const auto row = rows.find(GameManager::Instance().GetOpenedChapter());
+    const auto row = rows.find(DataManager::Instance().GetOpenedChapter());
     if (row == rows.end()) {
         engine::Log::Error(kTag, "can not found opened chapter");
         return;

@@ -104,16 +104,7 @@ inline NationalFlagTexture* Flag(const std::string& name, GameObject* parent, Ve
 }
 
 inline ClubIconCmp* Emblem(const std::string& name, GameObject* parent, Vec2 at, float size) {
-    GameObject* holder = kit::Object(name, parent, at, {size, size});
-    auto* icon = holder->AddComponent<ClubIconCmp>();
-    icon->texBg = kit::Texture("texBg", holder, {}, {size, size});
-    // The ground is the template's own: the emblem's parts change, never it.
-    icon->texBg->SetImage(ResourceManager::Instance().GetClubIconTexure("club_emblem_bg"));
-    icon->texCharacter = kit::Texture("texCharacter", holder, {}, {size * 0.8f, size * 0.8f});
-    icon->texCharacter->SetDepth(1);
-    icon->texFrame = kit::Texture("texFrame", holder, {}, {size, size});
-    icon->texFrame->SetDepth(2);
-    return icon;
+    return ClubIconCmp::Build(name, parent, at, size);
 }
 
 // The hashtag labels in a row from `at`, `step` apart.

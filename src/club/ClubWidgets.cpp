@@ -1,7 +1,6 @@
 #include "club/ClubWidgets.h"
 
 #include "club/UIClubMain.h"
-#include "core/ResourceManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
 #include "ui/INewMarks.h"
@@ -9,29 +8,11 @@
 
 namespace {
 
-void ShowTexture(const engine::Ref<engine::Texture>& texture, int id,
-                 const ResourceManager::TexturePtr& image) {
-    if (!texture) {
-        return;
-    }
-    texture->Owner()->SetActive(id != 0);
-    if (id != 0) {
-        texture->SetImage(image);
-    }
-}
-
 bool IsY(const std::string& flag) {
     return flag == "Y" || flag == "y";
 }
 
 }  // namespace
-
-void ClubIconCmp::Set(int mascotId, int frameId, int level) {
-    ResourceManager& resources = ResourceManager::Instance();
-    ShowTexture(texCharacter, mascotId,
-                mascotId != 0 ? resources.GetClubEmblemIcon(mascotId, level) : nullptr);
-    ShowTexture(texFrame, frameId, frameId != 0 ? resources.GetClubEmblemIcon(frameId, 1) : nullptr);
-}
 
 void ClubTagCmp::Set(int questionId, int answerId) {
     if (lbTag) {

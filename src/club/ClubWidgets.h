@@ -1,6 +1,6 @@
 #pragma once
-// The small widgets the club pages share: the club's emblem (its mascot in its frame), a hashtag
-// label, and one contents button of the club home.
+// The small widgets the club pages share: a hashtag label and one contents button of the club
+// home; the club's emblem, which the profile popup shows too, is ui/ClubIconCmp.h.
 
 #include <span>
 #include <vector>
@@ -10,17 +10,8 @@
 #include "engine/widgets/texture.h"
 #include "player/state/club/ClubRecords.h"
 #include "tables/TableManager.h"
+#include "ui/ClubIconCmp.h"
 #include "ui/UIBase.h"
-
-class ClubIconCmp : public UIBase {
-public:
-    engine::Ref<engine::Texture> texFrame;
-    engine::Ref<engine::Texture> texBg;
-    engine::Ref<engine::Texture> texCharacter;
-
-    // An id of 0 hides its texture; the mascot shows its icon for the club's level.
-    void Set(int mascotId, int frameId, int level);
-};
 
 class ClubTagCmp : public UIBase {
 public:

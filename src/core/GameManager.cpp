@@ -1,13 +1,13 @@
 #include "core/GameManager.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
-#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "core/LocalizedText.h"
 #include "core/LoginSettings.h"
+#include "core/PlayerLink.h"
 #include "core/ResourceManager.h"
 #include "core/ServerLink.h"
 #include "core/SoundManager.h"
@@ -21,8 +21,6 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/settings_store.h"
-#include "player/DataManager.h"
-#include "tables/TableManager.h"
 
 // Defined here rather than inline in the header, so the files that include it do not each
 // compile their construction.
@@ -36,14 +34,7 @@ constexpr const char* kSupportAddressKey = "support_address";
 constexpr const char* kDefaultSupportAddress = "help@runway.example";
 
 std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-// Whole seconds of a span, truncated toward zero and kept in int's range.
-int WholeSeconds(double seconds) {
-    const double whole = std::trunc(seconds);
-    return static_cast<int>(
-        std::clamp(whole, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    return LocalizedText::Get(key);
 }
 
 // The display language of a device language tag ("ko-KR", "zh-TW", "en").
@@ -105,16 +96,9 @@ void GameManager::OnApplicationPause(bool paused) {
         }
         return;
     }
-    DataManager* data = DataManager::IsExist();
-    if (!isLogined || data == nullptr || !data->m_cMyInfo) {
-        return;
+    if (isLogined) {
+        PlayerLink::Get().AddPlayTimeSinceLogin();
     }
-    // Counted from login at every pause, as the account record keeps it.
-    PlayerData& info = *data->m_cMyInfo;
-    const long long sum =
-        static_cast<long long>(info.total_play_time) + TimeManager::Instance().totalPlayTime();
-    info.total_play_time =
-        static_cast<int>(std::min<long long>(sum, ServerLink::kMaxTotalPlayTime));
 }
 
 void GameManager::OnApplicationQuit() {
@@ -164,71 +148,6 @@ void GameManager::SetInitSoundConfig() {
     SoundManager& sound = SoundManager::Instance();
     sound.SetBGMMute(engine::Settings::GetInt(BGM_KEY, 1) != 1);
     sound.SetSfxVolume(engine::Settings::GetInt(SFX_KEY, 1) == 1 ? 1.0f : 0.0f);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Hearts
-
-void GameManager::MaxHeartCountUpdate() {
-    const TableManager& tables = TableManager::Instance();
-    DataManager& data = DataManager::Instance();
-    const int level = data.m_cMyInfo->level;
-    const int vipLevel = data.serverVipData.level;
-    int count = 0;
-    if (auto row = tables.heartRechargeDataDic.find(level);
-        row != tables.heartRechargeDataDic.end()) {
-        count += row->second.heart_cnt;
-    } else {
-        engine::Log::Error(
-            kTag, "MaxHeartCountUpdate : no heart_recharge row for level " + std::to_string(level));
-    }
-    if (auto row = tables.vipLevelDataDic.find(vipLevel); row != tables.vipLevelDataDic.end()) {
-        count += row->second.additional_max_heart_cnt;
-    } else {
-        engine::Log::Error(
-            kTag, "MaxHeartCountUpdate : no vip_level row for level " + std::to_string(vipLevel));
-    }
-    maxHeartCount = count;
-}
-
-// A refill time several periods in the past gives one heart per period, each from the old refill
-// time, until the maximum is reached or the refill time lies ahead. At the maximum the countdown
-// restarts from now.
-//
-// Written as a loop where each period could be one more tick run at once: the redraws those runs
-// would make on their way back leave the top bar as one redraw after the loop does.
-void GameManager::HeartRemainTimeTick() {
-    PlayerData& info = *DataManager::Instance().m_cMyInfo;
-    TimeManager& clock = TimeManager::Instance();
-    int regenerated = 0;
-    bool counting = false;
-    for (;;) {
-        const DateTime now = clock.presentServerTime();
-        if (info.heart >= maxHeartCount) {
-            info.heart_remain_time = heartRemainTime;
-            info.heart_refill_time = now.AddSeconds(heartRemainTime);
-            break;
-        }
-        counting = true;
-        info.heart_remain_time = WholeSeconds(info.heart_refill_time.SecondsSince(now));
-        if (info.heart_remain_time > 0) {
-            break;
-        }
-        info.heart_remain_time = heartRemainTime;
-        info.heart_refill_time = info.heart_refill_time.AddSeconds(heartRemainTime);
-        info.heart += 1;
-        ++regenerated;
-        HeartRegenerated().Emit();
-    }
-    // A full count on the first look restarts the countdown without a redraw.
-    if (!counting) {
-        return;
-    }
-    const SceneBase* scene = GetCurScene();
-    if (scene == nullptr || scene->GetCurSceneType() != eSceneType::MainLobby) {
-        return;
-    }
-    heartTicked.Emit(regenerated);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,11 +275,11 @@ void GameManager::OnAppTrackingAuth(const std::string& status) {
 // Support mail
 
 void GameManager::OpenQuestionMailApp() {
-    OpenQuestionMail(DataManager::Instance().m_cMyInfo->user_id, std::nullopt);
+    OpenQuestionMail(PlayerLink::Get().UserId(), std::nullopt);
 }
 
 void GameManager::OpenQuestionMailApp(const std::string& logText) {
-    OpenQuestionMail(DataManager::Instance().m_cMyInfo->user_id, logText);
+    OpenQuestionMail(PlayerLink::Get().UserId(), logText);
 }
 
 void GameManager::OpenQuestionMainApp_BeforeLogin() {
@@ -415,18 +334,4 @@ std::string GameManager::EscapeURL(const std::string& text) {
         }
     }
     return escaped;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Chapters
-
-int GameManager::GetOpenedChapter() const {
-    int opened = 1;
-    for (const auto& [id, chapter] : DataManager::Instance().serverJourneyData.userChapterDataDic) {
-        if (Utils::ConvertYN(chapter.is_open)) {
-            opened = std::max(opened, chapter.chapter_num);
-        }
-    }
-    engine::Log::Debug(kTag, TextFormat::Format("===== opend chapter : {0}", {opened}));
-    return opened;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The application-level manager: the login flag, the session token, the live scene and the
 // display language; the application's pause, resume and quit; the way back to a clean state
-// (ResetGame); and a few account-wide services: the heart maximum and the one-second heart
-// regeneration, logout, account withdrawal, the support mail, the sound and gyro settings and the
-// highest opened chapter.
+// (ResetGame); and a few account-wide services: the heart maximum and period that the account
+// record's heart tick reads (DataManager::MaxHeartCountUpdate, DataManager::HeartRemainTimeTick),
+// logout, account withdrawal, the support mail, and the sound and gyro settings. What it reads of
+// the player's state it asks through core/PlayerLink.h.
 //
 // Contract:
 // - Not signed in (at start and after every ResetGame): isLogined false, session empty, check
 //   versions -1. The login scene sets isLogined; from then pauses add the play time to the
-//   account record.
+//   account record (PlayerLink::AddPlayTimeSinceLogin).
 // - The session token is registered with the log as a secret while it is set, so no log line
 //   ever carries it.
 // - ResetGame clears the managers in a fixed order and then switches to the intro scene, which
@@ -87,17 +88,8 @@ public:
     void SetInitSoundConfig();
 
     // ---- hearts ----
-    // maxHeartCount = the heart count of the account level's row plus the VIP level's addition.
-    // A level missing from either table counts 0 there, with an error line.
-    void MaxHeartCountUpdate();
-    // One second of heart regeneration on the account record. At or above the maximum the
-    // countdown restarts: heart_remain_time = heartRemainTime, the refill time that far from now.
-    // Otherwise heart_remain_time = the whole seconds left to the refill time; when none are
-    // left, each period passed gives one heart (and one analytics event), counted from the old
-    // refill time, until the maximum is reached or the refill time lies ahead. Then, in the main
-    // lobby, heartTicked is announced with the hearts added, except when the count was full at
-    // the first look.
-    void HeartRemainTimeTick();
+    // maxHeartCount is set by DataManager::MaxHeartCountUpdate and read by the account record's
+    // heart tick (DataManager::HeartRemainTimeTick), which announces the two signals below.
     // The top bar listens: it redraws its totals when hearts were added, and its countdown while
     // a page other than the story page is open.
     // Class-wide, so a listener never creates the manager to connect.
@@ -162,9 +154,6 @@ public:
     void OpenQuestionMainApp_BeforeLogin();
     // Percent-encoding of a URL form value (UTF-8), each "+" then written "%20".
     static std::string EscapeURL(const std::string& text);
-
-    // The highest chapter_num among the open chapters of the player; at least 1.
-    int GetOpenedChapter() const;
 
     // ---- server status and maintenance poll ----
     // Both requests go straight to the HTTP client, beside NetworkManager's queue: no touch

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include "core/ContentRows.h"
 #include "engine/log.h"
-#include "tables/TableManager.h"
 
 ResourceManager::ResourceManager() = default;
 ResourceManager::~ResourceManager() = default;
@@ -97,13 +99,8 @@ std::string FourDigits(int id) {
     return id < 0 ? "-" + padded : padded;
 }
 
-const TableManager::MyspacePropClient* FindProp(std::int64_t propId) {
-    const auto& props = TableManager::Instance().myspacePropClientDic;
-    const auto it = props.find(propId);
-    if (it == props.end()) {
-        return nullptr;
-    }
-    return &it->second;
+std::optional<ContentRows::PropNames> FindProp(std::int64_t propId) {
+    return ContentRows::Get().Prop(propId);
 }
 
 void LogUnknownProp(std::int64_t propId) {
@@ -268,13 +265,13 @@ engine::Template ResourceManager::LoadTempleGirlModel(const std::string& name) {
 }
 
 engine::Template ResourceManager::LoadClubMascotModel(int mascotId, int clubLevel) {
-    const int grade = TableManager::Instance().clubData.GetMascotGrade(clubLevel);
+    const int grade = ContentRows::Get().MascotGrade(clubLevel);
     return LoadTemplate("Animation/club/club_mascot_" + std::to_string(mascotId) + "_" +
                         std::to_string(grade));
 }
 
 engine::Template ResourceManager::LoadClubMascotModelMainPage(int mascotId, int clubLevel) {
-    const int grade = TableManager::Instance().clubData.GetMascotGrade(clubLevel);
+    const int grade = ContentRows::Get().MascotGrade(clubLevel);
     return LoadTemplate("Animation/club/club_lobby_mascot_" + std::to_string(mascotId) + "_" +
                         std::to_string(grade));
 }
@@ -293,16 +290,16 @@ engine::Template ResourceManager::LoadDressroomDecoObj(const std::string& name) 
 
 engine::GameObject* ResourceManager::InstantiateMyspaceProp(std::int64_t propId,
                                                          engine::GameObject* parent) {
-    const TableManager::MyspacePropClient* prop = FindProp(propId);
-    if (prop == nullptr) {
+    const std::optional<ContentRows::PropNames> prop = FindProp(propId);
+    if (!prop) {
         return nullptr;
     }
-    const AssetKey key{"Prop", prop->prop_prefab};
+    const AssetKey key{"Prop", *prop->prefab};
     engine::Template found;
     if (const auto it = m_dicCachedSceneObject.find(key); it != m_dicCachedSceneObject.end()) {
         found = it->second;
     } else {
-        found = LoadTemplate("Prop/" + prop->prop_prefab);
+        found = LoadTemplate("Prop/" + *prop->prefab);
         if (found) {
             m_dicCachedSceneObject.emplace(key, found);
         }
@@ -311,13 +308,13 @@ engine::GameObject* ResourceManager::InstantiateMyspaceProp(std::int64_t propId,
 }
 
 engine::Template ResourceManager::GetMyspacePropPrefab(std::int64_t propId) {
-    const TableManager::MyspacePropClient* prop = FindProp(propId);
-    if (prop == nullptr) {
+    const std::optional<ContentRows::PropNames> prop = FindProp(propId);
+    if (!prop) {
         LogUnknownProp(propId);
         return {};
     }
     // Templates are registered by name alone: the engine has no file suffix to add.
-    return LoadTemplate("Prop/" + prop->prop_prefab);
+    return LoadTemplate("Prop/" + *prop->prefab);
 }
 
 std::shared_ptr<const engine::AudioClip> ResourceManager::LoadAudioClip(const std::string& name) {
@@ -402,27 +399,25 @@ ResourceManager::TexturePtr ResourceManager::GetWearIconTexture(const std::strin
 }
 
 ResourceManager::TexturePtr ResourceManager::GetWearIcon(int wearId) {
-    const auto& rows = TableManager::Instance().wearUIDataDic;
-    const auto it = rows.find(wearId);
-    if (it == rows.end()) {
+    const std::string* icon = ContentRows::Get().WearIcon(wearId);
+    if (icon == nullptr) {
         return nullptr;
     }
-    return GetWearIconTexture(it->second.wear_icon);
+    return GetWearIconTexture(*icon);
 }
 
 ResourceManager::TexturePtr ResourceManager::GetItemIcon(int itemId, eIconSize size) {
     std::string name;
-    const auto& rows = TableManager::Instance().itemUIDataDic;
-    if (const auto it = rows.find(itemId); it != rows.end()) {
+    if (const auto row = ContentRows::Get().ItemIcons(itemId)) {
         switch (size) {
             case eIconSize::small:
-                name = it->second.large_image;
+                name = *row->largeImage;
                 break;
             case eIconSize::middle:
-                name = it->second.middle_image;
+                name = *row->middleImage;
                 break;
             case eIconSize::icon:
-                name = it->second.icon_image;
+                name = *row->iconImage;
                 break;
         }
     }
@@ -519,14 +514,13 @@ ResourceManager::TexturePtr ResourceManager::GetCountryIcon(const std::string& n
 
 ResourceManager::TexturePtr ResourceManager::GetClubEmblemIcon(int emblemId, int clubLevel) {
     std::string emblem;
-    TableManager& tables = TableManager::Instance();
-    if (const auto it = tables.clubEmblemDataDic.find(emblemId);
-        it != tables.clubEmblemDataDic.end()) {
-        if (it->second.emblem_type == 2) {
+    const ContentRows& rows = ContentRows::Get();
+    if (const std::optional<int> type = rows.EmblemType(emblemId)) {
+        if (*type == 2) {
             emblem = "club_emblem_frame_" + std::to_string(emblemId);
-        } else if (it->second.emblem_type == 1) {
+        } else if (*type == 1) {
             emblem = "club_emblem_icon_" + std::to_string(emblemId) + "_" +
-                     std::to_string(tables.clubData.GetMascotGrade(clubLevel));
+                     std::to_string(rows.MascotGrade(clubLevel));
         }
     }
     return GetOtherIconTexture("Icon_Club/" + emblem, true);
@@ -615,30 +609,30 @@ ResourceManager::TexturePtr ResourceManager::GetTheatreImg(int theatreId, eIconS
 }
 
 ResourceManager::TexturePtr ResourceManager::GetMyspacePropIcon(std::int64_t propId) {
-    const TableManager::MyspacePropClient* prop = FindProp(propId);
-    if (prop == nullptr) {
+    const std::optional<ContentRows::PropNames> prop = FindProp(propId);
+    if (!prop) {
         LogUnknownProp(propId);
         return nullptr;
     }
-    return GetPathCachedTexture("Icon_Prop", prop->icon_image);
+    return GetPathCachedTexture("Icon_Prop", *prop->iconImage);
 }
 
 ResourceManager::TexturePtr ResourceManager::GetMyspacePropMiddle(std::int64_t propId) {
-    const TableManager::MyspacePropClient* prop = FindProp(propId);
-    if (prop == nullptr) {
+    const std::optional<ContentRows::PropNames> prop = FindProp(propId);
+    if (!prop) {
         LogUnknownProp(propId);
         return nullptr;
     }
-    return GetPathCachedTexture("Icon_Prop", prop->middle_image);
+    return GetPathCachedTexture("Icon_Prop", *prop->middleImage);
 }
 
 ResourceManager::TexturePtr ResourceManager::GetMyspacePropImg(std::int64_t propId) {
-    const TableManager::MyspacePropClient* prop = FindProp(propId);
-    if (prop == nullptr) {
+    const std::optional<ContentRows::PropNames> prop = FindProp(propId);
+    if (!prop) {
         LogUnknownProp(propId);
         return nullptr;
     }
-    return GetPathCachedTexture("Prop", prop->prop_prefab + ".png");
+    return GetPathCachedTexture("Prop", *prop->prefab + ".png");
 }
 
 // ---- Fonts ----

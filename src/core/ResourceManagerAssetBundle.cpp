@@ -9,6 +9,7 @@
 #include "core/AssetBundleTypes.h"
 #include "core/GameManager.h"
 #include "core/ITableStepProgress.h"
+#include "core/PlayerLink.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
 #include "core/ServerLink.h"
@@ -149,7 +150,7 @@ std::vector<eAssetBundleType> ResourceManager::BuildUpdateList() const {
     std::vector<eAssetBundleType> list =
         local.CheckUpdateFile(serverVersions ? *serverVersions : fresh);
     const int last = AssetBundleTypes::ChapterNumMax();
-    for (int n = GameManager::Instance().GetOpenedChapter() + 1; n <= last; ++n) {
+    for (int n = PlayerLink::Get().OpenedChapter() + 1; n <= last; ++n) {
         const eAssetBundleType kind = GetChapterBundleType(n);
         if (static_cast<int>(kind) != 0) {
             std::erase(list, kind);

@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "core/ContentRows.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/SceneBase.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "tables/TableManager.h"
 
 namespace {
 
@@ -277,12 +277,11 @@ engine::RoutineHandle SoundManager::StartRoutineByName(const std::string& name, 
 }
 
 void SoundManager::PlayJukeboxBGM(std::int64_t musicProbId) {
-    const auto& props = TableManager::Instance().myspacePropClientDic;
-    const auto it = props.find(musicProbId);
-    if (it == props.end()) {
+    const std::optional<ContentRows::PropNames> prop = ContentRows::Get().Prop(musicProbId);
+    if (!prop) {
         return;
     }
-    if (const std::optional<eSoundID> id = ParseSoundID(it->second.sound_name)) {
+    if (const std::optional<eSoundID> id = ParseSoundID(*prop->soundName)) {
         PlayBGM(*id, true);
     }
 }

@@ -48,9 +48,9 @@ int BuffedPrice(int cost, float buff) {
 }
 
 float DesignBuff() {
-    return Tables().GetTempleGirlBuff(static_cast<int>(eFriendBuff::DesignCraftCost));
+    return DataManager::Instance().GetTempleGirlBuff(static_cast<int>(eFriendBuff::DesignCraftCost));
 }
-float ReformBuff() { return Tables().GetTempleGirlBuff(static_cast<int>(eFriendBuff::ReformCost)); }
+float ReformBuff() { return DataManager::Instance().GetTempleGirlBuff(static_cast<int>(eFriendBuff::ReformCost)); }
 
 bool CheckDesignMake(const TableManager::WearCraftMaterialTableData& row, float buff) {
     if (!Data().IsHaveUserItem(eUserItemType::item, row.design_id)) {

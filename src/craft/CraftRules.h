@@ -18,7 +18,7 @@
 //   count      1 to 99
 //
 // The buff is a parameter wherever a list is filled, so a fill looks it up once for all its rows
-// (TableManager::GetTempleGirlBuff, the same lookup the temple's pages show).
+// (DataManager::GetTempleGirlBuff, the same lookup the temple's pages show).
 
 #include <memory>
 #include <optional>

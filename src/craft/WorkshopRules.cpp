@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "player/DataManager.h"
 #include "tables/eFriendBuff.h"
 
 namespace WorkshopRules {
@@ -77,7 +78,7 @@ int GetPrice(int cost, int cost_buff_item_effect, int count) {
 }
 
 float WorkshopTimeBuff() {
-    return TableManager::Instance().GetTempleGirlBuff(static_cast<int>(eFriendBuff::JangWorkshopTime));
+    return DataManager::Instance().GetTempleGirlBuff(static_cast<int>(eFriendBuff::JangWorkshopTime));
 }
 
 std::optional<float> WorkshopLuckyRate() {

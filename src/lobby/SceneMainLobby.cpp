@@ -29,7 +29,7 @@ void SceneMainLobby::Initialize() {
     engine::Settings::SetInt("ShowNoticeWebView", 1);
     NetworkManager::Instance().firstCallTime =
         NetworkManager::DayKey(TimeManager::Instance().presentServerTime());
-    GameManager::Instance().MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     DataManager::Instance().m_cMyInfo->SetHeartRemainTimer();
     IngameEvtManager::Instance().Init();
     TutorialManager2::Instance().Init();

@@ -93,6 +93,20 @@ public:
     // same answer. Each call completes exactly once, unless a reset drops the request.
     void GetMyProfile(std::function<void(const RecvGetProfile*)> completion);
 
+    // ---- hearts ----
+    // GameManager::maxHeartCount = the heart count of the account level's row plus the VIP
+    // level's addition. A level missing from either table counts 0 there, with an error line.
+    void MaxHeartCountUpdate();
+    // One second of heart regeneration on the account record. At or above
+    // GameManager::maxHeartCount the countdown restarts: heart_remain_time =
+    // GameManager::heartRemainTime, the refill time that far from now. Otherwise
+    // heart_remain_time = the whole seconds left to the refill time; when none are left, each
+    // period passed gives one heart (and one GameManager::HeartRegenerated, which the analytics
+    // count), counted from the old refill time, until the maximum is reached or the refill time
+    // lies ahead. Then, in the main lobby, GameManager::heartTicked is announced with the hearts
+    // added, except when the count was full at the first look.
+    void HeartRemainTimeTick();
+
     // ---- wealth ----
     // Whether the player holds `value` of the currency. The total sapphire test passes when one
     // pool alone covers the price: a price is never split, so the sum does not count. Another
@@ -188,6 +202,11 @@ public:
     const ServerCardData* GetEquipedCard() const;
     // One slot step more, up to the slot table's last step.
     void ExpandCardSlotCount();
+    // The selling price of the held card with the server id `id`: the cost row of its card's
+    // grade and its level. False (coins, 0) for a card not held ("can not found skill card
+    // id(server id) : <id>"), one missing from the card table ("can not found skill card id :
+    // <id>") or a grade and level without a cost row.
+    bool GetCardSellingPrice(std::uint64_t id, eWealthType& type, int& cost) const;
 
     // ---- collections and brands ----
     // A wear the player has no record of whose table row belongs to a set.
@@ -238,6 +257,9 @@ public:
     // becomes the last chapter. A record without a readable id or with a required key missing
     // writes an error line and changes nothing.
     void SetServerChapterData(const RecvUserChapter& chapter, bool setLastChapter);
+    // The highest chapter_num among the player's open chapters; at least 1. Logs "===== opend
+    // chapter : <n>".
+    int GetOpenedChapter() const;
     void SetServerChapterData(const boost::json::value& chapter, bool setLastChapter);
     // Stores each stage of a JSON array under `chapterId`, or, with 0, under the chapter the
     // stage table names for it; stages of the theatre chapter are skipped, and a stage whose
@@ -334,6 +356,11 @@ public:
     static constexpr const char* kBrandZoneFavoriteKey = "BZ_FAVORITE_BRAND_ID_LIST";
 
     // ---- temple girls ----
+    // The multiplier the girls give a price or a time of the force `buff`: the force row of the
+    // girl of that force at her level, when she is open and at level 2 or more; 1 otherwise
+    // (also for a force without a girl, with the table's error line, or without a row at her
+    // level).
+    float GetTempleGirlBuff(int buff) const;
 
     // ---- content gates ----
     // Fills the records from "user_stage_contents_limit" of the login answer's "msg"; a second

@@ -8,6 +8,7 @@
 #include <boost/json/value.hpp>
 
 #include "core/GameManager.h"
+#include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
 #include "engine/log.h"
@@ -525,4 +526,16 @@ bool DataManager::CheckCanJoinTargetStage(int stageId) const {
         }
     }
     return chapter.current_stage_num >= stageRow.stage_num;
+}
+
+int DataManager::GetOpenedChapter() const {
+    int opened = 1;
+    for (const auto& [id, chapter] : serverJourneyData.userChapterDataDic) {
+        if (Utils::ConvertYN(chapter.is_open)) {
+            opened = std::max(opened, chapter.chapter_num);
+        }
+    }
+    // The game manager's tag, which this line has always carried.
+    engine::Log::Debug("GameManager", TextFormat::Format("===== opend chapter : {0}", {opened}));
+    return opened;
 }

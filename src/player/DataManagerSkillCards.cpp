@@ -1,5 +1,8 @@
 // The owned skill cards, the equipped one and the slot step.
 
+#include <cstdint>
+#include <string>
+
 #include <boost/json.hpp>
 
 #include "core/TolerantConverters.h"
@@ -88,4 +91,31 @@ void DataManager::ExpandCardSlotCount() {
         return;
     }
     ++step;
+}
+
+bool DataManager::GetCardSellingPrice(std::uint64_t id, eWealthType& type, int& cost) const {
+    // The table manager's tag, which these lines have always carried.
+    constexpr const char* kPriceTag = "TableManager";
+    type = eWealthType::coin;
+    cost = 0;
+    const auto ownedCard = serverCardDic.find(id);
+    if (ownedCard == serverCardDic.end()) {
+        engine::Log::Error(kPriceTag,
+                           "can not found skill card id(server id) : " + std::to_string(id));
+        return false;
+    }
+    const TableManager& tables = TableManager::Instance();
+    const auto card = tables.skillCardDataDic.find(ownedCard->second.card_id);
+    if (card == tables.skillCardDataDic.end()) {
+        engine::Log::Error(kPriceTag, "can not found skill card id : " + std::to_string(id));
+        return false;
+    }
+    for (const auto& [rowId, row] : tables.skillCardCostDataDic) {
+        if (row.grade == card->second.grade && row.level == ownedCard->second.level) {
+            type = row.GetWealthType();
+            cost = row.selling_price;
+            return true;
+        }
+    }
+    return false;
 }

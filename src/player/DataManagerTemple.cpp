@@ -5,6 +5,8 @@
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/answers/TempleAnswers.h"
+#include "tables/TableManager.h"
+#include "tables/TempleForce.h"
 
 using answer::Key;
 using answer::StrictIntOr0;
@@ -52,4 +54,26 @@ void DataManager::SetTempleGirlServerData(const boost::json::value& data) {
         girl.level = StrictIntOr0(entry, "level");
         serverTempleGirlDataDic.insert_or_assign(girl.temple_girl_id, std::move(girl));
     }
+}
+
+float DataManager::GetTempleGirlBuff(int buff) const {
+    const TableManager& tables = TableManager::Instance();
+    const TableManager::GirlTempleStageData* girl = tables.GetTempleGirlData(buff);
+    if (girl == nullptr) {
+        return 1.0f;
+    }
+    const auto state = serverTempleGirlDataDic.find(girl->id);
+    if (state == serverTempleGirlDataDic.end() || !state->second.is_open) {
+        return 1.0f;
+    }
+    const int level = state->second.level;
+    if (level < 2) {
+        return 1.0f;
+    }
+    // Every open girl's force should have a row at each of her levels; a table without one
+    // leaves the price or time as it is rather than failing the caller.
+    if (const TableManager::GirlTempleForceData* row = TempleForce::Lookup(tables, buff, level)) {
+        return row->multiply_value;
+    }
+    return 1.0f;
 }

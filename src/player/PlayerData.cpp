@@ -294,7 +294,7 @@ bool PlayerData::Init(const std::string& text) {
 
 void PlayerData::SetHeart(int total) {
     heart = total;
-    GameManager::Instance().MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     SetHeartRemainTimer();
     if (InMainLobby()) {
         RefreshTopBar();
@@ -304,7 +304,7 @@ void PlayerData::SetHeart(int total) {
 void PlayerData::SetHeartAdded(int amount) {
     AddHeld(heart, amount);
     GameManager& game = GameManager::Instance();
-    game.MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     SetHeartRemainTimer();
     if (heart < game.maxHeartCount) {
         const int seconds =
@@ -320,9 +320,9 @@ void PlayerData::SetHeartAdded(int amount) {
 
 void PlayerData::SetHeartRemainTimer() {
     GameManager& game = GameManager::Instance();
-    game.HeartRemainTimeTick();
+    DataManager::Instance().HeartRemainTimeTick();
     TimeManager::Instance().AddTickEvent(game.heartRemainTimerKey,
-                                         [] { GameManager::Instance().HeartRemainTimeTick(); });
+                                         [] { DataManager::Instance().HeartRemainTimeTick(); });
 }
 
 // ---------------------------------------------------------------------------------------------

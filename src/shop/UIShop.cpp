@@ -306,7 +306,7 @@ void UIShop::SetData(const ParameterArray& param) {
     ShowWidget(uiFriendBonus, false);
     if (state == eState::fashionWeek || state == eState::fashionAcademy) {
         const int buff = static_cast<int>(state);
-        const float multiplier = TableManager::Instance().GetTempleGirlBuff(buff);
+        const float multiplier = DataManager::Instance().GetTempleGirlBuff(buff);
         // The badge shows only while a buff lowers the price.
         if (multiplier != 1.0f && uiFriendBonus) {
             ShowWidget(uiFriendBonus, true);

@@ -1,6 +1,5 @@
 // The profile popup's, the introduction popup's and the decoration tile's templates.
 
-#include "club/ClubTemplateKit.h"
 #include "engine/templates.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
@@ -145,7 +144,7 @@ void ProfileInfo(UIPopupProfile* popup, GameObject* window) {
     popup->objClub = kit::Object("objClub", page, {120.0f, -100.0f});
     Ink("lbClubNameDesc", popup->objClub.Get(), {0.0f, 30.0f}, {260.0f, 26.0f}, 16)
         ->SetText(TableText::GetString("profile_club"));
-    popup->clubIconCmp = ClubTemplateKit::Emblem("clubIconCmp", popup->objClub.Get(), {-200.0f, 0.0f}, 64.0f);
+    popup->clubIconCmp = ClubIconCmp::Build("clubIconCmp", popup->objClub.Get(), {-200.0f, 0.0f}, 64.0f);
     popup->lbClubLevel = Ink("lbClubLevel", popup->objClub.Get(), {-100.0f, 0.0f}, {60.0f, 30.0f}, 20);
     popup->lbClubName = Ink("lbClubName", popup->objClub.Get(), {40.0f, 0.0f}, {200.0f, 30.0f}, 20);
     GameObject* noClub = kit::Sprite("clubNoneBox", page, {120.0f, -100.0f}, {260.0f, 40.0f}, kGrey)->Owner();

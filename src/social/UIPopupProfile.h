@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "brandzone/ambassador/AmbassadorSlots.h"
-#include "club/ClubWidgets.h"
 #include "core/AsyncTask.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -19,6 +18,7 @@
 #include "player/answers/RecvGetProfile.h"
 #include "social/ChatItemSlot.h"
 #include "ui/AppellactionSlotCmp.h"
+#include "ui/ClubIconCmp.h"
 #include "ui/NationalFlagTexture.h"
 #include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIPopup.h"

@@ -838,7 +838,7 @@ void UIPopupStageInfo::RequestStageAutoCallBack(const ParameterArray& results) {
                 TimeManager::Instance().presentServerTime().AddSeconds(account.heart_remain_time);
             account.SetLevel(number("level", account.level));
             GameManager& game = GameManager::Instance();
-            game.MaxHeartCountUpdate();
+            DataManager::Instance().MaxHeartCountUpdate();
             if (account.heart < game.maxHeartCount) {
                 const int seconds = account.heart_remain_time +
                                     game.heartRemainTime * (game.maxHeartCount - account.heart - 1);

@@ -12,7 +12,6 @@
 
 #include "core/TimeManager.h"
 #include "core/eCorvenaCountry.h"
-#include "player/DataManager.h"
 #include "tables/SeasonDates.h"
 #include "tables/TableLoading.h"
 #include "tables/TableManager.h"
@@ -87,28 +86,6 @@ const AcademyTables::GirlTempleStageData* AcademyTables::GetTempleGirlData(int b
     }
     engine::Log::Error(kTag, "can not found temple girl data force Id : " + std::to_string(buff));
     return nullptr;
-}
-
-float AcademyTables::GetTempleGirlBuff(int buff) const {
-    const GirlTempleStageData* girl = GetTempleGirlData(buff);
-    if (girl == nullptr) {
-        return 1.0f;
-    }
-    const auto& states = DataManager::Instance().serverTempleGirlDataDic;
-    const auto state = states.find(girl->id);
-    if (state == states.end() || !state->second.is_open) {
-        return 1.0f;
-    }
-    const int level = state->second.level;
-    if (level < 2) {
-        return 1.0f;
-    }
-    // Every open girl's force should have a row at each of her levels; a table without one
-    // leaves the price or time as it is rather than failing the caller.
-    if (const GirlTempleForceData* row = TempleForce::Lookup(*this, buff, level)) {
-        return row->multiply_value;
-    }
-    return 1.0f;
 }
 
 int TempleForce::ForceLevelOf(const AcademyTables& tables, int likeLevel) {

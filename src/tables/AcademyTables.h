@@ -4,9 +4,9 @@
 //
 // Seasons: a style-arena season is open with both of its bounds (start <= now <= end), a
 // fashion-week event season without either (start < now < end); "now" is the server clock.
-// Temple buffs: GetTempleGirlBuff joins the girls, their forces and the player's girl states
-// (DataManager::serverTempleGirlDataDic) into the multiplier that prices and times apply; it is 1
-// wherever anything is missing.
+// Temple buffs: the multiplier that prices and times apply joins the girls and their forces with
+// the player's girl states, so it is the player's state's (DataManager::GetTempleGirlBuff); the
+// tables' own prices read it through tables/TempleGirlBuff.h.
 
 #include <cstdint>
 #include <optional>
@@ -308,9 +308,6 @@ struct AcademyTables {
     // The first girl, in file order, whose force_id is `buff`; null (and an error line) when no
     // girl gives it.
     const GirlTempleStageData* GetTempleGirlData(int buff) const;
-    // The multiplier of `buff` (an eFriendBuff) for the player now: the force of the girl that
-    // gives it at her favour level, once she is open and at level 2 or above; 1 otherwise.
-    float GetTempleGirlBuff(int buff) const;
 };
 
 BOOST_DESCRIBE_STRUCT(AcademyTables::FashionAcademyDetailData, (),

@@ -10,6 +10,7 @@
 
 #include "tables/TableLoading.h"
 #include "tables/TableManager.h"
+#include "tables/TempleGirlBuff.h"
 #include "tables/eFriendBuff.h"
 
 namespace {
@@ -33,7 +34,7 @@ eWealthType CostWealthType(int costType, eWealthType fallback, std::string_view 
 // `cost` times the temple girls' multiplier of `buff`, in single precision, rounded down; the
 // cost itself when no girl changes it.
 int BuffedPrice(int cost, eFriendBuff buff) {
-    const float multiplier = TableManager::Instance().GetTempleGirlBuff(static_cast<int>(buff));
+    const float multiplier = TempleGirlBuff::Get(static_cast<int>(buff));
     if (std::fabs(multiplier - 1.0f) < std::numeric_limits<float>::denorm_min()) {
         return cost;
     }

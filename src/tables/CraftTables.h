@@ -3,9 +3,9 @@
 // it.
 //
 // Prices: each craft record names the currency of its price (GetWealthType) and gives the price
-// (GetPrice). Design crafting and reform apply the temple girls' cost buff
-// (TableManager::GetTempleGirlBuff), so their price depends on the player's girl states at the
-// moment of asking; the others are the table's cost as it stands.
+// (GetPrice). Design crafting and reform apply the temple girls' cost buff (tables/TempleGirlBuff.h,
+// the player's state's DataManager::GetTempleGirlBuff), so their price depends on the player's
+// girl states at the moment of asking; the others are the table's cost as it stands.
 
 #include <cstdint>
 #include <optional>

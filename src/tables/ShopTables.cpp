@@ -13,6 +13,7 @@
 #include "tables/SeasonDates.h"
 #include "tables/TableLoading.h"
 #include "tables/TableManager.h"
+#include "tables/TempleGirlBuff.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ int ShopTables::ShopData::GetPrice() const {
     if (!buff) {
         return amount;
     }
-    return GetPrice(TableManager::Instance().GetTempleGirlBuff(static_cast<int>(*buff)));
+    return GetPrice(TempleGirlBuff::Get(static_cast<int>(*buff)));
 }
 
 eAdReward ShopTables::AdReward::GetRewardType() const {

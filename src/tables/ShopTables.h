@@ -286,7 +286,7 @@ struct ShopTables {
         // exhibit type 4, the fashion academy shop's for 5; none for the other shops.
         std::optional<eFriendBuff> GetPriceBuff() const;
         // The price under `templeGirlBuff`, the multiplier of GetPriceBuff's buff for the player
-        // now (TableManager::GetTempleGirlBuff): `amount` for a row without a price buff or a
+        // now (DataManager::GetTempleGirlBuff): `amount` for a row without a price buff or a
         // multiplier of exactly 1, else the floor of `amount` times the multiplier.
         int GetPrice(float templeGirlBuff) const;
         // The price under the player's temple-girl buff of this row's shop.

@@ -1,6 +1,6 @@
 #pragma once
 // The one force lookup of a temple girl at a likeability level, shared by the friend buff
-// (AcademyTables::GetTempleGirlBuff) and the temple's display: the level row's force_level (the
+// (DataManager::GetTempleGirlBuff) and the temple's display: the level row's force_level (the
 // level itself when the level table has no row for it) indexes her force's rows.
 
 #include "tables/AcademyTables.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "player/DataManager.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -148,30 +147,6 @@ int TrainingTables::GetCardSlotMaxStep() const {
         highest = std::max(highest, row.step);
     }
     return highest;
-}
-
-bool TrainingTables::GetCardSellingPrice(std::uint64_t id, eWealthType& type, int& cost) const {
-    type = eWealthType::coin;
-    cost = 0;
-    const auto& owned = DataManager::Instance().serverCardDic;
-    const auto ownedCard = owned.find(id);
-    if (ownedCard == owned.end()) {
-        engine::Log::Error(kTag, "can not found skill card id(server id) : " + std::to_string(id));
-        return false;
-    }
-    const auto card = skillCardDataDic.find(ownedCard->second.card_id);
-    if (card == skillCardDataDic.end()) {
-        engine::Log::Error(kTag, "can not found skill card id : " + std::to_string(id));
-        return false;
-    }
-    for (const auto& [rowId, row] : skillCardCostDataDic) {
-        if (row.grade == card->second.grade && row.level == ownedCard->second.level) {
-            type = row.GetWealthType();
-            cost = row.selling_price;
-            return true;
-        }
-    }
-    return false;
 }
 
 // ---- loaders ----

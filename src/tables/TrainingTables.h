@@ -242,10 +242,6 @@ struct TrainingTables {
     const SkillCardSlotTable* GetCardSlotData(int step) const;
     // The highest step of the slot table; 0 when it is empty.
     int GetCardSlotMaxStep() const;
-    // The currency and selling price of the owned card with server id `id` (from
-    // DataManager::serverCardDic). False with coin and 0 when the card, its table row or a
-    // price row for its grade and level is missing.
-    bool GetCardSellingPrice(std::uint64_t id, eWealthType& type, int& cost) const;
 };
 
 BOOST_DESCRIBE_STRUCT(TrainingTables::SkillCard, (),

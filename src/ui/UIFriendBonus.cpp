@@ -6,6 +6,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
+#include "player/DataManager.h"
 #include "tables/TableManager.h"
 
 std::string UIFriendBonus::PercentText(float multiplier) {
@@ -24,7 +25,7 @@ std::string UIFriendBonus::PercentText(float multiplier) {
 
 void UIFriendBonus::Set(eFriendBuff buff) {
     const TableManager& tables = TableManager::Instance();
-    const float m = tables.GetTempleGirlBuff(static_cast<int>(buff));
+    const float m = DataManager::Instance().GetTempleGirlBuff(static_cast<int>(buff));
     if (std::fabs(m - 1.0f) < std::numeric_limits<float>::denorm_min()) {
         Owner()->SetActive(false);
         return;

@@ -51,7 +51,6 @@ class ITopBar;
 class UIHUD;
 class DateTime;
 class UIShareDetail;
-class CaptureDiary;
 struct DiaryPageDetailData;
 struct ModelUIData;
 namespace engine {

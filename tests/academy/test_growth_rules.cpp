@@ -126,7 +126,7 @@ TEST_F(GrowthRulesTest, TheBuffAndTheTempleReadTheSameForceRow) {
     const TableManager::GirlTempleForceData* shown = rules::DisplayedForce(1, 3);
     ASSERT_NE(shown, nullptr);
     EXPECT_FLOAT_EQ(shown->multiply_value, 0.9f);
-    EXPECT_FLOAT_EQ(tables.GetTempleGirlBuff(6), 0.9f);
+    EXPECT_FLOAT_EQ(DataManager::Instance().GetTempleGirlBuff(6), 0.9f);
     EXPECT_NEAR(rules::ForcePercent(*shown), 10.0f, 1e-4f);
     EXPECT_EQ(rules::DisplayedForce(9, 3), nullptr) << "a girl without a row is guarded";
     EXPECT_TRUE(Logged("can not found girl id : 9"));

@@ -343,7 +343,7 @@ TEST_F(AssetPackageTest, ChaptersAfterTheOpenedOneAreLeftOutOfTheUpdate) {
     resources->serverVersions = ResourceManager::VersionDataWrapper::FromJson(
         R"({"chapter1": )" + Version(1, 0) + R"(, "chapter2": )" + Version(1, 0) +
         R"(, "chapter3": )" + Version(1, 0) + "}");
-    ASSERT_EQ(GameManager::Instance().GetOpenedChapter(), 1);
+    ASSERT_EQ(DataManager::Instance().GetOpenedChapter(), 1);
     EXPECT_EQ(resources->BuildUpdateList(), std::vector<Kind>{kChapter1});
 
     // A record field for a kind that has none is reported, not invented.

@@ -77,7 +77,7 @@ protected:
         FirebaseLogManager::Instance().korStringDic["common_heart"] = "heart-ko";
         PlatformManager::Instance().firebaseApp = "default";
         TimeManager::Instance().StartTimer(At("2024-03-01 12:00:00"));
-        Game().MaxHeartCountUpdate();
+        DataManager::Instance().MaxHeartCountUpdate();
         ASSERT_EQ(Game().maxHeartCount, max);
     }
 
@@ -117,7 +117,7 @@ TEST_P(HeartTickTest, OneTickRegeneratesEveryMissedPeriodUpToTheMaximum) {
     const DateTime now = TimeManager::Instance().presentServerTime();
     Info().heart_refill_time = now.AddSeconds(c.refillFromNow);
 
-    Game().HeartRemainTimeTick();
+    DataManager::Instance().HeartRemainTimeTick();
 
     EXPECT_EQ(Info().heart, c.expectedHeart);
     EXPECT_EQ(Info().heart_remain_time, c.expectedRemain);
@@ -182,14 +182,14 @@ TEST_F(GameManagerTest, RegisteredTickRegeneratesAsTheServerClockRuns) {
 TEST_F(GameManagerTest, MaxHeartCountCountsAMissingTableRowAsZeroAndLogsIt) {
     SetUpHearts(30, 0);
     Info().level = 99;
-    Game().MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     EXPECT_EQ(Game().maxHeartCount, 2);  // the VIP addition alone
     EXPECT_TRUE(
         LoggedLine("[GameManager] MaxHeartCountUpdate : no heart_recharge row for level 99"));
 
     Info().level = 7;
     DataManager::Instance().serverVipData.level = 12;
-    Game().MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     EXPECT_EQ(Game().maxHeartCount, 28);  // the level's count alone
     EXPECT_TRUE(LoggedLine("[GameManager] MaxHeartCountUpdate : no vip_level row for level 12"));
 }
@@ -676,7 +676,7 @@ TEST(EscapeUrlTest, BlanksBecomePercentTwentyAndEverythingButFormSafeCharactersI
 // ---- chapters ----
 
 TEST_F(GameManagerTest, OpenedChapterIsTheHighestOpenOneAndAtLeastOne) {
-    EXPECT_EQ(Game().GetOpenedChapter(), 1);
+    EXPECT_EQ(DataManager::Instance().GetOpenedChapter(), 1);
     auto& chapters = DataManager::Instance().serverJourneyData.userChapterDataDic;
     const auto chapter = [](int number, const char* open) {
         ServerUserChapterData record;
@@ -687,7 +687,7 @@ TEST_F(GameManagerTest, OpenedChapterIsTheHighestOpenOneAndAtLeastOne) {
     chapters[101] = chapter(3, "Y");
     chapters[102] = chapter(5, "y");
     chapters[103] = chapter(9, "N");
-    EXPECT_EQ(Game().GetOpenedChapter(), 5);
+    EXPECT_EQ(DataManager::Instance().GetOpenedChapter(), 5);
     EXPECT_TRUE(LoggedLine("[GameManager] ===== opend chapter : 5"));
 }
 

@@ -563,39 +563,39 @@ protected:
 TEST_F(HeartTickHudTest, AHeartAddedInTheLobbyRedrawsTheBoxes) {
     Open(eUIPage::UIMainLobby);
     RefillIn(-1.0);
-    GameManager::Instance().HeartRemainTimeTick();
+    DataManager::Instance().HeartRemainTimeTick();
     EXPECT_EQ(Info().heart, 6);
     EXPECT_EQ(Text("topGoods/firstWealth/countLabel"), "6");
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "04:59");
 
     RefillIn(42.5);
-    GameManager::Instance().HeartRemainTimeTick();
+    DataManager::Instance().HeartRemainTimeTick();
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "00:42");
 }
 
 TEST_F(HeartTickHudTest, TheStoryPageKeepsTheCountdownButNotTheCount) {
     Open(eUIPage::UIStory);
     RefillIn(42.5);
-    GameManager::Instance().HeartRemainTimeTick();
+    DataManager::Instance().HeartRemainTimeTick();
     EXPECT_EQ(Info().heart_remain_time, 42);
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "02:05");
 
     RefillIn(-1.0);
-    GameManager::Instance().HeartRemainTimeTick();
+    DataManager::Instance().HeartRemainTimeTick();
     EXPECT_EQ(Text("topGoods/firstWealth/countLabel"), "6") << "an added heart is always shown";
 }
 
 TEST_F(HeartTickHudTest, OutsideTheLobbyOrWithoutAPageNothingIsRedrawn) {
     // No page open yet: the countdown stays as it was drawn.
     RefillIn(42.5);
-    GameManager::Instance().HeartRemainTimeTick();
+    DataManager::Instance().HeartRemainTimeTick();
     EXPECT_EQ(Info().heart_remain_time, 42);
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "02:05");
 
     Open(eUIPage::UIMainLobby);
     scene->Become(eSceneType::Login);
     RefillIn(-1.0);
-    GameManager::Instance().HeartRemainTimeTick();
+    DataManager::Instance().HeartRemainTimeTick();
     EXPECT_EQ(Info().heart, 6);
     EXPECT_EQ(Text("topGoods/firstWealth/countLabel"), "5");
     EXPECT_EQ(Text("topGoods/firstWealth/timeLabel"), "02:05");

@@ -24,6 +24,7 @@
 #include "lobby/UIMainLobby.h"
 #include "missions/vip/UIPopupVipLevelUp.h"
 #include "login/login_fixture.h"
+#include "player/DataManager.h"
 #include "player/state/AttendanceState.h"
 #include "runway/content_dir.h"
 #include "support/temp_folder.h"
@@ -269,7 +270,7 @@ TEST_F(InAppPurchase, APurchaseThatRaisesTheVipLevelOpensTheLevelUpWithItsRaises
         row.additional_max_heart_cnt = 5 * level;
         tables.vipLevelDataDic[level] = row;
     }
-    GameManager::Instance().MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     const int maxHearts = GameManager::Instance().maxHeartCount;
     // Bought from the in-app shop, as the store's sheet always is.
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(eUIPage::UIInAppShop), {});

@@ -37,7 +37,7 @@ protected:
         DataManager::Instance().serverTempleGirlDataDic[girlId] = state;
     }
 
-    float Buff(eFriendBuff buff) { return Tables().GetTempleGirlBuff(static_cast<int>(buff)); }
+    float Buff(eFriendBuff buff) { return DataManager::Instance().GetTempleGirlBuff(static_cast<int>(buff)); }
 };
 
 TEST_F(TempleBuff, ChangesTheAcademyShopPriceOnly) {

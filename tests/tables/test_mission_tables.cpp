@@ -391,22 +391,22 @@ TEST_F(MissionTrainingTables, SellingPriceOfAnOwnedCard) {
 
     eWealthType type = eWealthType::none;
     int cost = -1;
-    EXPECT_TRUE(Tables().GetCardSellingPrice(9000000000001ull, type, cost));
+    EXPECT_TRUE(DataManager::Instance().GetCardSellingPrice(9000000000001ull, type, cost));
     EXPECT_EQ(type, eWealthType::coin);
     EXPECT_EQ(cost, 300);
 
     // No price row for grade 1 at level 4: false without a line.
     lines.clear();
-    EXPECT_FALSE(Tables().GetCardSellingPrice(9000000000002ull, type, cost));
+    EXPECT_FALSE(DataManager::Instance().GetCardSellingPrice(9000000000002ull, type, cost));
     EXPECT_EQ(type, eWealthType::coin);
     EXPECT_EQ(cost, 0);
     EXPECT_TRUE(lines.empty());
 
     type = eWealthType::none;
-    EXPECT_FALSE(Tables().GetCardSellingPrice(9000000000003ull, type, cost));
+    EXPECT_FALSE(DataManager::Instance().GetCardSellingPrice(9000000000003ull, type, cost));
     EXPECT_EQ(type, eWealthType::coin);
     EXPECT_TRUE(Logged("[TableManager] can not found skill card id : 9000000000003"));
-    EXPECT_FALSE(Tables().GetCardSellingPrice(5ull, type, cost));
+    EXPECT_FALSE(DataManager::Instance().GetCardSellingPrice(5ull, type, cost));
     EXPECT_TRUE(Logged("[TableManager] can not found skill card id(server id) : 5"));
 }
 

@@ -47,7 +47,7 @@ void UIPopupVipLevelUp::SetData(const ParameterArray& param) {
     const int before = UIParam::GetOr<int>(param, 0, 0);
     const ServerVipData& vip = DataManager::Instance().serverVipData;
 
-    GameManager::Instance().MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->UpdateHud();
     }

@@ -674,7 +674,7 @@ void UIContest::ApplyLevelChange(const ServerJourneyRewardData& reward) {
     if (row != Tables().rewardDataDic.end() && row->second.heart != 0) {
         account.SetHeart(account.heart + row->second.heart);
     }
-    GameManager::Instance().MaxHeartCountUpdate();
+    DataManager::Instance().MaxHeartCountUpdate();
     RescheduleHeartPush();
 }
 
