@@ -6,9 +6,11 @@
 #
 # Run after each link with -DTEST_EXECUTABLE, -DTEST_WORKING_DIR, -DPROPERTIES_FILE (the text of
 # further test properties, as set_tests_properties takes them, written at configure time) and
-# -DCTEST_FILE; -DLONG_SUITES, a comma-separated list of the suites that play whole roads, each
-# given a cost above the kill tests': a clean run has no timings of its own, and ctest would start
-# such a suite in its turn by number, to end the run alone minutes after every other entry.
+# -DCTEST_FILE; -DLONG_SUITES, a comma-separated list of the suites that play whole roads: each of
+# their tests is an entry of its own, given a cost above the kill tests'. Run as one entry, such a
+# suite played its roads one after another (the tutorials' two walks, the login's fourteen steps)
+# and ended the run alone minutes after every other entry; and a clean run has no timings of its
+# own, so ctest would start them in their turn by number.
 
 execute_process(
     COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
@@ -26,20 +28,29 @@ string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 file(READ "${PROPERTIES_FILE}" properties)
 string(STRIP "${properties}" properties)
+string(REPLACE "," ";" long_suites "${LONG_SUITES}")
 set(content "")
+set(long_suite "")
 foreach(line IN LISTS lines)
     if(line MATCHES "^([^ #][^ ]*)\\.( |$)")
         set(suite "${CMAKE_MATCH_1}")
+        list(FIND long_suites "${suite}" long_index)
+        if(NOT long_index EQUAL -1)
+            # Its tests follow, one entry each.
+            set(long_suite "${suite}")
+            continue()
+        endif()
+        set(long_suite "")
         string(APPEND content
             "add_test([==[${suite}.*]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
             "set_tests_properties([==[${suite}.*]==] PROPERTIES"
-            " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] ${properties}")
-        string(REPLACE "," ";" long_suites "${LONG_SUITES}")
-        list(FIND long_suites "${suite}" long_index)
-        if(NOT long_index EQUAL -1)
-            string(APPEND content " COST 1500")
-        endif()
-        string(APPEND content ")\n")
+            " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] ${properties})\n")
+    elseif(NOT long_suite STREQUAL "" AND line MATCHES "^  ([^ ]+)")
+        set(test "${long_suite}.${CMAKE_MATCH_1}")
+        string(APPEND content
+            "add_test([==[${test}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${test}]==])\n"
+            "set_tests_properties([==[${test}]==] PROPERTIES"
+            " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] ${properties} COST 1500)\n")
     endif()
 endforeach()
 if(content STREQUAL "")

@@ -525,9 +525,9 @@ TEST_P(KilledAtEveryFrameOfTheFirstLogin, ContinuesTheOneAccountItWasMade) {
     Clock::duration killedTime{};
     Clock::duration againTime{};
 
-    // RUNWAY_FIRST_LOGIN_SHARE=N plays one in N of the block's frames, from RUNWAY_KILL_SEED on:
-    // the sanitized build, several times slower a client run, plays a seeded share, and the
-    // player's build plays every frame (unset, or 1).
+    // RUNWAY_FIRST_LOGIN_SHARE=N plays one in N of the block's frames, from RUNWAY_KILL_SEED on,
+    // for a quicker look by hand; the test command plays every frame (unset, or 1), in the
+    // player's build.
     const char* shareText = std::getenv("RUNWAY_FIRST_LOGIN_SHARE");
     const char* seedText = std::getenv("RUNWAY_KILL_SEED");
     const std::uint64_t share =

@@ -433,7 +433,11 @@ protected:
         }
         engine.AdvanceSeconds(UIPopup::kCloseButtonGuardSeconds + 0.1);
         engine::Input::PressKey(engine::Key::Escape);
-        player.WaitFor(bareLobby, std::chrono::seconds(3));
+        // Three seconds of the game's clock for the back key's page or popup to close. On the
+        // real clock a wait that does not end (a key that closes one layer of several) steps
+        // frames as fast as the machine goes: minutes of game time, a minute and a half of the
+        // test's.
+        player.WaitFor(bareLobby, support::Patience::Clock(3.0));
     }
     ASSERT_TRUE(bareLobby()) << Tail();
     }
