@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "analytics/AnalyticsReadiness.h"
@@ -79,11 +80,13 @@ struct SettingsSavedAtEnd {
     }
 };
 
-// Every table of the sample content, in English, as the game's table pass loads them after a
-// download; false when the pass did not complete.
-inline bool LoadSampleTables(engine::Engine& engine) {
-    const std::filesystem::path& folder = BenchDataFolder::Path();
-    // Set only when another benchmark moved it: a move drops the settings not yet saved.
+// Every table of the sample content written to `folder` as a download leaves it, each file's text
+// as `shape(file, text)` makes it of the sample's, then loaded in English through the game's own
+// table pass, a frame at a time; false when the pass did not complete.
+template <class Shape>
+bool LoadShapedTables(engine::Engine& engine, const std::filesystem::path& folder,
+                      const Shape& shape) {
+    // Set only when it differs: a move drops the settings not yet saved.
     if (engine::DataFolder::Get() != folder) {
         engine::DataFolder::Set(folder);
     }
@@ -91,8 +94,9 @@ inline bool LoadSampleTables(engine::Engine& engine) {
     std::filesystem::create_directories(folder / "Table");
     for (const std::string_view group : TableManager::kGroupOrder) {
         for (const std::string& file : TableManager::RegisteredFiles(group)) {
-            Utils::SaveStringFileWithEncript((folder / "Table" / file).string(),
-                                             benchtables::ReadFile(benchtables::SamplePath(group, file)));
+            Utils::SaveStringFileWithEncript(
+                (folder / "Table" / file).string(),
+                shape(file, benchtables::ReadFile(benchtables::SamplePath(group, file))));
         }
     }
     GameManager::Instance().language = eLanguageType::EN;
@@ -103,6 +107,12 @@ inline bool LoadSampleTables(engine::Engine& engine) {
         engine.RunFrames(1);
     }
     return tables.isCompletedLoad;
+}
+
+// Every table of the sample content as it stands, in the program's data folder.
+inline bool LoadSampleTables(engine::Engine& engine) {
+    return LoadShapedTables(engine, BenchDataFolder::Path(),
+                            [](const std::string&, std::string text) { return text; });
 }
 
 }  // namespace bench

@@ -60,8 +60,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using benchtables::ReadFile;
-using benchtables::SamplePath;
 using benchtables::Scaled;
 
 constexpr double kFrameMs = 16.0;
@@ -119,24 +117,10 @@ public:
 
 // The tables of the sample content at `scale`, loaded through the manager's own pass.
 bool LoadTables(engine::Engine& engine, const fs::path& folder, int scale) {
-    engine::DataFolder::Set(folder);
-    bench::UseBenchKey();
-    fs::create_directories(folder / "Table");
-    for (const std::string_view group : TableManager::kGroupOrder) {
-        for (const std::string& file : TableManager::RegisteredFiles(group)) {
-            const std::string text = ReadFile(SamplePath(group, file));
-            Utils::SaveStringFileWithEncript((folder / "Table" / file).string(),
-                                             Scaled(file, text, RepeatsOf(file, text, scale)));
-        }
-    }
-    GameManager::Instance().language = eLanguageType::EN;
-    TableManager& tables = TableManager::Instance();
-    tables.AddUsedClientTable();
-    engine::RoutineHandle pass = tables.StartRoutine(tables.LoadTables());
-    while (pass.IsRunning()) {
-        engine.RunFrames(1);
-    }
-    return tables.isCompletedLoad;
+    return bench::LoadShapedTables(engine, folder, [scale](const std::string& file,
+                                                           const std::string& text) {
+        return Scaled(file, text, RepeatsOf(file, text, scale));
+    });
 }
 
 // A signed-in player who owns every wear of the tables and has opened no content.

@@ -1,6 +1,7 @@
 // Table versions, the size query, the download of changed groups and the unpacking of their
 // archives into the data folder.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <charconv>
@@ -408,8 +409,10 @@ struct ArchiveReadAhead {
         }
     };
 
-    ArchiveReadAhead(std::string path, std::string password)
-        : path(std::move(path)), password(std::move(password)) {}
+    ArchiveReadAhead(std::string path, std::string password, std::string bannerFolder)
+        : path(std::move(path)),
+          password(std::move(password)),
+          bannerFolder(std::move(bannerFolder)) {}
 
     // Opens the archive on a worker: its consistency checks read every entry's header. Once
     // `opened` is set, `entries` is its listing, or `openFailure` says why there is none.
@@ -434,6 +437,7 @@ struct ArchiveReadAhead {
                     }
                     self->entries.swap(entries);
                     self->GiveBack(std::move(reader));
+                    self->MakeBannerFolder();
                 }
                 self->openLines = capture.Take();
             }
@@ -483,6 +487,10 @@ struct ArchiveReadAhead {
 
     std::string path;
     std::string password;
+    // Made on the worker that opens the archive, when it holds a banner: a folder made in a frame
+    // was the slowest frame of the unpacking, the disk's metadata written while the frame waited.
+    std::string bannerFolder;
+    std::string bannerFolderFailure;  // why it could not be made; read once `opened` is set
     Utils::FileCipher cipher;  // the key is taken here, on the main thread
     std::vector<Entry> entries;
     std::string openFailure;
@@ -497,6 +505,15 @@ struct ArchiveReadAhead {
     }
 
 private:
+    void MakeBannerFolder() {
+        const bool banners = std::ranges::any_of(
+            entries, [](const Entry& entry) { return entry.kind == Kind::Banner; });
+        std::error_code error;
+        if (banners && !fs::create_directories(bannerFolder, error) && error) {
+            bannerFolderFailure = error.message();
+        }
+    }
+
     std::unique_ptr<engine::ZipReader> TakeReader(std::string* error) {
         {
             const std::lock_guard lock(mutex_);
@@ -566,16 +583,18 @@ void QueueReadAhead(const std::shared_ptr<ArchiveReadAhead>& ahead, std::size_t&
 // A table goes to the table folder encrypted, a banner to its own folder as it is; false when the
 // banner folder cannot be made.
 bool StoreArchiveEntry(ArchiveReadAhead::Entry& entry, const std::string& tableFolder,
-                       const std::string& bannerFolder, const std::function<void()>& failed) {
+                       const ArchiveReadAhead& ahead, const std::function<void()>& failed) {
     if (entry.kind == ArchiveReadAhead::Kind::Table) {
         Utils::QueueEncryptedFile(tableFolder + "/" + entry.info.name, std::move(entry.bytes),
                                   failed);
         return true;
     }
-    if (!EnsureFolder(bannerFolder)) {
+    if (!ahead.bannerFolderFailure.empty()) {
+        engine::Log::Error(kTag, "cannot create the folder " + ahead.bannerFolder + ": " +
+                                     ahead.bannerFolderFailure);
         return false;
     }
-    const std::string target = bannerFolder + "/" + entry.info.name;
+    const std::string target = ahead.bannerFolder + "/" + entry.info.name;
     engine::DiskWriter::Queue(
         target, [bytes = std::move(entry.bytes)]() mutable { return std::move(bytes); },
         [target, failed](const std::string& why) {
@@ -585,19 +604,37 @@ bool StoreArchiveEntry(ArchiveReadAhead::Entry& entry, const std::string& tableF
     return true;
 }
 
-void RemoveArchive(const std::string& filePath) {
-    std::error_code removeError;
-    fs::remove(filePath, removeError);
-    if (removeError) {
-        engine::Log::Warning(
-            kTag, "cannot delete the table archive " + filePath + ": " + removeError.message());
+// Removes the archive on a worker, and the frames go on until it is gone: an unlink of megabytes
+// frees their blocks on the spot, a disk's work a frame should not wait on, and the download's
+// next step must not find the archive still there.
+engine::Routine RemoveArchive(std::string filePath) {
+    struct Removal {
+        std::string path;
+        std::error_code error;
+        std::atomic<bool> done{false};
+    };
+    auto removal = std::make_shared<Removal>();
+    removal->path = std::move(filePath);
+    engine::Workers::Run([removal] {
+        fs::remove(removal->path, removal->error);
+        removal->done.store(true, std::memory_order_release);
+        engine::Dispatcher::Post([] {});  // ends the frame loop's wait for it
+    });
+    while (!removal->done.load(std::memory_order_acquire)) {
+        const engine::Workers::Awaiting awaiting;
+        co_await engine::NextFrame{};
+    }
+    if (removal->error) {
+        engine::Log::Warning(kTag, "cannot delete the table archive " + removal->path + ": " +
+                                       removal->error.message());
     }
 }
 
 }  // namespace
 
 engine::Routine TableManager::SaveZipFileData(std::string filePath) {
-    auto ahead = std::make_shared<ArchiveReadAhead>(filePath, TableArchivePassword());
+    auto ahead = std::make_shared<ArchiveReadAhead>(filePath, TableArchivePassword(),
+                                                    DataPath("EventBanner"));
     // However the routine ends, the workers read no more of it.
     struct Abandon {
         ArchiveReadAhead& ahead;
@@ -626,7 +663,6 @@ engine::Routine TableManager::SaveZipFileData(std::string filePath) {
         });
     };
     const std::string tableFolder = DataPath("Table");
-    const std::string bannerFolder = DataPath("EventBanner");
     std::size_t queued = 0;
     for (std::size_t next = 0; next < ahead->entries.size(); ++next) {
         QueueReadAhead(ahead, queued, next);
@@ -654,14 +690,14 @@ engine::Routine TableManager::SaveZipFileData(std::string filePath) {
             catchedError = true;
             co_return;
         }
-        if (!StoreArchiveEntry(entry, tableFolder, bannerFolder, failed)) {
+        if (!StoreArchiveEntry(entry, tableFolder, *ahead, failed)) {
             catchedError = true;
             co_return;
         }
         co_await engine::NextFrame{};
     }
     ahead->Close();
-    RemoveArchive(filePath);
+    co_await RemoveArchive(filePath);
 }
 
 bool TableManager::IsGroupChanged(const std::string& group) const {

@@ -65,10 +65,12 @@ TEST_F(Unpacking, OneEntryPerFrameThenTheArchiveIsDeleted) {
     ASSERT_EQ(filedAt.size(), files.size());
     EXPECT_LT(filedAt[0], filedAt[1]);
     EXPECT_LT(filedAt[1], filedAt[2]);
-    // The archive goes in the frame after the last entry's.
+    // The archive goes after the last entry, on a worker, and the unpacking ends once it is gone.
     EXPECT_TRUE(handle.IsRunning());
     EXPECT_TRUE(fs::exists(archive));
-    engine.RunFrames(1);
+    while (handle.IsRunning() && std::chrono::steady_clock::now() < patience) {
+        engine.RunFrames(1);
+    }
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_FALSE(fs::exists(archive));
 
@@ -117,6 +119,20 @@ TEST_F(Unpacking, EntriesReplaceEarlierFiles) {
     engine::DiskWriter::Flush();
     EXPECT_EQ(ReadBytes(folder / "EventBanner" / "banner.png"), "new");
     EXPECT_EQ(StoredTable("stage.json"), R"([{"id": 2}])");
+}
+
+TEST_F(Unpacking, ABannerFolderThatCannotBeMadeFailsAtTheFirstBanner) {
+    WriteBytes(folder / "EventBanner", "a file where the folder goes");
+    const fs::path archive = MakeArchive(
+        {{"first.json", "[]"}, {"banner_01.png", "banner"}, {"second.json", "[]"}});
+    RunToEnd(Tables().SaveZipFileData(archive.string()));
+    engine::DiskWriter::Flush();
+    EXPECT_TRUE(Tables().catchedError);
+    EXPECT_TRUE(LoggedPart("cannot create the folder "));
+    EXPECT_TRUE(LoggedPart("/EventBanner: "));
+    EXPECT_EQ(StoredTable("first.json"), "[]");
+    EXPECT_FALSE(fs::exists(folder / "Table" / "second.json"));
+    EXPECT_TRUE(fs::exists(archive));
 }
 
 TEST_F(Unpacking, EmptyTableEntryGivesATableWithoutRows) {
