@@ -77,17 +77,30 @@ void GoalReporter::ReportRuns(const std::vector<Run>& runs) {
     logged_.lines += taken.lines;
 
     bool hasGoal = false;
-    for (const Run& run : runs) {
-        // Repeated runs are read by their median, single runs as they are.
-        const bool aggregate = run.run_type == Run::RT_Aggregate;
-        for (const GoalSpec& goal : Goals()) {
+    for (const GoalSpec& goal : Goals()) {
+        const Run* stopped = nullptr;
+        bool reported = false;
+        for (const Run& run : runs) {
             if (!Names(goal, run)) {
                 continue;
             }
             hasGoal = true;
-            if (!run.error_occurred && (!aggregate || run.aggregate_name == "median")) {
+            // Repeated runs are read by their median, single runs as they are.
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (run.error_occurred) {
+                stopped = stopped != nullptr ? stopped : &run;
+            } else if (!aggregate || run.aggregate_name == "median") {
                 Report(run, goal, logged_);
+                reported = true;
             }
+        }
+        // A benchmark that stopped measured nothing: its goal is not met, not left out of the
+        // summary as if it had no goal.
+        if (stopped != nullptr && !reported) {
+            const std::string line = "  goal " + stopped->benchmark_name() + ": " + goal.figure +
+                                     " : NOT MET (stopped: " + stopped->error_message + ")";
+            GetOutputStream() << line << '\n';
+            lines_.push_back(line);
         }
     }
     // A benchmark without goals is listed once when it logged.

@@ -72,10 +72,13 @@ StandInProcess::~StandInProcess() {
 
 Guest SignUpGuest(engine::Engine& engine, int port) {
     constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Each guest signs up from a device of its own: the stand-in gives a device that signs up
+    // again before it was heard from the account it made the first time.
+    static int devices = 0;
     auto request = engine::WebRequest::Post(
         "http://127.0.0.1:" + std::to_string(port) + "/v1/session",
-        R"({"user_id":"0000000000000","device_id":"bench","os_type":"A",)"
-        R"("push_allowance":"N","night_push_allowance":"N","reg_id":""})",
+        R"({"user_id":"0000000000000","device_id":"bench-)" + std::to_string(++devices) +
+            R"(","os_type":"A","push_allowance":"N","night_push_allowance":"N","reg_id":""})",
         "application/json");
     request->Send();
     for (int i = 0; i < 20000 && !request->IsDone(); ++i) {

@@ -33,6 +33,12 @@ void LogsAWarningWithTheLogOff(benchmark::State& state) {
     engine::Log::SetEnabled(true);
 }
 
+void Stops(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    state.SkipWithError("the stand-in did not answer");
+}
+
 void Quiet(benchmark::State& state) {
     int counted = 0;
     for (auto _ : state) {
@@ -50,7 +56,9 @@ protected:
         benchmark::RegisterBenchmark("Fixture/Quiet", Quiet)->Iterations(5);
         benchmark::RegisterBenchmark("Fixture/NoGoalLogs", LogsAnError)->Iterations(2);
         benchmark::RegisterBenchmark("Fixture/NoGoalQuiet", Quiet)->Iterations(2);
-        for (const char* name : {"Fixture/LogsAnError", "Fixture/Warning", "Fixture/Quiet"}) {
+        benchmark::RegisterBenchmark("Fixture/Stops", Stops)->Iterations(2)->Repetitions(3);
+        for (const char* name :
+             {"Fixture/LogsAnError", "Fixture/Warning", "Fixture/Quiet", "Fixture/Stops"}) {
             bench::DeclareGoal({name, "ms", bench::Bound::AtMost, 1e9});
         }
     }
@@ -104,6 +112,16 @@ TEST_F(GoalReporterTest, ABenchmarkWithoutGoalsIsListedOnlyWhenItLogs) {
     EXPECT_NE(logged.find("logged 2 error or warning lines"), std::string::npos) << logged;
     EXPECT_EQ(LineOf("Fixture/NoGoalQuiet"), "") << out.str();
     EXPECT_EQ(reporter.Lines().size(), 1u) << out.str();
+}
+
+// A benchmark that stops has no figure: its goal is listed as not met, once, with the reason.
+TEST_F(GoalReporterTest, ABenchmarkThatStopsFailsItsGoalWithTheReason) {
+    Run("^Fixture/Stops");
+    EXPECT_EQ(reporter.MetCount(), 0u) << out.str();
+    ASSERT_EQ(reporter.Lines().size(), 1u) << out.str();
+    const std::string& line = reporter.Lines().front();
+    EXPECT_NE(line.find("NOT MET (stopped: the stand-in did not answer)"), std::string::npos) << line;
+    EXPECT_NE(out.str().find("Goals: 0 met, 1 not met"), std::string::npos) << out.str();
 }
 
 }  // namespace
