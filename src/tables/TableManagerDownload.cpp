@@ -570,12 +570,14 @@ void QueueReadAhead(const std::shared_ptr<ArchiveReadAhead>& ahead, std::size_t&
                     std::size_t next) {
     // Topped up once half the window is taken, not by one entry every frame: each batch takes
     // the pool's lock, which on a busy machine a worker may hold while it waits for a core, and
-    // the frame would then wait with it.
+    // the frame would then wait with it. The frame wakes one worker, which wakes the others: woken
+    // all at once, they took the frame's own core as often as not, and the frame waited
+    // milliseconds behind them.
     if (queued >= ahead->entries.size() || queued > next + kEntriesReadAhead / 2) {
         return;
     }
     const engine::Workers::Aside aside;
-    const engine::Workers::Batch batch;
+    const engine::Workers::Batch batch(engine::Workers::Wake::Chained);
     for (; queued < ahead->entries.size() && queued <= next + kEntriesReadAhead; ++queued) {
         ArchiveReadAhead::Queue(ahead, queued);
     }
