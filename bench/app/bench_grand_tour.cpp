@@ -47,6 +47,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/request_activity.h"
+#include "engine/work_under_way.h"
 #include "engine/workers.h"
 #include "frame_times.h"
 #include "goal.h"
@@ -179,6 +180,8 @@ struct Tour {
     double wallSeconds = 0.0;
     double frameSeconds = 0.0;
     double answerSeconds = 0.0;
+    double waitSeconds = 0.0;      // asleep between unpaced frames
+    double shotWaitSeconds = 0.0;  // waiting for the shots' files before saying what they say
     bench::FrameTimes times;
     long slowestFrame = 0;
     std::string slowestOnTop;
@@ -192,6 +195,7 @@ Tour PlayTour(const fs::path& folder, const std::string& base, bool byPage = fal
     play.Runner().StartGame();
     std::ifstream script(fs::path(RUNWAY_CONTENT_DIR) / "Scripts" / "grand_tour.txt");
     const double answeredBefore = engine::RequestActivity::BusySeconds();
+    const double waitedBefore = engine::WaitedForWorkSeconds();
     play.Runner().frameStepper = [&tour, &engine, byPage](const std::function<void()>& step) {
         const auto before = Clock::now();
         if (byPage) {
@@ -206,6 +210,8 @@ Tour PlayTour(const fs::path& folder, const std::string& base, bool byPage = fal
     tour.status = play.Runner().RunScript(script);
     tour.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     tour.answerSeconds = engine::RequestActivity::BusySeconds() - answeredBefore;
+    tour.waitSeconds = engine::WaitedForWorkSeconds() - waitedBefore;
+    tour.shotWaitSeconds = play.Runner().ShotWaitSeconds();
     play.Quit();
     return tour;
 }
@@ -229,6 +235,8 @@ void BM_GrandTourFast(benchmark::State& state) {
     state.counters["frame_work_ms"] = tour.frameSeconds * 1000.0;
     state.counters["answer_ms"] = tour.answerSeconds * 1000.0;
     state.counters["ratio"] = tour.wallSeconds / (3.0 * tour.frameSeconds + tour.answerSeconds);
+    state.counters["wait_ms"] = tour.waitSeconds * 1000.0;
+    state.counters["shot_wait_ms"] = tour.shotWaitSeconds * 1000.0;
     state.counters["slowest_frame_cpu_ms"] = tour.times.SlowestCpuMs();
     state.counters["slowest_frame_wall_ms"] = tour.times.SlowestWallMs();
     state.SetLabel("slowest frame: #" + std::to_string(tour.slowestFrame) + " under " +

@@ -659,7 +659,9 @@ void Runner::ReportShots(bool wait) {
             if (!wait) {
                 break;
             }
+            const double before = NowSeconds();
             engine::DiskWriter::Settle(shot.path);
+            shotWaitSeconds_ += NowSeconds() - before;
         }
         engine::LogCapture::Replay(shot.report->logged);
         if (shot.report->failed) {

@@ -107,6 +107,9 @@ public:
     // Whether a command since the script began (or since ClearFailed) could not be carried out:
     // how a player of the script line by line hears of each. Waits for the shots' files to land.
     bool Failed();
+    // Real time spent waiting for shots' files to land so that what they say could be said, over
+    // the runner's life: a script's end, and any line said, waits for the shots taken before it.
+    double ShotWaitSeconds() const { return shotWaitSeconds_; }
     void ClearFailed() {
         ReportShots(true);
         failed_ = false;
@@ -219,6 +222,7 @@ private:
         std::shared_ptr<ShotReport> report;
     };
     std::deque<PendingShot> shots_;
+    double shotWaitSeconds_ = 0.0;
 };
 
 }  // namespace app

@@ -7,7 +7,15 @@
 #include "engine/web_socket.h"
 #include "engine/workers.h"
 
+#include <chrono>
+
 namespace engine {
+
+namespace {
+
+double g_waitedSeconds = 0.0;
+
+}  // namespace
 
 bool WorkUnderWay() {
     // Writes count only while the game waits for them to land: until then the frames go on (a
@@ -23,7 +31,13 @@ void WaitForWork(double seconds) {
         return;
     }
     // The wait ends the moment a socket has something, a worker posts or a write lands.
+    const auto start = std::chrono::steady_clock::now();
     IoLoop::Get().Wait(seconds);
+    g_waitedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double WaitedForWorkSeconds() {
+    return g_waitedSeconds;
 }
 
 }  // namespace engine

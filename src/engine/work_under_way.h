@@ -16,4 +16,8 @@ bool WorkUnderWay();
 // write is ready, `seconds` at most.
 void WaitForWork(double seconds);
 
+// Real time spent asleep in WaitForWork over the whole run, for the figures of a run (how much of
+// an unpaced run's wall time went to waiting between frames). Main thread only, like the wait.
+double WaitedForWorkSeconds();
+
 }  // namespace engine

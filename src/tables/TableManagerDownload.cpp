@@ -498,10 +498,11 @@ struct ArchiveReadAhead {
     std::atomic<bool> opened{false};
     std::atomic<bool> abandoned{false};  // the unpacking ended: nothing more is read
 
-    // Closes the archive: every entry has been read, and each reader given back.
-    void Close() {
+    // The archive's readers, once every entry has been read and each reader given back: closed
+    // on a worker, as closing each one frees its copy of the listing and its file.
+    std::vector<std::unique_ptr<engine::ZipReader>> TakeReaders() {
         const std::lock_guard lock(mutex_);
-        readers_.clear();
+        return std::move(readers_);
     }
 
 private:
@@ -569,12 +570,14 @@ void QueueReadAhead(const std::shared_ptr<ArchiveReadAhead>& ahead, std::size_t&
                     std::size_t next) {
     // Topped up once half the window is taken, not by one entry every frame: each batch takes
     // the pool's lock, which on a busy machine a worker may hold while it waits for a core, and
-    // the frame would then wait with it.
+    // the frame would then wait with it. The frame wakes one worker, which wakes the others: woken
+    // all at once, they took the frame's own core as often as not, and the frame waited
+    // milliseconds behind them.
     if (queued >= ahead->entries.size() || queued > next + kEntriesReadAhead / 2) {
         return;
     }
     const engine::Workers::Aside aside;
-    const engine::Workers::Batch batch;
+    const engine::Workers::Batch batch(engine::Workers::Wake::Chained);
     for (; queued < ahead->entries.size() && queued <= next + kEntriesReadAhead; ++queued) {
         ArchiveReadAhead::Queue(ahead, queued);
     }
@@ -604,18 +607,24 @@ bool StoreArchiveEntry(ArchiveReadAhead::Entry& entry, const std::string& tableF
     return true;
 }
 
-// Removes the archive on a worker, and the frames go on until it is gone: an unlink of megabytes
-// frees their blocks on the spot, a disk's work a frame should not wait on, and the download's
-// next step must not find the archive still there.
-engine::Routine RemoveArchive(std::string filePath) {
+// Closes the archive's readers and removes the archive on a worker, and the frames go on until it
+// is gone: closing the readers (a listing and a file each, one per worker that read) was the
+// slowest frame of an archive's unpacking, and an unlink of megabytes frees their blocks on the
+// spot, a disk's work a frame should not wait on. The download's next step must not find the
+// archive still there.
+engine::Routine RemoveArchive(std::string filePath,
+                              std::vector<std::unique_ptr<engine::ZipReader>> readers) {
     struct Removal {
         std::string path;
+        std::vector<std::unique_ptr<engine::ZipReader>> readers;
         std::error_code error;
         std::atomic<bool> done{false};
     };
     auto removal = std::make_shared<Removal>();
     removal->path = std::move(filePath);
+    removal->readers = std::move(readers);
     engine::Workers::Run([removal] {
+        removal->readers.clear();
         fs::remove(removal->path, removal->error);
         removal->done.store(true, std::memory_order_release);
         engine::Dispatcher::Post([] {});  // ends the frame loop's wait for it
@@ -696,8 +705,7 @@ engine::Routine TableManager::SaveZipFileData(std::string filePath) {
         }
         co_await engine::NextFrame{};
     }
-    ahead->Close();
-    co_await RemoveArchive(filePath);
+    co_await RemoveArchive(filePath, ahead->TakeReaders());
 }
 
 bool TableManager::IsGroupChanged(const std::string& group) const {

@@ -73,6 +73,13 @@ TEST_F(Unpacking, OneEntryPerFrameThenTheArchiveIsDeleted) {
     }
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_FALSE(fs::exists(archive));
+    // The readers of the archive were closed with it: no descriptor holds its blocks on.
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        const fs::path target = fs::read_symlink(fd.path(), unreadable);
+        EXPECT_EQ(target.string().find(archive.filename().string()), std::string::npos)
+            << fd.path() << " still opens " << target;
+    }
 
     EXPECT_EQ(StoredTable("a.json"), R"([{"id": 1}])");
     EXPECT_NE(ReadBytes(folder / "Table" / "a.json"), R"([{"id": 1}])");     // encrypted
