@@ -44,8 +44,7 @@ struct BrandWorld {
             page.brand_id = id;
             page.isuse = true;
             tables.brandPageUIDic[id] = page;
-            tables.languageDataDic["brand_name_" + std::to_string(id)] =
-                std::string(1, static_cast<char>('A' + (i * 11) % 26)) + "telier " + std::to_string((i * 37) % 500);
+            tables.languageDataDic.Set("brand_name_" + std::to_string(id), std::string(1, static_cast<char>('A' + (i * 11) % 26)) + "telier " + std::to_string((i * 37) % 500));
             ids.push_back(id);
         }
         for (int w = 0; w < kWears; ++w) {

@@ -104,9 +104,9 @@ void BM_TextKeyFinder(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     TableManager& tables = TableManager::Instance();
     for (int k = 0; k < 150000; ++k) {
-        tables.languageDataDic["bench_text_" + std::to_string(k)] = "";
+        tables.languageDataDic.Set("bench_text_" + std::to_string(k), "");
     }
-    tables.languageDataDic["common_confirm"] = "";
+    tables.languageDataDic.Set("common_confirm", "");
     const fs::path folder = ScratchFolder("runway-bench-text-keys");
     size_t unused = 0;
     for (auto _ : state) {

@@ -50,8 +50,7 @@ public:
             wear.attribute_1 = 1 + i % 10;
             wear.attribute_2 = 1 + (i / 10) % 10;
             tables.wearDataDic[wear.id] = wear;
-            tables.languageDataDic["wear_name_" + std::to_string(wear.id)] =
-                std::string(kWords[i % 8]) + " " + kKinds[(i / 8) % 7] + " " + std::to_string(i);
+            tables.languageDataDic.Set("wear_name_" + std::to_string(wear.id), std::string(kWords[i % 8]) + " " + kKinds[(i / 8) % 7] + " " + std::to_string(i));
             for (int t = 0; t < kTagsPerWear; ++t) {
                 TableManager::TagData tag;
                 tag.id = i * kTagsPerWear + t;
@@ -81,11 +80,10 @@ public:
             row.top = kFirstWear + set * 2;
             row.bottom = kFirstWear + set * 2 + 1;
             tables.wearSetDataDic[set] = row;
-            tables.languageDataDic["set_name_" + std::to_string(set)] =
-                std::string(kWords[set % 8]) + " set " + std::to_string(set);
+            tables.languageDataDic.Set("set_name_" + std::to_string(set), std::string(kWords[set % 8]) + " set " + std::to_string(set));
         }
         for (int i = static_cast<int>(tables.languageDataDic.size()); i < kLanguageKeys; ++i) {
-            tables.languageDataDic["txt_other_" + std::to_string(i)] = "Some other text " + std::to_string(i);
+            tables.languageDataDic.Set("txt_other_" + std::to_string(i), "Some other text " + std::to_string(i));
         }
         for (int i = 0; i < kOwned; ++i) {
             ServerWearData owned;

@@ -43,7 +43,7 @@ struct ShopWorld {
                                         std::pair{"common_schedule5", "{0} hours"},
                                         std::pair{"common_schedule6", "{0} min"},
                                         std::pair{"common_schedule7", "{0} sec"}}) {
-            tables.languageDataDic[key] = text;
+            tables.languageDataDic.Set(key, text);
         }
     }
 

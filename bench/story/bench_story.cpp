@@ -143,7 +143,7 @@ void BM_CutSceneTexts(benchmark::State& state) {
         const std::string key = (i % 1000 == 0 ? "cutscene_korea_1_1_1_" : "stage_text_") +
                                 std::to_string(i);
         keys[key] = "text";
-        tables.languageDataDic[key] = "text " + std::to_string(i) + "/nline";
+        tables.languageDataDic.Set(key, "text " + std::to_string(i) + "/nline");
     }
     size_t gathered = 0;
     for (auto _ : state) {

@@ -56,8 +56,7 @@ struct TheatreWorld {
                 const int id = chat * 10 + n;
                 const bool answer = n + 1 == kLinesPerChat;
                 talk.push_back({id, kDesigner, chat, n + 1, answer ? 1 : 2, answer ? 2 : 1, 0});
-                t.languageDataDic["theatre_interview_text_" + std::to_string(id)] =
-                    "A line of the talk " + std::string(static_cast<size_t>(20 + (id * 37) % 140), 'x');
+                t.languageDataDic.Set("theatre_interview_text_" + std::to_string(id), "A line of the talk " + std::string(static_cast<size_t>(20 + (id * 37) % 140), 'x'));
             }
         }
         DataManager::Instance().serverTheatreData.user_conv_data = {{kChats + 1, kDesigner}};

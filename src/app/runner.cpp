@@ -97,15 +97,16 @@ bool SaysAServerError(const std::string& text) {
         }
     }
     const TableManager& tables = TableManager::Instance();
-    for (const auto* texts : {&tables.languageDataDic, &tables.systemLanguageDataDic}) {
-        for (const auto& [key, said] : *texts) {
+    const auto saysServerError = [&text](const auto& texts) {
+        for (const auto& [key, said] : texts) {
             if (key.starts_with("server_error_") && !said.empty() &&
-                (text == said || text.starts_with(said + "\n("))) {
+                (text == said || text.starts_with(std::string(said) + "\n("))) {
                 return true;
             }
         }
-    }
-    return false;
+        return false;
+    };
+    return saysServerError(tables.languageDataDic) || saysServerError(tables.systemLanguageDataDic);
 }
 
 // The failure's notice on top and the path of the button that answers it as `answer` says;

@@ -167,7 +167,7 @@ engine::Routine FindNotUsingLanguageDataKey::CoCheckLanguageData() {
     engine::Log::Info(kTag, "CoCheckLanguageData");
     std::vector<std::string> keys;
     for (const auto& [key, text] : TableManager::Instance().languageDataDic) {
-        keys.push_back(key);
+        keys.emplace_back(key);
     }
     std::sort(keys.begin(), keys.end());
     KeyOccurrenceIndex index(keys);

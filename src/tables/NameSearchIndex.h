@@ -16,6 +16,7 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/object.h"
+#include "tables/TextTable.h"
 
 class TableManager;
 
@@ -29,7 +30,7 @@ public:
     // The keys of `keyPart` in `texts`, built on the first call after the last Forget. A key
     // whose id does not read is logged then, and listed with id 0.
     const std::vector<Key>& KeysOf(std::string_view keyPart,
-                                   const std::unordered_map<std::string, std::string>& texts);
+                                   const TextTable& texts);
     // Called by every load of the text table.
     void Forget() { keys_.clear(); }
 

@@ -63,6 +63,7 @@
 #include "tables/ShopTables.h"
 #include "tables/SocialTables.h"
 #include "tables/StoryTables.h"
+#include "tables/TextTable.h"
 #include "tables/TrainingTables.h"
 #include "tables/TutorialTables.h"
 #include "tables/VersionData.h"
@@ -223,7 +224,7 @@ public:
 
     // ---- containers ----
     std::unordered_map<std::string, std::string> systemLanguageDataDic;  // built-in texts
-    std::unordered_map<std::string, std::string> languageDataDic;        // downloaded texts
+    TextTable languageDataDic;                                           // downloaded texts
     tsl::ordered_map<std::string, CountryMapClientData> countryMapClientDataDic;
     std::vector<NoticeData> noticeDataList;  // sorted by show_sequence after the load
     // Wear id -> the making recipes that use it.
@@ -488,7 +489,7 @@ private:
     // Korean text in file order, and whether there was a text at all.
     struct LanguageTable {
         bool read = false;
-        std::unordered_map<std::string, std::string> texts;
+        TextTable texts;
         // The Korean texts by key, the first of a repeated key kept, in the shape the analytics
         // manager keeps them, so the frame that takes them in has nothing left to build.
         tsl::ordered_map<std::string, std::string> korean;

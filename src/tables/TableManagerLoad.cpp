@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -200,16 +201,19 @@ bool ReadPieces(std::string_view text, const std::vector<std::size_t>& starts,
         }
         piece.lines = capture.Take();
     };
-    // Behind the files queued already, not ahead of them as the text table's shares are: every
-    // other file waits for the text table, and none for this one's rows. This thread reads from
-    // the last piece back while the workers come to the first ones as they run out of files.
+    // Ahead of the files queued, as the text table's pieces are: read by this thread alone, a
+    // large table's rows were the last to be done in the pass, long after the files queued
+    // behind them. This thread reads from the last piece back while the workers take the first
+    // ones as they finish what they were reading.
     {
-        const engine::Workers::Batch batch;
+        std::vector<std::function<void()>> jobs;
+        jobs.reserve(pieces->size());
         for (std::size_t i = 0; i < pieces->size(); ++i) {
-            engine::Workers::Run([pieces, i, readPiece = &readPiece] {
+            jobs.emplace_back([pieces, i, readPiece = &readPiece] {
                 (*pieces)[i].share.DoOnWorker([&] { (*readPiece)(i); });
             });
         }
+        engine::Workers::RunNext(std::move(jobs));
     }
     for (std::size_t i = pieces->size(); i-- > 0;) {
         (*pieces)[i].share.TryDo([&] { readPiece(i); });

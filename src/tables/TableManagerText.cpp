@@ -347,18 +347,17 @@ private:
     std::size_t elements_ = 0;
 };
 
-using Texts = std::unordered_map<std::string, std::string>;
+using Texts = TextTable;
 using KoreanTexts = tsl::ordered_map<std::string, std::string>;
 
 // Whether the values a text table's rows keep are checked for UTF-8 as they are parsed: not where
 // the text was mended as it was decrypted.
 enum class Utf8Check { Check, Mended };
 
-// Files the rows' texts, the first row of a repeated key kept.
-void FileTexts(const std::vector<TextRow>& rows, Texts& texts) {
-    for (const TextRow& row : rows) {
-        texts.try_emplace(std::string(row.key), row.text);
-    }
+// The rows' keys and texts copied for filing into a text table.
+void TakeTexts(const std::vector<TextRow>& rows, TextTable::Piece& piece) {
+    piece.TakeFrom(rows, [](const TextRow& row) { return row.key; },
+                   [](const TextRow& row) { return row.text; });
 }
 
 // A run of whole rows of a text table's top array, read on its own as if it were the array; the
@@ -375,12 +374,11 @@ struct TextPiece {
     bool whole = false;  // read to its end without an error
     // The bytes of the whole table, for the rows it is likely to hold (ExpectedRows).
     std::size_t tableBytes = 0;
-    // One of several pieces files its own texts as it reads, the first row of a repeated key
-    // kept, for ReadTextRowsInPieces to join in order: most of the filing's cost, the strings
-    // and the nodes made, is spread over the workers as the parse is. The first piece's are
-    // sized for the whole table, as the others are joined to them.
+    // One of several pieces copies and hashes its own texts as it reads, for
+    // ReadTextRowsInPieces to file in order: most of the filing's cost is spread over the
+    // workers as the parse is, and what is left is placing each row in the index.
     bool filesItsTexts = false;
-    Texts filed;
+    TextTable::Piece filed;
     engine::WorkerShare share;
     std::atomic<bool> finished{false};  // read: `whole` and the rows are set
 
@@ -406,8 +404,7 @@ struct TextPiece {
         keyless = parser.handler().Keyless();
         elements = parser.handler().Elements();
         if (whole && filesItsTexts) {
-            filed.reserve(opensArray ? ExpectedRows() : read.size());
-            FileTexts(read, filed);
+            TakeTexts(read, filed);
         }
     }
 
@@ -465,8 +462,9 @@ bool ReadTextRows(std::string_view text, Utf8Check utf8, const std::string& code
     if (!whole.whole) {
         return false;
     }
-    texts.reserve(whole.read.size());
-    FileTexts(whole.read, texts);
+    TextTable::Piece filed;
+    TakeTexts(whole.read, filed);
+    texts.Append(std::move(filed));
     korean.reserve(whole.read.size());
     FileKoreanRows(whole.read, korean);
     keyless = whole.keyless;
@@ -556,14 +554,13 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
         PieceFiling textFiling;
         PieceFiling koreanFiling;
 
-        // The texts: the first piece's as they are, each other's moved over whole, a key filed
-        // already keeping its first row.
+        // The texts, a key filed already keeping its first row; the index is sized for the whole
+        // table at the first piece.
         void FileTexts(TextPiece& piece, std::size_t index) {
             if (index == 0) {
-                texts = std::move(piece.filed);
-            } else {
-                texts.merge(piece.filed);
+                texts.reserve(piece.ExpectedRows());
             }
+            texts.Append(std::move(piece.filed));
         }
         void FileKorean(const TextPiece& piece, std::size_t index) {
             if (kept != nullptr) {
@@ -721,9 +718,8 @@ void ReadLanguageInto(Table& table, std::string& text, const std::string& fileNa
         if (!korean.empty()) {
             table.korean.try_emplace(key, std::move(korean));
         }
-        const auto [at, added] = table.texts.try_emplace(std::move(key), std::move(value));
-        if (!added && single) {
-            engine::Log::Error(kTag, "key : " + at->first + " Same Key Error");
+        if (!table.texts.Insert(key, value) && single) {
+            engine::Log::Error(kTag, "key : " + key + " Same Key Error");
         }
     };
 
@@ -873,24 +869,29 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
 }
 
 std::string TableManager::GetString(const std::string& key) const {
-    const std::unordered_map<std::string, std::string>* table = nullptr;
+    std::string_view text;
     switch (CurrentSceneType()) {
         case eSceneType::Intro:
         case eSceneType::IntroVideo:
-        case eSceneType::Login:
-            table = &systemLanguageDataDic;
+        case eSceneType::Login: {
+            const auto found = systemLanguageDataDic.find(key);
+            if (found == systemLanguageDataDic.end()) {
+                return {};
+            }
+            text = found->second;
             break;
-        case eSceneType::MainLobby:
-            table = &languageDataDic;
+        }
+        case eSceneType::MainLobby: {
+            const auto found = languageDataDic.find(key);
+            if (found == languageDataDic.end()) {
+                return {};
+            }
+            text = found->second;
             break;
+        }
         default:
             return {};
     }
-    const auto found = table->find(key);
-    if (found == table->end()) {
-        return {};
-    }
-    const std::string& text = found->second;
     std::string result;
     result.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {

@@ -50,7 +50,7 @@ protected:
         engine.LoadScene("MainLobby");
         runner.Frame();
         runner.Frame();
-        TableManager::Instance().languageDataDic["common_noti"] = "Notice";
+        TableManager::Instance().languageDataDic.Set("common_noti", "Notice");
     }
 
     std::string Run(const std::string& script) {

@@ -88,7 +88,7 @@ inline void LoadSampleBrandTables() {
     const boost::json::value texts = ContentTable("language", "language_data/language_data.json");
     for (const boost::json::value& entry : texts.as_array()) {
         const boost::json::object& row = entry.as_object();
-        t.languageDataDic[std::string(row.at("key").as_string())] = std::string(row.at("EN").as_string());
+        t.languageDataDic.Set(std::string(row.at("key").as_string()), std::string(row.at("EN").as_string()));
     }
 }
 

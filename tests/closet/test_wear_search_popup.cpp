@@ -33,7 +33,7 @@ protected:
             tables.tagTypeDataDic[tag] = row;
             // Listed in reverse: the order texts sort 14 first.
             SetTexts({{row.language_id.c_str(), "Tag"}});
-            tables.languageDataDic[row.order_language_id] = std::to_string(100 - tag);
+            tables.languageDataDic.Set(row.order_language_id, std::to_string(100 - tag));
         }
         for (int tag : {10, 11}) {
             TableManager::TagData own;

@@ -96,7 +96,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        TableManager::Instance().languageDataDic["common_noti"] = "Notice";
+        TableManager::Instance().languageDataDic.Set("common_noti", "Notice");
         OpenSession();
         resources = &ResourceManager::Instance();
     }

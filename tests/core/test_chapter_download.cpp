@@ -138,18 +138,18 @@ protected:
     // Chapter 3 shows brand 5 (two looks) and brand 7 (one look), in file order 5, 7, 5.
     void FillTables() {
         TableManager& tables = TableManager::Instance();
-        tables.languageDataDic["brand_name_5"] = "Maison Five";
-        tables.languageDataDic["brand_name_7"] = "Atelier Seven";
-        tables.languageDataDic["chapter3_desc"] = "Chapter three";
-        tables.languageDataDic["common_download2"] = "Download";
-        tables.languageDataDic["chapter_move"] = "Go";
-        tables.languageDataDic["txt_intro_data_update"] = "{0} / {1} ({2})";
-        tables.languageDataDic["txt_intro_data_download_warning"] = "Download?";
-        tables.languageDataDic["txt_intro_data_download_fail"] = "Failed";
-        tables.languageDataDic["common_confirm"] = "OK";
-        tables.languageDataDic["common_cancel"] = "Cancel";
-        tables.languageDataDic["txt_connect_retry"] = "Retry";
-        tables.languageDataDic["txt_intro_move_first"] = "Later";
+        tables.languageDataDic.Set("brand_name_5", "Maison Five");
+        tables.languageDataDic.Set("brand_name_7", "Atelier Seven");
+        tables.languageDataDic.Set("chapter3_desc", "Chapter three");
+        tables.languageDataDic.Set("common_download2", "Download");
+        tables.languageDataDic.Set("chapter_move", "Go");
+        tables.languageDataDic.Set("txt_intro_data_update", "{0} / {1} ({2})");
+        tables.languageDataDic.Set("txt_intro_data_download_warning", "Download?");
+        tables.languageDataDic.Set("txt_intro_data_download_fail", "Failed");
+        tables.languageDataDic.Set("common_confirm", "OK");
+        tables.languageDataDic.Set("common_cancel", "Cancel");
+        tables.languageDataDic.Set("txt_connect_retry", "Retry");
+        tables.languageDataDic.Set("txt_intro_move_first", "Later");
         tables.clientBrandDataDic.clear();
         tables.clientBrandDataDic[5].logo_prefab = "logo_five";
         tables.clientBrandDataDic[7].logo_prefab = "logo_seven";
@@ -600,8 +600,8 @@ TEST_F(SlideShowTest, TheCentredGalleryIndexAndTheWearTemplatesBySetName) {
     show->textureCount = 3;
     show->setNameArr = {"set_a", "set_b", "set_c"};
     show->setNameLabel = UITemplateKit::Label("name", show->Owner(), {}, {100.0f, 20.0f});
-    TableManager::Instance().languageDataDic["set_a"] = "A";
-    TableManager::Instance().languageDataDic["set_c"] = "C";
+    TableManager::Instance().languageDataDic.Set("set_a", "A");
+    TableManager::Instance().languageDataDic.Set("set_c", "C");
     engine::GameObject* centred = engine::GameObject::Create("centred");
     struct Case {
         float x;

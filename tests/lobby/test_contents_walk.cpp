@@ -77,11 +77,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LoadSampleTables());
         TableManager& tables = TableManager::Instance();
         for (const std::string& key : kRefusalKeys) {
-            tables.languageDataDic[key] = "toast:" + key;
+            tables.languageDataDic.Set(key, "toast:" + key);
         }
         for (const auto& [limited, row] : tables.contentsLimitDataDic) {
             const std::string key = "contents_limit_txt_" + std::to_string(limited);
-            tables.languageDataDic[key] = "toast:" + key;
+            tables.languageDataDic.Set(key, "toast:" + key);
         }
         // Mina holds the story's first chapter, so the story's moves land on it instead of ending
         // on the server's "not open".

@@ -47,7 +47,7 @@ protected:
                  {"periodic_inpection", "Scheduled maintenance"},
                  {"urgent_inspection", "Emergency maintenance"},
                  {"ingame_inspection_notice", "{1} in {0}"}}) {
-            tables.languageDataDic[key] = text;
+            tables.languageDataDic.Set(key, text);
         }
         TimeManager::Instance().StartTimer(kStart);
     }

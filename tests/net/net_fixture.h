@@ -158,7 +158,7 @@ protected:
     void SetTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
         TableManager& tables = TableManager::Instance();
         for (const auto& [key, text] : texts) {
-            tables.languageDataDic[key] = text;
+            tables.languageDataDic.Set(key, text);
             tables.systemLanguageDataDic[key] = text;
         }
     }

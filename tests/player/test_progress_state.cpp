@@ -240,8 +240,7 @@ TEST_F(ProgressState, ANoticeNamesTheFirstRowOfItsChainsNextStepInTableOrder) {
         row.step = r.step;
         row.specific_id = r.specific;
         Tables().achievementDataDic[r.id] = row;
-        Tables().languageDataDic["achievement_des_" + std::to_string(r.id)] =
-            "step " + std::to_string(r.id);
+        Tables().languageDataDic.Set("achievement_des_" + std::to_string(r.id), "step " + std::to_string(r.id));
     }
     class LobbyScene : public SceneBase {
     public:

@@ -32,10 +32,10 @@ protected:
         game.SetQaTools(true);
         network().strUserID = nettest::kMina;
         auto& texts = TableManager::Instance().languageDataDic;
-        texts["sapphire_lack"] = "Not enough sapphires";
-        texts["common_charge"] = "Charge";
-        texts["common_sapphirecharge_complete"] = "Sapphires added.";
-        texts["common_coincharge_complete"] = "Coins added.";
+        texts.Set("sapphire_lack", "Not enough sapphires");
+        texts.Set("common_charge", "Charge");
+        texts.Set("common_sapphirecharge_complete", "Sapphires added.");
+        texts.Set("common_coincharge_complete", "Coins added.");
     }
     void TearDown() override {
         engine::BuildConfig::Clear();

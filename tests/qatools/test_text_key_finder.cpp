@@ -45,7 +45,7 @@ protected:
         finder->keysPerFrame = 2;
         return finder;
     }
-    std::unordered_map<std::string, std::string>& Keys() {
+    TextTable& Keys() {
         return TableManager::Instance().languageDataDic;
     }
     fs::path src;
@@ -54,7 +54,7 @@ protected:
 TEST_F(TextKeyFinder, ReportsTheKeysNoSourceHoldsWhole) {
     for (const char* key : {"common_confirm", "prefix", "upper_key", "nested_key", "txt_only_key",
                             "Case_Key", "set_name_1001", "set_name_"}) {
-        Keys()[key] = "text";
+        Keys().Set(key, "text");
     }
     FindNotUsingLanguageDataKey* finder = Finder();
     ASSERT_TRUE(RunUntil([&] { return finder->done; }));
@@ -78,7 +78,7 @@ TEST_F(TextKeyFinder, AnEmptyTableWritesAnEmptyReport) {
 
 // A source that goes between the walk and its read is reported, never made again.
 TEST_F(TextKeyFinder, SourcesAreOpenedReadOnly) {
-    Keys()["common_confirm"] = "확인";
+    Keys().Set("common_confirm", "확인");
     FindNotUsingLanguageDataKey* finder = Finder();
     // The walk and the first read happen as the object starts; the folder's last file is read
     // frames later.

@@ -85,7 +85,7 @@ TEST_F(NamedTexts, TheAmbassadorContestsRefusalsHaveTheirTexts) {
 
 TEST_F(NamedTexts, WearsNameTheirBrandAndSet) {
     TableManager& tables = Tables();
-    tables.languageDataDic["set_name_0"] = "No set";
+    tables.languageDataDic.Set("set_name_0", "No set");
     EXPECT_EQ(tables.GetStringBrandByWear(501), "Maison Rose");
     EXPECT_EQ(tables.GetStringSetNameByWear(501), "Rose Garden Set");
     // 601 has no set of its own; its set reward row puts it in set 2.
@@ -194,7 +194,7 @@ TEST_F(NamedTexts, WearTypesTakeTheDeepestDressRoomNode) {
     EXPECT_EQ(tables.GetStringWearTypeName(1), "Hair");
 
     tables.wearTypeIdDataDic[40] = {40, 0, 0, 0};
-    tables.languageDataDic[""] = "the empty key's text";
+    tables.languageDataDic.Set("", "the empty key's text");
     EXPECT_EQ(tables.GetStringWearTypeSpriteName(40), "");
     EXPECT_EQ(tables.GetStringWearTypeName(40), "the empty key's text");
     EXPECT_EQ(ErrorCount(), 0u);

@@ -152,11 +152,11 @@ TEST_F(TextLookup, RowsReadAsTheirTreeWouldGiveThem) {
         "not a row", 7, [{"key": "nested", "EN": "no"}],
         {"key": "deep", "x": {"key": "inner", "EN": "no"}, "EN": "kept"}
     ])");
-    const std::unordered_map<std::string, std::string> expected = {{"12", "3.5"},
-                                                                   {"container", ""},
-                                                                   {"escaped", "a\"b\\\u00e9/"},
-                                                                   {"twice", "new"},
-                                                                   {"deep", "kept"}};
+    const TextTable expected = {{"12", "3.5"},
+                                {"container", ""},
+                                {"escaped", "a\"b\\\u00e9/"},
+                                {"twice", "new"},
+                                {"deep", "kept"}};
     EXPECT_EQ(Tables().languageDataDic, expected);
     const auto& korean = FirebaseLogManager::Instance().korStringDic;
     EXPECT_EQ(korean.at("12"), "True");
@@ -188,7 +188,7 @@ TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
         {"}, {}, {", "}, {}, {"}};
     for (const auto& [written, filler] : fillers) {
         std::string text = "[";
-        std::unordered_map<std::string, std::string> expected;
+        TextTable expected;
         std::vector<std::string> koreanOrder;
         std::set<std::string> koreanKeys;
         constexpr int kRows = 4000;  // a few hundred kilobytes
@@ -205,7 +205,7 @@ TEST_F(TextLookup, LargeTableReadsAsOneReadingWouldGiveIt) {
             text += row == 0 ? "\n" : ",\n";
             text += R"( {"key": ")" + key + R"(", "EN": "en )" + number + " " + written +
                     R"(", "KR": ")" + korean + R"("})";
-            expected.try_emplace(key, "en " + number + " " + filler);
+            expected.Insert(key, "en " + number + " " + filler);
             if (!korean.empty() && koreanKeys.insert(key).second) {
                 koreanOrder.push_back(key);
             }
@@ -253,11 +253,11 @@ TEST_F(TextLookup, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
             auto& texts = Tables().languageDataDic;
             auto& korean = FirebaseLogManager::Instance().korStringDic;
             EXPECT_EQ(texts.size(), static_cast<std::size_t>(rows) + (bad ? 2 : 1)) << rows;
-            EXPECT_EQ(texts["k0"], "text 0") << rows;
-            EXPECT_EQ(texts["other"], "fine") << rows << bad;
+            EXPECT_EQ(texts.at("k0"), "text 0") << rows;
+            EXPECT_EQ(texts.at("other"), "fine") << rows << bad;
             EXPECT_EQ(korean["other"], "좋아") << rows << bad;
             if (bad) {
-                EXPECT_EQ(texts["bad"], "a\xEF\xBF\xBD\xEF\xBF\xBD" "b") << rows;
+                EXPECT_EQ(texts.at("bad"), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b") << rows;
                 EXPECT_EQ(korean["bad"], "\xEF\xBF\xBD") << rows;
             }
             EXPECT_EQ(ErrorCount(), 0u) << rows << bad;

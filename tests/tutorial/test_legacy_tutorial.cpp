@@ -336,8 +336,7 @@ protected:
         const boost::json::value texts = SampleTable("language", "language_data.json");
         for (const boost::json::value& entry : texts.as_array()) {
             const boost::json::object& text = entry.as_object();
-            TableManager::Instance().languageDataDic[std::string(text.at("key").as_string())] =
-                std::string(text.at("EN").as_string());
+            TableManager::Instance().languageDataDic.Set(std::string(text.at("key").as_string()), std::string(text.at("EN").as_string()));
         }
         TableManager::Instance().tutorialClientDataDic = Grouped("tutorial_client.json");
         TableManager::Instance().jangAdviceDic = Grouped("jang_advice.json");

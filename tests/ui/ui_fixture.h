@@ -122,7 +122,7 @@ protected:
     void SetTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
         auto& table = TableManager::Instance().languageDataDic;
         for (const auto& [key, text] : texts) {
-            table[key] = text;
+            table.Set(key, text);
         }
     }
 
