@@ -11,7 +11,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -138,18 +140,22 @@ protected:
     // Chapter 3 shows brand 5 (two looks) and brand 7 (one look), in file order 5, 7, 5.
     void FillTables() {
         TableManager& tables = TableManager::Instance();
-        tables.languageDataDic.Set("brand_name_5", "Maison Five");
-        tables.languageDataDic.Set("brand_name_7", "Atelier Seven");
-        tables.languageDataDic.Set("chapter3_desc", "Chapter three");
-        tables.languageDataDic.Set("common_download2", "Download");
-        tables.languageDataDic.Set("chapter_move", "Go");
-        tables.languageDataDic.Set("txt_intro_data_update", "{0} / {1} ({2})");
-        tables.languageDataDic.Set("txt_intro_data_download_warning", "Download?");
-        tables.languageDataDic.Set("txt_intro_data_download_fail", "Failed");
-        tables.languageDataDic.Set("common_confirm", "OK");
-        tables.languageDataDic.Set("common_cancel", "Cancel");
-        tables.languageDataDic.Set("txt_connect_retry", "Retry");
-        tables.languageDataDic.Set("txt_intro_move_first", "Later");
+        for (const auto& [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"brand_name_5", "Maison Five"},
+                 {"brand_name_7", "Atelier Seven"},
+                 {"chapter3_desc", "Chapter three"},
+                 {"common_download2", "Download"},
+                 {"chapter_move", "Go"},
+                 {"txt_intro_data_update", "{0} / {1} ({2})"},
+                 {"txt_intro_data_download_warning", "Download?"},
+                 {"txt_intro_data_download_fail", "Failed"},
+                 {"common_confirm", "OK"},
+                 {"common_cancel", "Cancel"},
+                 {"txt_connect_retry", "Retry"},
+                 {"txt_intro_move_first", "Later"},
+             }) {
+            tables.languageDataDic.Set(key, text);
+        }
         tables.clientBrandDataDic.clear();
         tables.clientBrandDataDic[5].logo_prefab = "logo_five";
         tables.clientBrandDataDic[7].logo_prefab = "logo_seven";
