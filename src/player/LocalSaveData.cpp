@@ -110,7 +110,7 @@ bool CacheText(const CacheFile<T>& file, const std::function<bool(std::string_vi
     // The text around the rows, from the file without them: the list is its last field, so its
     // rows go between the `[` and the `]}` that close it. The first share's rows follow it.
     std::string& text = (*shares)[0].text;
-    text = engine::WriteRecordText(CacheFile<T>{file.user_id, {}});
+    text.append(engine::WriteRecordText(CacheFile<T>{file.user_id, {}}));  // into the kept memory
     constexpr std::string_view kClose = "]}";
     text.erase(text.size() - kClose.size());
     const std::vector<T>& items = file.Items;
