@@ -658,7 +658,9 @@ template <class Put>
 class PieceEncryptor {
 public:
     PieceEncryptor(CipherContext context, std::size_t pieceChars, std::string& piece, Put put)
-        : context_(std::move(context)), pieceChars_(pieceChars), piece_(piece),
+        : context_(std::move(context)),
+          pieceChars_(pieceChars),
+          piece_(piece),
           put_(std::move(put)) {}
 
     bool Add(std::string_view plain) {

@@ -309,12 +309,12 @@ TEST_F(CryptoTest, Base64StreamOfPartsIsTheWholeText) {
     const std::string plain = SeededBytes(200000, 5);
     const std::string whole = *Aes256Cbc::EncryptToBase64(plain, kKey, iv);
     const std::vector<std::vector<std::size_t>> cuts = {
-        {},                    // one part, the whole text
-        {1, 1, 1},             // parts shorter than a group, carried over
-        {47, 1, 48, 49},       // across a group's end
-        {6143, 2, 6144, 6145}, // across a step's end
-        {0, 100000, 0},        // empty parts
-        {199999},              // one byte left for the end
+        {},                     // one part, the whole text
+        {1, 1, 1},              // parts shorter than a group, carried over
+        {47, 1, 48, 49},        // across a group's end
+        {6143, 2, 6144, 6145},  // across a step's end
+        {0, 100000, 0},         // empty parts
+        {199999},               // one byte left for the end
     };
     for (const std::vector<std::size_t>& cut : cuts) {
         std::string joined;
