@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,40 @@ inline long OpenSslDecrypt(std::string_view text, std::string_view key) {
         return -1;
     }
     benchmark::DoNotOptimize(plain.get());
+    return written + last;
+}
+
+// OpenSslDecrypt as a reader of the file would do it in one buffer of the file's size: the text
+// copied there (the read's copy), decoded over itself and decrypted over itself. Its one
+// allocation is the size the game's reader makes, so after the reader has freed its buffer the
+// reference is handed the same memory: new pages for both, or memory already in place for both,
+// whatever free stretches earlier work left in the heap.
+inline long OpenSslDecryptInOneBuffer(std::string_view text, std::string_view key) {
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[text.size() + 16]);
+    std::memcpy(buffer.get(), text.data(), text.size());
+    // Each group of four characters becomes three bytes written no further than it was read.
+    const int decoded = EVP_DecodeBlock(buffer.get(), buffer.get(), static_cast<int>(text.size()));
+    if (decoded < 0) {
+        return -1;
+    }
+    int size = decoded;
+    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
+        --size;
+    }
+    struct Free {
+        void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    };
+    std::unique_ptr<EVP_CIPHER_CTX, Free> context(EVP_CIPHER_CTX_new());
+    static const unsigned char iv[16] = {};
+    int written = 0;
+    int last = 0;
+    if (EVP_DecryptInit_ex2(context.get(), EVP_aes_256_cbc(),
+                            reinterpret_cast<const unsigned char*>(key.data()), iv, nullptr) != 1 ||
+        EVP_DecryptUpdate(context.get(), buffer.get(), &written, buffer.get(), size) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), buffer.get() + written, &last) != 1) {
+        return -1;
+    }
+    benchmark::DoNotOptimize(buffer.get());
     return written + last;
 }
 

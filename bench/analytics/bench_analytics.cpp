@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kEvents = 100000;
+constexpr int kEventsPerBatch = 1000;
 
 struct AnalyticsWorld {
     AnalyticsWorld() : engine(std::make_unique<engine::ManualClock>()) {
@@ -47,11 +48,18 @@ void RunEvents(benchmark::State& state, bool debugLine) {
             analytics.TPStash_GetCurrency("Coin", 1 + (i & 15), static_cast<float>(i),
                                           FirebaseLogManager::entity::GetBonus, "attendance",
                                           "day 1");
+            // The local client keeps every event it is sent. Kept for a whole iteration, the
+            // records are tens of megabytes of small blocks, freed below a block the engine's
+            // teardown allocates after them: the heap could not shrink back, and every later
+            // benchmark's large buffers would come from that stretch, already in memory, instead
+            // of from new pages. Counted and dropped a batch at a time, they reuse one batch's.
+            if ((i + 1) % kEventsPerBatch == 0 || i + 1 == kEvents) {
+                state.PauseTiming();
+                sent += engine::Platform::Locals().analytics.Events().size();
+                engine::Platform::Locals().analytics.ClearRecords();
+                state.ResumeTiming();
+            }
         }
-        state.PauseTiming();
-        sent += engine::Platform::Locals().analytics.Events().size();
-        engine::Platform::Locals().analytics.ClearRecords();
-        state.ResumeTiming();
     }
     engine::Log::SetEnabled(true);
     engine::Log::SetSink({});

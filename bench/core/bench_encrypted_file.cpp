@@ -3,7 +3,10 @@
 // Bytes processed are the plain text's, so the figure is MB of table text per second.
 //
 // Ratio/EncryptedFileRead sets the reader beside OpenSSL's own Base64 decoding and AES-256-CBC
-// decryption of the same file text already in memory (openssl_reference.h).
+// decryption of the same file text already in memory, in one buffer of the file's size as the
+// reader's (openssl_reference.h): earlier benchmarks leave free stretches in the heap, and a
+// reference whose buffers differ in size from the reader's would find new pages where the reader
+// found memory in place, or the other way round, by chance.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -108,7 +111,8 @@ void RatioEncryptedFileRead(benchmark::State& state) {
             return result == Utils::FileReadResult::Ok && plain.size() == plainSize;
         },
         [&] {
-            return bench::OpenSslDecrypt(text, bench::kBenchKey) == static_cast<long>(plainSize);
+            return bench::OpenSslDecryptInOneBuffer(text, bench::kBenchKey) ==
+                   static_cast<long>(plainSize);
         },
         "the file did not read back");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plainSize));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -473,6 +474,16 @@ bool SaveStringFileWithEncript(std::string_view path, std::string_view text) {
 
 void QueueStringFileWithEncript(std::string path, std::function<std::string()> text,
                                 engine::AtomicWrite mode) {
+    QueueStringFileWithEncriptInParts(
+        std::move(path),
+        [text = std::move(text)](const std::function<bool(std::string_view)>& part) {
+            return part(text());
+        },
+        mode);
+}
+
+void QueueStringFileWithEncriptInParts(std::string path, PlainParts text,
+                                       engine::AtomicWrite mode) {
     std::filesystem::path file(path);
     // The key is read here: the build settings belong to the main thread. The encrypted text goes
     // to the disk in pieces as it is made, so a long file's first megabyte is being written while
@@ -480,16 +491,33 @@ void QueueStringFileWithEncript(std::string path, std::function<std::string()> t
     engine::DiskWriter::QueueInPieces(
         std::move(file),
         [text = std::move(text), key = KeyBytes()](const engine::AtomicWriteBatch::Put& put) {
-            const std::string plain = text();
-            if (plain.empty()) {
-                return true;  // an empty text is an empty file, as EncryptBytes gives it
+            // Started at the first part that holds anything: an empty text is an empty file, as
+            // EncryptBytes gives it.
+            std::optional<engine::Aes256Cbc::Base64Stream> cipher;
+            // A piece the disk refused has its own reason, which the writer reports.
+            bool refused = false;
+            const auto putPiece = [&put, &refused](std::string_view piece) {
+                refused = !put(piece);
+                return !refused;
+            };
+            bool encrypted = true;
+            const bool made = text([&](std::string_view part) {
+                if (part.empty()) {
+                    return true;
+                }
+                if (!cipher) {
+                    cipher.emplace(key, ZeroVector(), kEncryptedPieceChars, putPiece);
+                }
+                encrypted = cipher->Add(part) || refused;
+                return encrypted && !refused;
+            });
+            if (made && cipher) {
+                encrypted = cipher->Finish() || refused;
             }
-            if (!engine::Aes256Cbc::EncryptToBase64InPieces(plain, key, ZeroVector(),
-                                                            kEncryptedPieceChars, put)) {
+            if (!encrypted) {
                 engine::Log::Error(kTag, "Encrypt failed");
-                return false;
             }
-            return true;
+            return made && encrypted && !refused;
         },
         [path = std::move(path)](const std::string& error) { LogUnwritten(path, error); }, mode);
 }

@@ -18,6 +18,12 @@ void QueueStringFileWithEncript(std::string path, std::string text,
 // `text` is made on the writer's thread, by a function that touches only what it captured.
 void QueueStringFileWithEncript(std::string path, std::function<std::string()> text,
                                 engine::AtomicWrite mode = engine::AtomicWrite::Fresh);
+// `text` hands the plain text over in parts, in order, to the function it is given (false once
+// the write cannot go on), on the writer's thread: a long text made in shares is encrypted as
+// each is ready and never joined. `text` is false when its text could not be made.
+using PlainParts = std::function<bool(const std::function<bool(std::string_view)>& part)>;
+void QueueStringFileWithEncriptInParts(std::string path, PlainParts text,
+                                       engine::AtomicWrite mode = engine::AtomicWrite::Fresh);
 
 // Encrypt's cipher for a job that makes a file's text ahead of its write, on any thread. The key
 // is taken where the cipher is made, on the main thread: the build settings belong there.

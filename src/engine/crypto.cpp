@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -637,11 +638,173 @@ std::optional<std::string> Aes256Cbc::Encrypt(std::string_view plain, std::strin
 
 namespace {
 
-// Aes256Cbc::EncryptToBase64InPieces, with each piece handed over as the string that holds it,
-// which `put` may take: the whole text in one piece then costs no copy.
+// A text's cipher goes through in steps of whole blocks and whole groups of three bytes, so the
+// cipher holds nothing back between steps and each step's characters follow the last's; the
+// cipher and characters of a step stay in the first-level cache until they are appended to the
+// piece.
+constexpr std::size_t kGroup = 3 * kBlock;
+constexpr std::size_t kStep = 128 * kGroup;
+
+// The largest piece buffer a thread keeps between texts: the disk writer encrypts every queued
+// file, and a piece buffer made afresh for each is a quarter of a megabyte of new pages to
+// fault in and to unmap again.
+constexpr std::size_t kKeptPieceChars = 512 * 1024;
+thread_local std::string t_keptPiece;
+
+// The Base64 of a text's cipher, made from parts of the plain text of any sizes and handed to
+// `put` (which may take the string it is given) in pieces of at least `pieceChars`, but the last.
+// The parts' bytes short of a whole group wait in `carry_` for the next part.
 template <class Put>
-bool EncryptPieces(std::string_view plain, std::string_view key, std::string_view iv,
-                   std::size_t pieceChars, const Put& put) {
+class PieceEncryptor {
+public:
+    PieceEncryptor(CipherContext context, std::size_t pieceChars, std::string& piece, Put put)
+        : context_(std::move(context)),
+          pieceChars_(pieceChars),
+          piece_(piece),
+          put_(std::move(put)) {}
+
+    bool Add(std::string_view plain) {
+        if (failed_) {
+            return false;
+        }
+        if (carried_ > 0) {
+            const std::size_t taken = std::min(kGroup - carried_, plain.size());
+            std::memcpy(carry_ + carried_, plain.data(), taken);
+            carried_ += taken;
+            plain.remove_prefix(taken);
+            if (carried_ < kGroup) {
+                return true;
+            }
+            carried_ = 0;
+            if (!Step(carry_, kGroup, false)) {
+                return false;
+            }
+        }
+        while (plain.size() >= kGroup) {
+            const std::size_t step = std::min(kStep, plain.size() / kGroup * kGroup);
+            if (!Step(Bytes(plain), step, false)) {
+                return false;
+            }
+            plain.remove_prefix(step);
+        }
+        if (!plain.empty()) {
+            std::memcpy(carry_, plain.data(), plain.size());
+        }
+        carried_ = plain.size();
+        return true;
+    }
+
+    bool Finish() { return !failed_ && Step(carry_, std::exchange(carried_, 0), true); }
+
+private:
+    bool Step(const unsigned char* in, std::size_t size, bool last) {
+        int written = 0;
+        if (size > 0 &&
+            EVP_CipherUpdate(context_.get(), cipher_, &written, in, static_cast<int>(size)) != 1) {
+            return Fail("AES encryption failed");
+        }
+        if (last) {
+            int finalWritten = 0;
+            if (EVP_CipherFinal_ex(context_.get(), cipher_ + written, &finalWritten) != 1) {
+                return Fail("AES encryption failed");
+            }
+            written += finalWritten;
+        }
+        const auto bytes = static_cast<std::size_t>(written);
+        const std::size_t at = piece_.size();
+        piece_.resize(at + EncodedSize(bytes));
+        EncodeBase64(cipher_, bytes, piece_.data() + at);
+        if (last || piece_.size() >= pieceChars_) {
+            if (!put_(piece_)) {
+                failed_ = true;
+                return false;
+            }
+            piece_.clear();
+        }
+        return true;
+    }
+
+    bool Fail(const char* line) {
+        Log::Warning(kTag, line);
+        failed_ = true;
+        return false;
+    }
+
+    CipherContext context_;
+    std::size_t pieceChars_;
+    std::string& piece_;
+    Put put_;
+    unsigned char cipher_[kStep + kBlock];
+    unsigned char carry_[kGroup];
+    std::size_t carried_ = 0;
+    bool failed_ = false;
+};
+
+// Room for a piece of `pieceChars` and the step that overfills it, or for the whole text when
+// it is shorter.
+std::size_t PieceRoom(std::size_t pieceChars, std::size_t plainSize) {
+    return std::min(pieceChars, EncodedSize((plainSize / kBlock + 1) * kBlock)) +
+           EncodedSize(kStep + kBlock);
+}
+
+// The thread's kept piece buffer while a text is encrypted in pieces, given back after.
+class KeptPiece {
+public:
+    KeptPiece() { piece.swap(t_keptPiece); }
+    ~KeptPiece() {
+        if (piece.capacity() <= kKeptPieceChars + EncodedSize(kStep + kBlock)) {
+            piece.clear();
+            t_keptPiece.swap(piece);
+        }
+    }
+    KeptPiece(const KeptPiece&) = delete;
+    KeptPiece& operator=(const KeptPiece&) = delete;
+
+    std::string piece;
+};
+
+}  // namespace
+
+struct Aes256Cbc::Base64Stream::State {
+    using Put = std::function<bool(std::string_view)>;
+    struct PutView {
+        Put* put;
+        bool operator()(const std::string& piece) const { return (*put)(piece); }
+    };
+
+    State(CipherContext context, std::size_t pieceChars, Put putPieces)
+        : put(std::move(putPieces)), encryptor(std::move(context), pieceChars, kept.piece, {&put}) {
+        kept.piece.reserve(PieceRoom(std::min(pieceChars, kKeptPieceChars), kKeptPieceChars));
+    }
+
+    KeptPiece kept;
+    Put put;
+    PieceEncryptor<PutView> encryptor;
+};
+
+Aes256Cbc::Base64Stream::Base64Stream(std::string_view key, std::string_view iv,
+                                      std::size_t pieceChars,
+                                      std::function<bool(std::string_view)> put) {
+    if (CipherInputFits(0, key, iv, true)) {
+        if (CipherContext context = StartCipher(key, iv, true)) {
+            state_ = std::make_unique<State>(std::move(context), pieceChars, std::move(put));
+        }
+    }
+}
+
+Aes256Cbc::Base64Stream::~Base64Stream() = default;
+
+bool Aes256Cbc::Base64Stream::Add(std::string_view plain) {
+    return state_ != nullptr && state_->encryptor.Add(plain);
+}
+
+bool Aes256Cbc::Base64Stream::Finish() {
+    return state_ != nullptr && state_->encryptor.Finish();
+}
+
+bool Aes256Cbc::EncryptToBase64InPieces(std::string_view plain, std::string_view key,
+                                        std::string_view iv, std::size_t pieceChars,
+                                        const std::function<bool(std::string_view)>& put) {
     if (!CipherInputFits(plain.size(), key, iv, true)) {
         return false;
     }
@@ -649,69 +812,32 @@ bool EncryptPieces(std::string_view plain, std::string_view key, std::string_vie
     if (!context) {
         return false;
     }
-    // A step is whole blocks and whole groups of three bytes, so the cipher holds nothing back
-    // between steps and each step's characters follow the last's; the cipher and characters of
-    // a step stay in the first-level cache until they are appended to the piece.
-    constexpr std::size_t kStep = 128 * 3 * kBlock;
-    static_assert(kStep % 3 == 0);
-    unsigned char cipher[kStep + kBlock];
-    std::string piece;
-    piece.reserve(std::min(pieceChars, EncodedSize((plain.size() / kBlock + 1) * kBlock)) +
-                  EncodedSize(kStep + kBlock));
-    std::size_t done = 0;
-    while (true) {
-        const std::size_t step = std::min(kStep, plain.size() - done);
-        int written = 0;
-        if (step > 0 && EVP_CipherUpdate(context.get(), cipher, &written, Bytes(plain) + done,
-                                         static_cast<int>(step)) != 1) {
-            Log::Warning(kTag, "AES encryption failed");
-            return false;
-        }
-        done += step;
-        const bool last = done == plain.size();
-        if (last) {
-            int finalWritten = 0;
-            if (EVP_CipherFinal_ex(context.get(), cipher + written, &finalWritten) != 1) {
-                Log::Warning(kTag, "AES encryption failed");
-                return false;
-            }
-            written += finalWritten;
-        }
-        const auto bytes = static_cast<std::size_t>(written);
-        const std::size_t at = piece.size();
-        piece.resize(at + EncodedSize(bytes));
-        EncodeBase64(cipher, bytes, piece.data() + at);
-        if (last || piece.size() >= pieceChars) {
-            if (!put(piece)) {
-                return false;
-            }
-            piece.clear();
-        }
-        if (last) {
-            return true;
-        }
-    }
-}
-
-}  // namespace
-
-bool Aes256Cbc::EncryptToBase64InPieces(std::string_view plain, std::string_view key,
-                                        std::string_view iv, std::size_t pieceChars,
-                                        const std::function<bool(std::string_view)>& put) {
-    return EncryptPieces(plain, key, iv, pieceChars,
-                         [&put](const std::string& piece) { return put(piece); });
+    KeptPiece kept;
+    kept.piece.reserve(PieceRoom(pieceChars, plain.size()));
+    PieceEncryptor encryptor(std::move(context), pieceChars, kept.piece,
+                             [&put](const std::string& piece) { return put(piece); });
+    return encryptor.Add(plain) && encryptor.Finish();
 }
 
 std::optional<std::string> Aes256Cbc::EncryptToBase64(std::string_view plain,
                                                       std::string_view key, std::string_view iv) {
+    if (!CipherInputFits(plain.size(), key, iv, true)) {
+        return std::nullopt;
+    }
+    CipherContext context = StartCipher(key, iv, true);
+    if (!context) {
+        return std::nullopt;
+    }
     // One piece, the whole text, reserved once and taken as it stands.
+    const std::size_t wholeChars = EncodedSize((plain.size() / kBlock + 1) * kBlock);
+    std::string piece;
+    piece.reserve(PieceRoom(wholeChars, plain.size()));
     std::string text;
-    const bool made = EncryptPieces(plain, key, iv, EncodedSize((plain.size() / kBlock + 1) * kBlock),
-                                    [&text](std::string& piece) {
-                                        text = std::move(piece);
-                                        return true;
-                                    });
-    if (!made) {
+    PieceEncryptor encryptor(std::move(context), wholeChars, piece, [&text](std::string& whole) {
+        text = std::move(whole);
+        return true;
+    });
+    if (!encryptor.Add(plain) || !encryptor.Finish()) {
         return std::nullopt;
     }
     return text;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +42,26 @@ public:
     static bool EncryptToBase64InPieces(std::string_view plain, std::string_view key,
                                         std::string_view iv, std::size_t pieceChars,
                                         const std::function<bool(std::string_view)>& put);
+
+    // EncryptToBase64InPieces of a plain text handed over in parts of any sizes, in order: for a
+    // text made in shares that are never joined into one. `put` is called as the pieces fill;
+    // Finish pads the end and puts the last piece. Add and Finish are false as
+    // EncryptToBase64InPieces is, and nothing is put after a false.
+    class Base64Stream {
+    public:
+        Base64Stream(std::string_view key, std::string_view iv, std::size_t pieceChars,
+                     std::function<bool(std::string_view)> put);
+        ~Base64Stream();
+        Base64Stream(const Base64Stream&) = delete;
+        Base64Stream& operator=(const Base64Stream&) = delete;
+
+        bool Add(std::string_view plain);
+        bool Finish();
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+    };
 
     // Empty when the key or vector has the wrong size, the text is not a whole number of blocks
     // (an empty text included), or the padding is wrong.

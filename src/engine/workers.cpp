@@ -117,8 +117,13 @@ void Work(Pool& pool) {
 }  // namespace
 
 std::size_t Workers::ThreadCount() {
-    const std::size_t cores = std::max(2u, std::thread::hardware_concurrency());
-    return std::min<std::size_t>(6, cores - 1);
+    // Counted once: the library reads the online processors from a file each time it is asked,
+    // and every job cut into shares asks.
+    static const std::size_t count = [] {
+        const std::size_t cores = std::max(2u, std::thread::hardware_concurrency());
+        return std::min<std::size_t>(6, cores - 1);
+    }();
+    return count;
 }
 
 namespace {

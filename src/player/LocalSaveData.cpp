@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -35,6 +38,45 @@ struct CacheFile {
 // writer's thread alone.
 constexpr std::size_t kRowsPerTextShare = 2048;
 
+// A cache is rewritten after every change, and at ten thousand wears its rows and its text are
+// each most of a megabyte. Made afresh, each rewrite faults their pages in (the rows on the frame)
+// and unmaps them again on the writer's thread, which costs about as much as making them; so
+// the memory of the last rewrite is kept for the next, as the file keeps its spare copy.
+
+// The vector a cache's rows were gathered in last, taken on the frame and given back by the
+// writer once their text is made. A rewrite that finds it taken (another still queued) makes
+// its own.
+template <class T>
+class KeptRows {
+public:
+    static std::vector<T> Take() {
+        Slot& slot = TheSlot();
+        const std::lock_guard lock(slot.mutex);
+        return std::exchange(slot.rows, {});
+    }
+    static void GiveBack(std::vector<T>&& rows) {
+        rows.clear();
+        Slot& slot = TheSlot();
+        const std::lock_guard lock(slot.mutex);
+        if (rows.capacity() > slot.rows.capacity()) {
+            slot.rows.swap(rows);
+        }
+    }
+
+private:
+    struct Slot {
+        std::mutex mutex;
+        std::vector<T> rows;
+    };
+    static Slot& TheSlot() {
+        static Slot slot;
+        return slot;
+    }
+};
+
+// The texts of a long cache's shares, kept by the thread that makes them (the disk writer's).
+thread_local std::vector<std::string> t_shareTexts;
+
 // One share of a long cache's rows and its text.
 struct TextShare {
     std::size_t from = 0;
@@ -43,35 +85,41 @@ struct TextShare {
     engine::WorkerShare share;
 };
 
-// The file's text, as WriteRecordText writes it. A long cache's rows are cut into shares whose
-// texts the workers make beside the writer's thread, which makes the first share and any no
-// worker has taken, and joins them in order: the text is ready sooner for the encryption after.
+// The file's text, as WriteRecordText writes it, handed to `part` in order. A long cache's rows
+// are cut into shares whose texts the workers make beside the writer's thread, which makes the
+// first share and any no worker has taken; each share goes to `part` (the encryption) as soon as
+// it is its turn, so the text is never joined into one copy.
 template <class T>
-std::string CacheText(const CacheFile<T>& file) {
+bool CacheText(const CacheFile<T>& file, const std::function<bool(std::string_view)>& part) {
     const std::size_t rows = file.Items.size();
     const std::size_t count =
         std::min(engine::Workers::ThreadCount() + 1, rows / kRowsPerTextShare);
     if (count < 2) {
-        return engine::WriteRecordText(file);
+        return part(engine::WriteRecordText(file));
     }
-    // The text around the rows, from the file without them: the list is its last field, so its
-    // rows go between the `[` and the `]}` that close it.
-    std::string text = engine::WriteRecordText(CacheFile<T>{file.user_id, {}});
-    constexpr std::string_view kClose = "]}";
-    text.erase(text.size() - kClose.size());
-
     auto shares = std::make_shared<std::vector<TextShare>>(count);
+    if (t_shareTexts.size() < count) {
+        t_shareTexts.resize(count);
+    }
     for (std::size_t i = 0; i < count; ++i) {
         (*shares)[i].from = rows * i / count;
         (*shares)[i].to = rows * (i + 1) / count;
+        (*shares)[i].text.swap(t_shareTexts[i]);
+        (*shares)[i].text.clear();
     }
+    // The text around the rows, from the file without them: the list is its last field, so its
+    // rows go between the `[` and the `]}` that close it. The first share's rows follow it.
+    std::string& text = (*shares)[0].text;
+    text.append(engine::WriteRecordText(CacheFile<T>{file.user_id, {}}));  // into the kept memory
+    constexpr std::string_view kClose = "]}";
+    text.erase(text.size() - kClose.size());
     const std::vector<T>& items = file.Items;
     const auto make = [&items](TextShare& share) {
         engine::AppendListRowsText(items, share.from, share.to, share.text);
     };
     // Queued together, in order, ahead of every waiting job. A job that starts after this thread
     // has made its share and gone on finds it taken and never reads the rows, which may be gone
-    // by then; one that takes it is waited for here.
+    // by then; one that takes it is waited for here, even when the text stops early.
     std::vector<std::function<void()>> jobs;
     for (std::size_t i = 1; i < count; ++i) {
         jobs.emplace_back([shares, i, make] {
@@ -80,20 +128,22 @@ std::string CacheText(const CacheFile<T>& file) {
         });
     }
     engine::Workers::RunNext(std::move(jobs));
-    // The first share, no worker's, straight into the text; the others joined after it.
+    // The first share, no worker's, straight after the text before the rows.
     engine::AppendListRowsText(items, (*shares)[0].from, (*shares)[0].to, text);
-    std::size_t size = text.size() + kClose.size();
+    bool going = part(text);
+    t_shareTexts[0].swap(text);
     for (std::size_t i = 1; i < count; ++i) {
         TextShare& share = (*shares)[i];
-        share.share.DoOrAwait([&] { make(share); });
-        size += share.text.size();
+        share.share.DoOrAwait([&] {
+            if (going) {
+                make(share);
+            }
+        });
+        going = going && part(share.text);
+        // No worker touches a share's text once it is done or taken.
+        t_shareTexts[i].swap(share.text);
     }
-    text.reserve(size);
-    for (std::size_t i = 1; i < count; ++i) {
-        text += (*shares)[i].text;
-    }
-    text += kClose;
-    return text;
+    return going && part(kClose);
 }
 
 template <class T>
@@ -109,9 +159,13 @@ bool Save(const char* fileName, CacheFile<T>&& file) {
     // records, and the disk writer turns them into text, encrypts and writes them, over the
     // cache's kept spare copy so no write pays for freeing the megabytes it replaces. Its readers
     // settle the file and read it whole on the main thread, never holding it open across a write.
-    Utils::QueueStringFileWithEncript(
+    Utils::QueueStringFileWithEncriptInParts(
         LocalSaveData::FilePath(fileName),
-        [file = std::move(file)] { return CacheText(file); },
+        [file = std::move(file)](const std::function<bool(std::string_view)>& part) mutable {
+            const bool made = CacheText(file, part);
+            KeptRows<T>::GiveBack(std::move(file.Items));
+            return made;
+        },
         engine::AtomicWrite::KeepSpare);
     return true;
 }
@@ -162,7 +216,7 @@ std::string LocalSaveData::FilePath(const char* fileName) {
 
 bool LocalSaveData::SaveLocalUserWear(const tsl::ordered_map<int, ServerWearData>& wears,
                                       const std::string& userId) const {
-    CacheFile<WearData> file{userId, {}};
+    CacheFile<WearData> file{userId, KeptRows<WearData>::Take()};
     file.Items.reserve(wears.size());
     for (const auto& [wearId, wear] : wears) {
         WearData& row = file.Items.emplace_back();
@@ -176,7 +230,7 @@ bool LocalSaveData::SaveLocalUserWear(const tsl::ordered_map<int, ServerWearData
 
 bool LocalSaveData::SaveLocalUserItem(const tsl::ordered_map<int, ServerItemData>& items,
                                       const std::string& userId) const {
-    CacheFile<ItemData> file{userId, {}};
+    CacheFile<ItemData> file{userId, KeptRows<ItemData>::Take()};
     file.Items.reserve(items.size());
     for (const auto& [itemId, item] : items) {
         file.Items.push_back(ItemData{itemId, item.cnt});
@@ -186,7 +240,7 @@ bool LocalSaveData::SaveLocalUserItem(const tsl::ordered_map<int, ServerItemData
 
 bool LocalSaveData::SaveLocalUserSkillCard(
     const tsl::ordered_map<std::uint64_t, ServerCardData>& cards, const std::string& userId) const {
-    CacheFile<SkillCardData> file{userId, {}};
+    CacheFile<SkillCardData> file{userId, KeptRows<SkillCardData>::Take()};
     file.Items.reserve(cards.size());
     for (const auto& [id, card] : cards) {
         file.Items.push_back(SkillCardData{id, card.card_id, card.level});

@@ -1,10 +1,13 @@
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "core/Utils.h"
+#include "core/UtilsFileQueue.h"
 #include "core/UtilsLargeFile.h"
 #include "engine/build_config.h"
 #include "engine/crypto.h"
@@ -323,6 +326,45 @@ TEST_F(EncryptedFileTest, WritingReplacesWholeFilesAndCreatesNoFolder) {
     EXPECT_FALSE(Utils::SaveStringFileWithEncript(Path("NoSuchFolder/x.json"), "text"));
     EXPECT_FALSE(fs::exists(folder / "NoSuchFolder"));
     EXPECT_TRUE(Logged("SaveStringFileWithEncript = "));
+}
+
+// A text queued in parts is the file the whole text makes; one whose parts stop (its maker
+// failed, or it made nothing) leaves the file as it was, or makes an empty one.
+TEST_F(EncryptedFileTest, ATextQueuedInPartsIsTheWholeTextsFile) {
+    std::string whole;
+    for (int i = 0; whole.size() < 300000; ++i) {
+        whole += "{\"id\":" + std::to_string(i) + ",\"name\":\"니트 ニット\"},";
+    }
+    const auto inParts = [&whole](std::vector<std::size_t> cuts) {
+        return [&whole, cuts](const std::function<bool(std::string_view)>& part) {
+            std::size_t at = 0;
+            for (const std::size_t size : cuts) {
+                if (!part(std::string_view(whole).substr(at, size))) {
+                    return false;
+                }
+                at += size;
+            }
+            return part(std::string_view(whole).substr(at));
+        };
+    };
+    Utils::QueueStringFileWithEncriptInParts(Path("parts.json"), inParts({0, 1, 47, 100000, 6145}));
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("parts.json"), whole);
+    ASSERT_TRUE(Utils::SaveStringFileWithEncript(Path("whole.json"), whole));
+    EXPECT_EQ(engine::ReadWholeFile(folder / "parts.json"),
+              engine::ReadWholeFile(folder / "whole.json"));
+
+    Utils::QueueStringFileWithEncriptInParts(Path("parts.json"),
+                                             [](const std::function<bool(std::string_view)>& part) {
+                                                 return part("half of a text") && false;
+                                             });
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("parts.json"), whole);
+    EXPECT_TRUE(Logged("SaveStringFileWithEncript = " + Path("parts.json") + " Failed."));
+
+    Utils::QueueStringFileWithEncriptInParts(
+        Path("empty.json"),
+        [](const std::function<bool(std::string_view)>& part) { return part("") && part(""); });
+    EXPECT_EQ(Utils::ReadStringFileWithDecript("empty.json"), "");
+    EXPECT_EQ(fs::file_size(folder / "empty.json"), 0u);
 }
 
 }  // namespace

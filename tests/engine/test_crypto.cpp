@@ -302,6 +302,52 @@ TEST_F(CryptoTest, EncryptToBase64InPiecesJoinsToTheWholeText) {
                                                     [](std::string_view) { return true; }));
 }
 
+// A text handed over in parts of any sizes, against the cipher's groups of three blocks and its
+// steps, gives the whole text's characters; a refused piece or a wrong key stops it.
+TEST_F(CryptoTest, Base64StreamOfPartsIsTheWholeText) {
+    const std::string iv = SeededBytes(16, 9);
+    const std::string plain = SeededBytes(200000, 5);
+    const std::string whole = *Aes256Cbc::EncryptToBase64(plain, kKey, iv);
+    const std::vector<std::vector<std::size_t>> cuts = {
+        {},                     // one part, the whole text
+        {1, 1, 1},              // parts shorter than a group, carried over
+        {47, 1, 48, 49},        // across a group's end
+        {6143, 2, 6144, 6145},  // across a step's end
+        {0, 100000, 0},         // empty parts
+        {199999},               // one byte left for the end
+    };
+    for (const std::vector<std::size_t>& cut : cuts) {
+        std::string joined;
+        Aes256Cbc::Base64Stream stream(kKey, iv, 8192, [&](std::string_view piece) {
+            EXPECT_FALSE(piece.empty());
+            joined.append(piece);
+            return true;
+        });
+        std::size_t at = 0;
+        for (const std::size_t size : cut) {
+            ASSERT_TRUE(stream.Add(std::string_view(plain).substr(at, size)));
+            at += size;
+        }
+        ASSERT_TRUE(stream.Add(std::string_view(plain).substr(at)));
+        ASSERT_TRUE(stream.Finish());
+        EXPECT_EQ(joined, whole) << "parts cut after " << testing::PrintToString(cut);
+    }
+
+    int put = 0;
+    Aes256Cbc::Base64Stream refused(kKey, iv, 8192, [&](std::string_view) { return ++put < 2; });
+    EXPECT_FALSE(refused.Add(plain));
+    EXPECT_FALSE(refused.Add(plain));
+    EXPECT_FALSE(refused.Finish());
+    EXPECT_EQ(put, 2) << "no piece after the one refused";
+
+    Aes256Cbc::Base64Stream wrongKey(kKey.substr(1), iv, 8192, [](std::string_view) {
+        ADD_FAILURE() << "a piece from a wrong key";
+        return true;
+    });
+    EXPECT_FALSE(wrongKey.Add(plain));
+    EXPECT_FALSE(wrongKey.Finish());
+}
+
 TEST_F(CryptoTest, Base64RejectsInvalidText) {
     for (std::string_view text : {"Zg=", "Zg=a", "Z===", "====", "Zm9v====", "Zm=v", "Zm9v\n",
                                   " Zm9v", "Zm-v", "Zm_v", "Zh==", "Zm9="}) {

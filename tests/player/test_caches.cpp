@@ -83,7 +83,8 @@ TEST_F(Caches, ALongCacheIsTheTextOfTheWholeFileAtEverySize) {
         }
         return std::pair(wears, whole);
     };
-    for (const std::size_t count : {0u, 1u, 4095u, 4096u, 4097u, 10000u}) {
+    // The last, shorter than the one before, is made in the memory that one's text and rows left.
+    for (const std::size_t count : {0u, 1u, 4095u, 4096u, 4097u, 10000u, 8000u}) {
         SCOPED_TRACE(count);
         const auto [wears, whole] = wearsOf(count);
         ASSERT_TRUE(Data().localSaveData.SaveLocalUserWear(wears, kMina));
