@@ -342,7 +342,9 @@ const auto* const kRatioTablePass =
         // rather than decide the figure.
         ->MinTime(2.0)
         ->Unit(benchmark::kMillisecond);
-RUNWAY_GOAL("Ratio/TablePass", "ratio", AtLeast, 2);
+// Three times the one-thread parse on a quiet machine, as the Goal run is meant to be read; beside
+// sixteen busy loops the pass is to hold twice it, which is measured by hand.
+RUNWAY_GOAL("Ratio/TablePass", "ratio", AtLeast, 3);
 RUNWAY_GOAL("Ratio/TablePass", "repeated_keys", AtMost, 0);
 
 void RatioSlowestPassFrame(benchmark::State& state) {
