@@ -773,9 +773,9 @@ struct Aes256Cbc::Base64Stream::State {
     };
 
     State(CipherContext context, std::size_t pieceChars, Put putPieces)
-        : put(std::move(putPieces)), encryptor(std::move(context), pieceChars, kept.piece, {&put}) {
-        kept.piece.reserve(PieceRoom(std::min(pieceChars, kKeptPieceChars), kKeptPieceChars));
-    }
+        // No room is made ahead: the kept buffer grows to the pieces this thread's texts need,
+        // and a thread that only ever encrypts short files keeps a short one.
+        : put(std::move(putPieces)), encryptor(std::move(context), pieceChars, kept.piece, {&put}) {}
 
     KeptPiece kept;
     Put put;
