@@ -15,7 +15,11 @@ namespace {
 // the library's own starting threshold: fixing it keeps the library from raising it after the
 // first large block is freed, which is what left freed pictures resident.
 constexpr int kLargeBlock = 128 * 1024;
-constexpr int kArenas = 2;
+// Three arenas for the main thread and the workers: with two, the table pass's six workers spent
+// a fifth of their time in the allocator, most of it waiting on its locks, and the pass took a
+// third longer; with four or more, the main road's peak rose by a mebibyte, its arenas' free
+// stretches each holding pages of their own.
+constexpr int kArenas = 3;
 
 // A "Vm…:" line of /proc/self/status, in bytes.
 std::size_t StatusBytes(const char* key) {

@@ -6,7 +6,7 @@
 // came from instead of going back to the system, so the game's resident memory grows to the sum
 // of each thread's high-water mark. Set up as the game runs, large blocks (decoded pictures,
 // capture canvases, table texts) are mapped and unmapped whole, the free top of an arena is given
-// back early, and the workers share two arenas.
+// back early, and the threads share three arenas.
 
 #include <cstddef>
 
