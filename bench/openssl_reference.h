@@ -23,20 +23,10 @@ inline void UseBenchKey() {
     engine::BuildConfig::Set("aes_key", std::string(kBenchKey));
 }
 
-// The plain size, or -1 when the text does not decode or decrypt with `key` (32 bytes).
-inline long OpenSslDecrypt(std::string_view text, std::string_view key) {
-    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-    std::unique_ptr<unsigned char[]> cipher(new unsigned char[text.size() / 4 * 3 + 1]);
-    const int decoded = EVP_DecodeBlock(cipher.get(), in, static_cast<int>(text.size()));
-    if (decoded < 0) {
-        return -1;
-    }
-    // EVP_DecodeBlock counts the bytes the padding stands for as zeros.
-    int size = decoded;
-    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
-        --size;
-    }
-    std::unique_ptr<unsigned char[]> plain(new unsigned char[static_cast<std::size_t>(size) + 16]);
+// AES-256-CBC decryption of `size` bytes at `cipher` with `key` (32 bytes) into `plain`, which
+// may be `cipher` itself; the plain size, or -1.
+inline long OpenSslDecryptBytes(const unsigned char* cipher, int size, std::string_view key,
+                                unsigned char* plain) {
     struct Free {
         void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
     };
@@ -46,12 +36,34 @@ inline long OpenSslDecrypt(std::string_view text, std::string_view key) {
     int last = 0;
     if (EVP_DecryptInit_ex2(context.get(), EVP_aes_256_cbc(),
                             reinterpret_cast<const unsigned char*>(key.data()), iv, nullptr) != 1 ||
-        EVP_DecryptUpdate(context.get(), plain.get(), &written, cipher.get(), size) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), plain.get() + written, &last) != 1) {
+        EVP_DecryptUpdate(context.get(), plain, &written, cipher, size) != 1 ||
+        EVP_DecryptFinal_ex(context.get(), plain + written, &last) != 1) {
         return -1;
     }
-    benchmark::DoNotOptimize(plain.get());
+    benchmark::DoNotOptimize(plain);
     return written + last;
+}
+
+// The size EVP_DecodeBlock's `decoded` bytes stand for: it counts the padding as zeros.
+inline int DecodedSize(std::string_view text, int decoded) {
+    int size = decoded;
+    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
+        --size;
+    }
+    return size;
+}
+
+// The plain size, or -1 when the text does not decode or decrypt with `key` (32 bytes).
+inline long OpenSslDecrypt(std::string_view text, std::string_view key) {
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    std::unique_ptr<unsigned char[]> cipher(new unsigned char[text.size() / 4 * 3 + 1]);
+    const int decoded = EVP_DecodeBlock(cipher.get(), in, static_cast<int>(text.size()));
+    if (decoded < 0) {
+        return -1;
+    }
+    const int size = DecodedSize(text, decoded);
+    std::unique_ptr<unsigned char[]> plain(new unsigned char[static_cast<std::size_t>(size) + 16]);
+    return OpenSslDecryptBytes(cipher.get(), size, key, plain.get());
 }
 
 // OpenSslDecrypt as a reader of the file would do it in one buffer of the file's size: the text
@@ -67,25 +79,7 @@ inline long OpenSslDecryptInOneBuffer(std::string_view text, std::string_view ke
     if (decoded < 0) {
         return -1;
     }
-    int size = decoded;
-    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
-        --size;
-    }
-    struct Free {
-        void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-    };
-    std::unique_ptr<EVP_CIPHER_CTX, Free> context(EVP_CIPHER_CTX_new());
-    static const unsigned char iv[16] = {};
-    int written = 0;
-    int last = 0;
-    if (EVP_DecryptInit_ex2(context.get(), EVP_aes_256_cbc(),
-                            reinterpret_cast<const unsigned char*>(key.data()), iv, nullptr) != 1 ||
-        EVP_DecryptUpdate(context.get(), buffer.get(), &written, buffer.get(), size) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), buffer.get() + written, &last) != 1) {
-        return -1;
-    }
-    benchmark::DoNotOptimize(buffer.get());
-    return written + last;
+    return OpenSslDecryptBytes(buffer.get(), DecodedSize(text, decoded), key, buffer.get());
 }
 
 }  // namespace bench
