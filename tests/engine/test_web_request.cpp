@@ -1075,7 +1075,13 @@ TEST_F(KeepAliveTest, AWaitWithAnAnswerAwaitedEndsOnTimeAndForAWorker) {
     };
 
     auto slow = WebRequest::Get(Url("/slow"));  // answers after 3 s
+    const std::size_t heard = server_.Received().size();
     slow->Send();
+    // On a loaded machine the request's write can end after Send() returns, and its completion is
+    // a handler like any other: the quiet wait starts once the server holds the request and a
+    // frame has taken that completion up.
+    ASSERT_TRUE(RunUntil([&] { return server_.Received().size() > heard; }));
+    engine.RunFrames(1);
     const auto [ranQuiet, quiet] = waitedFor(0.1);
     EXPECT_EQ(ranQuiet, 0u);
     EXPECT_GE(quiet, 95ms) << "a sleep in the read ended the wait early";
