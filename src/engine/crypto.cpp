@@ -808,15 +808,8 @@ bool Aes256Cbc::EncryptToBase64InPieces(std::string_view plain, std::string_view
     if (!CipherInputFits(plain.size(), key, iv, true)) {
         return false;
     }
-    CipherContext context = StartCipher(key, iv, true);
-    if (!context) {
-        return false;
-    }
-    KeptPiece kept;
-    kept.piece.reserve(PieceRoom(pieceChars, plain.size()));
-    PieceEncryptor encryptor(std::move(context), pieceChars, kept.piece,
-                             [&put](const std::string& piece) { return put(piece); });
-    return encryptor.Add(plain) && encryptor.Finish();
+    Base64Stream stream(key, iv, pieceChars, put);
+    return stream.Add(plain) && stream.Finish();
 }
 
 std::optional<std::string> Aes256Cbc::EncryptToBase64(std::string_view plain,

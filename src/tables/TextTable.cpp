@@ -79,28 +79,22 @@ TextTable& TextTable::operator=(const TextTable& other) {
     return *this;
 }
 
-const TextTable::Slot* TextTable::FindSlot(std::string_view key, std::uint32_t hash) const {
-    if (slots_.empty()) {
-        return nullptr;
-    }
+std::size_t TextTable::Probe(std::string_view key, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const Slot& slot = slots_[at];
-        if (slot.row == 0) {
-            return &slot;
-        }
-        if (slot.hash == hash && rows_[slot.row - 1].first == key) {
-            return &slot;
-        }
+    std::size_t at = hash & mask;
+    while (slots_[at].row != 0 &&
+           (slots_[at].hash != hash || rows_[slots_[at].row - 1].first != key)) {
+        at = (at + 1) & mask;
     }
+    return at;
 }
 
 TextTable::const_iterator TextTable::find(std::string_view key) const {
-    const Slot* slot = FindSlot(key, Hash(key));
-    if (slot == nullptr || slot->row == 0) {
+    if (slots_.empty()) {
         return end();
     }
-    return rows_.begin() + static_cast<std::ptrdiff_t>(slot->row - 1);
+    const Slot& slot = slots_[Probe(key, Hash(key))];
+    return slot.row == 0 ? end() : rows_.begin() + static_cast<std::ptrdiff_t>(slot.row - 1);
 }
 
 std::string_view TextTable::at(std::string_view key) const {
@@ -152,34 +146,20 @@ void TextTable::AddRow(Row row, std::uint32_t hash) {
     if ((rows_.size() + 1) * 2 > slots_.size()) {
         Rehash(SlotsFor(rows_.size() + 1));
     }
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = hash & mask;
-    while (slots_[at].row != 0) {
-        at = (at + 1) & mask;
-    }
+    const std::size_t at = Probe(row.first, hash);
     rows_.push_back(row);
     slots_[at] = {hash, static_cast<std::uint32_t>(rows_.size())};
 }
 
 std::size_t TextTable::Append(Piece&& piece) {
+    // Sized for every row of the piece at once, so nothing below grows the index.
     reserve(rows_.size() + piece.rows_.size());
     std::size_t repeated = 0;
-    const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = 0; i < piece.rows_.size(); ++i) {
         const std::uint32_t hash = piece.hashes_[i];
         const Row& row = piece.rows_[i];
-        // The probe files the row at the first empty slot it meets: the index is sized for every
-        // row of the piece already, so nothing here grows it.
-        std::size_t at = hash & mask;
-        bool held = false;
-        while (slots_[at].row != 0) {
-            if (slots_[at].hash == hash && rows_[slots_[at].row - 1].first == row.first) {
-                held = true;
-                break;
-            }
-            at = (at + 1) & mask;
-        }
-        if (held) {
+        const std::size_t at = Probe(row.first, hash);
+        if (slots_[at].row != 0) {
             ++repeated;
             continue;
         }
@@ -199,25 +179,18 @@ std::string_view TextTable::Own(std::string_view text) {
 }
 
 bool TextTable::Insert(std::string_view key, std::string_view text) {
-    const std::uint32_t hash = Hash(key);
-    const Slot* slot = FindSlot(key, hash);
-    if (slot != nullptr && slot->row != 0) {
+    if (contains(key)) {
         return false;
     }
     const std::string_view keptKey = Own(key);
-    AddRow({keptKey, Own(text)}, hash);
+    AddRow({keptKey, Own(text)}, Hash(key));
     return true;
 }
 
 void TextTable::Set(std::string_view key, std::string_view text) {
-    const std::uint32_t hash = Hash(key);
-    const Slot* slot = FindSlot(key, hash);
-    if (slot != nullptr && slot->row != 0) {
-        rows_[slot->row - 1].second = Own(text);
-        return;
+    if (!Insert(key, text)) {
+        rows_[static_cast<std::size_t>(find(key) - begin())].second = Own(text);
     }
-    const std::string_view keptKey = Own(key);
-    AddRow({keptKey, Own(text)}, hash);
 }
 
 bool operator==(const TextTable& a, const TextTable& b) {

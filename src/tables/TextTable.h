@@ -96,7 +96,8 @@ private:
         std::uint32_t row = 0;  // the row's place + 1; 0 is an empty slot
     };
 
-    const Slot* FindSlot(std::string_view key, std::uint32_t hash) const;
+    // The slot holding `key`, or the empty slot where it would go; the index must not be empty.
+    std::size_t Probe(std::string_view key, std::uint32_t hash) const;
     // Files a row whose key is not held; grows the index as it fills.
     void AddRow(Row row, std::uint32_t hash);
     void Rehash(std::size_t slots);
