@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -113,6 +117,34 @@ TEST_F(Loading, APassWaitingForAWorkersFileLetsTheFrameLoopSleepUntilItsPost) {
         WriteTable(file, R"([{"id": 1}, {"id": 2}])");
     }
     Tables().AddUsedClientTable();
+    // Every worker is held until the loop has seen the pass waiting: tiny files are otherwise
+    // read before the loop looks, most of all on a loaded machine, and the wait is never seen.
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable moved;
+        std::size_t held = 0;
+        bool open = false;
+    };
+    // Shared, as a worker leaves the gate after it has opened, maybe after the test has ended.
+    const auto gate = std::make_shared<Gate>();
+    const auto openGate = [&gate] {
+        const std::lock_guard lock(gate->lock);
+        gate->open = true;
+        gate->moved.notify_all();
+    };
+    const std::size_t workers = engine::Workers::ThreadCount();
+    for (std::size_t i = 0; i < workers; ++i) {
+        engine::Workers::Run([gate] {
+            std::unique_lock lock(gate->lock);
+            ++gate->held;
+            gate->moved.notify_all();
+            gate->moved.wait(lock, [&gate] { return gate->open; });
+        });
+    }
+    {
+        std::unique_lock lock(gate->lock);
+        gate->moved.wait(lock, [&] { return gate->held == workers; });
+    }
     engine::RoutineHandle pass = Tables().StartRoutine(Tables().LoadTables());
     constexpr std::chrono::seconds kLongest{5};
     int sleeps = 0;
@@ -120,12 +152,14 @@ TEST_F(Loading, APassWaitingForAWorkersFileLetsTheFrameLoopSleepUntilItsPost) {
     for (int frames = 0; pass.IsRunning() && frames < 20000; ++frames) {
         if (engine::Dispatcher::Pending() == 0 && engine::Workers::Awaited()) {
             ++sleeps;
+            openGate();
             const auto start = std::chrono::steady_clock::now();
             engine::IoLoop::Get().Wait(std::chrono::duration<double>(kLongest).count());
             ranOut += std::chrono::steady_clock::now() - start >= kLongest;
         }
         engine.RunFrames(1);
     }
+    openGate();
     EXPECT_FALSE(pass.IsRunning());
     EXPECT_GT(sleeps, 0);
     EXPECT_EQ(ranOut, 0);
