@@ -142,11 +142,19 @@ void FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char
     }
 }
 
+// Rows are filtered a few at a time into a small piece that deflate reads before the next:
+// a whole band's rows at once were a fresh block of their own for every band of every shot,
+// each of its pages faulted in and cleared by the kernel, which cost more than the filtering.
+// Deflate's output does not depend on how its input is cut up, so the bytes are the same.
+constexpr size_t kFilterPieceBytes = 64 * 1024;
+
 void DeflateBand(const PngPicture& picture, PngBand& band) {
-    const size_t size = picture.RowBytes() * static_cast<size_t>(band.rows);
-    const std::unique_ptr<unsigned char[]> rows(new unsigned char[size]);
-    FilterRows(picture, band.firstRow, band.rows, rows.get());
-    band.adler = adler32_z(adler32_z(0, nullptr, 0), rows.get(), size);
+    const size_t rowBytes = picture.RowBytes();
+    const size_t size = rowBytes * static_cast<size_t>(band.rows);
+    const int pieceRows =
+        std::clamp(static_cast<int>(kFilterPieceBytes / rowBytes), 1, std::max(1, band.rows));
+    const std::unique_ptr<unsigned char[]> rows(
+        new unsigned char[rowBytes * static_cast<size_t>(pieceRows)]);
 
     // A raw stream: the one header and checksum of the whole are written around the pieces.
     z_stream zip{};
@@ -156,11 +164,25 @@ void DeflateBand(const PngPicture& picture, PngBand& band) {
     // Room for the flush's empty block too.
     const size_t room = deflateBound(&zip, static_cast<uLong>(size)) + 64;
     band.packed.reset(new unsigned char[room]);
-    zip.next_in = rows.get();
-    zip.avail_in = static_cast<uInt>(size);
     zip.next_out = band.packed.get();
     zip.avail_out = static_cast<uInt>(room);
-    const int status = deflate(&zip, band.last ? Z_FINISH : Z_FULL_FLUSH);
+    uLong adler = adler32_z(0, nullptr, 0);
+    int status = Z_OK;
+    for (int done = 0; done < band.rows && status == Z_OK;) {
+        const int count = std::min(pieceRows, band.rows - done);
+        FilterRows(picture, band.firstRow + done, count, rows.get());
+        const size_t bytes = rowBytes * static_cast<size_t>(count);
+        adler = adler32_z(adler, rows.get(), bytes);
+        done += count;
+        zip.next_in = rows.get();
+        zip.avail_in = static_cast<uInt>(bytes);
+        const int flush = done < band.rows ? Z_NO_FLUSH : (band.last ? Z_FINISH : Z_FULL_FLUSH);
+        status = deflate(&zip, flush);
+        if (zip.avail_in != 0 && status == Z_OK) {
+            status = Z_BUF_ERROR;  // the room deflateBound gave ran out
+        }
+    }
+    band.adler = adler;
     band.packedSize = room - zip.avail_out;
     deflateEnd(&zip);
     band.deflated = band.last ? status == Z_STREAM_END
