@@ -1000,11 +1000,17 @@ TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
     const std::string quickScreen = screen.EncodePng(Image::PngCompression::Fast);
     EXPECT_EQ(Image::DecodePng(quickScreen).Hash(), screen.Hash());
     EXPECT_LT(quickScreen.size(), 720u * 1280u * 3u / 2u) << "half the picture is one colour";
-    for (const Image* picture : {&image, &opaque, &gradient, &seeThrough}) {
+    // Opaque but for one pixel of the last band, which the bands before it cannot know of.
+    Image lateClear = screen;
+    lateClear.Set(719, 1279, {40, 60, 90, 128});
+    for (const Image* picture : {&image, &opaque, &gradient, &seeThrough, &lateClear}) {
         const std::string quick = picture->EncodePng(Image::PngCompression::Fast);
         ASSERT_FALSE(quick.empty());
         EXPECT_EQ(Image::DecodePng(quick).Hash(), Image::DecodePng(picture->EncodePng()).Hash());
     }
+    constexpr size_t kColourType = 8 + 4 + 4 + 4 + 4 + 1;  // in IHDR, after the depth
+    EXPECT_EQ(quickScreen[kColourType], 2) << "RGB";
+    EXPECT_EQ(lateClear.EncodePng(Image::PngCompression::Fast)[kColourType], 6) << "RGBA";
     ASSERT_TRUE(gradient.WritePng(file, Image::PngCompression::Fast));
     EXPECT_EQ(Image::ReadPng(file).Hash(), gradient.Hash());
     fs::remove(file);

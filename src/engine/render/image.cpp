@@ -106,11 +106,15 @@ struct PngBand {
     uLong adler = 0;  // of the filtered rows
     uLong crc = 0;    // of the packed bytes
     bool deflated = false;
+    bool opaque = true;  // as RGB: every pixel of its rows wholly opaque
     WorkerShare share;
 };
 
-void FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char* out) {
+// For RGB, false when a pixel of the rows is not wholly opaque (its row is then not what the
+// picture needs, which must go out as RGBA).
+bool FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char* out) {
     const size_t rowBytes = picture.RowBytes();
+    uint32_t all = 0xFFFFFFFFu;
     for (int y = firstRow; y < firstRow + rows; ++y) {
         const unsigned char* line = picture.data + static_cast<ptrdiff_t>(y) * picture.stride;
         unsigned char* row = out + static_cast<ptrdiff_t>(y - firstRow) * rowBytes;
@@ -124,6 +128,7 @@ void FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char
                 at[0] = static_cast<unsigned char>((p >> 16) - (left >> 16));
                 at[1] = static_cast<unsigned char>((p >> 8) - (left >> 8));
                 at[2] = static_cast<unsigned char>(p - left);
+                all &= p;
                 left = p;
             }
             continue;
@@ -140,6 +145,7 @@ void FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char
             }
         }
     }
+    return (all & 0xFF000000u) == 0xFF000000u;
 }
 
 // Rows are filtered a few at a time into a small piece that deflate reads before the next:
@@ -170,7 +176,11 @@ void DeflateBand(const PngPicture& picture, PngBand& band) {
     int status = Z_OK;
     for (int done = 0; done < band.rows && status == Z_OK;) {
         const int count = std::min(pieceRows, band.rows - done);
-        FilterRows(picture, band.firstRow + done, count, rows.get());
+        if (!FilterRows(picture, band.firstRow + done, count, rows.get())) {
+            band.opaque = false;  // the whole picture goes out as RGBA instead
+            deflateEnd(&zip);
+            return;
+        }
         const size_t bytes = rowBytes * static_cast<size_t>(count);
         adler = adler32_z(adler, rows.get(), bytes);
         done += count;
@@ -211,22 +221,6 @@ void AppendChunk(std::string& out, const char type[4], const unsigned char* data
 // A band is at least this many bytes of rows: below it, handing it to a worker costs more than
 // it saves.
 constexpr size_t kBandBytes = 256 * 1024;
-
-// Whether every pixel's alpha is full.
-bool IsOpaque(const PngPicture& picture, int height) {
-    uint32_t alpha = 0xFF000000u;
-    for (int y = 0; y < height && alpha == 0xFF000000u; ++y) {
-        const unsigned char* line = picture.data + static_cast<ptrdiff_t>(y) * picture.stride;
-        uint32_t row = 0xFFFFFFFFu;
-        for (int x = 0; x < picture.width; ++x) {
-            uint32_t p = 0;
-            std::memcpy(&p, line + static_cast<ptrdiff_t>(x) * 4, 4);
-            row &= p;
-        }
-        alpha &= row;
-    }
-    return alpha == 0xFF000000u;
-}
 
 void AppendHeader(std::string& out, int width, int height, bool opaque) {
     const auto w = static_cast<uint32_t>(width);
@@ -283,45 +277,54 @@ bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
     const int height = cairo_image_surface_get_height(surface);
     picture.stride = cairo_image_surface_get_stride(surface);
     picture.data = cairo_image_surface_get_data(surface);
-    const bool opaque = IsOpaque(picture, height);
-    picture.channels = opaque ? 3 : 4;
-
-    const size_t rowBytes = picture.RowBytes();
-    const size_t count = std::clamp<size_t>(
-        rowBytes * static_cast<size_t>(height) / kBandBytes, 1,
-        std::min<size_t>(2 * (Workers::ThreadCount() + 1), static_cast<size_t>(height)));
-    auto bands = std::make_shared<std::vector<PngBand>>(count);
-    for (size_t i = 0; i < count; ++i) {
-        PngBand& band = (*bands)[i];
-        band.firstRow = static_cast<int>(static_cast<size_t>(height) * i / count);
-        band.rows = static_cast<int>(static_cast<size_t>(height) * (i + 1) / count) - band.firstRow;
-        band.last = i + 1 == count;
-    }
-    // The workers read the pixels only while this thread waits for their bands.
-    std::vector<std::function<void()>> jobs;
-    for (size_t i = 1; i < count; ++i) {
-        jobs.emplace_back([bands, i, picture] {
+    // A shot is opaque but for a capture's clear pixels: its rows go out as RGB, and a band that
+    // meets a pixel that is not opaque has every band done again as RGBA. Looking first would
+    // read the whole picture once more on this thread alone.
+    std::shared_ptr<std::vector<PngBand>> bands;
+    for (const int channels : {3, 4}) {
+        picture.channels = channels;
+        const size_t count = std::clamp<size_t>(
+            picture.RowBytes() * static_cast<size_t>(height) / kBandBytes, 1,
+            std::min<size_t>(2 * (Workers::ThreadCount() + 1), static_cast<size_t>(height)));
+        bands = std::make_shared<std::vector<PngBand>>(count);
+        for (size_t i = 0; i < count; ++i) {
             PngBand& band = (*bands)[i];
-            band.share.DoOnWorker([&band, &picture] { DeflateBand(picture, band); });
-        });
+            band.firstRow = static_cast<int>(static_cast<size_t>(height) * i / count);
+            band.rows =
+                static_cast<int>(static_cast<size_t>(height) * (i + 1) / count) - band.firstRow;
+            band.last = i + 1 == count;
+        }
+        // The workers read the pixels only while this thread waits for their bands.
+        std::vector<std::function<void()>> jobs;
+        for (size_t i = 1; i < count; ++i) {
+            jobs.emplace_back([bands, i, picture] {
+                PngBand& band = (*bands)[i];
+                band.share.DoOnWorker([&band, &picture] { DeflateBand(picture, band); });
+            });
+        }
+        Workers::RunNext(std::move(jobs));
+        bool opaque = true;
+        for (PngBand& band : *bands) {
+            band.share.DoOrAwait([&band, &picture] { DeflateBand(picture, band); });
+            opaque = opaque && band.opaque;
+        }
+        if (opaque) {
+            break;
+        }
     }
-    Workers::RunNext(std::move(jobs));
     size_t packedSize = 0;
-    bool deflated = true;
-    for (PngBand& band : *bands) {
-        band.share.DoOrAwait([&band, &picture] { DeflateBand(picture, band); });
-        deflated = deflated && band.deflated;
+    for (const PngBand& band : *bands) {
+        if (!band.deflated) {
+            return false;
+        }
         packedSize += band.packedSize;
-    }
-    if (!deflated) {
-        return false;
     }
 
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     out.reserve(out.size() + sizeof(kSignature) + 25 + 12 + 2 + packedSize + 4 + 12);
     out.append(reinterpret_cast<const char*>(kSignature), sizeof(kSignature));
-    AppendHeader(out, picture.width, height, opaque);
-    AppendImageData(out, *bands, rowBytes, packedSize);
+    AppendHeader(out, picture.width, height, picture.channels == 3);
+    AppendImageData(out, *bands, picture.RowBytes(), packedSize);
     static constexpr unsigned char kNoData[1] = {0};
     AppendChunk(out, "IEND", kNoData, 0);
     return true;
