@@ -824,10 +824,19 @@ TEST_F(RenderTest, PictureCopiesKeptFromTheLastDrawingChangeNoPixelOfTheNext) {
     preview->SetImage(target->AsTexture());
 
     engine::DrawReuse reuse;
+    int drawings = 0;
     const auto drawnAsNow = [&](const char* step) {
         SCOPED_TRACE(step);
         const Image fresh = Renderer::Screen();
-        const Image drawn = Renderer::RecordScreen().Draw(nullptr, &reuse);
+        engine::DeferredDraw draw = Renderer::RecordScreen();
+        Image drawn;
+        // Every other one on a thread of its own, as shots are drawn by whichever thread comes
+        // to them first.
+        if (++drawings % 2 == 0) {
+            std::thread([&] { drawn = std::move(draw).Draw(nullptr, &reuse); }).join();
+        } else {
+            drawn = std::move(draw).Draw(nullptr, &reuse);
+        }
         EXPECT_EQ(drawn.Hash(), fresh.Hash());
         return drawn.Hash();
     };
