@@ -793,14 +793,15 @@ TEST_F(RenderTest, ARecordedScreenDrawnIntoAKeptCanvasIsTheSamePicture) {
     cases[0].canvas.Fill({250, 10, 10, 90});
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const cairo_surface_t* given = c.canvas.Surface().get();
+        // Held, so that a fresh canvas cannot take its address.
+        const std::shared_ptr<cairo_surface_t> given = c.canvas.Surface();
         engine::DrawReuse reuse;
         reuse.canvas = std::move(c.canvas);
         const Image drawn = Renderer::RecordScreen().Draw(nullptr, &reuse);
         EXPECT_EQ(drawn.Width(), width);
         EXPECT_EQ(drawn.Height(), height);
         EXPECT_EQ(drawn.Hash(), expected.Hash());
-        EXPECT_EQ(drawn.Surface().get() == given, c.kept);
+        EXPECT_EQ(drawn.Surface() != nullptr && drawn.Surface() == given, c.kept);
         EXPECT_TRUE(reuse.canvas.Empty()) << "the drawing takes it";
     }
 }

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -89,6 +90,9 @@ struct PngPicture {
     int width = 0;
     int stride = 0;
     int channels = 3;
+    // Set by the first band to meet a pixel that is not opaque while the rows go out as RGB: the
+    // others then stop too.
+    std::atomic<bool>* clearSeen = nullptr;
 
     size_t RowBytes() const { return 1 + static_cast<size_t>(width) * channels; }
 };
@@ -176,8 +180,11 @@ void DeflateBand(const PngPicture& picture, PngBand& band) {
     int status = Z_OK;
     for (int done = 0; done < band.rows && status == Z_OK;) {
         const int count = std::min(pieceRows, band.rows - done);
-        if (!FilterRows(picture, band.firstRow + done, count, rows.get())) {
+        const bool opaque = FilterRows(picture, band.firstRow + done, count, rows.get());
+        if (picture.channels == 3 &&
+            (!opaque || picture.clearSeen->load(std::memory_order_relaxed))) {
             band.opaque = false;  // the whole picture goes out as RGBA instead
+            picture.clearSeen->store(true, std::memory_order_relaxed);
             deflateEnd(&zip);
             return;
         }
@@ -281,6 +288,8 @@ bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
     // meets a pixel that is not opaque has every band done again as RGBA. Looking first would
     // read the whole picture once more on this thread alone.
     std::shared_ptr<std::vector<PngBand>> bands;
+    const auto clearSeen = std::make_shared<std::atomic<bool>>(false);
+    picture.clearSeen = clearSeen.get();
     for (const int channels : {3, 4}) {
         picture.channels = channels;
         const size_t count = std::clamp<size_t>(
@@ -297,7 +306,7 @@ bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
         // The workers read the pixels only while this thread waits for their bands.
         std::vector<std::function<void()>> jobs;
         for (size_t i = 1; i < count; ++i) {
-            jobs.emplace_back([bands, i, picture] {
+            jobs.emplace_back([bands, i, picture, clearSeen] {
                 PngBand& band = (*bands)[i];
                 band.share.DoOnWorker([&band, &picture] { DeflateBand(picture, band); });
             });
