@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -48,6 +51,98 @@ using engine::FindShown;
 std::mutex& ShotDrawingLock() {
     static auto* lock = new std::mutex;
     return *lock;
+}
+
+// The canvas and picture copies of the last shot drawn, kept for the next while one is waiting to
+// be drawn: a road's shots come faster than they draw, and a fresh canvas for each was a screen's
+// worth of new pages for the kernel to fault in and clear, a sixth of the drawing, and the same
+// icons were cut out and shrunk again shot after shot. Kept only while a shot waits, so between
+// shots none of it is held; under ShotDrawingLock.
+struct ShotCanvas {
+    engine::DrawReuse spare;
+    std::atomic<int> waiting{0};  // shots recorded and not yet drawn
+};
+
+ShotCanvas& TheShotCanvas() {
+    static auto* canvas = new ShotCanvas;
+    return *canvas;
+}
+
+// Held by a shot from its recording until it is drawn, or dropped undrawn.
+class WaitingShot {
+public:
+    WaitingShot() { TheShotCanvas().waiting.fetch_add(1); }
+    ~WaitingShot() { TheShotCanvas().waiting.fetch_sub(1); }
+    WaitingShot(const WaitingShot&) = delete;
+    WaitingShot& operator=(const WaitingShot&) = delete;
+};
+
+// The shots waiting for a worker, drawn one after another by a single job. A job per shot, each
+// waiting its turn on ShotDrawingLock, held a worker apiece: a road's backlog of shots took every
+// worker, and the bands each shot hands the workers (its turned pictures, its PNG) were left to
+// the drawing thread alone, one after another.
+struct ShotQueue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> waiting;
+    bool drawer = false;  // a job is queued or running that takes them up
+};
+
+ShotQueue& TheShotQueue() {
+    static auto* queue = new ShotQueue;
+    return *queue;
+}
+
+void DrawQueuedShots() {
+    ShotQueue& queue = TheShotQueue();
+    while (true) {
+        std::function<void()> next;
+        {
+            const std::lock_guard lock(queue.mutex);
+            if (queue.waiting.empty()) {
+                queue.drawer = false;
+                return;
+            }
+            next = std::move(queue.waiting.front());
+            queue.waiting.pop_front();
+        }
+        next();
+    }
+}
+
+// The drawer's job, should the workers stop before it starts, leaves the shots to the next one
+// (each is drawn by its file's write meanwhile).
+class ShotDrawer {
+public:
+    ShotDrawer() = default;
+    ShotDrawer(const ShotDrawer&) = delete;
+    ShotDrawer& operator=(const ShotDrawer&) = delete;
+    ~ShotDrawer() {
+        if (!ran_) {
+            const std::lock_guard lock(TheShotQueue().mutex);
+            TheShotQueue().drawer = false;
+        }
+    }
+    void Run() {
+        ran_ = true;
+        DrawQueuedShots();
+    }
+
+private:
+    bool ran_ = false;
+};
+
+void QueueShotDrawing(std::function<void()> draw) {
+    ShotQueue& queue = TheShotQueue();
+    {
+        const std::lock_guard lock(queue.mutex);
+        queue.waiting.push_back(std::move(draw));
+        if (queue.drawer) {
+            return;
+        }
+        queue.drawer = true;
+    }
+    const engine::Workers::Aside aside;
+    engine::Workers::Run([drawer = std::make_shared<ShotDrawer>()] { drawer->Run(); });
 }
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -588,16 +683,18 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     if (blank) {
         engine::Log::Warning("Image", "no picture to write to " + path);
     }
-    // Shots are drawn side by side on the workers, each file still written in its turn by the
-    // disk writer: its write does the drawing itself when no worker has taken it up yet, and
-    // otherwise waits for the worker that did. Aside: the frames go on while they draw.
+    // Shots are drawn in their turn on a worker, each file written in its turn by the disk
+    // writer: its write does the drawing itself when no worker has taken it up yet, and otherwise
+    // waits for the worker that did. Aside: the frames go on while they draw.
     struct Drawing {
         engine::DeferredDraw draw;
         std::vector<engine::ScreenFinding> findings;
         std::string bytes;
         engine::WorkerShare share;
+        std::optional<WaitingShot> waiting;
     };
     auto drawing = std::make_shared<Drawing>();
+    drawing->waiting.emplace();
     drawing->draw = std::move(draw);
     drawing->findings = std::move(findings);
     // It never throws: the write waiting for it must see it end. A drawing that fails leaves no
@@ -608,23 +705,29 @@ bool Runner::Shot(const std::vector<std::string>& args) {
             // a road's shots come faster than they draw. In turn they hold the memory of one; the
             // frames go on either way.
             const std::lock_guard oneAtATime(ShotDrawingLock());
+            ShotCanvas& canvas = TheShotCanvas();
+            drawing->waiting.reset();
             engine::RenderStats stats;
             engine::Image image;
             {
                 engine::LogCapture capture;
-                image = std::move(drawing->draw).Draw(&stats);
+                image = std::move(drawing->draw).Draw(&stats, &canvas.spare);
                 report->logged = capture.Take();
             }
             std::tie(report->said, report->clean) =
                 DescribeShot(path, image, stats, std::move(drawing->findings));
             drawing->bytes = image.EncodePng(engine::Image::PngCompression::Fast);
+            if (canvas.waiting.load() > 0) {
+                canvas.spare.canvas = std::move(image);
+            } else {
+                canvas.spare = {};
+            }
         } catch (const std::exception&) {
             drawing->bytes.clear();
         }
     };
     if (!blank) {
-        const engine::Workers::Aside aside;
-        engine::Workers::Run([drawing, drawShot] { drawing->share.DoOnWorker(drawShot); });
+        QueueShotDrawing([drawing, drawShot] { drawing->share.DoOnWorker(drawShot); });
     }
     engine::DiskWriter::QueueAside(
         path,
@@ -650,6 +753,10 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     shots_.push_back(std::move(shot));
     // Whether it was written is known only once it lands: the script's result waits for it.
     return true;
+}
+
+int Runner::ShotsToDraw() {
+    return TheShotCanvas().waiting.load();
 }
 
 void Runner::ReportShots(bool wait) {

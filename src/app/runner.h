@@ -110,6 +110,8 @@ public:
     // Real time spent waiting for shots' files to land so that what they say could be said, over
     // the runner's life: a script's end, and any line said, waits for the shots taken before it.
     double ShotWaitSeconds() const { return shotWaitSeconds_; }
+    // Shots taken, by any runner, whose pictures are still to be drawn.
+    static int ShotsToDraw();
     void ClearFailed() {
         ReportShots(true);
         failed_ = false;

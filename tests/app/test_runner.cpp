@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "app/GameStartup.h"
 #include "app/runner.h"
@@ -27,6 +28,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
+#include "engine/workers.h"
 #include "lobby/ContentsMoveManager.h"
 #include "lobby/CorvenaNewMarkManager.h"
 #include "lobby/GetRouteManager.h"
@@ -495,6 +497,38 @@ TEST_F(RunnerTest, AWriteHoldsTheFramesOnlyWhileTheGameAwaitsIt) {
         engine::DiskWriter::Flush();
         EXPECT_FALSE(app::Runner::WorkUnderWay());
     }
+}
+
+// A backlog of shots is drawn in turn by one worker: the others stay free for the game's other
+// jobs and for the bands each shot hands them (its turned pictures, its PNG), however many wait.
+TEST_F(RunnerTest, ABacklogOfShotsHoldsOneWorkerAtMost) {
+    const support::TempFolder shots("runner-backlog");
+    // The disk writer waits at a gate first, so that no shot's write draws it: only workers do.
+    std::promise<void> open;
+    engine::DiskWriter::Queue(shots / "gate.bin", [gate = open.get_future().share()] {
+        gate.wait();
+        return std::string("gate");
+    });
+    const int backlog = 2 * static_cast<int>(engine::Workers::ThreadCount());
+    std::vector<std::string> files;
+    for (int i = 0; i < backlog; ++i) {
+        files.push_back((shots / ("shot" + std::to_string(i) + ".png")).string());
+        runner.Execute("shot " + files.back());
+    }
+    // A job queued behind them starts on a free worker while most of them still wait.
+    std::promise<int> waitingWhenRun;
+    std::future<int> seen = waitingWhenRun.get_future();
+    engine::Workers::Run(
+        [&waitingWhenRun] { waitingWhenRun.set_value(app::Runner::ShotsToDraw()); });
+    ASSERT_EQ(seen.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_GE(seen.get(), backlog / 2);
+
+    open.set_value();
+    const std::string said = Run("frames 1\n");
+    for (const std::string& file : files) {
+        EXPECT_NE(said.find("wrote " + file), std::string::npos) << said;
+    }
+    EXPECT_EQ(app::Runner::ShotsToDraw(), 0);
 }
 
 TEST_F(RunnerTest, AShotListsThePicturesThatDidNotLoadAndTheScriptThenFails) {

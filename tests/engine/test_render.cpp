@@ -760,6 +760,99 @@ TEST_F(RenderTest, ARecordedScreenDrawsLaterElsewhereAsTheScreenWasWhenRecorded)
     }
 }
 
+// A recorded screen drawn into a canvas kept from another picture sets every pixel of it: the
+// picture is the one a fresh canvas gets, whatever the canvas held. A canvas of another size, or
+// none, is let go and a fresh one made.
+TEST_F(RenderTest, ARecordedScreenDrawnIntoAKeptCanvasIsTheSamePicture) {
+    WriteAtlas();
+    GameObject* window = GameObject::Create("window", RootObject());
+    auto* panel = window->AddComponent<engine::Panel>();
+    panel->SetClipping(engine::Clipping::Clip);
+    panel->SetClipRegion({0, 0}, {600, 900});
+    panel->SetClipSoftness({30, 20});
+    ColourBox(window, "backdrop", {0, 0}, {700, 1000}, {0.3f, 0.1f, 0.6f, 0.4f});
+    MakeLabel(window, "런웨이 Runway", {0, 300}, {560, 60});
+    MakeSprite("framed", {-150, 0}, {160, 90})->SetType(engine::Sprite::Type::Sliced);
+    const Image expected = Renderer::Screen();
+    const int width = expected.Width();
+    const int height = expected.Height();
+
+    Image moved(width, height);
+    Image taken = std::move(moved);
+    struct Case {
+        const char* name;
+        Image canvas;
+        bool kept;
+    };
+    Case cases[] = {
+        {"a canvas of the last picture, full of another's pixels", Image(width, height), true},
+        {"a canvas of another size", Image(width / 2, height), false},
+        {"an empty canvas", Image(), false},
+        {"a canvas moved away", std::move(moved), false},
+    };
+    cases[0].canvas.Fill({250, 10, 10, 90});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Held, so that a fresh canvas cannot take its address.
+        const std::shared_ptr<cairo_surface_t> given = c.canvas.Surface();
+        engine::DrawReuse reuse;
+        reuse.canvas = std::move(c.canvas);
+        const Image drawn = Renderer::RecordScreen().Draw(nullptr, &reuse);
+        EXPECT_EQ(drawn.Width(), width);
+        EXPECT_EQ(drawn.Height(), height);
+        EXPECT_EQ(drawn.Hash(), expected.Hash());
+        EXPECT_EQ(drawn.Surface() != nullptr && drawn.Surface() == given, c.kept);
+        EXPECT_TRUE(reuse.canvas.Empty()) << "the drawing takes it";
+    }
+}
+
+// The picture copies one drawing keeps for the next are the next one's only where it shows the
+// same pixels: a tint changed, a render target drawn again, an atlas read again after the asset
+// cache let it go each draw as a fresh drawing would.
+TEST_F(RenderTest, PictureCopiesKeptFromTheLastDrawingChangeNoPixelOfTheNext) {
+    WriteAtlas();
+    engine::Sprite* framed = MakeSprite("framed", {-150, 200}, {160, 90});
+    framed->SetType(engine::Sprite::Type::Sliced);
+    framed->SetColor({1.0f, 0.8f, 0.8f, 1.0f});
+    engine::Sprite* icon = MakeSprite("framed", {150, 200}, {8, 8});  // shrunk: the best filter
+    auto target = std::make_shared<engine::RenderTexture>("preview", 64, 32);
+    target->Clear({0.0f, 0.8f, 0.2f, 1.0f});
+    GameObject* previewObject = GameObject::Create("preview", RootObject());
+    previewObject->GetTransform().localPosition = {0, -300};
+    auto* preview = previewObject->AddComponent<engine::Texture>();
+    preview->SetSize({256, 128});
+    preview->SetColor({0.9f, 0.9f, 1.0f, 1.0f});  // tinted: a copy of its own
+    preview->SetImage(target->AsTexture());
+
+    engine::DrawReuse reuse;
+    int drawings = 0;
+    const auto drawnAsNow = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const Image fresh = Renderer::Screen();
+        engine::DeferredDraw draw = Renderer::RecordScreen();
+        Image drawn;
+        // Every other one on a thread of its own, as shots are drawn by whichever thread comes
+        // to them first.
+        if (++drawings % 2 == 0) {
+            std::thread([&] { drawn = std::move(draw).Draw(nullptr, &reuse); }).join();
+        } else {
+            drawn = std::move(draw).Draw(nullptr, &reuse);
+        }
+        EXPECT_EQ(drawn.Hash(), fresh.Hash());
+        return drawn.Hash();
+    };
+    const uint64_t first = drawnAsNow("first");
+    EXPECT_EQ(drawnAsNow("the same again"), first);
+    framed->SetColor({0.2f, 0.4f, 1.0f, 1.0f});
+    icon->SetColor({0.5f, 1.0f, 0.5f, 1.0f});
+    const uint64_t tinted = drawnAsNow("tints changed");
+    EXPECT_NE(tinted, first);
+    target->Clear({1.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_NE(drawnAsNow("the target drawn again"), tinted);
+    engine::Assets::SetContentRoot(contentRoot);  // empties the cache
+    drawnAsNow("the atlas read again");
+}
+
 // A picture first shown by a recorded screen is decoded where the screen is drawn, not while it
 // is recorded; one that does not decode says so on the drawing thread, once.
 TEST_F(RenderTest, ARecordedScreenLeavesAPicturesFirstDecodingToWhereItIsDrawn) {
@@ -917,11 +1010,17 @@ TEST(ImageTest, PngRoundTripsAndFailuresGiveEmptyImages) {
     const std::string quickScreen = screen.EncodePng(Image::PngCompression::Fast);
     EXPECT_EQ(Image::DecodePng(quickScreen).Hash(), screen.Hash());
     EXPECT_LT(quickScreen.size(), 720u * 1280u * 3u / 2u) << "half the picture is one colour";
-    for (const Image* picture : {&image, &opaque, &gradient, &seeThrough}) {
+    // Opaque but for one pixel of the last band, which the bands before it cannot know of.
+    Image lateClear = screen;
+    lateClear.Set(719, 1279, {40, 60, 90, 128});
+    for (const Image* picture : {&image, &opaque, &gradient, &seeThrough, &lateClear}) {
         const std::string quick = picture->EncodePng(Image::PngCompression::Fast);
         ASSERT_FALSE(quick.empty());
         EXPECT_EQ(Image::DecodePng(quick).Hash(), Image::DecodePng(picture->EncodePng()).Hash());
     }
+    constexpr size_t kColourType = 8 + 4 + 4 + 4 + 4 + 1;  // in IHDR, after the depth
+    EXPECT_EQ(quickScreen[kColourType], 2) << "RGB";
+    EXPECT_EQ(lateClear.EncodePng(Image::PngCompression::Fast)[kColourType], 6) << "RGBA";
     ASSERT_TRUE(gradient.WritePng(file, Image::PngCompression::Fast));
     EXPECT_EQ(Image::ReadPng(file).Hash(), gradient.Hash());
     fs::remove(file);

@@ -125,8 +125,12 @@ public:
 
 struct RenderStats;
 
+class PictureCopies;
+
 // The record drawn into a surface of its size, which is first filled with its background; any
-// thread, as the record allows.
-void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out);
+// thread, as the record allows. `kept`, when given, holds the copies of pictures the last drawing
+// made and takes this one's (widget_painter.h).
+void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out,
+                    PictureCopies* kept = nullptr);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -89,6 +90,9 @@ struct PngPicture {
     int width = 0;
     int stride = 0;
     int channels = 3;
+    // Set by the first band to meet a pixel that is not opaque while the rows go out as RGB: the
+    // others then stop too.
+    std::atomic<bool>* clearSeen = nullptr;
 
     size_t RowBytes() const { return 1 + static_cast<size_t>(width) * channels; }
 };
@@ -106,11 +110,15 @@ struct PngBand {
     uLong adler = 0;  // of the filtered rows
     uLong crc = 0;    // of the packed bytes
     bool deflated = false;
+    bool opaque = true;  // as RGB: every pixel of its rows wholly opaque
     WorkerShare share;
 };
 
-void FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char* out) {
+// For RGB, false when a pixel of the rows is not wholly opaque (its row is then not what the
+// picture needs, which must go out as RGBA).
+bool FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char* out) {
     const size_t rowBytes = picture.RowBytes();
+    uint32_t all = 0xFFFFFFFFu;
     for (int y = firstRow; y < firstRow + rows; ++y) {
         const unsigned char* line = picture.data + static_cast<ptrdiff_t>(y) * picture.stride;
         unsigned char* row = out + static_cast<ptrdiff_t>(y - firstRow) * rowBytes;
@@ -124,6 +132,7 @@ void FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char
                 at[0] = static_cast<unsigned char>((p >> 16) - (left >> 16));
                 at[1] = static_cast<unsigned char>((p >> 8) - (left >> 8));
                 at[2] = static_cast<unsigned char>(p - left);
+                all &= p;
                 left = p;
             }
             continue;
@@ -140,13 +149,22 @@ void FilterRows(const PngPicture& picture, int firstRow, int rows, unsigned char
             }
         }
     }
+    return (all & 0xFF000000u) == 0xFF000000u;
 }
 
+// Rows are filtered a few at a time into a small piece that deflate reads before the next:
+// a whole band's rows at once were a fresh block of their own for every band of every shot,
+// each of its pages faulted in and cleared by the kernel, which cost more than the filtering.
+// Deflate's output does not depend on how its input is cut up, so the bytes are the same.
+constexpr size_t kFilterPieceBytes = 64 * 1024;
+
 void DeflateBand(const PngPicture& picture, PngBand& band) {
-    const size_t size = picture.RowBytes() * static_cast<size_t>(band.rows);
-    const std::unique_ptr<unsigned char[]> rows(new unsigned char[size]);
-    FilterRows(picture, band.firstRow, band.rows, rows.get());
-    band.adler = adler32_z(adler32_z(0, nullptr, 0), rows.get(), size);
+    const size_t rowBytes = picture.RowBytes();
+    const size_t size = rowBytes * static_cast<size_t>(band.rows);
+    const int pieceRows =
+        std::clamp(static_cast<int>(kFilterPieceBytes / rowBytes), 1, std::max(1, band.rows));
+    const std::unique_ptr<unsigned char[]> rows(
+        new unsigned char[rowBytes * static_cast<size_t>(pieceRows)]);
 
     // A raw stream: the one header and checksum of the whole are written around the pieces.
     z_stream zip{};
@@ -156,11 +174,32 @@ void DeflateBand(const PngPicture& picture, PngBand& band) {
     // Room for the flush's empty block too.
     const size_t room = deflateBound(&zip, static_cast<uLong>(size)) + 64;
     band.packed.reset(new unsigned char[room]);
-    zip.next_in = rows.get();
-    zip.avail_in = static_cast<uInt>(size);
     zip.next_out = band.packed.get();
     zip.avail_out = static_cast<uInt>(room);
-    const int status = deflate(&zip, band.last ? Z_FINISH : Z_FULL_FLUSH);
+    uLong adler = adler32_z(0, nullptr, 0);
+    int status = Z_OK;
+    for (int done = 0; done < band.rows && status == Z_OK;) {
+        const int count = std::min(pieceRows, band.rows - done);
+        const bool opaque = FilterRows(picture, band.firstRow + done, count, rows.get());
+        if (picture.channels == 3 &&
+            (!opaque || picture.clearSeen->load(std::memory_order_relaxed))) {
+            band.opaque = false;  // the whole picture goes out as RGBA instead
+            picture.clearSeen->store(true, std::memory_order_relaxed);
+            deflateEnd(&zip);
+            return;
+        }
+        const size_t bytes = rowBytes * static_cast<size_t>(count);
+        adler = adler32_z(adler, rows.get(), bytes);
+        done += count;
+        zip.next_in = rows.get();
+        zip.avail_in = static_cast<uInt>(bytes);
+        const int flush = done < band.rows ? Z_NO_FLUSH : (band.last ? Z_FINISH : Z_FULL_FLUSH);
+        status = deflate(&zip, flush);
+        if (zip.avail_in != 0 && status == Z_OK) {
+            status = Z_BUF_ERROR;  // the room deflateBound gave ran out
+        }
+    }
+    band.adler = adler;
     band.packedSize = room - zip.avail_out;
     deflateEnd(&zip);
     band.deflated = band.last ? status == Z_STREAM_END
@@ -189,22 +228,6 @@ void AppendChunk(std::string& out, const char type[4], const unsigned char* data
 // A band is at least this many bytes of rows: below it, handing it to a worker costs more than
 // it saves.
 constexpr size_t kBandBytes = 256 * 1024;
-
-// Whether every pixel's alpha is full.
-bool IsOpaque(const PngPicture& picture, int height) {
-    uint32_t alpha = 0xFF000000u;
-    for (int y = 0; y < height && alpha == 0xFF000000u; ++y) {
-        const unsigned char* line = picture.data + static_cast<ptrdiff_t>(y) * picture.stride;
-        uint32_t row = 0xFFFFFFFFu;
-        for (int x = 0; x < picture.width; ++x) {
-            uint32_t p = 0;
-            std::memcpy(&p, line + static_cast<ptrdiff_t>(x) * 4, 4);
-            row &= p;
-        }
-        alpha &= row;
-    }
-    return alpha == 0xFF000000u;
-}
 
 void AppendHeader(std::string& out, int width, int height, bool opaque) {
     const auto w = static_cast<uint32_t>(width);
@@ -261,45 +284,56 @@ bool EncodePngFast(cairo_surface_t* surface, std::string& out) {
     const int height = cairo_image_surface_get_height(surface);
     picture.stride = cairo_image_surface_get_stride(surface);
     picture.data = cairo_image_surface_get_data(surface);
-    const bool opaque = IsOpaque(picture, height);
-    picture.channels = opaque ? 3 : 4;
-
-    const size_t rowBytes = picture.RowBytes();
-    const size_t count = std::clamp<size_t>(
-        rowBytes * static_cast<size_t>(height) / kBandBytes, 1,
-        std::min<size_t>(2 * (Workers::ThreadCount() + 1), static_cast<size_t>(height)));
-    auto bands = std::make_shared<std::vector<PngBand>>(count);
-    for (size_t i = 0; i < count; ++i) {
-        PngBand& band = (*bands)[i];
-        band.firstRow = static_cast<int>(static_cast<size_t>(height) * i / count);
-        band.rows = static_cast<int>(static_cast<size_t>(height) * (i + 1) / count) - band.firstRow;
-        band.last = i + 1 == count;
-    }
-    // The workers read the pixels only while this thread waits for their bands.
-    std::vector<std::function<void()>> jobs;
-    for (size_t i = 1; i < count; ++i) {
-        jobs.emplace_back([bands, i, picture] {
+    // A shot is opaque but for a capture's clear pixels: its rows go out as RGB, and a band that
+    // meets a pixel that is not opaque has every band done again as RGBA. Looking first would
+    // read the whole picture once more on this thread alone.
+    std::shared_ptr<std::vector<PngBand>> bands;
+    const auto clearSeen = std::make_shared<std::atomic<bool>>(false);
+    picture.clearSeen = clearSeen.get();
+    for (const int channels : {3, 4}) {
+        picture.channels = channels;
+        const size_t count = std::clamp<size_t>(
+            picture.RowBytes() * static_cast<size_t>(height) / kBandBytes, 1,
+            std::min<size_t>(2 * (Workers::ThreadCount() + 1), static_cast<size_t>(height)));
+        bands = std::make_shared<std::vector<PngBand>>(count);
+        for (size_t i = 0; i < count; ++i) {
             PngBand& band = (*bands)[i];
-            band.share.DoOnWorker([&band, &picture] { DeflateBand(picture, band); });
-        });
+            band.firstRow = static_cast<int>(static_cast<size_t>(height) * i / count);
+            band.rows =
+                static_cast<int>(static_cast<size_t>(height) * (i + 1) / count) - band.firstRow;
+            band.last = i + 1 == count;
+        }
+        // The workers read the pixels only while this thread waits for their bands.
+        std::vector<std::function<void()>> jobs;
+        for (size_t i = 1; i < count; ++i) {
+            jobs.emplace_back([bands, i, picture, clearSeen] {
+                PngBand& band = (*bands)[i];
+                band.share.DoOnWorker([&band, &picture] { DeflateBand(picture, band); });
+            });
+        }
+        Workers::RunNext(std::move(jobs));
+        bool opaque = true;
+        for (PngBand& band : *bands) {
+            band.share.DoOrAwait([&band, &picture] { DeflateBand(picture, band); });
+            opaque = opaque && band.opaque;
+        }
+        if (opaque) {
+            break;
+        }
     }
-    Workers::RunNext(std::move(jobs));
     size_t packedSize = 0;
-    bool deflated = true;
-    for (PngBand& band : *bands) {
-        band.share.DoOrAwait([&band, &picture] { DeflateBand(picture, band); });
-        deflated = deflated && band.deflated;
+    for (const PngBand& band : *bands) {
+        if (!band.deflated) {
+            return false;
+        }
         packedSize += band.packedSize;
-    }
-    if (!deflated) {
-        return false;
     }
 
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     out.reserve(out.size() + sizeof(kSignature) + 25 + 12 + 2 + packedSize + 4 + 12);
     out.append(reinterpret_cast<const char*>(kSignature), sizeof(kSignature));
-    AppendHeader(out, picture.width, height, opaque);
-    AppendImageData(out, *bands, rowBytes, packedSize);
+    AppendHeader(out, picture.width, height, picture.channels == 3);
+    AppendImageData(out, *bands, picture.RowBytes(), packedSize);
     static constexpr unsigned char kNoData[1] = {0};
     AppendChunk(out, "IEND", kNoData, 0);
     return true;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/render/draw_record.h"
@@ -58,7 +60,8 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out) {
+void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out,
+                    PictureCopies* kept) {
     cairo_t* cr = cairo_create(target);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     const Color& background = record.background;
@@ -66,7 +69,7 @@ void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderSta
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     if (record.area.width > 0.0f && record.area.height > 0.0f) {
-        WidgetPainter painter(cr, record.language, out);
+        WidgetPainter painter(cr, record.language, out, kept);
         for (const DrawItem& item : record.items) {
             painter.Paint(item);
         }
@@ -96,16 +99,35 @@ DeferredDraw::~DeferredDraw() = default;
 DeferredDraw::DeferredDraw(DeferredDraw&&) noexcept = default;
 DeferredDraw& DeferredDraw::operator=(DeferredDraw&&) noexcept = default;
 
-Image DeferredDraw::Draw(RenderStats* stats) && {
+DrawReuse::DrawReuse() = default;
+DrawReuse::~DrawReuse() = default;
+DrawReuse::DrawReuse(DrawReuse&&) noexcept = default;
+DrawReuse& DrawReuse::operator=(DrawReuse&&) noexcept = default;
+
+Image DeferredDraw::Draw(RenderStats* stats, DrawReuse* reuse) && {
     RenderStats local;
     RenderStats& out = stats != nullptr ? *stats : local;
     out = {};
+    Image canvas = reuse != nullptr ? std::exchange(reuse->canvas, {}) : Image();
     Image picture;
     if (width_ > 0) {
-        picture = Image(width_, height_);
+        if (record_ != nullptr && !canvas.Empty() && canvas.Width() == width_ &&
+            canvas.Height() == height_) {
+            picture = std::move(canvas);
+        } else {
+            canvas = Image();
+            picture = Image(width_, height_);
+        }
     }
     if (!picture.Empty() && record_ != nullptr) {
-        DrawRecordInto(picture.Surface().get(), *record_, out);
+        PictureCopies* kept = nullptr;
+        if (reuse != nullptr) {
+            if (reuse->copies_ == nullptr) {
+                reuse->copies_ = std::make_unique<PictureCopies>();
+            }
+            kept = reuse->copies_.get();
+        }
+        DrawRecordInto(picture.Surface().get(), *record_, out, kept);
     }
     record_.reset();
     return picture;

@@ -81,6 +81,30 @@ struct RenderStats {
     std::vector<BrokenWord> brokenWords;
 };
 
+class PictureCopies;
+
+// What drawing a recorded screen leaves for the next one (DeferredDraw::Draw): a canvas, and the
+// copies it made of the pictures it showed (parts of atlases cut out and tinted, pictures shrunk
+// for the best filter), which the next drawing of the same pictures takes instead of making them
+// again; a copy the last drawing did not use is let go. Its memory is held until it is let go.
+// For one thread at a time.
+class DrawReuse {
+public:
+    DrawReuse();
+    ~DrawReuse();
+    DrawReuse(DrawReuse&&) noexcept;
+    DrawReuse& operator=(DrawReuse&&) noexcept;
+
+    // Drawn into when it has the picture's size: the drawing sets every pixel of it, so a canvas
+    // kept from the last picture saves making one (a screen's worth of fresh pages, each faulted
+    // in and cleared by the kernel). Taken by the drawing either way.
+    Image canvas;
+
+private:
+    friend class DeferredDraw;
+    std::unique_ptr<PictureCopies> copies_;
+};
+
 // A screen recorded to be drawn later (Renderer::RecordScreen). Movable, not copyable; `Draw`
 // runs once, on any thread, and touches nothing but what the record holds.
 class DeferredDraw {
@@ -94,8 +118,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Blank() const { return width_ == 0; }
-    // The picture and stats Renderer::Screen would have given when the screen was recorded.
-    Image Draw(RenderStats* stats = nullptr) &&;
+    // The picture and stats Renderer::Screen would have given when the screen was recorded,
+    // drawn with what `reuse` holds from the last drawing, which it then holds from this one.
+    Image Draw(RenderStats* stats = nullptr, DrawReuse* reuse = nullptr) &&;
 
 private:
     friend class Renderer;

@@ -65,10 +65,27 @@ cairo_pattern_t* SoftEdgeGradient(double start, double length, double soft, bool
 
 }  // namespace
 
-WidgetPainter::WidgetPainter(cairo_t* cr, const std::string& language, RenderStats& stats)
-    : cr_(cr), target_(cairo_get_target(cr)), stats_(stats), text_(cr, language) {}
+PictureCopies::PictureCopies() = default;
+PictureCopies::~PictureCopies() = default;
 
-WidgetPainter::~WidgetPainter() = default;
+void PictureCopies::EndRender() {
+    std::erase_if(regions_, [this](const auto& entry) { return entry.second.usedIn != render_; });
+    std::erase_if(shrunk_, [this](const auto& entry) { return entry.second.usedIn != render_; });
+}
+
+WidgetPainter::WidgetPainter(cairo_t* cr, const std::string& language, RenderStats& stats,
+                             PictureCopies* kept)
+    : cr_(cr),
+      target_(cairo_get_target(cr)),
+      stats_(stats),
+      text_(cr, language),
+      copies_(kept != nullptr ? *kept : own_) {
+    copies_.BeginRender();
+}
+
+WidgetPainter::~WidgetPainter() {
+    copies_.EndRender();
+}
 
 void WidgetPainter::ApplyClip(const DrawClip& clip) {
     cairo_rectangle(cr_, clip.rect.x, clip.rect.y, clip.rect.width, clip.rect.height);
@@ -510,8 +527,10 @@ cairo_surface_t* WidgetPainter::Shrunk(cairo_surface_t* source, const DeviceRect
                                        const DeviceRect& to) {
     const int width = static_cast<int>(std::lround(to.width));
     const int height = static_cast<int>(std::lround(to.height));
-    const ShrunkKey key{source, from.x, from.y, from.width, from.height, width, height};
-    if (auto it = shrunk_.find(key); it != shrunk_.end()) {
+    const PictureCopies::ShrunkKey key{source,      from.x, from.y, from.width,
+                                       from.height, width,  height};
+    if (auto it = copies_.shrunk_.find(key); it != copies_.shrunk_.end()) {
+        it->second.usedIn = copies_.render_;
         return it->second.copy.get();
     }
     std::shared_ptr<cairo_surface_t> copy(
@@ -536,16 +555,18 @@ cairo_surface_t* WidgetPainter::Shrunk(cairo_surface_t* source, const DeviceRect
     KeepShownBounds(copy.get());
     cairo_surface_t* raw = copy.get();
     // The source is held so that no other picture takes its address while the key names it.
-    shrunk_.emplace(key, ShrunkCopy{std::shared_ptr<cairo_surface_t>(
-                                        cairo_surface_reference(source), cairo_surface_destroy),
-                                    std::move(copy)});
+    copies_.shrunk_.emplace(
+        key, PictureCopies::Copy{std::shared_ptr<cairo_surface_t>(cairo_surface_reference(source),
+                                                                  cairo_surface_destroy),
+                                 std::move(copy), copies_.render_});
     return raw;
 }
 
 cairo_surface_t* WidgetPainter::Region(const std::shared_ptr<cairo_surface_t>& source, int x, int y,
                                        int width, int height, const Color& tint) {
-    const RegionKey key{source.get(), x, y, width, height, tint.r, tint.g, tint.b};
-    if (auto it = regions_.find(key); it != regions_.end()) {
+    const PictureCopies::RegionKey key{source.get(), x, y, width, height, tint.r, tint.g, tint.b};
+    if (auto it = copies_.regions_.find(key); it != copies_.regions_.end()) {
+        it->second.usedIn = copies_.render_;
         return it->second.copy.get();
     }
     if (width <= 0 || height <= 0 || x < 0 || y < 0 ||
@@ -588,7 +609,7 @@ cairo_surface_t* WidgetPainter::Region(const std::shared_ptr<cairo_surface_t>& s
     }
     KeepShownBounds(copy.get());
     cairo_surface_t* raw = copy.get();
-    regions_.emplace(key, RegionCopy{source, std::move(copy)});
+    copies_.regions_.emplace(key, PictureCopies::Copy{source, std::move(copy), copies_.render_});
     return raw;
 }
 

@@ -3,6 +3,7 @@
 // Cairo context, as renderer.h describes. It reads the record and the pictures it holds, never
 // the tree, so it may draw on any thread. Not for use outside src/engine/render/.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,10 +22,44 @@ namespace engine {
 struct AtlasSprite;
 struct RenderStats;
 
+// The painter's copies of pictures: parts cut out of a picture and tinted, pictures shrunk with
+// the best filter. A render makes each once; kept from render to render, the next render of the
+// same pictures takes them instead of making them again, and a copy the last render did not use
+// is let go at its end. A copy is keyed by its source surface, which it holds, so that no other
+// picture takes its address; the renderer shows a surface only while its pixels stay as they are
+// (decoded files, its own copies, a render target's pixels copied when recorded).
+class PictureCopies {
+public:
+    PictureCopies();
+    ~PictureCopies();
+    PictureCopies(const PictureCopies&) = delete;
+    PictureCopies& operator=(const PictureCopies&) = delete;
+
+private:
+    friend class WidgetPainter;
+    struct Copy {
+        std::shared_ptr<cairo_surface_t> source;  // kept alive so its address stays unique
+        std::shared_ptr<cairo_surface_t> copy;
+        std::uint64_t usedIn = 0;
+    };
+    using RegionKey = std::tuple<cairo_surface_t*, int, int, int, int, float, float, float>;
+    using ShrunkKey = std::tuple<cairo_surface_t*, double, double, double, double, int, int>;
+
+    void BeginRender() { ++render_; }
+    // Lets go of what this render did not use.
+    void EndRender();
+
+    std::map<RegionKey, Copy> regions_;
+    std::map<ShrunkKey, Copy> shrunk_;
+    std::uint64_t render_ = 0;
+};
+
 class WidgetPainter {
 public:
-    // Draws onto `cr`, whose surface is the record's picture, in that text language.
-    WidgetPainter(cairo_t* cr, const std::string& language, RenderStats& stats);
+    // Draws onto `cr`, whose surface is the record's picture, in that text language; `kept`, when
+    // given, holds the picture copies from the last render and for the next.
+    WidgetPainter(cairo_t* cr, const std::string& language, RenderStats& stats,
+                  PictureCopies* kept = nullptr);
     ~WidgetPainter();
     WidgetPainter(const WidgetPainter&) = delete;
     WidgetPainter& operator=(const WidgetPainter&) = delete;
@@ -83,18 +118,8 @@ private:
     DeviceRect clipRect_;
     bool clipIsRect_ = false;
 
-    using RegionKey = std::tuple<cairo_surface_t*, int, int, int, int, float, float, float>;
-    struct RegionCopy {
-        std::shared_ptr<cairo_surface_t> source;  // kept alive so its address stays unique
-        std::shared_ptr<cairo_surface_t> copy;
-    };
-    std::map<RegionKey, RegionCopy> regions_;
-    using ShrunkKey = std::tuple<cairo_surface_t*, double, double, double, double, int, int>;
-    struct ShrunkCopy {
-        std::shared_ptr<cairo_surface_t> source;
-        std::shared_ptr<cairo_surface_t> copy;
-    };
-    std::map<ShrunkKey, ShrunkCopy> shrunk_;
+    PictureCopies own_;
+    PictureCopies& copies_;
 };
 
 }  // namespace engine
