@@ -33,10 +33,17 @@ struct CacheFile {
     BOOST_DESCRIBE_CLASS(CacheFile, (), (user_id, Items), (), ())
 };
 
-// A share of a long cache's text is at least this many rows: below it, handing it to a worker
-// and waking one costs more than it saves, so a cache of fewer than twice as many is made on the
-// writer's thread alone.
-constexpr std::size_t kRowsPerTextShare = 2048;
+// A long cache's text is made in shares of about this many rows on the workers, beside the
+// writer's thread, which encrypts them in turn. The encryption is one chain that thread runs
+// alone, the longest step of a rewrite, and it starts only once the first share's text is made:
+// the writer makes a short one itself, and the workers keep a few short shares ahead of it (a
+// share takes about half as long to make as to encrypt). With shares of a quarter of the rows,
+// the writer made 2,500 rows before its first encryption.
+constexpr std::size_t kRowsPerTextShare = 512;
+constexpr std::size_t kRowsOfFirstShare = 128;
+// Below this, handing shares to the workers and waking them costs more than it saves: the whole
+// text is made on the writer's thread.
+constexpr std::size_t kRowsOfSharedText = kRowsOfFirstShare + 2 * kRowsPerTextShare;
 
 // A cache is rewritten after every change, and at ten thousand wears its rows and its text are
 // each most of a megabyte. Made afresh, each rewrite faults their pages in (the rows on the frame)
@@ -92,18 +99,23 @@ struct TextShare {
 template <class T>
 bool CacheText(const CacheFile<T>& file, const std::function<bool(std::string_view)>& part) {
     const std::size_t rows = file.Items.size();
-    const std::size_t count =
-        std::min(engine::Workers::ThreadCount() + 1, rows / kRowsPerTextShare);
-    if (count < 2) {
+    if (rows < kRowsOfSharedText) {
         return part(engine::WriteRecordText(file));
     }
+    // The first share, then the rest cut evenly into shares of about kRowsPerTextShare.
+    const std::size_t later =
+        (rows - kRowsOfFirstShare + kRowsPerTextShare / 2) / kRowsPerTextShare;
+    const std::size_t count = 1 + later;
     auto shares = std::make_shared<std::vector<TextShare>>(count);
     if (t_shareTexts.size() < count) {
         t_shareTexts.resize(count);
     }
+    (*shares)[0].to = kRowsOfFirstShare;
+    for (std::size_t i = 1; i < count; ++i) {
+        (*shares)[i].from = kRowsOfFirstShare + (rows - kRowsOfFirstShare) * (i - 1) / later;
+        (*shares)[i].to = kRowsOfFirstShare + (rows - kRowsOfFirstShare) * i / later;
+    }
     for (std::size_t i = 0; i < count; ++i) {
-        (*shares)[i].from = rows * i / count;
-        (*shares)[i].to = rows * (i + 1) / count;
         (*shares)[i].text.swap(t_shareTexts[i]);
         (*shares)[i].text.clear();
     }
@@ -119,7 +131,9 @@ bool CacheText(const CacheFile<T>& file, const std::function<bool(std::string_vi
     };
     // Queued together, in order, ahead of every waiting job. A job that starts after this thread
     // has made its share and gone on finds it taken and never reads the rows, which may be gone
-    // by then; one that takes it is waited for here, even when the text stops early.
+    // by then; one that takes it is waited for here, even when the text stops early. The workers
+    // wake one another: waking all six from here cost this thread 0.15 to 0.4 ms before its
+    // first share, while the first share takes a hundredth of that.
     std::vector<std::function<void()>> jobs;
     for (std::size_t i = 1; i < count; ++i) {
         jobs.emplace_back([shares, i, make] {
@@ -127,7 +141,7 @@ bool CacheText(const CacheFile<T>& file, const std::function<bool(std::string_vi
             share.share.DoOnWorker([&] { make(share); });
         });
     }
-    engine::Workers::RunNext(std::move(jobs));
+    engine::Workers::RunNext(std::move(jobs), engine::Workers::Wake::Chained);
     // The first share, no worker's, straight after the text before the rows.
     engine::AppendListRowsText(items, (*shares)[0].from, (*shares)[0].to, text);
     bool going = part(text);
