@@ -105,12 +105,13 @@ TEST_F(Caches, ALongCacheIsTheTextOfTheWholeFileAtEverySize) {
         SameText(PlainText(LocalSaveData::ITEMDATA_FILENAME), engine::WriteRecordText(whole)));
 }
 
-// A long cache's rows are cut into a short first share of 128 and shares of about 512 after it,
-// and below 1,152 rows its text is made whole on one thread: around those edges, and where the
-// count of later shares goes up by one (1,408 and 1,920), the file is the whole text and every
-// row reads back.
+// The writer takes a cache's rows as the frame says they are filled, every 128, and cuts a long
+// one's into a short first share of 128 and shares of about 512 after it; below 1,152 rows its
+// text is made whole on one thread. Around those edges, and where the count of later shares goes
+// up by one (1,408 and 1,920), the file is the whole text and every row reads back.
 TEST_F(Caches, ACacheAroundTheEdgesOfItsSharesIsTheWholeFilesText) {
-    for (const std::size_t count : {1151u, 1152u, 1153u, 1407u, 1408u, 1409u, 1920u, 5000u}) {
+    for (const std::size_t count :
+         {127u, 128u, 129u, 1151u, 1152u, 1153u, 1407u, 1408u, 1409u, 1920u, 5000u}) {
         SCOPED_TRACE(count);
         const auto [wears, whole] = WearsOf(count);
         ASSERT_TRUE(Data().localSaveData.SaveLocalUserWear(wears, kMina));
@@ -120,6 +121,26 @@ TEST_F(Caches, ACacheAroundTheEdgesOfItsSharesIsTheWholeFilesText) {
         ASSERT_EQ(back.size(), count);
         EXPECT_EQ(back.back().wear_id, whole.Items.back().wear_id);
     }
+}
+
+// The writer makes a cache's text while the frame still fills its rows, but the rows are the map
+// as it was at the call: changed and dropped right after it, and rewritten twice more before the
+// first rewrite has landed (the next ones finding the last one's rows still in use), the file is
+// the last call's map.
+TEST_F(Caches, ACacheIsItsMapAsItWasWhenSavedWhateverFollows) {
+    for (const std::size_t count : {5000u, 3000u, 6000u}) {
+        auto [wears, whole] = WearsOf(count);
+        ASSERT_TRUE(Data().localSaveData.SaveLocalUserWear(wears, kMina));
+        for (auto it = wears.begin(); it != wears.end(); ++it) {
+            it.value().cnt += 1;
+        }
+        wears.clear();
+        if (count == 6000u) {
+            EXPECT_TRUE(SameText(PlainText(LocalSaveData::WEARDATA_FILENAME),
+                                 engine::WriteRecordText(whole)));
+        }
+    }
+    EXPECT_EQ(Data().localSaveData.LoadLocalUserWear(kMina).size(), 6000u);
 }
 
 TEST_F(Caches, AMissingDamagedOrUnreadableCacheIsAnEmptyList) {
