@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -192,6 +194,15 @@ bool AtomicWriteBatch::AddInPieces(const std::filesystem::path& path, const Make
     staged.fd = ::open(staged.staging.c_str(), flags, 0644);
     std::string reason;
     off_t size = 0;
+    // What the spare held: one no longer than the new content is wholly overwritten, and only a
+    // longer one has a tail to cut. A rewrite of the same length (a count changed) would pay the
+    // cut's change of the inode for nothing. Unknown counts as longer.
+    off_t spareSize = 0;
+    if (mode == AtomicWrite::KeepSpare && staged.fd >= 0) {
+        struct stat spare {};
+        spareSize =
+            ::fstat(staged.fd, &spare) == 0 ? spare.st_size : std::numeric_limits<off_t>::max();
+    }
     // Each piece goes to the disk as it comes: the writeback of the ones before runs while the
     // next is made, and the commit's flush then waits for the last ones only.
     const Put put = [&staged, &reason, &size](std::string_view piece) {
@@ -204,12 +215,22 @@ bool AtomicWriteBatch::AddInPieces(const std::filesystem::path& path, const Make
         size += static_cast<off_t>(piece.size());
         return true;
     };
+    bool made = false;
+    if (staged.fd >= 0) {
+        try {
+            made = make(put);
+        } catch (...) {
+            // Its maker's failure is its caller's to report; the half-written copy goes with it.
+            ::close(staged.fd);
+            ::unlink(staged.staging.c_str());
+            throw;
+        }
+    }
     if (staged.fd < 0) {
         reason = ErrnoText("open");
-    } else if (!make(put) && reason.empty()) {
+    } else if (!made && reason.empty()) {
         reason = "the bytes could not be made";
-    } else if (reason.empty() && mode == AtomicWrite::KeepSpare &&
-               ::ftruncate(staged.fd, size) != 0) {
+    } else if (reason.empty() && spareSize > size && ::ftruncate(staged.fd, size) != 0) {
         // A spare longer than the new content would keep its old tail.
         reason = ErrnoText("ftruncate");
     }

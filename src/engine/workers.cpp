@@ -192,8 +192,12 @@ void Workers::RunNext(std::function<void()> job) {
 }
 
 void Workers::RunNext(std::vector<std::function<void()>> jobs) {
+    RunNext(std::move(jobs), Wake::All);
+}
+
+void Workers::RunNext(std::vector<std::function<void()>> jobs, Wake wake) {
     if (!jobs.empty()) {
-        Queue(ThePool(), jobs, true);
+        Queue(ThePool(), jobs, true, wake);
     }
 }
 

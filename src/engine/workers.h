@@ -101,6 +101,10 @@ public:
     // waits behind them for milliseconds, and they start one after another anyway; for the
     // loading pass, whose first frame queues hundreds of files, that held up the whole pass.
     enum class Wake { All, Chained };
+    // RunNext for several shares, waking the workers as `wake` says: Chained for a thread that
+    // goes on with work of its own the shares only feed (the cache writer's encryption), which
+    // would otherwise pay every wake-up itself before it starts.
+    static void RunNext(std::vector<std::function<void()>> jobs, Wake wake);
 
     class Batch {
     public:

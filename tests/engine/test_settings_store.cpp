@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,55 @@ TEST_F(DataFolderTest, AKeptSpareThatCannotBeWrittenLeavesTheFileAsItWas) {
     const fs::path missing = dir_ / "missing" / "cache.bin";
     EXPECT_FALSE(engine::WriteFileAtomically(missing, "x", &error, engine::AtomicWrite::KeepSpare));
     EXPECT_FALSE(fs::exists(missing.parent_path()));
+}
+
+int OpenDescriptors() {
+    std::error_code ignored;
+    return static_cast<int>(
+        std::distance(fs::directory_iterator("/proc/self/fd", ignored), fs::directory_iterator()));
+}
+
+// A file whose making stops or throws after a piece is written is not staged: its old content
+// stays, its half-written copy is gone, and no descriptor is held.
+TEST_F(DataFolderTest, PiecesThatStopOrThrowLeaveTheFileAsItWas) {
+    const fs::path target = dir_ / "cache.bin";
+    ASSERT_TRUE(
+        engine::WriteFileAtomically(target, "old", nullptr, engine::AtomicWrite::KeepSpare));
+    const int descriptors = OpenDescriptors();
+    const auto untouched = [&] {
+        EXPECT_EQ(ReadFile(target), "old");
+        EXPECT_FALSE(fs::exists(engine::AtomicWriteSparePath(target)));
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+    };
+    const std::string piece(200 * 1024, 'p');
+    {
+        SCOPED_TRACE("stopped");
+        engine::AtomicWriteBatch batch;
+        std::string error;
+        EXPECT_FALSE(batch.AddInPieces(
+            target,
+            [&](const engine::AtomicWriteBatch::Put& put) {
+                put(piece);
+                return false;  // the rows ran out
+            },
+            engine::AtomicWrite::KeepSpare, &error));
+        EXPECT_EQ(error, "the bytes could not be made");
+        untouched();
+    }
+    {
+        SCOPED_TRACE("thrown");
+        engine::AtomicWriteBatch batch;
+        EXPECT_THROW(batch.AddInPieces(
+                         target,
+                         [&](const engine::AtomicWriteBatch::Put& put) -> bool {
+                             put(piece);
+                             throw std::runtime_error("no more rows");
+                         },
+                         engine::AtomicWrite::KeepSpare),
+                     std::runtime_error);
+        EXPECT_EQ(batch.Size(), 0u);
+        untouched();
+    }
 }
 
 using SettingsStoreTest = StorageTest;

@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/dispatch.h"
 #include "engine/io_loop.h"
@@ -132,6 +134,53 @@ TEST_F(Workers, ABatchsJobsRunAtTheSameTimeHoweverItWakesTheWorkers) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_EQ(JobsThatRanTogether(workers, wake, std::chrono::seconds(10)), workers);
     }
+}
+
+// Shares queued next with chained wake-ups, from a thread that goes on with its own work, go
+// ahead of a job already waiting and still all run side by side: the one worker woken wakes the
+// rest.
+TEST_F(Workers, SharesQueuedNextWithChainedWakeUpsRunAheadAndTogether) {
+    const int workers = static_cast<int>(engine::Workers::ThreadCount());
+    // Every worker held, so the job queued plainly waits behind them.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    auto holding = std::make_shared<std::atomic<int>>(0);
+    for (int i = 0; i < workers; ++i) {
+        engine::Workers::Run([released, holding] {
+            ++*holding;
+            released.wait();
+        });
+    }
+    const auto held = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (*holding < workers && std::chrono::steady_clock::now() < held) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(holding->load(), workers);
+    auto started = std::make_shared<std::atomic<int>>(0);
+    auto together = std::make_shared<std::atomic<int>>(0);
+    auto ended = std::make_shared<std::atomic<int>>(0);
+    auto sharesBeforeIt = std::make_shared<std::atomic<int>>(-1);
+    engine::Workers::Run([started, sharesBeforeIt] { *sharesBeforeIt = started->load(); });
+    std::vector<std::function<void()>> shares;
+    for (int i = 0; i < workers; ++i) {
+        shares.emplace_back([started, together, ended, workers] {
+            ++*started;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (*started < workers && std::chrono::steady_clock::now() < until) {
+                std::this_thread::yield();
+            }
+            *together += *started >= workers ? 1 : 0;
+            ++*ended;
+        });
+    }
+    engine::Workers::RunNext(std::move(shares), engine::Workers::Wake::Chained);
+    release.set_value();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((*ended < workers || *sharesBeforeIt < 0) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(together->load(), workers);
+    EXPECT_EQ(sharesBeforeIt->load(), workers);
 }
 
 // The end of a job queued quiet wakes no frame loop waiting on the sockets while other work goes

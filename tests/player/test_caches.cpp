@@ -63,30 +63,31 @@ testing::AssertionResult SameText(const std::string& text, const std::string& ex
            << "\"";
 }
 
-TEST_F(Caches, ALongCacheIsTheTextOfTheWholeFileAtEverySize) {
-    // Rows whose texts differ in length (ids of 1 to 10 digits, marks empty, long or escaped),
-    // so no share's cut falls where a row's length could hide a lost or doubled byte.
-    const auto wearsOf = [](std::size_t count) {
-        tsl::ordered_map<int, ServerWearData> wears;
-        WholeFile<Wear> whole{kMina, {}};
-        const char* const marks[] = {"Y", "N", "", "quoted \"Y\""};
-        for (std::size_t i = 0; i < count; ++i) {
-            const int wearId = 10000 + static_cast<int>(i);
-            std::uint64_t id = 1;
-            for (std::size_t digits = 0; digits < i % 10; ++digits) {
-                id = id * 10 + digits;
-            }
-            const ServerWearData wear{wearId, static_cast<int>(i % 1000), "ignored", id,
-                                      marks[i % 4]};
-            wears[wearId] = wear;
-            whole.Items.push_back(Wear{wear.id, wearId, wear.cnt, "", wear.favorite_yn});
+// `count` wears, and the file they make written whole. Rows whose texts differ in length (ids of
+// 1 to 10 digits, marks empty, long or escaped), so no share's cut falls where a row's length
+// could hide a lost or doubled byte.
+std::pair<tsl::ordered_map<int, ServerWearData>, WholeFile<Wear>> WearsOf(std::size_t count) {
+    tsl::ordered_map<int, ServerWearData> wears;
+    WholeFile<Wear> whole{kMina, {}};
+    const char* const marks[] = {"Y", "N", "", "quoted \"Y\""};
+    for (std::size_t i = 0; i < count; ++i) {
+        const int wearId = 10000 + static_cast<int>(i);
+        std::uint64_t id = 1;
+        for (std::size_t digits = 0; digits < i % 10; ++digits) {
+            id = id * 10 + digits;
         }
-        return std::pair(wears, whole);
-    };
+        const ServerWearData wear{wearId, static_cast<int>(i % 1000), "ignored", id, marks[i % 4]};
+        wears[wearId] = wear;
+        whole.Items.push_back(Wear{wear.id, wearId, wear.cnt, "", wear.favorite_yn});
+    }
+    return std::pair(wears, whole);
+}
+
+TEST_F(Caches, ALongCacheIsTheTextOfTheWholeFileAtEverySize) {
     // The last, shorter than the one before, is made in the memory that one's text and rows left.
     for (const std::size_t count : {0u, 1u, 4095u, 4096u, 4097u, 10000u, 8000u}) {
         SCOPED_TRACE(count);
-        const auto [wears, whole] = wearsOf(count);
+        const auto [wears, whole] = WearsOf(count);
         ASSERT_TRUE(Data().localSaveData.SaveLocalUserWear(wears, kMina));
         EXPECT_TRUE(SameText(PlainText(LocalSaveData::WEARDATA_FILENAME),
                              engine::WriteRecordText(whole)));
@@ -102,6 +103,44 @@ TEST_F(Caches, ALongCacheIsTheTextOfTheWholeFileAtEverySize) {
     ASSERT_TRUE(Data().localSaveData.SaveLocalUserItem(items, kMina));
     EXPECT_TRUE(
         SameText(PlainText(LocalSaveData::ITEMDATA_FILENAME), engine::WriteRecordText(whole)));
+}
+
+// The writer takes a cache's rows as the frame says they are filled, every 128, and cuts a long
+// one's into a short first share of 128 and shares of about 512 after it; below 1,152 rows its
+// text is made whole on one thread. Around those edges, and where the count of later shares goes
+// up by one (1,408 and 1,920), the file is the whole text and every row reads back.
+TEST_F(Caches, ACacheAroundTheEdgesOfItsSharesIsTheWholeFilesText) {
+    for (const std::size_t count :
+         {127u, 128u, 129u, 1151u, 1152u, 1153u, 1407u, 1408u, 1409u, 1920u, 5000u}) {
+        SCOPED_TRACE(count);
+        const auto [wears, whole] = WearsOf(count);
+        ASSERT_TRUE(Data().localSaveData.SaveLocalUserWear(wears, kMina));
+        EXPECT_TRUE(SameText(PlainText(LocalSaveData::WEARDATA_FILENAME),
+                             engine::WriteRecordText(whole)));
+        const std::vector<Wear> back = Data().localSaveData.LoadLocalUserWear(kMina);
+        ASSERT_EQ(back.size(), count);
+        EXPECT_EQ(back.back().wear_id, whole.Items.back().wear_id);
+    }
+}
+
+// The writer makes a cache's text while the frame still fills its rows, but the rows are the map
+// as it was at the call: changed and dropped right after it, and rewritten twice more before the
+// first rewrite has landed (the next ones finding the last one's rows still in use), the file is
+// the last call's map.
+TEST_F(Caches, ACacheIsItsMapAsItWasWhenSavedWhateverFollows) {
+    for (const std::size_t count : {5000u, 3000u, 6000u}) {
+        auto [wears, whole] = WearsOf(count);
+        ASSERT_TRUE(Data().localSaveData.SaveLocalUserWear(wears, kMina));
+        for (auto it = wears.begin(); it != wears.end(); ++it) {
+            it.value().cnt += 1;
+        }
+        wears.clear();
+        if (count == 6000u) {
+            EXPECT_TRUE(SameText(PlainText(LocalSaveData::WEARDATA_FILENAME),
+                                 engine::WriteRecordText(whole)));
+        }
+    }
+    EXPECT_EQ(Data().localSaveData.LoadLocalUserWear(kMina).size(), 6000u);
 }
 
 TEST_F(Caches, AMissingDamagedOrUnreadableCacheIsAnEmptyList) {
