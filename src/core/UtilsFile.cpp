@@ -98,8 +98,11 @@ std::string ReplaceInvalidUtf8(std::string_view bytes) {
 // The whole regular file at `path` into `text`: one open, one status call for the size, then
 // reads straight into the text's own memory, which is all the reader of encrypted files needs.
 bool ReadWholeFile(const std::string& path, std::string& text) {
-    // A write of this file still on its way to the disk is its content.
-    engine::DiskWriter::Settle(path);
+    // A write of this file still on its way to the disk is its content. Asked only while any
+    // write is: the question takes a path object, which splits the text into its components.
+    if (!engine::DiskWriter::Idle()) {
+        engine::DiskWriter::Settle(path);
+    }
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return false;
@@ -428,12 +431,21 @@ std::string PathForDocumentsFile(std::string_view name) {
         return std::string(name);
     }
     // Joined as text: the table pass asks for hundreds of paths, and a path object splits both
-    // parts into components only to join them again.
-    std::string path = engine::DataFolder::Get().native();
-    if (!path.empty() && path.back() != '/') {
-        path += '/';
+    // parts into components only to join them again. The folder's text is kept by each thread
+    // until the folder changes: handing out the folder copies its path, components and all.
+    thread_local std::uint64_t generation = 0;
+    thread_local std::string folder;
+    if (const std::uint64_t now = engine::DataFolder::Generation(); now != generation) {
+        // The number first: a change after it makes the next call look again.
+        folder = engine::DataFolder::Get().native();
+        if (!folder.empty() && folder.back() != '/') {
+            folder += '/';
+        }
+        generation = now;
     }
-    path += name;
+    std::string path;
+    path.reserve(folder.size() + name.size());
+    path.append(folder).append(name);
     return path;
 }
 

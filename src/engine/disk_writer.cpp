@@ -219,6 +219,10 @@ void DiskWriter::Settle(const std::filesystem::path& path) {
     writer.done.wait(lock, [&] { return !writer.perFile.contains(key); });
 }
 
+bool DiskWriter::Idle() {
+    return TheWriter().queued.load() == 0;
+}
+
 void DiskWriter::Flush() {
     Writer& writer = TheWriter();
     if (writer.queued.load() == 0 || OnWriterThread(writer)) {

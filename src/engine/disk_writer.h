@@ -50,6 +50,8 @@ public:
     // any other.
     static void QueueAside(std::filesystem::path path, Bytes bytes, Failed failed = {});
     static void Settle(const std::filesystem::path& path);
+    // Whether no write at all is queued or under way: Settle would return at once for any file.
+    static bool Idle();
     // Whether the file has no write queued or under way: what Settle would return at once for.
     static bool Settled(const std::filesystem::path& path);
     static void Flush();

@@ -204,12 +204,21 @@ private:
             return false;
         }
         TextFrame& frame = *handler_.Top();
+        // The document's own list ends with its text: the bytes its first element took, comma
+        // and blanks included, tell how many the rest likely holds. A table's rows are alike.
+        const char* const first = at_;
+        bool counted = in != nullptr;
         for (;;) {
             if (!Value(depth, &frame)) {
                 return false;
             }
             if (const JsonNext next = AfterMember(']'); next != JsonNext::More) {
                 return next == JsonNext::Closed && handler_.End();
+            }
+            if (!counted) {
+                counted = true;
+                TextRecordHandler::ExpectMore(frame, static_cast<std::size_t>(at_ - first),
+                                              static_cast<std::size_t>(end_ - at_));
             }
         }
     }

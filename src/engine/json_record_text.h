@@ -26,6 +26,7 @@
 #include <boost/json/parse_options.hpp>
 #include <boost/json/value.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -105,6 +106,11 @@ struct TextFrame {
     const TextSink* sink = nullptr;
     // A list: a fresh element appended, and what reads it.
     void* (*append)(void* list) = nullptr;
+    // A list: room made for the elements the rest of its text likely holds, and at its end the
+    // room left unused given back where it is much (ExpectMore); none for a list that cannot.
+    void (*expect)(void* list, std::size_t elementBytes, std::size_t restBytes) = nullptr;
+    void (*fit)(void* list) = nullptr;
+    bool expected = false;
     // A value skipped: the objects and arrays open inside it.
     std::size_t depth = 0;
 };
@@ -155,10 +161,23 @@ public:
     }
     bool End() {
         TextFrame& frame = frames_.back();
+        if (frame.expected) {
+            frame.fit(frame.target);
+        }
         if (frame.kind != TextFrame::Kind::Skip || --frame.depth == 0) {
             frames_.pop_back();
         }
         return true;
+    }
+    // The open list's rest, `restBytes` of text, likely holds elements of about `elementBytes`
+    // each, as the one read took: room for them is made at once, rather than the list growing to
+    // them twice over and moving what it holds each time.
+    static void ExpectMore(TextFrame& frame, std::size_t elementBytes, std::size_t restBytes) {
+        if (frame.kind == TextFrame::Kind::List && frame.expect != nullptr && !frame.expected &&
+            elementBytes > 0) {
+            frame.expect(frame.target, elementBytes, restBytes);
+            frame.expected = true;
+        }
     }
     // The key is read at once: the view may not outlive the call.
     static bool Key(TextFrame& frame, std::string_view key) {
@@ -609,6 +628,27 @@ void* AppendTo(void* list) {
     return &static_cast<T*>(list)->emplace_back();
 }
 
+// The expected elements' room, with an eighth more for rows somewhat longer than the first. Never
+// more than a few times the rest of the text's bytes: a short first element before long ones,
+// which outside text may hold on purpose, must not make room far past what the text can fill.
+template <class T>
+void ExpectInList(void* list, std::size_t elementBytes, std::size_t restBytes) {
+    T& elements = *static_cast<T*>(list);
+    constexpr std::size_t kRoomPerTextByte = 4;
+    const std::size_t expected = restBytes / elementBytes;
+    const std::size_t most = kRoomPerTextByte * restBytes / sizeof(typename T::value_type) + 1;
+    elements.reserve(elements.size() + std::min(expected + expected / 8, most));
+}
+// A first element much shorter than the rest made room for more than came: where over a quarter
+// is left unused, the list is made again at its size.
+template <class T>
+void FitList(void* list) {
+    T& elements = *static_cast<T*>(list);
+    if (elements.capacity() - elements.size() > elements.size() / 4) {
+        elements.shrink_to_fit();
+    }
+}
+
 // `[]`: the list emptied, as ListArray and its end leave it.
 template <class T>
 bool EmptyList(void* field, const FieldConverters&) {
@@ -633,6 +673,8 @@ TextSink::Opened ListArray(void* field, TextRecordHandler& handler,
         frame.target = field;
         frame.converters = &converters;
         frame.append = &AppendTo<T>;
+        frame.expect = &ExpectInList<T>;
+        frame.fit = &FitList<T>;
         frame.sink = &SinkOf<Element>();
         if constexpr (Described<Element>) {
             // A row of another kind is then left out, which is left to the tree reader.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <boost/describe/enum_to_string.hpp>
 
@@ -38,7 +39,10 @@ std::string BuffTypeName(EventTables::Luckyday::eBuffType type) {
 void EventTables::EventQuizWearSet::FillQuizWearSet(EventQuizWearSet& row) {
     static constexpr auto kOrder = WearTypeOrderWithout(eWearType::tattoo);
     row.quizWearSet.clear();
-    for (const auto& [type, wearId] : ListWearSlots(row, kOrder)) {
+    const std::vector<std::pair<eWearType, int>> slots = ListWearSlots(row, kOrder);
+    // Its index made once: a row's set grew through three sizes on its way to its slots.
+    row.quizWearSet.reserve(slots.size());
+    for (const auto& [type, wearId] : slots) {
         row.quizWearSet.insert_or_assign(type, wearId);
     }
 }

@@ -23,14 +23,15 @@ tsl::ordered_map<eWearType, int> MenuTables::DownloadUI::GetWearData() const {
 void TableManager::FileBottomMenu(const std::string& fileName, std::vector<BottomMenu>&& rows,
                                   BottomMenuFiled& filed) {
     filed.rows = rows.size();
-    for (const BottomMenu& row : rows) {
+    for (BottomMenu& row : rows) {
         tsl::ordered_map<int, BottomMenu>& tab = filed.menus[row.category];
+        // The rows are this filing's: each is moved to the last place it is filed at.
         if (row.category_sub == 0) {
             // The tab's own row names the tab; it opens no content.
-            AddRow(fileName, tab, 0, row);
+            AddRow(fileName, tab, 0, std::move(row));
         } else if (!tab.contains(row.category_sub)) {
             tab.emplace(row.category_sub, row);
-            AddRow(fileName, filed.contents, row.contents_type, row);
+            AddRow(fileName, filed.contents, row.contents_type, std::move(row));
         }
         // A second row for an entry already taken is ignored: the first row of an entry wins.
     }

@@ -258,6 +258,7 @@ engine::Routine TableManager::Load_vending_prob_notice(std::string _fileName,
                                                        std::vector<VendingProbNotice> rows) {
     vendingProbNoticeDic.clear();
     vendingProbNoticeList.clear();
+    vendingProbNoticeList.reserve(rows.size());
     for (VendingProbNotice& row : rows) {
         vendingProbNoticeList.push_back(row);
         auto& groups = vendingProbNoticeDic[row.vending_id][row.type][row.group_id];

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/AssetBundleTypes.h"
 #include "core/TimeManager.h"
@@ -74,7 +76,10 @@ void StoryTables::StoryBackData::NormaliseAnimationId(StoryBackData& row) {
 void StoryTables::StageHintData::FillHintWearIds(StageHintData& row) {
     static constexpr auto kOrder = WearTypeOrderWithout(eWearType::skin);
     row.hintWearIDList.clear();
-    for (const auto& [type, wearId] : ListWearSlots(row, kOrder)) {
+    const std::vector<std::pair<eWearType, int>> slots = ListWearSlots(row, kOrder);
+    // Made once at its size, not grown through four on its way to its slots.
+    row.hintWearIDList.reserve(slots.size());
+    for (const auto& [type, wearId] : slots) {
         row.hintWearIDList.push_back(wearId);
     }
 }

@@ -4,6 +4,8 @@
 // containers (TableManager.h says how the pass runs). Only the sources that load tables include
 // it: the rest of the game reads the containers, and is spared the JSON reader's templates.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -61,6 +63,35 @@ bool ReadRows(std::string_view text, std::vector<T>& rows, engine::JsonParser& p
     }
     const boost::json::value* json = parser.Parse(text);
     return json != nullptr && ReadGameRecord(*json, rows);
+}
+
+// A table whose entries stand in the order they were made and are reached by that place
+// (tsl::ordered_map's nth): a filing can note where each row goes in a first look at the rows,
+// and move them in after.
+template <class Map>
+inline constexpr bool kPlacedByIndex = requires(Map& map, std::size_t at) {
+    map.nth(at).value();
+    map.try_emplace(std::declval<typename Map::key_type>()).first - map.begin();
+};
+template <class Map>
+inline constexpr bool kReservable = requires(Map& map) { map.reserve(std::size_t{1}); };
+
+// Room for `count` entries made once, where the table can make it.
+template <class Map>
+void ReserveFor(Map& map, std::size_t count) {
+    if constexpr (kReservable<Map>) {
+        map.reserve(count);
+    }
+}
+
+// One more row for the entry at `at`, counted in `counts` (grown to hold it); returns `at`.
+inline std::uint32_t Count(std::ptrdiff_t at, std::vector<std::uint32_t>& counts) {
+    const auto index = static_cast<std::size_t>(at);
+    if (counts.size() <= index) {
+        counts.resize(index + 1);
+    }
+    ++counts[index];
+    return static_cast<std::uint32_t>(index);
 }
 
 // Held by a worker while it reads a table of the pass that is large on disk: the read then shares
@@ -245,6 +276,7 @@ void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& row
 template <class Row, class Map, class Key, class Owner>
 void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& rows, Map& map,
                              Key Owner::*key, void (*shape)(Row&)) {
+    table_loading::ReserveFor(map, map.size() + rows.size());
     for (Row& row : rows) {
         if (shape != nullptr) {
             shape(row);
@@ -256,15 +288,48 @@ void TableManager::FileKeyed(const std::string& fileName, std::vector<Row>&& row
 
 template <class Row, class Groups, class Key, class Owner>
 void TableManager::FileGrouped(std::vector<Row>&& rows, Groups& groups, Key Owner::*key) {
-    for (Row& row : rows) {
-        const Key rowKey = row.*key;
-        groups[rowKey].push_back(std::move(row));
+    if constexpr (table_loading::kPlacedByIndex<Groups>) {
+        // Each row's group found first and the groups counted, so each group's list is made once
+        // at its size: pushed one by one, a group of n rows was made over log n times, moving its
+        // rows each time.
+        std::vector<std::uint32_t> groupOf(rows.size());
+        std::vector<std::uint32_t> counts;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Key rowKey = rows[i].*key;
+            groupOf[i] = table_loading::Count(groups.try_emplace(rowKey).first - groups.begin(),
+                                              counts);
+        }
+        for (std::size_t group = 0; group < counts.size(); ++group) {
+            auto& list = groups.nth(group).value();
+            list.reserve(list.size() + counts[group]);
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            groups.nth(groupOf[i]).value().push_back(std::move(rows[i]));
+        }
+    } else {
+        for (Row& row : rows) {
+            const Key rowKey = row.*key;
+            groups[rowKey].push_back(std::move(row));
+        }
     }
 }
 
 template <class Row, class Map, class Outer, class OuterOwner, class Inner, class InnerOwner>
 void TableManager::FileNested(const std::string& fileName, std::vector<Row>&& rows, Map& map,
                               Outer OuterOwner::*outer, Inner InnerOwner::*inner) {
+    if constexpr (table_loading::kPlacedByIndex<Map> &&
+                  table_loading::kReservable<typename Map::mapped_type>) {
+        // Each inner table's index made once at its size, as FileKeyed does for one table.
+        std::vector<std::uint32_t> counts;
+        for (const Row& row : rows) {
+            const Outer outerKey = row.*outer;
+            table_loading::Count(map.try_emplace(outerKey).first - map.begin(), counts);
+        }
+        for (std::size_t at = 0; at < counts.size(); ++at) {
+            auto& table = map.nth(at).value();
+            table.reserve(table.size() + counts[at]);
+        }
+    }
     for (Row& row : rows) {
         const Outer outerKey = row.*outer;
         const Inner innerKey = row.*inner;
@@ -285,9 +350,45 @@ bool TableManager::AddRow(const std::string& fileName, Map& map, typename Map::k
 template <class Row, class Groups, class Outer, class OuterOwner, class Inner, class InnerOwner>
 void TableManager::FileNestedGroups(std::vector<Row>&& rows, Groups& groups,
                                     Outer OuterOwner::*outer, Inner InnerOwner::*inner) {
-    for (Row& row : rows) {
-        const Outer outerKey = row.*outer;
-        const Inner innerKey = row.*inner;
-        groups[outerKey][innerKey].push_back(std::move(row));
+    if constexpr (table_loading::kPlacedByIndex<Groups> &&
+                  table_loading::kPlacedByIndex<typename Groups::mapped_type>) {
+        // As FileGrouped: the groups found and counted first, each list then made at its size.
+        struct Place {
+            std::uint32_t outer = 0;
+            std::uint32_t inner = 0;
+        };
+        std::vector<Place> placeOf(rows.size());
+        std::vector<std::vector<std::uint32_t>> counts;  // by outer group, by inner group
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Outer outerKey = rows[i].*outer;
+            const Inner innerKey = rows[i].*inner;
+            auto outerAt = groups.try_emplace(outerKey).first;
+            auto& inners = outerAt.value();
+            Place& place = placeOf[i];
+            place.outer = static_cast<std::uint32_t>(outerAt - groups.begin());
+            if (counts.size() <= place.outer) {
+                counts.resize(place.outer + 1);
+            }
+            place.inner =
+                table_loading::Count(inners.try_emplace(innerKey).first - inners.begin(),
+                                     counts[place.outer]);
+        }
+        for (std::size_t at = 0; at < counts.size(); ++at) {
+            auto& inners = groups.nth(at).value();
+            for (std::size_t group = 0; group < counts[at].size(); ++group) {
+                auto& list = inners.nth(group).value();
+                list.reserve(list.size() + counts[at][group]);
+            }
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Place place = placeOf[i];
+            groups.nth(place.outer).value().nth(place.inner).value().push_back(std::move(rows[i]));
+        }
+    } else {
+        for (Row& row : rows) {
+            const Outer outerKey = row.*outer;
+            const Inner innerKey = row.*inner;
+            groups[outerKey][innerKey].push_back(std::move(row));
+        }
     }
 }

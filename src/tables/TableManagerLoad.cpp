@@ -1,17 +1,17 @@
 // The loading pass, the local table file reader, the derived tables, the loader of the files that
 // are never read and the loaders of the notices and the constants.
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -94,12 +94,17 @@ struct TableManager::PrefetchSlot {
     // one's own job, when a worker comes to it, finds it claimed and is done.
     static void StartLargestFirst(const std::vector<std::shared_ptr<PrefetchSlot>>& slots) {
         std::vector<std::pair<std::uintmax_t, std::shared_ptr<PrefetchSlot>>> large;
+        // One path text for all, each file's name written over the last one's; asked of the
+        // system as text: a path object splits it into components, several allocations a file.
+        std::string path = Utils::PathForDocumentsFile("Table/");
+        const std::size_t folder = path.size();
         for (const std::shared_ptr<PrefetchSlot>& slot : slots) {
-            std::error_code error;
-            const std::uintmax_t bytes = std::filesystem::file_size(
-                Utils::PathForDocumentsFile("Table/" + slot->table.fileName), error);
-            if (!error && bytes >= kStartedFirstBytes) {
-                large.emplace_back(bytes, slot);
+            path.resize(folder);
+            path += slot->table.fileName;
+            struct stat status {};
+            if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+                static_cast<std::uintmax_t>(status.st_size) >= kStartedFirstBytes) {
+                large.emplace_back(static_cast<std::uintmax_t>(status.st_size), slot);
             }
         }
         std::ranges::sort(large, {}, &decltype(large)::value_type::first);

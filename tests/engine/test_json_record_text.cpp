@@ -4,10 +4,12 @@
 #include <boost/json/parse.hpp>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json_record.h"
@@ -353,6 +355,52 @@ TEST(JsonRecordTextTest, RefusesWhatOnlyTheTreeReadsAsItMeans) {
     EXPECT_TRUE(engine::ReadRecordText(R"({"msg":{"x":1,"x":2,"count":2}})", twice, converters));
     ASSERT_TRUE(twice.msg.has_value());
     EXPECT_EQ(twice.msg->count, 2);
+}
+
+// A text's own list of rows is made once at about its size, from the bytes its first row takes,
+// rather than grown to it row by row; the rows read are the tree reader's all the same.
+TEST(JsonRecordTextTest, ATextsListOfRowsIsMadeAtAboutItsSize) {
+    const auto rowsText = [](std::size_t count, std::string_view first, std::string_view rest) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < count; ++i) {
+            text += i == 0 ? "" : ",\n ";
+            text += i == 0 ? first : rest;
+        }
+        return text + "]";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t rows;
+    };
+    const std::vector<Case> cases = {
+        // Grown one by one, 600 rows leave room for 1,024.
+        {"alike rows", rowsText(600, R"({"id":7,"done":"Y"})", R"({"id":7,"done":"Y"})"), 600},
+        {"a first row longer than the rest",
+         rowsText(600, R"({"id":7,"done":"a long text for the first row alone"})",
+                  R"({"id":7,"done":"Y"})"),
+         600},
+        // The first row's length promises far more rows than come: the room left over is given
+        // back.
+        {"a first row shorter than the rest",
+         rowsText(600, R"({"id":7})", R"({"id":7,"done":"a longer text in every other row"})"),
+         600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Step> rows;
+        ASSERT_TRUE(engine::ReadRecordText(c.text, rows));
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows, FromTree<std::vector<Step>>(c.text, engine::DefaultConverters()));
+        EXPECT_LE(rows.capacity(), rows.size() + rows.size() / 4);
+    }
+
+    // A short first element before a long text makes room for no more than a few bytes a byte of
+    // text, whatever its length promises: seen where the reading gives up, which leaves the room.
+    const std::string padded = R"(["a",")" + std::string(1 << 16, ' ') + R"(",[]])";
+    std::vector<std::string> texts;
+    EXPECT_FALSE(engine::ReadRecordText(padded, texts));
+    EXPECT_LE(texts.capacity() * sizeof(std::string), 5 * padded.size());
 }
 
 }  // namespace recordtexttest

@@ -432,6 +432,54 @@ TEST_F(Loading, TablesFiledAheadComeOutAsTheirLoadersFileThem) {
     EXPECT_GE(frameOf("[TableManager] myspace_prop_client.json"), menu + 4);
 }
 
+// Rows filed into lists by one key or two: the groups stand in the order their first rows do,
+// each list in its rows' order, and each list is made once at its size rather than grown a row at
+// a time (five rows pushed one by one leave room for eight).
+TEST_F(Loading, GroupedRowsKeepTheirOrderInListsMadeAtTheirSize) {
+    WriteTable("secret_lab_material.json", R"([
+        {"id": 1, "group_id": 2}, {"id": 2, "group_id": 1}, {"id": 3, "group_id": 2},
+        {"id": 4, "group_id": 2}, {"id": 5, "group_id": 1}, {"id": 6, "group_id": 2},
+        {"id": 7, "group_id": 1}, {"id": 8, "group_id": 2}])");
+    WriteTable("tag_table.json", R"([
+        {"id": 1, "type": 1, "target_id": 501}, {"id": 2, "type": 2, "target_id": 9},
+        {"id": 3, "type": 1, "target_id": 502}, {"id": 4, "type": 1, "target_id": 501},
+        {"id": 5, "type": 1, "target_id": 501}, {"id": 6, "type": 2, "target_id": 9},
+        {"id": 7, "type": 1, "target_id": 501}, {"id": 8, "type": 2, "target_id": 9},
+        {"id": 9, "type": 1, "target_id": 501}])");
+    Tables().AddUsedClientTable();
+    RunToEnd(Tables().LoadTables());
+
+    const auto ids = [](const auto& list) {
+        std::vector<int> found;
+        for (const auto& row : list) {
+            found.push_back(row.id);
+        }
+        return found;
+    };
+    const auto& materials = Tables().secretLabMaterialDic;
+    ASSERT_EQ(materials.size(), 2u);
+    EXPECT_EQ(materials.begin()->first, 2);
+    EXPECT_EQ(ids(materials.at(2)), (std::vector<int>{1, 3, 4, 6, 8}));
+    EXPECT_EQ(ids(materials.at(1)), (std::vector<int>{2, 5, 7}));
+    for (const auto& [group, list] : materials) {
+        EXPECT_EQ(list.capacity(), list.size()) << "group " << group;
+    }
+
+    const auto& tags = Tables().tagDataDic;
+    ASSERT_EQ(tags.size(), 2u);
+    EXPECT_EQ(tags.begin()->first, 1);
+    ASSERT_EQ(tags.at(1).size(), 2u);
+    EXPECT_EQ(tags.at(1).begin()->first, 501);
+    EXPECT_EQ(ids(tags.at(1).at(501)), (std::vector<int>{1, 4, 5, 7, 9}));
+    EXPECT_EQ(ids(tags.at(1).at(502)), (std::vector<int>{3}));
+    EXPECT_EQ(ids(tags.at(2).at(9)), (std::vector<int>{2, 6, 8}));
+    for (const auto& [type, targets] : tags) {
+        for (const auto& [target, list] : targets) {
+            EXPECT_EQ(list.capacity(), list.size()) << "type " << type << ", target " << target;
+        }
+    }
+}
+
 TEST_F(Loading, SecondPassLeavesNoDuplicateRows) {
     WriteTable("craft_design.json", kRecipes);
     WriteTable("notice.json", R"([{"id": 5, "show_sequence": 2}, {"id": 9, "show_sequence": 1}])");
