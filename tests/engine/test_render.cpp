@@ -84,6 +84,17 @@ protected:
         return widget;
     }
 
+    // A window clipped with soft edges, over a backdrop larger than its clip.
+    GameObject* SoftClippedWindow(Color backdrop) {
+        GameObject* window = GameObject::Create("window", RootObject());
+        auto* panel = window->AddComponent<engine::Panel>();
+        panel->SetClipping(engine::Clipping::Clip);
+        panel->SetClipRegion({0, 0}, {600, 900});
+        panel->SetClipSoftness({30, 20});
+        ColourBox(window, "backdrop", {0, 0}, {700, 1000}, backdrop);
+        return window;
+    }
+
     Label* MakeLabel(GameObject* parent, const std::string& text, Vec2 position, Vec2 size,
                      int fontSize = 32) {
         GameObject* object = GameObject::Create("lb", parent);
@@ -687,12 +698,7 @@ TEST_F(RenderTest, TheSameTreeGivesTheSamePicture) {
 // on it change meanwhile, and while the main thread draws too.
 TEST_F(RenderTest, ARecordedScreenDrawsLaterElsewhereAsTheScreenWasWhenRecorded) {
     WriteAtlas();
-    GameObject* window = GameObject::Create("window", RootObject());
-    auto* panel = window->AddComponent<engine::Panel>();
-    panel->SetClipping(engine::Clipping::Clip);
-    panel->SetClipRegion({0, 0}, {600, 900});
-    panel->SetClipSoftness({30, 20});
-    ColourBox(window, "backdrop", {0, 0}, {700, 1000}, {0.3f, 0.1f, 0.6f, 0.9f});
+    GameObject* window = SoftClippedWindow({0.3f, 0.1f, 0.6f, 0.9f});
     Label* title = MakeLabel(window, "런웨이 Runway <c=ff8800>shows</c>", {0, 380}, {560, 60});
     title->Owner()->AddComponent<engine::TextEffect>()->SetStyle(
         engine::TextEffect::Style::Outline);
@@ -731,7 +737,7 @@ TEST_F(RenderTest, ARecordedScreenDrawsLaterElsewhereAsTheScreenWasWhenRecorded)
     cut->SetFontSize(20);
     framed->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
     engine::Destroy(lost->Owner());
-    panel->SetClipSoftness({0, 0});
+    window->GetComponent<engine::Panel>()->SetClipSoftness({0, 0});
     target->Clear({1.0f, 0.0f, 0.0f, 1.0f});
     engine::Assets::SetContentRoot(contentRoot);  // empties the cache
     engine.RunFrames(1);
@@ -765,12 +771,7 @@ TEST_F(RenderTest, ARecordedScreenDrawsLaterElsewhereAsTheScreenWasWhenRecorded)
 // none, is let go and a fresh one made.
 TEST_F(RenderTest, ARecordedScreenDrawnIntoAKeptCanvasIsTheSamePicture) {
     WriteAtlas();
-    GameObject* window = GameObject::Create("window", RootObject());
-    auto* panel = window->AddComponent<engine::Panel>();
-    panel->SetClipping(engine::Clipping::Clip);
-    panel->SetClipRegion({0, 0}, {600, 900});
-    panel->SetClipSoftness({30, 20});
-    ColourBox(window, "backdrop", {0, 0}, {700, 1000}, {0.3f, 0.1f, 0.6f, 0.4f});
+    GameObject* window = SoftClippedWindow({0.3f, 0.1f, 0.6f, 0.4f});
     MakeLabel(window, "런웨이 Runway", {0, 300}, {560, 60});
     MakeSprite("framed", {-150, 0}, {160, 90})->SetType(engine::Sprite::Type::Sliced);
     const Image expected = Renderer::Screen();
