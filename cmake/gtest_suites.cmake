@@ -50,7 +50,7 @@ foreach(line IN LISTS lines)
         string(APPEND content
             "add_test([==[${test}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${test}]==])\n"
             "set_tests_properties([==[${test}]==] PROPERTIES"
-            " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] ${properties} COST 1500)\n")
+            " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] ${properties} COST 20)\n")
     endif()
 endforeach()
 if(content STREQUAL "")

@@ -36,7 +36,7 @@ verdict "a road suite's tests are entries of their own, other suites one each" p
 walk=$(grep -F 'set_tests_properties([==[Road.SecondWalk]==]' "$work/suites.cmake")
 verdict "a road test runs alone, with the properties and the cost of a long entry" pass 0 \
     "$walk $(grep -F -- '--gtest_filter=Road.SecondWalk]==])' "$work/suites.cmake")" \
-    "ENVIRONMENT [==[A=1]==] COST 1500"
+    "ENVIRONMENT [==[A=1]==] COST 20"
 rule=$(grep -F 'set_tests_properties([==[Rules.*]==]' "$work/suites.cmake")
 verdict "an ordinary suite keeps its properties and no cost" pass 0 "$rule" "[==[A=1]==])" "COST"
 rm -rf "$work"
