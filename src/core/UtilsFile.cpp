@@ -98,11 +98,8 @@ std::string ReplaceInvalidUtf8(std::string_view bytes) {
 // The whole regular file at `path` into `text`: one open, one status call for the size, then
 // reads straight into the text's own memory, which is all the reader of encrypted files needs.
 bool ReadWholeFile(const std::string& path, std::string& text) {
-    // A write of this file still on its way to the disk is its content. Asked only while any
-    // write is: the question takes a path object, which splits the text into its components.
-    if (!engine::DiskWriter::Idle()) {
-        engine::DiskWriter::Settle(path);
-    }
+    // A write of this file still on its way to the disk is its content.
+    engine::DiskWriter::Settle(path);
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return false;

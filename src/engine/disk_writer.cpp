@@ -219,8 +219,10 @@ void DiskWriter::Settle(const std::filesystem::path& path) {
     writer.done.wait(lock, [&] { return !writer.perFile.contains(key); });
 }
 
-bool DiskWriter::Idle() {
-    return TheWriter().queued.load() == 0;
+void DiskWriter::Settle(const std::string& path) {
+    if (TheWriter().queued.load() != 0) {
+        Settle(std::filesystem::path(path));
+    }
 }
 
 void DiskWriter::Flush() {

@@ -50,8 +50,10 @@ public:
     // any other.
     static void QueueAside(std::filesystem::path path, Bytes bytes, Failed failed = {});
     static void Settle(const std::filesystem::path& path);
-    // Whether no write at all is queued or under way: Settle would return at once for any file.
-    static bool Idle();
+    // The same for a path held as text, which is made a path object (its text split into its
+    // components) only while a write is queued: the table pass reads hundreds of files, most
+    // often with nothing queued at all.
+    static void Settle(const std::string& path);
     // Whether the file has no write queued or under way: what Settle would return at once for.
     static bool Settled(const std::filesystem::path& path);
     static void Flush();
