@@ -35,7 +35,8 @@
 //
 // Same tree, same picture: drawing is deterministic, fonts unhinted and unscaled by the screen's
 // resolution. Calls run on the main thread and return at once; a large batch of turned pictures
-// is drawn in bands of rows on the workers meanwhile, which changes no pixel.
+// is drawn in bands of rows on the workers meanwhile, which changes no pixel. A recorded screen
+// is drawn in bands of rows on the workers, which changes no pixel either.
 //
 // A render is two steps: recording, on the main thread, what each widget to be drawn shows (its
 // place, look and pictures, the pictures held), and drawing that record with Cairo and Pango.
@@ -67,6 +68,9 @@ struct RenderStats {
     // Pictures drawn under a turn by the renderer's own compositing rather than Cairo's (their
     // channels may differ from Cairo's by a level or two).
     int turnedPictures = 0;
+    // The bands of rows the picture was drawn in, each on a thread of its own: 1 when drawn
+    // whole (DeferredDraw::Draw draws a tall picture in bands).
+    int bands = 1;
     // What each of those asked for, in drawing order: "sprite NAME of ATLAS" ("of no atlas" when
     // it names none) or "texture NAME".
     std::vector<std::string> missingPictureNames;
