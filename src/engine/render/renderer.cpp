@@ -119,121 +119,158 @@ void FillBackground(cairo_t* cr, const Color& background) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+}  // namespace
+
 // A screen's picture drawn on one thread took longer than the PNG made of it on all of them, and
-// a road's shots queue up behind one another. So the widgets are planned first on this thread (the
+// a road's shots queue up behind one another. So the widgets are planned first on one thread (the
 // stats, the picture copies, the labels laid out: everything the drawing makes lazily), and the
-// pixels are then drawn in bands of rows, each band through a surface of its own over the picture's
-// pixels, clipped to its rows, with only the widgets that reach them. A widget's pixels do not depend on the rows
-// around them, nor on the widgets of other rows, so the picture is the one drawn whole.
-void DrawInBands(cairo_surface_t* target, const DrawRecord& record, RenderStats& out,
-                 PictureCopies* kept, int count) {
-    PictureCopies own;
-    PictureCopies& copies = kept != nullptr ? *kept : own;
-    std::vector<ItemPlan> plans(record.items.size());
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* dry = cairo_create(scratch);
-    {
+// pixels are then drawn in bands of rows, each band through a surface of its own over the
+// picture's pixels, clipped to its rows, with only the widgets that reach them. A widget's pixels
+// do not depend on the rows around them, nor on the widgets of other rows, so the picture is the
+// one drawn whole.
+class BandPlan {
+public:
+    // `picture`, when known, is what the bands will draw into.
+    BandPlan(std::shared_ptr<const DrawRecord> record, RenderStats& out, PictureCopies* kept,
+             int count, cairo_surface_t* picture)
+        : record_(std::move(record)),
+          copies_(kept != nullptr ? *kept : own_),
+          plans_(record_->items.size()),
+          scratch_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
+          dry_(cairo_create(scratch_)),
+          count_(count) {
         // Alive until the bands are drawn: they draw the labels it laid out, with the fonts of
         // the layouts it borrowed, and the copies it keeps.
-        WidgetPainter planner(dry, record.language, out, &copies, WidgetPainter::Pass::Plan,
-                              target);
-        for (size_t i = 0; i < record.items.size(); ++i) {
-            planner.Paint(record.items[i], plans[i]);
+        planner_ = std::make_unique<WidgetPainter>(dry_, record_->language, out, &copies_,
+                                                   WidgetPainter::Pass::Plan, picture);
+        for (size_t i = 0; i < record_->items.size(); ++i) {
+            planner_->Paint(record_->items[i], plans_[i]);
         }
-        planner.Finish();
-        const bool shareable = std::all_of(plans.begin(), plans.end(), [](const ItemPlan& plan) {
+        planner_->Finish();
+        shareable_ = std::all_of(plans_.begin(), plans_.end(), [](const ItemPlan& plan) {
             return plan.text.Empty() || plan.text.Shareable();
         });
-
-        cairo_surface_flush(target);
-        unsigned char* data = cairo_image_surface_get_data(target);
-        const int width = cairo_image_surface_get_width(target);
-        const int height = cairo_image_surface_get_height(target);
-        const int stride = cairo_image_surface_get_stride(target);
         // A widget Cairo draws a level apart when cut (ItemPlan::uncut) and so tall that the bands
-        // could hardly be cut around it (a page's whole backdrop) is drawn before the bands, whole
-        // on this thread, with every widget under it.
-        size_t first = 0;
-        for (size_t i = 0; i < plans.size(); ++i) {
-            if (plans[i].uncut && plans[i].bottom - plans[i].top > height / 2) {
-                first = i + 1;
+        // could hardly be cut around it (a page's whole backdrop) is drawn before the bands, whole,
+        // with every widget under it.
+        const int height = record_->height;
+        for (size_t i = 0; i < plans_.size(); ++i) {
+            if (plans_[i].uncut && plans_[i].bottom - plans_[i].top > height / 2) {
+                first_ = i + 1;
             }
         }
-        // The widgets [from, to) over the rows [top, bottom), over the background first if `fill`.
-        const auto drawBand = [&](int top, int bottom, size_t from, size_t to, bool fill) {
-            // The whole picture's pixels, clipped to the band's rows: a surface of the band's
-            // rows alone would move its origin, and Cairo's sampling of pictures in fixed point
-            // then rounds a few pixels another way.
-            cairo_surface_t* rows =
-                cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
-            cairo_t* cr = cairo_create(rows);
-            cairo_rectangle(cr, 0.0, top, width, bottom - top);
-            cairo_clip(cr);
-            if (fill) {
-                FillBackground(cr, record.background);
-            }
-            {
-                RenderStats counted;  // the plan's are the picture's
-                WidgetPainter band(cr, record.language, counted, &copies,
-                                   WidgetPainter::Pass::Band, target, top, bottom);
-                for (size_t i = from; i < to; ++i) {
-                    band.Paint(record.items[i], plans[i]);
-                }
-                band.Finish();
-            }
-            cairo_destroy(cr);
-            cairo_surface_flush(rows);
-            cairo_surface_destroy(rows);
-        };
+        cuts_ = BandCuts(std::span<const ItemPlan>(plans_).subspan(first_), height, count_);
+        out.bands = static_cast<int>(cuts_.size()) + 1;
+    }
+
+    ~BandPlan() {
+        planner_.reset();
+        cairo_destroy(dry_);
+        cairo_surface_destroy(scratch_);
+    }
+
+    BandPlan(const BandPlan&) = delete;
+    BandPlan& operator=(const BandPlan&) = delete;
+
+    // Into a picture of the record's size; the workers touch it only while this thread waits for
+    // their bands.
+    void Draw(cairo_surface_t* target) {
+        cairo_surface_flush(target);
+        if (first_ > 0) {
+            DrawBand(target, 0, record_->height, 0, first_, true);
+        }
         struct Band {
             int top = 0;
             int bottom = 0;
             WorkerShare share;
         };
-        if (first > 0) {
-            drawBand(0, height, 0, first, true);
-        }
-        const std::vector<int> cuts =
-            BandCuts(std::span<const ItemPlan>(plans).subspan(first), height, count);
-        auto bands = std::make_shared<std::vector<Band>>(cuts.size() + 1);
-        out.bands = static_cast<int>(bands->size());
+        auto bands = std::make_shared<std::vector<Band>>(cuts_.size() + 1);
         for (size_t i = 0; i < bands->size(); ++i) {
-            (*bands)[i].top = i == 0 ? 0 : cuts[i - 1];
-            (*bands)[i].bottom = i < cuts.size() ? cuts[i] : height;
+            (*bands)[i].top = i == 0 ? 0 : cuts_[i - 1];
+            (*bands)[i].bottom = i < cuts_.size() ? cuts_[i] : record_->height;
         }
-        if (shareable) {
-            // The workers touch the picture only while this thread waits for their bands.
+        const auto draw = [this, target](const Band& band) {
+            DrawBand(target, band.top, band.bottom, first_, plans_.size(), first_ == 0);
+        };
+        if (shareable_) {
             std::vector<std::function<void()>> jobs;
             for (size_t i = 1; i < bands->size(); ++i) {
-                jobs.emplace_back([bands, i, drawBand, first, &record] {
+                jobs.emplace_back([bands, i, draw] {
                     Band& band = (*bands)[i];
-                    band.share.DoOnWorker([&] {
-                        drawBand(band.top, band.bottom, first, record.items.size(), first == 0);
-                    });
+                    band.share.DoOnWorker([&] { draw(band); });
                 });
             }
             Workers::RunNext(std::move(jobs));
         }
+        // Underlined text is not for two threads at once (PreparedText): the bands take turns.
         for (Band& band : *bands) {
-            band.share.DoOrAwait([&] {
-                drawBand(band.top, band.bottom, first, record.items.size(), first == 0);
-            });
+            band.share.DoOrAwait([&] { draw(band); });
         }
+        cairo_surface_mark_dirty(target);
     }
-    cairo_destroy(dry);
-    cairo_surface_destroy(scratch);
-    cairo_surface_mark_dirty(target);
+
+private:
+    // The widgets [from, to) over the rows [top, bottom), over the background first if `fill`.
+    void DrawBand(cairo_surface_t* target, int top, int bottom, size_t from, size_t to,
+                  bool fill) {
+        // The whole picture's pixels, clipped to the band's rows: a surface of the band's rows
+        // alone would move its origin, and Cairo's sampling of pictures in fixed point then
+        // rounds a few pixels another way.
+        const int width = cairo_image_surface_get_width(target);
+        cairo_surface_t* rows = cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(target), CAIRO_FORMAT_ARGB32, width,
+            cairo_image_surface_get_height(target), cairo_image_surface_get_stride(target));
+        cairo_t* cr = cairo_create(rows);
+        cairo_rectangle(cr, 0.0, top, width, bottom - top);
+        cairo_clip(cr);
+        if (fill) {
+            FillBackground(cr, record_->background);
+        }
+        {
+            RenderStats counted;  // the plan's are the picture's
+            WidgetPainter band(cr, record_->language, counted, &copies_,
+                               WidgetPainter::Pass::Band, target, top, bottom);
+            for (size_t i = from; i < to; ++i) {
+                band.Paint(record_->items[i], plans_[i]);
+            }
+            band.Finish();
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(rows);
+        cairo_surface_destroy(rows);
+    }
+
+    std::shared_ptr<const DrawRecord> record_;
+    PictureCopies own_;
+    PictureCopies& copies_;
+    std::vector<ItemPlan> plans_;
+    cairo_surface_t* scratch_;
+    cairo_t* dry_;
+    std::unique_ptr<WidgetPainter> planner_;
+    int count_;
+    size_t first_ = 0;
+    bool shareable_ = true;
+    std::vector<int> cuts_;
+};
+
+namespace {
+
+// How many bands a picture this tall is drawn in at the most; 1: whole.
+int BandsFor(int height) {
+    return std::clamp(height / kBandRows, 1, static_cast<int>(Workers::ThreadCount()) + 1);
 }
 
 }  // namespace
 
 void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out,
                     PictureCopies* kept, bool inBands) {
-    const int count = std::clamp(cairo_image_surface_get_height(target) / kBandRows, 1,
-                                 static_cast<int>(Workers::ThreadCount()) + 1);
+    const int count = BandsFor(cairo_image_surface_get_height(target));
     if (inBands && count > 1 && record.area.width > 0.0f && record.area.height > 0.0f &&
-        cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32) {
-        DrawInBands(target, record, out, kept, count);
+        cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32 &&
+        cairo_image_surface_get_height(target) == record.height) {
+        // Held only while it is drawn: the caller keeps the record.
+        const std::shared_ptr<const DrawRecord> held(std::shared_ptr<const DrawRecord>(), &record);
+        BandPlan(held, out, kept, count, target).Draw(target);
         return;
     }
     cairo_t* cr = cairo_create(target);
@@ -275,10 +312,47 @@ DrawReuse::DrawReuse(DrawReuse&&) noexcept = default;
 DrawReuse& DrawReuse::operator=(DrawReuse&&) noexcept = default;
 
 Image DeferredDraw::Draw(RenderStats* stats, DrawReuse* reuse) && {
-    RenderStats local;
-    RenderStats& out = stats != nullptr ? *stats : local;
-    out = {};
-    Image canvas = reuse != nullptr ? std::exchange(reuse->canvas, {}) : Image();
+    return std::move(*this).Plan(stats, reuse).Draw();
+}
+
+PlannedDraw::PlannedDraw() = default;
+PlannedDraw::~PlannedDraw() = default;
+PlannedDraw::PlannedDraw(PlannedDraw&&) noexcept = default;
+PlannedDraw& PlannedDraw::operator=(PlannedDraw&&) noexcept = default;
+
+PlannedDraw DeferredDraw::Plan(RenderStats* stats, DrawReuse* reuse) && {
+    PlannedDraw planned;
+    planned.width_ = width_;
+    planned.height_ = height_;
+    planned.reuse_ = reuse;
+    planned.stats_ = stats;
+    if (stats != nullptr) {
+        *stats = {};
+    }
+    if (width_ > 0 && record_ != nullptr) {
+        PictureCopies* kept = nullptr;
+        if (reuse != nullptr) {
+            if (reuse->copies_ == nullptr) {
+                reuse->copies_ = std::make_unique<PictureCopies>();
+            }
+            kept = reuse->copies_.get();
+        }
+        const int count = BandsFor(height_);
+        if (count > 1 && record_->area.width > 0.0f && record_->area.height > 0.0f) {
+            RenderStats* out = stats;
+            if (out == nullptr) {
+                planned.own_stats_ = std::make_unique<RenderStats>();
+                out = planned.own_stats_.get();
+            }
+            planned.plan_ = std::make_unique<BandPlan>(record_, *out, kept, count, nullptr);
+        }
+    }
+    planned.record_ = std::move(record_);
+    return planned;
+}
+
+Image PlannedDraw::Draw() && {
+    Image canvas = reuse_ != nullptr ? std::exchange(reuse_->canvas, {}) : Image();
     Image picture;
     if (width_ > 0) {
         if (record_ != nullptr && !canvas.Empty() && canvas.Width() == width_ &&
@@ -290,15 +364,22 @@ Image DeferredDraw::Draw(RenderStats* stats, DrawReuse* reuse) && {
         }
     }
     if (!picture.Empty() && record_ != nullptr) {
-        PictureCopies* kept = nullptr;
-        if (reuse != nullptr) {
-            if (reuse->copies_ == nullptr) {
-                reuse->copies_ = std::make_unique<PictureCopies>();
+        if (plan_ != nullptr) {
+            plan_->Draw(picture.Surface().get());
+        } else {
+            RenderStats local;
+            RenderStats& out = stats_ != nullptr ? *stats_ : local;
+            PictureCopies* kept = nullptr;
+            if (reuse_ != nullptr) {
+                if (reuse_->copies_ == nullptr) {
+                    reuse_->copies_ = std::make_unique<PictureCopies>();
+                }
+                kept = reuse_->copies_.get();
             }
-            kept = reuse->copies_.get();
+            DrawRecordInto(picture.Surface().get(), *record_, out, kept);
         }
-        DrawRecordInto(picture.Surface().get(), *record_, out, kept, true);
     }
+    plan_.reset();
     record_.reset();
     return picture;
 }

@@ -85,6 +85,7 @@ struct RenderStats {
     std::vector<BrokenWord> brokenWords;
 };
 
+class BandPlan;
 class PictureCopies;
 
 // What drawing a recorded screen leaves for the next one (DeferredDraw::Draw): a canvas, and the
@@ -106,8 +107,11 @@ public:
 
 private:
     friend class DeferredDraw;
+    friend class PlannedDraw;
     std::unique_ptr<PictureCopies> copies_;
 };
+
+class PlannedDraw;
 
 // A screen recorded to be drawn later (Renderer::RecordScreen). Movable, not copyable; `Draw`
 // runs once, on any thread, and touches nothing but what the record holds.
@@ -125,6 +129,12 @@ public:
     // The picture and stats Renderer::Screen would have given when the screen was recorded,
     // drawn with what `reuse` holds from the last drawing, which it then holds from this one.
     Image Draw(RenderStats* stats = nullptr, DrawReuse* reuse = nullptr) &&;
+    // Draw in two steps, for a thread that has other work for the workers in between (the last
+    // picture's PNG): everything of the drawing but the pixels now (the stats, set now, the
+    // picture copies, the labels laid out), and the pixels when the planned draw is drawn, into
+    // what `reuse` holds as its canvas by then. `stats` and `reuse` must outlive the planned
+    // draw; the picture copies of `reuse` are its own until it is drawn or dropped.
+    PlannedDraw Plan(RenderStats* stats = nullptr, DrawReuse* reuse = nullptr) &&;
 
 private:
     friend class Renderer;
@@ -133,6 +143,31 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::shared_ptr<const DrawRecord> record_;
+};
+
+// A recorded screen planned, to be drawn (DeferredDraw::Plan). Movable, not copyable.
+class PlannedDraw {
+public:
+    PlannedDraw();
+    ~PlannedDraw();
+    PlannedDraw(PlannedDraw&&) noexcept;
+    PlannedDraw& operator=(PlannedDraw&&) noexcept;
+
+    // The picture DeferredDraw::Draw would have given, drawn into the canvas its `reuse` holds
+    // now when that has the picture's size. Once.
+    Image Draw() &&;
+
+private:
+    friend class DeferredDraw;
+    int width_ = 0;
+    int height_ = 0;
+    std::shared_ptr<const DrawRecord> record_;
+    DrawReuse* reuse_ = nullptr;
+    std::unique_ptr<BandPlan> plan_;
+    // A picture too short for bands (or a record with nothing to plan) is drawn whole: with what
+    // the stats need and what it draws with.
+    RenderStats* stats_ = nullptr;
+    std::unique_ptr<RenderStats> own_stats_;  // the plan's, when the caller wants none
 };
 
 class Renderer {
