@@ -886,6 +886,33 @@ TEST_F(RenderTest, ARecordedScreenDrawnIntoAKeptCanvasIsTheSamePicture) {
     }
 }
 
+// A recorded screen planned now and drawn later (a shot planned while the last one's PNG is made
+// from the canvas it will draw into): the stats are there once planned, the pixels drawn into the
+// canvas the reuse holds when it is drawn, and the picture is the screen's.
+TEST_F(RenderTest, APlannedScreenIsDrawnIntoTheCanvasHeldWhenItIsDrawn) {
+    WriteAtlas();
+    GameObject* window = SoftClippedWindow({0.3f, 0.1f, 0.6f, 0.4f});
+    MakeLabel(window, "런웨이 Runway", {0, 300}, {560, 60});
+    MakeSprite("framed", {-150, 0}, {160, 90})->SetType(engine::Sprite::Type::Sliced);
+    RenderStats whole;
+    const Image expected = Renderer::Screen(&whole);
+
+    engine::DrawReuse reuse;
+    RenderStats stats;
+    engine::PlannedDraw planned = Renderer::RecordScreen().Plan(&stats, &reuse);
+    EXPECT_EQ(stats.widgets, whole.widgets) << "counted when planned";
+    EXPECT_EQ(stats.labels, whole.labels);
+    EXPECT_GT(stats.bands, 1);
+    Image last(expected.Width(), expected.Height());
+    last.Fill({250, 10, 10, 90});
+    const std::shared_ptr<cairo_surface_t> given = last.Surface();
+    reuse.canvas = std::move(last);  // the last picture, done with after the plan
+    const Image drawn = std::move(planned).Draw();
+    EXPECT_EQ(drawn.Surface(), given);
+    EXPECT_EQ(drawn.Hash(), expected.Hash());
+    EXPECT_TRUE(reuse.canvas.Empty());
+}
+
 // The picture copies one drawing keeps for the next are the next one's only where it shows the
 // same pixels: a tint changed, a render target drawn again, an atlas read again after the asset
 // cache let it go each draw as a fresh drawing would.
