@@ -50,7 +50,7 @@ struct LabelLook {
 class TextLayouts;
 
 // A label laid out and placed on the picture, for drawing later: a picture drawn in bands of rows
-// lays its labels out once, on the thread that plans the bands, and each band draws the lines that
+// lays its labels out once, on the thread that plans the bands, and each band draws those that
 // reach its rows. Drawing one reads the laid-out lines and their fonts and changes neither, so
 // several threads may draw the same one at once; the fonts' lazy parts (their scaled fonts, the
 // boxes of missing characters) are made by the first drawing, which the planning thread does.
@@ -65,7 +65,7 @@ public:
 
     bool Empty() const { return lines_.empty(); }
     // What its drawing can touch, in picture pixels, before the label's turn and mirror: the
-    // lines' ink and boxes, with the outline's width and a pixel of smoothing about them.
+    // lines' ink and boxes, with the outline's width and two pixels of smoothing about them.
     const DeviceRect& Reach() const { return reach_; }
     // Whether several threads may draw it at once.
     bool Shareable() const { return shareable_; }

@@ -143,9 +143,10 @@ void WidgetPainter::PlanRows(const DrawItem& item, ItemPlan& plan) {
         top = cy - radius;
         bottom = cy + radius;
     }
-    // A pixel more either way for the smoothing of edges that fall inside a row.
+    // Everything it draws is cut to its clip.
     top = std::max(top, item.clip.rect.y);
     bottom = std::min(bottom, item.clip.rect.Bottom());
+    // A pixel more either way for the smoothing of edges that fall inside a row.
     plan.top = static_cast<int>(std::floor(top)) - 1;
     plan.bottom = static_cast<int>(std::ceil(bottom)) + 1;
 }
