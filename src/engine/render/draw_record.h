@@ -129,10 +129,9 @@ class PictureCopies;
 
 // The record drawn into a surface of its size, which is first filled with its background; any
 // thread, as the record allows. `kept`, when given, holds the copies of pictures the last drawing
-// made and takes this one's (widget_painter.h). `inBands`: a tall enough picture is drawn in bands
-// of rows on the workers beside this thread, which changes no pixel and no stat; the workers touch
-// it only while this thread waits for them.
+// made and takes this one's (widget_painter.h). A recorded screen drawn later is drawn in bands of
+// rows instead (BandPlan, in renderer.cpp).
 void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out,
-                    PictureCopies* kept = nullptr, bool inBands = false);
+                    PictureCopies* kept = nullptr);
 
 }  // namespace engine

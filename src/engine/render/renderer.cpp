@@ -127,12 +127,12 @@ void FillBackground(cairo_t* cr, const Color& background) {
 // pixels are then drawn in bands of rows, each band through a surface of its own over the
 // picture's pixels, clipped to its rows, with only the widgets that reach them. A widget's pixels
 // do not depend on the rows around them, nor on the widgets of other rows, so the picture is the
-// one drawn whole.
+// one drawn whole; but for the pictures Cairo fits to what a clip leaves of them, which no join
+// cuts (ItemPlan::uncut).
 class BandPlan {
 public:
-    // `picture`, when known, is what the bands will draw into.
     BandPlan(std::shared_ptr<const DrawRecord> record, RenderStats& out, PictureCopies* kept,
-             int count, cairo_surface_t* picture)
+             int count)
         : record_(std::move(record)),
           copies_(kept != nullptr ? *kept : own_),
           plans_(record_->items.size()),
@@ -142,7 +142,7 @@ public:
         // Alive until the bands are drawn: they draw the labels it laid out, with the fonts of
         // the layouts it borrowed, and the copies it keeps.
         planner_ = std::make_unique<WidgetPainter>(dry_, record_->language, out, &copies_,
-                                                   WidgetPainter::Pass::Plan, picture);
+                                                   WidgetPainter::Pass::Plan);
         for (size_t i = 0; i < record_->items.size(); ++i) {
             planner_->Paint(record_->items[i], plans_[i]);
         }
@@ -263,16 +263,7 @@ int BandsFor(int height) {
 }  // namespace
 
 void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out,
-                    PictureCopies* kept, bool inBands) {
-    const int count = BandsFor(cairo_image_surface_get_height(target));
-    if (inBands && count > 1 && record.area.width > 0.0f && record.area.height > 0.0f &&
-        cairo_image_surface_get_format(target) == CAIRO_FORMAT_ARGB32 &&
-        cairo_image_surface_get_height(target) == record.height) {
-        // Held only while it is drawn: the caller keeps the record.
-        const std::shared_ptr<const DrawRecord> held(std::shared_ptr<const DrawRecord>(), &record);
-        BandPlan(held, out, kept, count, target).Draw(target);
-        return;
-    }
+                    PictureCopies* kept) {
     cairo_t* cr = cairo_create(target);
     FillBackground(cr, record.background);
     if (record.area.width > 0.0f && record.area.height > 0.0f) {
@@ -344,7 +335,7 @@ PlannedDraw DeferredDraw::Plan(RenderStats* stats, DrawReuse* reuse) && {
                 planned.own_stats_ = std::make_unique<RenderStats>();
                 out = planned.own_stats_.get();
             }
-            planned.plan_ = std::make_unique<BandPlan>(record_, *out, kept, count, nullptr);
+            planned.plan_ = std::make_unique<BandPlan>(record_, *out, kept, count);
         }
     }
     planned.record_ = std::move(record_);
