@@ -53,19 +53,44 @@ std::mutex& ShotDrawingLock() {
     return *lock;
 }
 
+// A shot's PNG, made on the workers while the next shot is planned, from the picture the shot
+// drew; the picture goes to the next shot as its canvas once made, or when no shot waits, is let go.
+struct ShotEncoding {
+    engine::Image picture;
+    std::string bytes;
+    engine::WorkerShare share;
+};
+
 // The canvas and picture copies of the last shot drawn, kept for the next while one is waiting to
 // be drawn: a road's shots come faster than they draw, and a fresh canvas for each was a screen's
 // worth of new pages for the kernel to fault in and clear, a sixth of the drawing, and the same
 // icons were cut out and shrunk again shot after shot. Kept only while a shot waits, so between
-// shots none of it is held; under ShotDrawingLock.
+// shots none of it is held; under ShotDrawingLock. One canvas at a time: the next shot is planned
+// while the last one's PNG is made from its picture, and drawn once that is done.
 struct ShotCanvas {
     engine::DrawReuse spare;
+    std::shared_ptr<ShotEncoding> last;  // the last shot's, until the next takes its picture
     std::atomic<int> waiting{0};  // shots recorded and not yet drawn
 };
 
 ShotCanvas& TheShotCanvas() {
     static auto* canvas = new ShotCanvas;
     return *canvas;
+}
+
+// It never throws: whoever waits for it must see it end. A picture that does not encode leaves no
+// bytes.
+void EncodeShot(ShotEncoding& encoding) noexcept {
+    try {
+        encoding.bytes = encoding.picture.EncodePng(engine::Image::PngCompression::Fast);
+    } catch (const std::exception&) {
+        encoding.bytes.clear();
+    }
+    // Nothing to draw into it next: let it go now rather than hold a screen's pixels until the
+    // next shot, minutes later.
+    if (TheShotCanvas().waiting.load() == 0) {
+        encoding.picture = engine::Image();
+    }
 }
 
 // Held by a shot from its recording until it is drawn, or dropped undrawn.
@@ -689,7 +714,7 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     struct Drawing {
         engine::DeferredDraw draw;
         std::vector<engine::ScreenFinding> findings;
-        std::string bytes;
+        std::shared_ptr<ShotEncoding> encoding;
         engine::WorkerShare share;
         std::optional<WaitingShot> waiting;
     };
@@ -697,8 +722,9 @@ bool Runner::Shot(const std::vector<std::string>& args) {
     drawing->waiting.emplace();
     drawing->draw = std::move(draw);
     drawing->findings = std::move(findings);
+    drawing->encoding = std::make_shared<ShotEncoding>();
     // It never throws: the write waiting for it must see it end. A drawing that fails leaves no
-    // bytes, and the write says it could not be made.
+    // picture to encode, and the write says it could not be made.
     auto drawShot = [drawing, report = shot.report, path]() noexcept {
         try {
             // One shot drawn at a time: each holds a whole screen's canvas and a PNG encoder, and
@@ -709,21 +735,38 @@ bool Runner::Shot(const std::vector<std::string>& args) {
             drawing->waiting.reset();
             engine::RenderStats stats;
             engine::Image image;
+            engine::PlannedDraw planned;
             {
                 engine::LogCapture capture;
-                image = std::move(drawing->draw).Draw(&stats, &canvas.spare);
+                planned = std::move(drawing->draw).Plan(&stats, &canvas.spare);
                 report->logged = capture.Take();
+            }
+            // The last shot's PNG has been made meanwhile, from the canvas this one draws into
+            // (by this thread, should no worker have taken it up).
+            if (const std::shared_ptr<ShotEncoding> last = std::exchange(canvas.last, {})) {
+                last->share.DoOrAwait([&last] { EncodeShot(*last); });
+                canvas.spare.canvas = std::move(last->picture);
+            }
+            {
+                engine::LogCapture capture;
+                image = std::move(planned).Draw();
+                for (engine::LogCapture::Line& line : capture.Take()) {
+                    report->logged.push_back(std::move(line));
+                }
             }
             std::tie(report->said, report->clean) =
                 DescribeShot(path, image, stats, std::move(drawing->findings));
-            drawing->bytes = image.EncodePng(engine::Image::PngCompression::Fast);
-            if (canvas.waiting.load() > 0) {
-                canvas.spare.canvas = std::move(image);
-            } else {
+            if (canvas.waiting.load() == 0) {
                 canvas.spare = {};
             }
+            const std::shared_ptr<ShotEncoding> encoding = drawing->encoding;
+            encoding->picture = std::move(image);
+            canvas.last = encoding;
+            const engine::Workers::Aside aside;
+            engine::Workers::Run(
+                [encoding] { encoding->share.DoOnWorker([&encoding] { EncodeShot(*encoding); }); });
         } catch (const std::exception&) {
-            drawing->bytes.clear();
+            drawing->encoding->picture = engine::Image();
         }
     };
     if (!blank) {
@@ -733,16 +776,18 @@ bool Runner::Shot(const std::vector<std::string>& args) {
         path,
         [drawing, drawShot, path] {
             drawing->share.DoOrAwait(drawShot);
+            ShotEncoding& encoding = *drawing->encoding;
+            encoding.share.DoOrAwait([&encoding] { EncodeShot(encoding); });
             // A script names its shots' folder; a fresh player folder does not hold it yet.
             if (const std::filesystem::path folder = std::filesystem::path(path).parent_path();
                 !folder.empty()) {
                 std::error_code made;
                 std::filesystem::create_directories(folder, made);
             }
-            if (drawing->bytes.empty()) {
+            if (encoding.bytes.empty()) {
                 throw std::runtime_error("no picture to write");
             }
-            return std::move(drawing->bytes);
+            return std::move(encoding.bytes);
         },
         [report = shot.report, path, blank](const std::string&) {
             if (!blank) {

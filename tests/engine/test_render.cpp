@@ -766,6 +766,85 @@ TEST_F(RenderTest, ARecordedScreenDrawsLaterElsewhereAsTheScreenWasWhenRecorded)
     }
 }
 
+// A recorded screen is drawn in bands of rows on the workers: every pixel and every stat is the
+// one the screen drawn whole gives. The page has what could tell the bands apart: a soft-edged
+// window, text and an outlined title over the bands' joins, stretched pictures (which Cairo draws a
+// level apart where a clip cuts them, so no join may cut one), a turned one, a shrunk grid, a fill
+// and a broken word. Under a stretched backdrop the size of the screen, which no join can avoid,
+// and with an underlined run, which Pango measures as it draws it (the bands then take turns).
+TEST_F(RenderTest, AScreenDrawnInBandsOfRowsIsThePictureDrawnWhole) {
+    WriteAtlas();
+    const Image quad = Quad();
+    const auto picture = [&](const std::string& name, Vec2 position, Vec2 size, int depth = 0) {
+        GameObject* object = GameObject::Create(name, RootObject());
+        object->GetTransform().localPosition = position;
+        auto* texture = object->AddComponent<engine::Texture>();
+        texture->SetSize(size);
+        texture->SetDepth(depth);
+        texture->SetImage(quad.ToTexture(name));
+        return object;
+    };
+    GameObject* window = SoftClippedWindow({0.3f, 0.1f, 0.6f, 0.7f});
+    Label* title = MakeLabel(window, "런웨이 Runway <c=ff8800>shows</c>", {0, 10}, {560, 60}, 44);
+    title->Owner()->AddComponent<engine::TextEffect>()->SetStyle(
+        engine::TextEffect::Style::Outline);
+    MakeLabel(window,
+              "Lines of text run over the joins of the bands, 줄이 띠의 이음매를 넘어 이어진다, "
+              "and on over the next one",
+              {0, -180}, {520, 200}, 30);
+    Label* cut = MakeLabel(window, "Supercalifragilistic", {-200, 250}, {120, 200}, 40);
+    cut->SetOverflow(Label::Overflow::Clamp);
+    // Stretched across where the bands would be cut, rows 366 and 549.
+    engine::Sprite* tall = MakeSprite("framed", {-150, 180}, {160, 190});
+    tall->SetType(engine::Sprite::Type::Sliced);
+    tall->SetColor({1.0f, 0.8f, 0.8f, 1.0f});
+    picture("stretched", {150, 90}, {100, 130});
+    engine::Turn::On(*picture("turned", {0, -300}, {256, 128}))->SetEuler(0.0f, 20.0f);
+    for (int i = 0; i < 12; ++i) {
+        MakeSprite("framed", {-300.0f + 50.0f * i, -520.0f}, {9, 9});  // shrunk: the best filter
+    }
+    // Outlined capitals whose accents and outlines reach above their boxes, a pixel lower each
+    // about the first join (row 183): the band above must draw what reaches into it.
+    for (int i = 0; i < 10; ++i) {
+        Label* high = MakeLabel(RootObject(), "ÅÉ", {-315.0f + 70.0f * i, 431.0f - i}, {70, 60}, 60);
+        high->Owner()->AddComponent<engine::TextEffect>()->SetStyle(
+            engine::TextEffect::Style::Outline);
+    }
+    engine::Sprite* dial = MakeSprite("red", {250, -450}, {120, 120});
+    dial->SetType(engine::Sprite::Type::Filled);
+    dial->SetFillDirection(engine::Sprite::FillDirection::Radial360);
+    dial->SetFillAmount(0.6f);
+
+    const auto drawnInBands = [&](const char* step, bool cutAtEveryJoin) {
+        SCOPED_TRACE(step);
+        RenderStats whole;
+        const Image expected = Renderer::Screen(&whole);
+        ASSERT_EQ(whole.bands, 1);
+        ASSERT_FALSE(whole.brokenWords.empty()) << "the fixture breaks a word";
+        ASSERT_GT(whole.turnedPictures, 0);
+        RenderStats banded;
+        Image drawn;
+        std::thread([&] { drawn = Renderer::RecordScreen().Draw(&banded); }).join();
+        EXPECT_GE(banded.bands, cutAtEveryJoin ? 7 : 3);
+        EXPECT_EQ(drawn.Hash(), expected.Hash());
+        EXPECT_EQ(banded.widgets, whole.widgets);
+        EXPECT_EQ(banded.labels, whole.labels);
+        EXPECT_EQ(banded.missingGlyphs, whole.missingGlyphs);
+        EXPECT_EQ(banded.turnedPictures, whole.turnedPictures);
+        EXPECT_EQ(banded.missingPictureNames, whole.missingPictureNames);
+        ASSERT_EQ(banded.brokenWords.size(), whole.brokenWords.size());
+        for (size_t i = 0; i < whole.brokenWords.size(); ++i) {
+            EXPECT_EQ(banded.brokenWords[i].path, whole.brokenWords[i].path);
+            EXPECT_EQ(banded.brokenWords[i].where, whole.brokenWords[i].where);
+        }
+    };
+    drawnInBands("a page", false);
+    picture("backdrop", {0, 0}, {730, 1300}, -10);  // drawn first, under everything
+    drawnInBands("under a stretched backdrop", false);
+    title->SetText("런웨이 [u]Runway[/u] <c=ff8800>shows</c>");
+    drawnInBands("with an underlined run", false);
+}
+
 // A recorded screen drawn into a canvas kept from another picture sets every pixel of it: the
 // picture is the one a fresh canvas gets, whatever the canvas held. A canvas of another size, or
 // none, is let go and a fresh one made.
@@ -805,6 +884,33 @@ TEST_F(RenderTest, ARecordedScreenDrawnIntoAKeptCanvasIsTheSamePicture) {
         EXPECT_EQ(drawn.Surface() != nullptr && drawn.Surface() == given, c.kept);
         EXPECT_TRUE(reuse.canvas.Empty()) << "the drawing takes it";
     }
+}
+
+// A recorded screen planned now and drawn later (a shot planned while the last one's PNG is made
+// from the canvas it will draw into): the stats are there once planned, the pixels drawn into the
+// canvas the reuse holds when it is drawn, and the picture is the screen's.
+TEST_F(RenderTest, APlannedScreenIsDrawnIntoTheCanvasHeldWhenItIsDrawn) {
+    WriteAtlas();
+    GameObject* window = SoftClippedWindow({0.3f, 0.1f, 0.6f, 0.4f});
+    MakeLabel(window, "런웨이 Runway", {0, 300}, {560, 60});
+    MakeSprite("framed", {-150, 0}, {160, 90})->SetType(engine::Sprite::Type::Sliced);
+    RenderStats whole;
+    const Image expected = Renderer::Screen(&whole);
+
+    engine::DrawReuse reuse;
+    RenderStats stats;
+    engine::PlannedDraw planned = Renderer::RecordScreen().Plan(&stats, &reuse);
+    EXPECT_EQ(stats.widgets, whole.widgets) << "counted when planned";
+    EXPECT_EQ(stats.labels, whole.labels);
+    EXPECT_GT(stats.bands, 1);
+    Image last(expected.Width(), expected.Height());
+    last.Fill({250, 10, 10, 90});
+    const std::shared_ptr<cairo_surface_t> given = last.Surface();
+    reuse.canvas = std::move(last);  // the last picture, done with after the plan
+    const Image drawn = std::move(planned).Draw();
+    EXPECT_EQ(drawn.Surface(), given);
+    EXPECT_EQ(drawn.Hash(), expected.Hash());
+    EXPECT_TRUE(reuse.canvas.Empty());
 }
 
 // The picture copies one drawing keeps for the next are the next one's only where it shows the

@@ -129,7 +129,8 @@ class PictureCopies;
 
 // The record drawn into a surface of its size, which is first filled with its background; any
 // thread, as the record allows. `kept`, when given, holds the copies of pictures the last drawing
-// made and takes this one's (widget_painter.h).
+// made and takes this one's (widget_painter.h). A recorded screen drawn later is drawn in bands of
+// rows instead (BandPlan, in renderer.cpp).
 void DrawRecordInto(cairo_surface_t* target, const DrawRecord& record, RenderStats& out,
                     PictureCopies* kept = nullptr);
 

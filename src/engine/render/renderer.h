@@ -35,7 +35,8 @@
 //
 // Same tree, same picture: drawing is deterministic, fonts unhinted and unscaled by the screen's
 // resolution. Calls run on the main thread and return at once; a large batch of turned pictures
-// is drawn in bands of rows on the workers meanwhile, which changes no pixel.
+// is drawn in bands of rows on the workers meanwhile, which changes no pixel. A recorded screen
+// is drawn in bands of rows on the workers, which changes no pixel either.
 //
 // A render is two steps: recording, on the main thread, what each widget to be drawn shows (its
 // place, look and pictures, the pictures held), and drawing that record with Cairo and Pango.
@@ -67,6 +68,9 @@ struct RenderStats {
     // Pictures drawn under a turn by the renderer's own compositing rather than Cairo's (their
     // channels may differ from Cairo's by a level or two).
     int turnedPictures = 0;
+    // The bands of rows the picture was drawn in, each on a thread of its own: 1 when drawn
+    // whole (DeferredDraw::Draw draws a tall picture in bands).
+    int bands = 1;
     // What each of those asked for, in drawing order: "sprite NAME of ATLAS" ("of no atlas" when
     // it names none) or "texture NAME".
     std::vector<std::string> missingPictureNames;
@@ -81,6 +85,7 @@ struct RenderStats {
     std::vector<BrokenWord> brokenWords;
 };
 
+class BandPlan;
 class PictureCopies;
 
 // What drawing a recorded screen leaves for the next one (DeferredDraw::Draw): a canvas, and the
@@ -102,8 +107,11 @@ public:
 
 private:
     friend class DeferredDraw;
+    friend class PlannedDraw;
     std::unique_ptr<PictureCopies> copies_;
 };
+
+class PlannedDraw;
 
 // A screen recorded to be drawn later (Renderer::RecordScreen). Movable, not copyable; `Draw`
 // runs once, on any thread, and touches nothing but what the record holds.
@@ -121,6 +129,12 @@ public:
     // The picture and stats Renderer::Screen would have given when the screen was recorded,
     // drawn with what `reuse` holds from the last drawing, which it then holds from this one.
     Image Draw(RenderStats* stats = nullptr, DrawReuse* reuse = nullptr) &&;
+    // Draw in two steps, for a thread that has other work for the workers in between (the last
+    // picture's PNG): everything of the drawing but the pixels now (the stats, set now, the
+    // picture copies, the labels laid out), and the pixels when the planned draw is drawn, into
+    // what `reuse` holds as its canvas by then. `stats` and `reuse` must outlive the planned
+    // draw; the picture copies of `reuse` are its own until it is drawn or dropped.
+    PlannedDraw Plan(RenderStats* stats = nullptr, DrawReuse* reuse = nullptr) &&;
 
 private:
     friend class Renderer;
@@ -129,6 +143,31 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::shared_ptr<const DrawRecord> record_;
+};
+
+// A recorded screen planned, to be drawn (DeferredDraw::Plan). Movable, not copyable.
+class PlannedDraw {
+public:
+    PlannedDraw();
+    ~PlannedDraw();
+    PlannedDraw(PlannedDraw&&) noexcept;
+    PlannedDraw& operator=(PlannedDraw&&) noexcept;
+
+    // The picture DeferredDraw::Draw would have given, drawn into the canvas its `reuse` holds
+    // now when that has the picture's size. Once.
+    Image Draw() &&;
+
+private:
+    friend class DeferredDraw;
+    int width_ = 0;
+    int height_ = 0;
+    std::shared_ptr<const DrawRecord> record_;
+    DrawReuse* reuse_ = nullptr;
+    std::unique_ptr<BandPlan> plan_;
+    // A picture too short for bands (or a record with nothing to plan) is drawn whole: with what
+    // the stats need and what it draws with.
+    RenderStats* stats_ = nullptr;
+    std::unique_ptr<RenderStats> own_stats_;  // the plan's, when the caller wants none
 };
 
 class Renderer {

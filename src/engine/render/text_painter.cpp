@@ -440,6 +440,13 @@ public:
 
     double Spacing() const { return spacing_; }
 
+    // Pango measures underlined and struck-through runs as it draws them (PreparedText).
+    bool Shareable() const {
+        return std::none_of(spans_.begin(), spans_.end(), [](const MarkupSpan& span) {
+            return span.underline || span.strike;
+        });
+    }
+
     // The first place among the drawn lines where a word is cut in two: by the label's own
     // wrapping, or by Pango's where real glyphs ran wider than the estimate.
     std::string BrokenWord(const Lines& lines, int drawn) const {
@@ -554,15 +561,31 @@ TextPainter::~TextPainter() {
     TextLayouts::Return(layouts_);
 }
 
+PreparedText::PreparedText() = default;
+PreparedText::~PreparedText() = default;
+PreparedText::PreparedText(PreparedText&&) noexcept = default;
+PreparedText& PreparedText::operator=(PreparedText&&) noexcept = default;
+
 int TextPainter::Paint(const LabelLook& label, const Color& color, const DeviceRect& box,
                        double unitY, double alpha, std::string* brokenAt) {
+    int missing = 0;
+    const PreparedText text = Prepare(label, color, box, unitY, alpha, &missing, brokenAt);
+    Draw(cr_, text);
+    return missing;
+}
+
+PreparedText TextPainter::Prepare(const LabelLook& label, const Color& color,
+                                  const DeviceRect& box, double unitY, double alpha, int* missing,
+                                  std::string* brokenAt) {
+    PreparedText text;
+    *missing = 0;
     if (label.processed.empty() || unitY <= 0.0) {
-        return 0;
+        return text;
     }
     const LineSetter setter(*layouts_, context_, label, box, unitY, language_, alpha);
-    const Lines lines = setter.Fit();
+    Lines lines = setter.Fit();
     if (lines.fontPx < 0.25) {
-        return 0;
+        return text;
     }
     const int drawn = setter.Allowed(lines);
     if (brokenAt != nullptr) {
@@ -573,11 +596,18 @@ int TextPainter::Paint(const LabelLook& label, const Color& color, const DeviceR
     const double pivotY = std::clamp(static_cast<double>(label.pivotY), 0.0, 1.0);
     const double top = box.y + (box.height - blockHeight) * (1.0 - pivotY);
 
-    cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
+    text.color_ = color;
+    text.alpha_ = alpha;
+    text.outline_ = label.outline;
+    text.outlineColor_ = label.outlineColor;
+    text.outlineWidth_ = std::max(2.0, lines.fontPx / 8.0);
+    text.shareable_ = setter.Shareable();
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
     for (int i = 0; i < drawn; ++i) {
         PangoLayoutLine* line = pango_layout_get_line_readonly(lines.layout.get(), i);
+        PangoRectangle ink;
         PangoRectangle logical;
-        pango_layout_line_get_extents(line, nullptr, &logical);
+        pango_layout_line_get_extents(line, &ink, &logical);
         const double width = static_cast<double>(logical.width) / PANGO_SCALE;
         const double left = static_cast<double>(logical.x) / PANGO_SCALE;
         const double ascent = -static_cast<double>(logical.y) / PANGO_SCALE;
@@ -600,23 +630,55 @@ int TextPainter::Paint(const LabelLook& label, const Color& color, const DeviceR
         const double extent = ascent + descent;
         const double baseline =
             slotTop + (extent > 0.0 ? lines.fontPx * ascent / extent : lines.fontPx);
-        if (label.outline) {
+        text.lines_.push_back({line, x - left, baseline});
+        // The line's ink and box about its origin, on the picture.
+        const double lx0 = x - left + std::min(ink.x, logical.x) / double(PANGO_SCALE);
+        const double ly0 = baseline + std::min(ink.y, logical.y) / double(PANGO_SCALE);
+        const double lx1 =
+            x - left + std::max(ink.x + ink.width, logical.x + logical.width) / double(PANGO_SCALE);
+        const double ly1 = baseline + std::max(ink.y + ink.height, logical.y + logical.height) /
+                                          double(PANGO_SCALE);
+        if (i == 0) {
+            x0 = lx0, y0 = ly0, x1 = lx1, y1 = ly1;
+        } else {
+            x0 = std::min(x0, lx0), y0 = std::min(y0, ly0);
+            x1 = std::max(x1, lx1), y1 = std::max(y1, ly1);
+        }
+    }
+    const double pad = (text.outline_ ? text.outlineWidth_ : 0.0) + 2.0;
+    text.reach_ = {x0 - pad, y0 - pad, x1 - x0 + 2.0 * pad, y1 - y0 + 2.0 * pad};
+    *missing = pango_layout_get_unknown_glyphs_count(lines.layout.get());
+    if (!text.lines_.empty()) {
+        PangoLayout* layout = lines.layout.release();
+        text.layout_.reset(layout, [](PangoLayout* held) { g_object_unref(held); });
+    }
+    return text;
+}
+
+void TextPainter::Draw(cairo_t* cr, const PreparedText& text) {
+    if (text.lines_.empty()) {
+        return;
+    }
+    const Color& color = text.color_;
+    const double alpha = text.alpha_;
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha);
+    for (const PreparedText::Line& line : text.lines_) {
+        if (text.outline_) {
             // The outline is a stroke of the glyphs' path, laid under the fill so that only its
             // outer half shows.
-            const Color& edge = label.outlineColor;
-            cairo_move_to(cr_, x - left, baseline);
-            pango_cairo_layout_line_path(cr_, line);
-            cairo_set_source_rgba(cr_, edge.r, edge.g, edge.b, alpha * edge.a);
-            cairo_set_line_width(cr_, std::max(2.0, lines.fontPx / 8.0));
-            cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke(cr_);
-            cairo_set_source_rgba(cr_, color.r, color.g, color.b, alpha);
+            const Color& edge = text.outlineColor_;
+            cairo_move_to(cr, line.x, line.baseline);
+            pango_cairo_layout_line_path(cr, line.line);
+            cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, alpha * edge.a);
+            cairo_set_line_width(cr, text.outlineWidth_);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+            cairo_set_source_rgba(cr, color.r, color.g, color.b, alpha);
         }
-        cairo_move_to(cr_, x - left, baseline);
-        pango_cairo_show_layout_line(cr_, line);
+        cairo_move_to(cr, line.x, line.baseline);
+        pango_cairo_show_layout_line(cr, line.line);
     }
-    cairo_new_path(cr_);
-    return pango_layout_get_unknown_glyphs_count(lines.layout.get());
+    cairo_new_path(cr);
 }
 
 }  // namespace engine

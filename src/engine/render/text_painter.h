@@ -1,13 +1,17 @@
 #pragma once
 // Inside the renderer: labels through Pango. Not for use outside src/engine/render/.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/widgets/label.h"
 
 typedef struct _cairo cairo_t;              // as cairo.h declares it
 typedef struct _PangoContext PangoContext;  // as pango-types.h declares it
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoLayoutLine PangoLayoutLine;
 
 namespace engine {
 
@@ -45,6 +49,45 @@ struct LabelLook {
 
 class TextLayouts;
 
+// A label laid out and placed on the picture, for drawing later: a picture drawn in bands of rows
+// lays its labels out once, on the thread that plans the bands, and each band draws those that
+// reach its rows. Drawing one reads the laid-out lines and their fonts and changes neither, so
+// several threads may draw the same one at once; the fonts' lazy parts (their scaled fonts, the
+// boxes of missing characters) are made by the first drawing, which the planning thread does.
+// Underlined and struck-through runs are the exception: Pango measures their glyphs as it draws
+// them, into a cache of the font's, so a text holding them is not one to share.
+class PreparedText {
+public:
+    PreparedText();
+    ~PreparedText();
+    PreparedText(PreparedText&&) noexcept;
+    PreparedText& operator=(PreparedText&&) noexcept;
+
+    bool Empty() const { return lines_.empty(); }
+    // What its drawing can touch, in picture pixels, before the label's turn and mirror: the
+    // lines' ink and boxes, with the outline's width and two pixels of smoothing about them.
+    const DeviceRect& Reach() const { return reach_; }
+    // Whether several threads may draw it at once.
+    bool Shareable() const { return shareable_; }
+
+private:
+    friend class TextPainter;
+    struct Line {
+        PangoLayoutLine* line = nullptr;  // of `layout_`
+        double x = 0.0;
+        double baseline = 0.0;
+    };
+    std::shared_ptr<PangoLayout> layout_;
+    std::vector<Line> lines_;
+    Color color_;
+    double alpha_ = 1.0;
+    bool outline_ = false;
+    Color outlineColor_;
+    double outlineWidth_ = 0.0;
+    DeviceRect reach_;
+    bool shareable_ = true;
+};
+
 class TextPainter {
 public:
     // The label as Paint draws it at `unitY` (see Paint); its font asset is looked up only when
@@ -66,6 +109,13 @@ public:
     // made inside a word ("Traini / ng"), empty when there is none.
     int Paint(const LabelLook& label, const Color& color, const DeviceRect& box, double unitY,
               double alpha, std::string* brokenAt = nullptr);
+    // Paint in two steps: the label laid out and placed (with what Paint returns and finds), then
+    // drawn onto any Cairo context whose target has the picture's pixels, from any thread as
+    // PreparedText says.
+    PreparedText Prepare(const LabelLook& label, const Color& color, const DeviceRect& box,
+                         double unitY, double alpha, int* missing,
+                         std::string* brokenAt = nullptr);
+    static void Draw(cairo_t* cr, const PreparedText& text);
 
 private:
     cairo_t* cr_;

@@ -68,6 +68,8 @@ public:
     // Draws the queued pictures in order and forgets them; the targets are marked dirty for
     // Cairo.
     void Flush();
+    // Forgets the queued pictures undrawn.
+    void Drop() { pending_.clear(); }
 
     // A picture as queued, worked out for drawing (defined where it is drawn).
     struct Queued;

@@ -63,6 +63,27 @@ cairo_pattern_t* SoftEdgeGradient(double start, double length, double soft, bool
     return gradient;
 }
 
+// Whether Cairo draws a picture through `pattern` onto `cr` the same whatever it is clipped to. It
+// fits the fixed-point transform of a scaled or turned picture to agree with its own at the centre
+// of what the drawing covers, clipped, so a clip that cuts such a picture moves a few of its edge
+// pixels by a level; a picture at its size (mirrored or not) has no such fitting.
+bool SameWhateverTheClip(cairo_t* cr, cairo_pattern_t* pattern) {
+    cairo_matrix_t fromDevice;
+    cairo_get_matrix(cr, &fromDevice);
+    if (cairo_matrix_invert(&fromDevice) != CAIRO_STATUS_SUCCESS) {
+        return false;
+    }
+    cairo_matrix_t toPicture;
+    cairo_pattern_get_matrix(pattern, &toPicture);
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &fromDevice, &toPicture);
+    constexpr double kEpsilon = 1.0 / 256.0;  // Cairo's own, a fixed-point step
+    const double det = m.xx * m.yy - m.xy * m.yx;
+    return std::abs(det * det - 1.0) < kEpsilon &&
+           ((std::abs(m.xy) < kEpsilon && std::abs(m.yx) < kEpsilon) ||
+            (std::abs(m.xx) < kEpsilon && std::abs(m.yy) < kEpsilon));
+}
+
 }  // namespace
 
 PictureCopies::PictureCopies() = default;
@@ -74,17 +95,74 @@ void PictureCopies::EndRender() {
 }
 
 WidgetPainter::WidgetPainter(cairo_t* cr, const std::string& language, RenderStats& stats,
-                             PictureCopies* kept)
+                             PictureCopies* kept, Pass pass, cairo_surface_t* picture, int bandTop,
+                             int bandBottom)
     : cr_(cr),
-      target_(cairo_get_target(cr)),
+      target_(picture != nullptr ? picture : cairo_get_target(cr)),
       stats_(stats),
-      text_(cr, language),
+      pass_(pass),
+      band_{0.0, static_cast<double>(bandTop), 0.0, static_cast<double>(bandBottom - bandTop)},
       copies_(kept != nullptr ? *kept : own_) {
-    copies_.BeginRender();
+    if (pass_ != Pass::Band) {
+        text_.emplace(cr, language);
+        copies_.BeginRender();
+    }
 }
 
 WidgetPainter::~WidgetPainter() {
-    copies_.EndRender();
+    if (pass_ != Pass::Band) {
+        copies_.EndRender();
+    }
+}
+
+void WidgetPainter::PlanRows(const DrawItem& item, ItemPlan& plan) {
+    DeviceRect reach = item.box;
+    if (item.kind == DrawItem::Kind::Label) {
+        if (plan.text.Empty()) {
+            plan.top = plan.bottom = 0;
+            return;
+        }
+        reach = plan.text.Reach();
+        // A mirrored label is drawn turned over about its box's centre.
+        if (item.scale.flipY) {
+            const double mirroredY = 2.0 * (item.box.y + item.box.height * 0.5) - reach.Bottom();
+            const double top = std::min(reach.y, mirroredY);
+            reach.height = std::max(reach.Bottom(), mirroredY + reach.height) - top;
+            reach.y = top;
+        }
+    }
+    double top = reach.y;
+    double bottom = reach.Bottom();
+    if (item.turn != 0.0f) {
+        // Turned about the box's centre, it stays within the circle there that holds it.
+        const double cx = item.box.x + item.box.width * 0.5;
+        const double cy = item.box.y + item.box.height * 0.5;
+        const double dx = std::max(std::abs(reach.x - cx), std::abs(reach.Right() - cx));
+        const double dy = std::max(std::abs(reach.y - cy), std::abs(reach.Bottom() - cy));
+        const double radius = std::hypot(dx, dy);
+        top = cy - radius;
+        bottom = cy + radius;
+    }
+    // Everything it draws is cut to its clip.
+    top = std::max(top, item.clip.rect.y);
+    bottom = std::min(bottom, item.clip.rect.Bottom());
+    // A pixel more either way for the smoothing of edges that fall inside a row.
+    plan.top = static_cast<int>(std::floor(top)) - 1;
+    plan.bottom = static_cast<int>(std::ceil(bottom)) + 1;
+}
+
+void WidgetPainter::Paint(const DrawItem& item, ItemPlan& plan) {
+    if (pass_ == Pass::Band && (plan.bottom <= band_.y || plan.top >= band_.Bottom())) {
+        return;  // nothing of it reaches the band's rows
+    }
+    plan_ = &plan;
+    uncut_ = false;
+    Paint(item);
+    plan_ = nullptr;
+    if (pass_ == Pass::Plan) {
+        PlanRows(item, plan);
+        plan.uncut = uncut_;
+    }
 }
 
 void WidgetPainter::ApplyClip(const DrawClip& clip) {
@@ -132,6 +210,13 @@ void WidgetPainter::Paint(const DrawItem& item) {
     cairo_save(cr_);
     ApplyClip(item.clip);
     clipRect_ = item.clip.rect;
+    if (pass_ == Pass::Band) {
+        // The turned pictures' own compositing keeps to the band's rows as Cairo does.
+        const double top = std::max(clipRect_.y, band_.y);
+        const double bottom = std::min(clipRect_.Bottom(), band_.Bottom());
+        clipRect_.y = top;
+        clipRect_.height = std::max(0.0, bottom - top);
+    }
     clipIsRect_ = true;
     // The painters may mirror the drawing; the soft edges belong to the panels, unmirrored.
     cairo_save(cr_);
@@ -163,7 +248,12 @@ void WidgetPainter::Finish() {
 }
 
 void WidgetPainter::DrawQueued() {
-    if (!turned_.Empty()) {
+    if (turned_.Empty()) {
+        return;
+    }
+    if (pass_ == Pass::Plan) {
+        turned_.Drop();  // counted; the bands draw them
+    } else {
         turned_.Flush();
     }
 }
@@ -197,9 +287,23 @@ void WidgetPainter::PaintLabel(const DrawItem& item) {
     }
     DrawQueued();
     ++stats_.labels;
+    if (pass_ == Pass::Band) {
+        TextPainter::Draw(cr_, plan_->text);
+        return;
+    }
     std::string brokenAt;
-    stats_.missingGlyphs +=
-        text_.Paint(item.label, item.color, item.box, item.scale.y, item.alpha, &brokenAt);
+    if (pass_ == Pass::Plan) {
+        int missing = 0;
+        plan_->text = text_->Prepare(item.label, item.color, item.box, item.scale.y, item.alpha,
+                                     &missing, &brokenAt);
+        stats_.missingGlyphs += missing;
+        // Drawn once here, onto the scratch surface: what the fonts make lazily as they first
+        // draw is made on this thread, before the bands share them.
+        TextPainter::Draw(cr_, plan_->text);
+    } else {
+        stats_.missingGlyphs +=
+            text_->Paint(item.label, item.color, item.box, item.scale.y, item.alpha, &brokenAt);
+    }
     if (!brokenAt.empty()) {
         stats_.brokenWords.push_back({item.Path(), std::move(brokenAt)});
     }
@@ -385,6 +489,7 @@ void WidgetPainter::DrawTiles(cairo_surface_t* source, const DeviceRect& box, co
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     cairo_pattern_set_filter(pattern, FilterFor(1.0 / scale.x, 1.0 / scale.y));
     cairo_set_source(cr_, pattern);
+    uncut_ = uncut_ || !SameWhateverTheClip(cr_, pattern);
     cairo_paint_with_alpha(cr_, alpha);
     cairo_pattern_destroy(pattern);
     cairo_restore(cr_);
@@ -405,7 +510,9 @@ void WidgetPainter::PaintTexture(const DrawItem& item) {
     }
     if (picture.get() == target_) {
         // A render target shown inside its own render would read what it is writing.
-        Log::Debug(kTag, "texture " + texture.name + " skipped: it is the picture being drawn");
+        if (pass_ != Pass::Band) {
+            Log::Debug(kTag, "texture " + texture.name + " skipped: it is the picture being drawn");
+        }
         return;
     }
     const double w = cairo_image_surface_get_width(picture.get());
@@ -486,6 +593,7 @@ void WidgetPainter::DrawPicture(cairo_surface_t* source, const DeviceRect& from,
     cairo_pattern_set_extend(pattern, repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pattern, FilterFor(sx, sy));
     cairo_set_source(cr_, pattern);
+    uncut_ = uncut_ || !SameWhateverTheClip(cr_, pattern);
     cairo_paint_with_alpha(cr_, alpha);
     cairo_pattern_destroy(pattern);
     cairo_restore(cr_);
@@ -529,6 +637,7 @@ cairo_surface_t* WidgetPainter::Shrunk(cairo_surface_t* source, const DeviceRect
     const int height = static_cast<int>(std::lround(to.height));
     const PictureCopies::ShrunkKey key{source,      from.x, from.y, from.width,
                                        from.height, width,  height};
+    const std::lock_guard lock(copies_.mutex_);
     if (auto it = copies_.shrunk_.find(key); it != copies_.shrunk_.end()) {
         it->second.usedIn = copies_.render_;
         return it->second.copy.get();
@@ -565,6 +674,7 @@ cairo_surface_t* WidgetPainter::Shrunk(cairo_surface_t* source, const DeviceRect
 cairo_surface_t* WidgetPainter::Region(const std::shared_ptr<cairo_surface_t>& source, int x, int y,
                                        int width, int height, const Color& tint) {
     const PictureCopies::RegionKey key{source.get(), x, y, width, height, tint.r, tint.g, tint.b};
+    const std::lock_guard lock(copies_.mutex_);
     if (auto it = copies_.regions_.find(key); it != copies_.regions_.end()) {
         it->second.usedIn = copies_.render_;
         return it->second.copy.get();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -49,22 +51,47 @@ private:
     // Lets go of what this render did not use.
     void EndRender();
 
+    // The bands of one picture look copies up from several threads at once.
+    std::mutex mutex_;
     std::map<RegionKey, Copy> regions_;
     std::map<ShrunkKey, Copy> shrunk_;
     std::uint64_t render_ = 0;
 };
 
+// What planning a picture's bands found of one of its widgets: its text laid out and placed, and
+// the rows of the picture its drawing can touch, [top, bottom).
+struct ItemPlan {
+    PreparedText text;
+    int top = 0;
+    int bottom = 0;
+    // Whether its rows must be drawn in one band: Cairo draws some pictures a level apart here
+    // and there when a clip cuts them (widget_painter.cpp).
+    bool uncut = false;
+};
+
 class WidgetPainter {
 public:
-    // Draws onto `cr`, whose surface is the record's picture, in that text language; `kept`, when
-    // given, holds the picture copies from the last render and for the next.
+    // How a record is drawn. Whole: at once, onto the picture. Plan: onto a scratch surface, for
+    // everything but the pixels (the stats, the logs, the picture copies made, each label laid out
+    // and drawn once, each widget's rows), before the picture is drawn in bands of rows. Band: one
+    // band's rows of the picture, from what the plan made and with nothing counted; several at
+    // once on different threads, while the planning painter is still alive.
+    enum class Pass { Whole, Plan, Band };
+
+    // Draws onto `cr`, in that text language; `kept`, when given, holds the picture copies from
+    // the last render and for the next (a band's, the planning painter's). `picture` is the
+    // record's picture when `cr` draws elsewhere (a plan's scratch surface, a band's rows of it).
+    // A band draws the rows [bandTop, bandBottom).
     WidgetPainter(cairo_t* cr, const std::string& language, RenderStats& stats,
-                  PictureCopies* kept = nullptr);
+                  PictureCopies* kept = nullptr, Pass pass = Pass::Whole,
+                  cairo_surface_t* picture = nullptr, int bandTop = 0, int bandBottom = 0);
     ~WidgetPainter();
     WidgetPainter(const WidgetPainter&) = delete;
     WidgetPainter& operator=(const WidgetPainter&) = delete;
 
     void Paint(const DrawItem& item);
+    // For the Plan and Band passes: the plan of the item, which a Plan pass fills in.
+    void Paint(const DrawItem& item, ItemPlan& plan);
     // Draws what is still queued of the turned pictures; call before reading the surface.
     void Finish();
 
@@ -109,10 +136,17 @@ private:
     // size, made once per render; null when no surface can be made.
     cairo_surface_t* Shrunk(cairo_surface_t* source, const DeviceRect& from, const DeviceRect& to);
 
+    // The rows of the picture the item's drawing can touch.
+    static void PlanRows(const DrawItem& item, ItemPlan& plan);
+
     cairo_t* cr_;
     cairo_surface_t* target_;
     RenderStats& stats_;
-    TextPainter text_;
+    Pass pass_;
+    DeviceRect band_;
+    ItemPlan* plan_ = nullptr;  // the item's, while it is painted
+    bool uncut_ = false;        // what the plan's `uncut` says of the item being painted
+    std::optional<TextPainter> text_;  // none in a band, which lays nothing out
     TurnedPictureBatch turned_;
     // What clips the widget being painted: the clip rectangle alone, or more (a fill's cut).
     DeviceRect clipRect_;
