@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <tsl/ordered_map.h>
+
 #include "core/JsonHelper.h"
 #include "engine/json_record.h"
 #include "engine/json_record_text.h"
@@ -93,6 +95,16 @@ inline std::uint32_t Count(std::ptrdiff_t at, std::vector<std::uint32_t>& counts
     ++counts[index];
     return static_cast<std::uint32_t>(index);
 }
+
+// The place of the first of `rows` whose key is not the key at the same place of `known`, or the
+// length of the shorter of the two when there is none. A reload of the text table meets the
+// Korean texts already held at their own places, and only the rows from the first one out of
+// place need a lookup. A large table's keys are compared in shares, on the workers and this
+// thread at once: they are tens of thousands of strings, each out of the cache, and the pass
+// waited for this thread to compare them one after another.
+std::size_t FirstKeyOutOfPlace(
+    const std::vector<std::pair<std::string_view, std::string_view>>& rows,
+    const tsl::ordered_map<std::string, std::string>::values_container_type& known);
 
 // Held by a worker while it reads a table of the pass that is large on disk: the read then shares
 // its rows among the workers (TableManager::ReadTableRows).
@@ -237,6 +249,11 @@ template <auto Own>
 engine::Routine TableManager::LoadOwnRows(std::string _fileName) {
     std::vector<OwnRow<Own>> rows = LoadLocalTableFile<OwnRow<Own>>(_fileName);
     co_await (this->*Own)(std::move(_fileName), std::move(rows));
+}
+
+template <class... Containers>
+void TableManager::EmptyOffFrame(Containers&... containers) {
+    (Retire(std::make_shared<Containers>(std::exchange(containers, Containers{}))), ...);
 }
 
 template <class Container>
