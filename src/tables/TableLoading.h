@@ -23,6 +23,7 @@
 #include "engine/json_record.h"
 #include "engine/json_record_text.h"
 #include "engine/log_capture.h"
+#include "engine/workers.h"
 #include "tables/TableManager.h"
 
 namespace table_loading {
@@ -105,6 +106,21 @@ inline std::uint32_t Count(std::ptrdiff_t at, std::vector<std::uint32_t>& counts
 std::size_t FirstKeyOutOfPlace(
     const std::vector<std::pair<std::string_view, std::string_view>>& rows,
     const tsl::ordered_map<std::string, std::string>::values_container_type& known);
+
+// Empties `containers` for a loader that files its own rows, their old rows freed on a worker:
+// by the pass once it is done, into whose `retired` list they go while one is under way (else
+// null). Freed in the frame, a large table's last load cost its loader as much as filing the new
+// rows, on an allocator the workers were busy with.
+template <class... Containers>
+void EmptyOffFrame(std::vector<std::shared_ptr<void>>* retired, Containers&... containers) {
+    std::vector<std::shared_ptr<void>> old;
+    (old.push_back(std::make_shared<Containers>(std::exchange(containers, Containers{}))), ...);
+    if (retired != nullptr) {
+        retired->insert(retired->end(), old.begin(), old.end());
+    } else {
+        engine::Workers::Run([old = std::move(old)] {});
+    }
+}
 
 // Held by a worker while it reads a table of the pass that is large on disk: the read then shares
 // its rows among the workers (TableManager::ReadTableRows).
@@ -249,11 +265,6 @@ template <auto Own>
 engine::Routine TableManager::LoadOwnRows(std::string _fileName) {
     std::vector<OwnRow<Own>> rows = LoadLocalTableFile<OwnRow<Own>>(_fileName);
     co_await (this->*Own)(std::move(_fileName), std::move(rows));
-}
-
-template <class... Containers>
-void TableManager::EmptyOffFrame(Containers&... containers) {
-    (Retire(std::make_shared<Containers>(std::exchange(containers, Containers{}))), ...);
 }
 
 template <class Container>

@@ -515,13 +515,6 @@ private:
     PreparedTable* PreparedFor(const std::string& fileName);
     // Hands what the pass's loaders let go of to a worker to free.
     void ReleaseRetired();
-    // Empties `containers` for a loader that files its own rows, the old rows freed on a worker
-    // (during the pass, once it is done): freed in the frame, a large table's last load cost the
-    // loader as much as filing the new rows, on an allocator the workers were busy with.
-    template <class... Containers>
-    void EmptyOffFrame(Containers&... containers);
-    // Has `old` freed on a worker: by the pass when it is done, while one is under way.
-    void Retire(std::shared_ptr<void> old);
     // A worker's own parser, kept per thread.
     static engine::JsonParser& WorkerParser();
     // The thread's own buffer for a table file's text, kept between files: the pass reads

@@ -424,14 +424,6 @@ TableManager::PreparedTable* TableManager::PreparedFor(const std::string& fileNa
     return &table;
 }
 
-void TableManager::Retire(std::shared_ptr<void> old) {
-    if (prepared_ != nullptr) {
-        retired_.push_back(std::move(old));
-    } else {
-        engine::Workers::Run([old = std::move(old)] {});
-    }
-}
-
 void TableManager::ReleaseRetired() {
     if (!retired_.empty()) {
         engine::Workers::Run([retired = std::move(retired_)] {});

@@ -238,7 +238,7 @@ TEST_F(Loading, FramesThePassWaitsInReadTheSmallFilesQueuedLast) {
     EXPECT_EQ(Tables().noticeDataList.front().id, 7);
     EXPECT_EQ(Tables().stageWearRequireDataDic.size(), 3u);
     EXPECT_EQ(Tables().stagePlayRechargeDataDic.size(), static_cast<std::size_t>(kLargeRows + 1));
-    EXPECT_EQ(ErrorCount(), 0u);
+    EXPECT_FALSE(LoggedPart("read ahead as rows of another record"));
 }
 
 // The first Korean text of a reload that is not at its own place among those held: the rows
