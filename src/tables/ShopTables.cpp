@@ -256,8 +256,8 @@ engine::Routine TableManager::Load_shop(std::string _fileName, std::vector<ShopD
 
 engine::Routine TableManager::Load_vending_prob_notice(std::string _fileName,
                                                        std::vector<VendingProbNotice> rows) {
-    vendingProbNoticeDic.clear();
-    vendingProbNoticeList.clear();
+    table_loading::EmptyOffFrame(prepared_ != nullptr ? &retired_ : nullptr, vendingProbNoticeDic,
+                                 vendingProbNoticeList);
     vendingProbNoticeList.reserve(rows.size());
     for (VendingProbNotice& row : rows) {
         vendingProbNoticeList.push_back(row);

@@ -232,7 +232,7 @@ engine::Routine TableManager::Load_stage(std::string _fileName, std::vector<Stag
     // cannot keep groupings of the old rows.
     NormalStageDataDic.reset();
     SubStageDataDic.reset();
-    stageDataDic.clear();
+    table_loading::EmptyOffFrame(prepared_ != nullptr ? &retired_ : nullptr, stageDataDic);
     for (StageData& row : rows) {
         const int id = row.id;
         AddRow(_fileName, stageDataDic, id, std::move(row));

@@ -17,10 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include <tsl/ordered_map.h>
+
 #include "core/JsonHelper.h"
 #include "engine/json_record.h"
 #include "engine/json_record_text.h"
 #include "engine/log_capture.h"
+#include "engine/workers.h"
 #include "tables/TableManager.h"
 
 namespace table_loading {
@@ -92,6 +95,31 @@ inline std::uint32_t Count(std::ptrdiff_t at, std::vector<std::uint32_t>& counts
     }
     ++counts[index];
     return static_cast<std::uint32_t>(index);
+}
+
+// The place of the first of `rows` whose key is not the key at the same place of `known`, or the
+// length of the shorter of the two when there is none. A reload of the text table meets the
+// Korean texts already held at their own places, and only the rows from the first one out of
+// place need a lookup. A large table's keys are compared in shares, on the workers and this
+// thread at once: they are tens of thousands of strings, each out of the cache, and the pass
+// waited for this thread to compare them one after another.
+std::size_t FirstKeyOutOfPlace(
+    const std::vector<std::pair<std::string_view, std::string_view>>& rows,
+    const tsl::ordered_map<std::string, std::string>::values_container_type& known);
+
+// Empties `containers` for a loader that files its own rows, their old rows freed on a worker:
+// by the pass once it is done, into whose `retired` list they go while one is under way (else
+// null). Freed in the frame, a large table's last load cost its loader as much as filing the new
+// rows, on an allocator the workers were busy with.
+template <class... Containers>
+void EmptyOffFrame(std::vector<std::shared_ptr<void>>* retired, Containers&... containers) {
+    std::vector<std::shared_ptr<void>> old;
+    (old.push_back(std::make_shared<Containers>(std::exchange(containers, Containers{}))), ...);
+    if (retired != nullptr) {
+        retired->insert(retired->end(), old.begin(), old.end());
+    } else {
+        engine::Workers::Run([old = std::move(old)] {});
+    }
 }
 
 // Held by a worker while it reads a table of the pass that is large on disk: the read then shares

@@ -41,6 +41,9 @@ constexpr std::uintmax_t kStartedFirstBytes = 64 * 1024;
 // it (the text table alone, several milliseconds), and leaves the pass's critical path on this
 // thread while the workers idle.
 constexpr std::chrono::milliseconds kUnstartedAfter{250};
+// How long a frame of the pass spends reading queued files itself while it waits for one: the
+// frame stays short, and the pass comes back to it at once.
+constexpr std::chrono::microseconds kReadHereAFrame{1000};
 // A table text in an error line is cut to this many bytes: the whole of a large table would
 // drown the log and says nothing more.
 constexpr std::size_t kLoggedTextBytes = 512;
@@ -112,6 +115,42 @@ struct TableManager::PrefetchSlot {
         for (auto& [bytes, slot] : large) {
             engine::Workers::RunNext([slot = std::move(slot)] { PrepareOnWorker(slot, true); });
         }
+    }
+
+    // On the pass's own thread, while it waits for `awaited`: reads the slots of `slots` from
+    // `to` back to `from` that no worker has claimed and that are small on disk, until a frame's
+    // share of time is spent or `awaited` is done; `to` is left at the last slot looked at. A
+    // large file is left to the workers, which start it ahead of the others: read here, it
+    // would hold up the frame. False when there was nothing left to read.
+    static bool ReadQueuedHere(const std::vector<std::shared_ptr<PrefetchSlot>>& slots,
+                               std::size_t from, std::size_t& to, const PrefetchSlot& awaited) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string path = Utils::PathForDocumentsFile("Table/");
+        const std::size_t folder = path.size();
+        bool read = false;
+        while (to > from) {
+            if (read && (awaited.done.load() ||
+                         std::chrono::steady_clock::now() - start >= kReadHereAFrame)) {
+                return true;
+            }
+            const std::shared_ptr<PrefetchSlot>& slot = slots[--to];
+            if (slot == nullptr || slot->claimed.load()) {
+                continue;
+            }
+            path.resize(folder);
+            path += slot->table.fileName;
+            struct stat status {};
+            if (::stat(path.c_str(), &status) == 0 &&
+                static_cast<std::uintmax_t>(status.st_size) >= kStartedFirstBytes) {
+                continue;
+            }
+            if (!slot->claimed.exchange(true)) {
+                slot->Prepare();
+                slot->done.store(true);
+                read = true;
+            }
+        }
+        return read;
     }
 
     // Fills `table` on the calling thread, its lines captured.
@@ -278,6 +317,9 @@ engine::Routine TableManager::LoadTables() {
     // hands a finished file to its loader, and waits for the next frame while it is not done.
     std::vector<std::shared_ptr<PrefetchSlot>> slots(names.size());
     std::size_t queued = 0;
+    // The files from here on have been looked at by the frames that read queued files
+    // themselves, which go from the last one back.
+    std::size_t lookedAtFrom = 0;
     for (std::size_t next = 0; next < names.size(); ++next) {
         const std::string& fileName = names[next];
         engine::Routine loader = MakeLoader(fileName);
@@ -311,6 +353,7 @@ engine::Routine TableManager::LoadTables() {
                         fresh->push_back(slots[queued]);
                     }
                 }
+                lookedAtFrom = queued;
             }
         }
         // A file no worker has started by its second frame, and for a while, is read here after
@@ -321,6 +364,15 @@ engine::Routine TableManager::LoadTables() {
                 slots[next]->Prepare();
                 slots[next]->done.store(true);
                 break;
+            }
+            // The frame would only wait: it reads the small files queued last instead, which the
+            // workers would come to last. While the text table, first of the pass, kept every
+            // worker busy for milliseconds, this thread sat idle, and the files behind it were
+            // read only after. Back at the next frame, to keep each one short.
+            if (lookedAtFrom > next + 1 &&
+                PrefetchSlot::ReadQueuedHere(slots, next + 1, lookedAtFrom, *slots[next])) {
+                co_await engine::NextFrame{};
+                continue;
             }
             slots[next]->awaited.store(true);
             if (slots[next]->done.load()) {

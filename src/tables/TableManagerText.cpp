@@ -651,6 +651,80 @@ bool ReadTextRowsInPieces(std::string_view text, Utf8Check utf8, const std::stri
 
 }  // namespace
 
+namespace table_loading {
+
+namespace {
+
+// A share is at least this many keys: below it, handing it to a worker costs more than comparing
+// it.
+constexpr std::size_t kKeysPerShare = 2048;
+
+}  // namespace
+
+std::size_t FirstKeyOutOfPlace(
+    const std::vector<std::pair<std::string_view, std::string_view>>& rows,
+    const tsl::ordered_map<std::string, std::string>::values_container_type& known) {
+    const std::size_t compared = std::min(rows.size(), known.size());
+    // The first key out of place in [begin, end), or end.
+    const auto firstIn = [&rows, &known](std::size_t begin, std::size_t end) {
+        constexpr std::size_t kFetchedAhead = 6;
+        for (std::size_t at = begin; at < end; ++at) {
+            if (at + kFetchedAhead < end) {
+                __builtin_prefetch(known[at + kFetchedAhead].first.data());
+            }
+            if (known[at].first != rows[at].first) {
+                return at;
+            }
+        }
+        return end;
+    };
+    const std::size_t count =
+        std::min(engine::Workers::ThreadCount() + 1, compared / kKeysPerShare);
+    if (count <= 1) {
+        return firstIn(0, compared);
+    }
+    struct Share {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t first = 0;
+        engine::WorkerShare share;
+    };
+    // Shared with the shares' jobs, which may start after this thread compared their shares
+    // itself and returned: they then find them taken and touch nothing else.
+    auto shares = std::make_shared<std::vector<Share>>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Share& share = (*shares)[i];
+        share.begin = compared * i / count;
+        share.end = compared * (i + 1) / count;
+    }
+    const auto compare = [&firstIn](Share& share) {
+        share.first = firstIn(share.begin, share.end);
+    };
+    std::vector<std::function<void()>> jobs;
+    jobs.reserve(count - 1);
+    for (std::size_t i = 1; i < count; ++i) {
+        jobs.emplace_back([shares, i, compare = &compare] {
+            Share& share = (*shares)[i];
+            share.share.DoOnWorker([&] { (*compare)(share); });
+        });
+    }
+    engine::Workers::RunNext(std::move(jobs));
+    for (Share& share : *shares) {
+        share.share.TryDo([&] { compare(share); });
+    }
+    std::size_t first = compared;
+    for (Share& share : *shares) {
+        // Every share is waited for: each reads the rows and the known texts.
+        share.share.DoOrAwait([&] { compare(share); });
+        if (first == compared && share.first < share.end) {
+            first = share.first;
+        }
+    }
+    return first;
+}
+
+}  // namespace table_loading
+
 engine::Routine TableManager::LoadSystemLanguageData() {
     engine::Log::Info(kTag, "LoadClientLanguageData");
     systemLanguageDataDic.clear();
@@ -814,10 +888,12 @@ engine::Routine TableManager::Load_language_data(std::string _fileName) {
             // one at the next place of what is held is a text known, and copies nothing; any
             // other row is filed, or found known, by its key. A repeated key or a new text leaves
             // the place where it was, so the rows after it still meet theirs.
+            // The rows before the first one out of place are each at their own place.
             const auto& known = korStringDic.values_container();
             constexpr std::size_t kFetchedAhead = 6;
-            std::size_t place = 0;
-            for (const auto& [key, korean] : kept->rows) {
+            std::size_t place = table_loading::FirstKeyOutOfPlace(kept->rows, known);
+            for (std::size_t row = place; row < kept->rows.size(); ++row) {
+                const auto& [key, korean] = kept->rows[row];
                 if (place + kFetchedAhead < known.size()) {
                     __builtin_prefetch(known[place + kFetchedAhead].first.data());
                 }

@@ -265,7 +265,7 @@ bool WearTables::IsHideItemType(int itemId) const {
 engine::Routine TableManager::Load_wear_table(std::string _fileName, std::vector<WearData> rows) {
     // Only the wears themselves are emptied: the brand order and the wear-type places outlive a
     // reload, so a brand the new file lacks keeps its place in the brand zone.
-    wearDataDic.clear();
+    table_loading::EmptyOffFrame(prepared_ != nullptr ? &retired_ : nullptr, wearDataDic);
     WearPlaceIndex::Forget(*this);
     int position = 0;
     for (WearData& row : rows) {

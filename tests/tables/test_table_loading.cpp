@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <tsl/ordered_map.h>
+
 #include "engine/dispatch.h"
 #include "engine/io_loop.h"
 #include "engine/workers.h"
@@ -164,6 +166,136 @@ TEST_F(Loading, APassWaitingForAWorkersFileLetsTheFrameLoopSleepUntilItsPost) {
     EXPECT_GT(sleeps, 0);
     EXPECT_EQ(ranOut, 0);
     EXPECT_FALSE(engine::Workers::Awaited());
+}
+
+// While every worker is busy, the frames in which the pass would only wait read the small files
+// queued last themselves, and leave a large one to the workers. Seen by files changed once those
+// frames have passed: the pass keeps the rows it read before, and only the large file, read by a
+// worker after the change, has the new ones.
+TEST_F(Loading, FramesThePassWaitsInReadTheSmallFilesQueuedLast) {
+    for (const std::string& file : AllFiles()) {
+        WriteTable(file, "[]");
+    }
+    const auto rows = [](int count) {
+        std::string text = "[";
+        for (int id = 1; id <= count; ++id) {
+            text += (id > 1 ? ",{\"id\": " : "{\"id\": ") + std::to_string(id) + "}";
+        }
+        return text + "]";
+    };
+    // Over 64 KiB on disk: started ahead of the others by a worker.
+    constexpr int kLargeRows = 5000;
+    WriteTable("stage_play_recharge.json", rows(kLargeRows));
+    WriteTable("notice.json", R"([{"id": 7, "show_sequence": 1}])");
+    WriteTable("stage_wear_require.json", rows(3));
+    Tables().AddUsedClientTable();
+
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable moved;
+        std::size_t held = 0;
+        bool open = false;
+    };
+    // Shared, as a worker leaves the gate after it has opened, maybe after the test has ended.
+    const auto gate = std::make_shared<Gate>();
+    const auto openGate = [&gate] {
+        const std::lock_guard lock(gate->lock);
+        gate->open = true;
+        gate->moved.notify_all();
+    };
+    const std::size_t workers = engine::Workers::ThreadCount();
+    for (std::size_t i = 0; i < workers; ++i) {
+        engine::Workers::Run([gate] {
+            std::unique_lock lock(gate->lock);
+            ++gate->held;
+            gate->moved.notify_all();
+            gate->moved.wait(lock, [&gate] { return gate->open; });
+        });
+    }
+    {
+        std::unique_lock lock(gate->lock);
+        gate->moved.wait(lock, [&] { return gate->held == workers; });
+    }
+    engine::RoutineHandle pass = Tables().StartRoutine(Tables().LoadTables());
+    int frames = 0;
+    while (pass.IsRunning() && !engine::Workers::Awaited() && frames < 10000) {
+        engine.RunFrames(1);
+        ++frames;
+    }
+    // The pass now waits for the text table, which only a worker will read.
+    EXPECT_TRUE(engine::Workers::Awaited());
+    WriteTable("notice.json", R"([{"id": 8, "show_sequence": 1}])");
+    WriteTable("stage_wear_require.json", rows(4));
+    WriteTable("stage_play_recharge.json", rows(kLargeRows + 1));
+    openGate();
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (pass.IsRunning() && std::chrono::steady_clock::now() < patience) {
+        engine.RunFrames(1);
+    }
+    EXPECT_FALSE(pass.IsRunning());
+    EXPECT_TRUE(Tables().isCompletedLoad);
+    ASSERT_EQ(Tables().noticeDataList.size(), 1u);
+    EXPECT_EQ(Tables().noticeDataList.front().id, 7);
+    EXPECT_EQ(Tables().stageWearRequireDataDic.size(), 3u);
+    EXPECT_EQ(Tables().stagePlayRechargeDataDic.size(), static_cast<std::size_t>(kLargeRows + 1));
+    EXPECT_FALSE(LoggedPart("read ahead as rows of another record"));
+}
+
+// The first Korean text of a reload that is not at its own place among those held: the rows
+// before it are passed over without a lookup, so a place found too late would leave a new text
+// out. Large enough to be compared in shares, with the first text out of place in several of
+// them, on their edges, and either list the longer.
+TEST(FirstKeyOutOfPlace, FindsTheFirstKeyNotAtItsPlaceWhicheverShareHoldsIt) {
+    constexpr std::size_t kRows = 20000;
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        keys.push_back("txt_key_long_enough_to_be_a_string_of_its_own_" + std::to_string(i));
+    }
+    const auto knownOf = [&keys](std::size_t count) {
+        tsl::ordered_map<std::string, std::string> known;
+        for (std::size_t i = 0; i < count; ++i) {
+            known.try_emplace(keys[i], "kr");
+        }
+        return known;
+    };
+    struct Case {
+        const char* name;
+        std::size_t rows;
+        std::size_t known;
+        std::vector<std::size_t> changed;  // rows whose key is another than the one held there
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {"all at their places", kRows, kRows, {}, kRows},
+        {"the first row", kRows, kRows, {0}, 0},
+        {"deep in a late share, and one after it", kRows, kRows, {17003, 19999}, 17003},
+        {"in several shares", kRows, kRows, {15000, 9001, 4000}, 4000},
+        {"the last row", kRows, kRows, {kRows - 1}, kRows - 1},
+        // With six workers, the second share starts at 2857 and ends before 5714.
+        {"a share's first row", kRows, kRows, {5714, 2857}, 2857},
+        {"a share's last row", kRows, kRows, {5713, 5714}, 5713},
+        {"more rows than held", kRows, 12345, {}, 12345},
+        {"fewer rows than held", 12345, kRows, {}, 12345},
+        {"fewer rows, one out of place", 12345, kRows, {12000}, 12000},
+        {"too few to share", 100, 100, {57}, 57},
+        {"none", 0, kRows, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const tsl::ordered_map<std::string, std::string> known = knownOf(c.known);
+        std::vector<std::string> other;
+        for (const std::size_t at : c.changed) {
+            other.push_back("new_" + keys[at]);
+        }
+        std::vector<std::pair<std::string_view, std::string_view>> rows;
+        for (std::size_t i = 0; i < c.rows; ++i) {
+            rows.emplace_back(keys[i], "kr");
+        }
+        for (std::size_t i = 0; i < c.changed.size(); ++i) {
+            rows[c.changed[i]].first = other[i];
+        }
+        EXPECT_EQ(table_loading::FirstKeyOutOfPlace(rows, known.values_container()), c.expected)
+            << c.name;
+    }
 }
 
 // What LoadLocalTableFile makes of a file's text.
