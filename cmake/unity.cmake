@@ -6,9 +6,10 @@
 # Joined files share one anonymous namespace and one file scope. scripts/unity_batches gives each
 # file the first batch of its target where no other file declares a file-local name of the same
 # (a helper, a constant, a `using`), so a clash moves a file to another batch instead of changing
-# which helper a call picks or failing the build. Nearly every file names its log tag kTag: each
-# included file's kTag is spelled with the file's unique id instead, so no header may declare a
-# kTag of its own.
+# which helper a call picks or failing the build; and it refuses two headers that define one name
+# apart, which a batch joining their includers would meet. Nearly every file names its log tag
+# kTag: each included file's kTag is spelled with the file's unique id instead, so no header may
+# declare a kTag of its own.
 
 # Files compiled on their own, each for its reason.
 set(RUNWAY_UNITY_SKIP

@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kTag = "UIFashionWeekReady";
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 void ButtonSound() { SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01); }
 DataManager& Data() { return DataManager::Instance(); }
 

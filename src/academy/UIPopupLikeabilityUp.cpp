@@ -12,6 +12,7 @@
 #include "player/DataManager.h"
 #include "player/ServerMailItemData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr const char* kTag = "UIPopupLikeabilityUp";
 // The tutorial after which the temple can be visited from here whatever else is cleared.
 constexpr int kTempleTutorial = 20;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

@@ -12,6 +12,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/DressRoomDecoController.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
@@ -21,8 +22,6 @@ namespace {
 
 // The server's answer to a vote with none left.
 constexpr int kNoVotesLeft = 49002;
-
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {

@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/DressRoomDecoController.h"
 #include "ui/ITopBar.h"
 #include "ui/UICommonScrollView.h"
@@ -32,8 +33,6 @@ constexpr int kDetailWidth = 720;
 constexpr int kDetailHeight = 1280;
 // Countries whose rows stand for no brand of the contest.
 constexpr int kNoContestCountries[] = {10000, 80000};
-
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -13,6 +13,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tables/eItemType.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -22,9 +23,6 @@ namespace {
 
 namespace Rules = AmbassadorRules;
 namespace Rows = AmbassadorRows;
-
-
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "player/DataManager.h"
 #include "player/state/shop/eShopState.h"
+#include "tables/TableManager.h"
 #include "ui/Collider2D.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
@@ -22,7 +23,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 constexpr const char* kTag = "UICollectionSetSelect";
 

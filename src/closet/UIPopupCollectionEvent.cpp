@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "engine/templates.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/UIBaseInfo.h"
 
 #include "tables/TableManager.h"
@@ -15,8 +16,6 @@
 #include "ui/UITemplateKit.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -7,6 +7,7 @@
 
 #include <boost/json.hpp>
 
+#include "tables/TableText.h"
 #include "ui/UIBrandSearchSlot.h"
 #include "closet/UICloset.h"
 #include "closet/SearchKeyword.h"
@@ -30,8 +31,6 @@ constexpr int kBrand = 1;
 constexpr int kName = 2;
 // The keyword a search button reads when the input holds nothing of the player's: never kept.
 constexpr std::string_view kSearchWord = "search";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

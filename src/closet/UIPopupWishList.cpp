@@ -24,6 +24,7 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/IGetRoutes.h"
 #include "ui/ITopBar.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr std::string_view kTag = "UIPopupWishList";
 using State = eCommonWearCompactSlotState;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {

@@ -9,14 +9,11 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubRecords.h"
+#include "tables/TableText.h"
 #include "tables/eUserItemType.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

@@ -8,6 +8,7 @@
 #include "engine/settings_store.h"
 #include "engine/widgets/scroll_view.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -33,8 +34,6 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
         label->SetText(text);
     }
 }
-
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 
 std::string CountText(int done, int all) {
     return done == all ? Text("common_complete_do")

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/IContentsMove.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
@@ -27,7 +28,6 @@ constexpr float kWrongShown = 1.0f;  // seconds a wrong answer stays
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) {

@@ -18,6 +18,7 @@
 #include "engine/templates.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "ui/CustomUIClipper.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr const char* kTag = "UIDesign";
 using State = eDesignPageState;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -8,11 +8,10 @@
 #include "craft/UIDesign.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -13,12 +13,11 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

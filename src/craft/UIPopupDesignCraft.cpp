@@ -15,6 +15,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubRecords.h"
+#include "tables/TableText.h"
 #include "ui/AchievementEventManager.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr const char* kTag = "UIPopupDesignCraft";
 using Item = UIDesignCraftPopupItem;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -15,6 +15,7 @@
 #include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/state/craft/eDesignPageState.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -27,7 +28,6 @@ constexpr size_t kCost = 2;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 const TableManager::JangWorkshopSetting& Setting() { return Tables().jangWorkshopSettingData; }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {

@@ -15,6 +15,7 @@
 #include "net/NetworkManager.h"
 #include "net/PlatformManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/IChapterPage.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -27,7 +28,6 @@ using WState = ServerWorkshopData::eState;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

@@ -14,6 +14,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubRecords.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr const char* kTag = "UIPopupSoulSelect";
 using Item = UIDesignCraftPopupItem;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -12,14 +12,13 @@
 #include "engine/widgets/grid.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonItemDetail.h"
 
 namespace {
 
 constexpr const char* kTag = "DressRoomCells";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 UIDressRoom* Page() { return UIManager::Instance().GetCurrentPageInstance<UIDressRoom>(); }
 

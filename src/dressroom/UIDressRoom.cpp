@@ -12,6 +12,7 @@
 #include "engine/settings_store.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr const char* kTag = "UIDressRoom";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {
@@ -49,9 +48,9 @@ std::optional<eUIPage> CallerOf(const ParameterArray& param) {
 }
 
 // A look handed over in the parameters, as a copy.
-WearLook LookAt(const ParameterArray& param, size_t index) {
-    if (const auto* look = UIParam::Get<WearLook>(param, index)) {
-        return WearLook(*look);
+WearsByType LookAt(const ParameterArray& param, size_t index) {
+    if (const auto* look = UIParam::Get<WearsByType>(param, index)) {
+        return WearsByType(*look);
     }
     return {};
 }
@@ -182,7 +181,7 @@ void UIDressRoom::SetData(const ParameterArray& param) {
     RefreshUndo();
 }
 
-void UIDressRoom::ApplySkinOfLook(const WearLook& look, bool storedFirst) {
+void UIDressRoom::ApplySkinOfLook(const WearsByType& look, bool storedFirst) {
     int skin = 0;
     if (!storedFirst) {
         if (const auto entry = look.find(eWearType::skin); entry != look.end()) {
@@ -268,7 +267,7 @@ void UIDressRoom::OpenFromLobby(const ParameterArray& param) {
     if (param.size() > 1) {
         data.wearCurrentDic = LookAt(param, 1);
     } else if (!data.userSetDataList.empty() && data.userSetDataList[0].has_value()) {
-        data.wearCurrentDic = WearLook(data.userSetDataList[0]->userSetDic);
+        data.wearCurrentDic = WearsByType(data.userSetDataList[0]->userSetDic);
     } else {
         EmptyLook();
     }
@@ -360,7 +359,7 @@ void UIDressRoom::OpenDiaryStyle(const ParameterArray& param) {
     }
     const auto& looks = data.currentDiaryPageDetailData.wearDicList;
     if (isDiaryEdit && !looks.empty()) {
-        data.wearCurrentDic = WearLook(looks.front());
+        data.wearCurrentDic = WearsByType(looks.front());
     } else {
         EmptyLook();
     }
@@ -428,7 +427,7 @@ void UIDressRoom::OpenDiaryLookStep(int steps, int answers) {
     const int k = diaryProgressNum - answers;
     if (isDiaryEdit) {
         if (k >= 1 && k <= static_cast<int>(looks.size())) {
-            data.wearCurrentDic = WearLook(looks[static_cast<size_t>(k - 1)]);
+            data.wearCurrentDic = WearsByType(looks[static_cast<size_t>(k - 1)]);
         }
         Say(diaryBtnLabel, Text("txt_edit_complete"));
     } else {
@@ -571,7 +570,7 @@ void UIDressRoom::SetHasParam(const ParameterArray& param) {
 }
 
 void UIDressRoom::SaveParam() {
-    const WearLook look(DataManager::Instance().wearCurrentDic);
+    const WearsByType look(DataManager::Instance().wearCurrentDic);
     const std::string info = dressroomInfoLabel ? dressroomInfoLabel->Text() : std::string();
     ParameterArray saved;
     switch (previewPage) {

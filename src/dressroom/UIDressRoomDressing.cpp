@@ -13,12 +13,11 @@
 #include "engine/input.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {
@@ -37,15 +36,15 @@ constexpr int kBottom = static_cast<int>(eWearType::bottom);
 constexpr int kOnePiece = static_cast<int>(eWearType::one_piece);
 
 // An outfit record of the keys 0..29, all 0.
-WearLook EmptyRecord() {
-    WearLook record;
+WearsByType EmptyRecord() {
+    WearsByType record;
     for (int i = 0; i < static_cast<int>(eWearType::max); ++i) {
         record[static_cast<eWearType>(i)] = 0;
     }
     return record;
 }
 
-int At(const WearLook& look, eWearType type) {
+int At(const WearsByType& look, eWearType type) {
     const auto it = look.find(type);
     return it != look.end() ? it->second : 0;
 }
@@ -63,7 +62,7 @@ struct UndoMark {
 
 // What differs between the worn look and the target, the skin aside. A one-piece taken off for
 // a top or bottom put on goes with them, so it is not taken off again.
-std::vector<UndoMark> UndoMarks(const WearLook& worn, const WearLook& target) {
+std::vector<UndoMark> UndoMarks(const WearsByType& worn, const WearsByType& target) {
     std::vector<UndoMark> marks;
     for (const auto& [type, wearId] : worn) {
         if (type == eWearType::skin) {
@@ -325,7 +324,7 @@ void UIDressRoom::RefreshUndo() {
     }
 }
 
-void UIDressRoom::UpdateUndoData(const WearLook& wearData) {
+void UIDressRoom::UpdateUndoData(const WearsByType& wearData) {
     if (_undoData.size() < 2) {
         _undoData = {EmptyRecord(), EmptyRecord()};
     }
@@ -350,8 +349,9 @@ void UIDressRoom::UpdateUndoData(int setId) {
     }
     const TableManager& tables = TableManager::Instance();
     const auto set = tables.wearSetDataDic.find(setId);
-    const WearLook own = set != tables.wearSetDataDic.end() ? set->second.GetWearSetDic() : WearLook{};
-    WearLook& after = _undoData[1];
+    const WearsByType own =
+        set != tables.wearSetDataDic.end() ? set->second.GetWearSetDic() : WearsByType{};
+    WearsByType& after = _undoData[1];
     for (int i = 0; i < static_cast<int>(eWearType::skin); ++i) {
         const auto type = static_cast<eWearType>(i);
         after[type] = At(own, type);
@@ -387,12 +387,12 @@ void UIDressRoom::UpdateUndoData(int wearType, int id) {
     if (_undoData.size() < 2) {
         _undoData = {EmptyRecord(), EmptyRecord()};
     }
-    const WearLook& current = DataManager::Instance().wearCurrentDic;
+    const WearsByType& current = DataManager::Instance().wearCurrentDic;
     for (const auto& [type, wearId] : current) {
         _undoData[0][type] = wearId;
         _undoData[1][type] = wearId;
     }
-    WearLook& after = _undoData[1];
+    WearsByType& after = _undoData[1];
     after[static_cast<eWearType>(wearType)] = id;
     if (id != 0) {
         if (wearType == kTop || wearType == kBottom) {
@@ -420,9 +420,9 @@ void UIDressRoom::OnClickedUndo() {
         }
     }
     const bool toBefore = _undoType == 1;
-    const WearLook target = _undoData[toBefore ? 0 : 1];
+    const WearsByType target = _undoData[toBefore ? 0 : 1];
     _undoType = toBefore ? 0 : 1;
-    const WearLook worn = DataManager::Instance().wearCurrentDic;
+    const WearsByType worn = DataManager::Instance().wearCurrentDic;
     const std::vector<UndoMark> marks = UndoMarks(worn, target);
     if (UIMultiRoleCharacter* figure = Character()) {
         for (const UndoMark& mark : marks) {
@@ -447,7 +447,7 @@ void UIDressRoom::OnClickedUndo() {
 }
 
 // The open grid's worn marks follow the undone look; a set grid loses its selection.
-void UIDressRoom::RefreshGridAfterUndo(const WearLook& target,
+void UIDressRoom::RefreshGridAfterUndo(const WearsByType& target,
                                        const std::vector<eWearType>& changed) {
     UIReuseGrid* grid = reuseGrid.Get();
     if (grid == nullptr) {
@@ -498,7 +498,7 @@ void UIDressRoom::OnClickResetBtn() {
     SetHasWearTypeCategory(false);
     ActiveAllSubButton(false);
     currStep = DressRoomStep::eStep::none;
-    UpdateUndoData(WearLook{});
+    UpdateUndoData(WearsByType{});
     if (UIMultiRoleCharacter* figure = Character()) {
         figure->ResetCharacterWear();
     }

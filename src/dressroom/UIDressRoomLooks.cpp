@@ -8,11 +8,10 @@
 #include "dressroom/UIDressRoom.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {
@@ -218,7 +217,7 @@ void UIDressRoom::OnClickedUserSetSlot(int userSetIdx) {
     if (index >= data.userSetDataList.size() || !data.userSetDataList[index]) {
         return;
     }
-    const WearLook copy(data.userSetDataList[index]->userSetDic);
+    const WearsByType copy(data.userSetDataList[index]->userSetDic);
     UpdateUndoData(copy);
     data.wearCurrentDic = copy;
     if (UIMultiRoleCharacter* figure = Character()) {

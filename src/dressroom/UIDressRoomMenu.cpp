@@ -12,6 +12,7 @@
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/TagCellData.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr int kDecoType = 9;
 constexpr int kGroundType = 10;
 constexpr int kFirstCategories = 11;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

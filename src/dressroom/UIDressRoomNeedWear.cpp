@@ -16,7 +16,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     }
 }
 
-int At(const WearLook& look, eWearType type) {
+int At(const WearsByType& look, eWearType type) {
     const auto it = look.find(type);
     return it != look.end() ? it->second : 0;
 }
@@ -48,7 +48,7 @@ void UIDressRoom::CheckNeedWear() {
 }
 
 void UIDressRoom::CheckJourneyNeedWear() {
-    const WearLook& look = DataManager::Instance().wearCurrentDic;
+    const WearsByType& look = DataManager::Instance().wearCurrentDic;
     size_t worn = 0;
     for (const auto& [type, wearId] : look) {
         if (wearId == 0) {
@@ -103,7 +103,7 @@ void UIDressRoom::SetNeedWearUI() {
 }
 
 bool UIDressRoom::CheckDiaryNeedWear() const {
-    const WearLook& look = DataManager::Instance().wearCurrentDic;
+    const WearsByType& look = DataManager::Instance().wearCurrentDic;
     if (At(look, eWearType::one_piece) != 0 ||
         (At(look, eWearType::top) != 0 && At(look, eWearType::bottom) != 0)) {
         return true;

@@ -15,13 +15,12 @@
 #include "engine/tween.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/Collider2D.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {
@@ -408,8 +407,8 @@ void UIDressRoom::SaveScreenShot(bool isShare) {
 
 // ---- stage looks ----
 
-void UIDressRoom::ApplyStageLook(const WearLook& look) {
-    const WearLook copy(look);
+void UIDressRoom::ApplyStageLook(const WearsByType& look) {
+    const WearsByType copy(look);
     UpdateUndoData(copy);
     DataManager::Instance().wearCurrentDic = copy;
     const auto skin = copy.find(eWearType::skin);

@@ -9,6 +9,7 @@
 #include "engine/templates.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
 
@@ -18,9 +19,6 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
     }
-}
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
 }
 
 }  // namespace

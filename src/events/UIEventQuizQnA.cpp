@@ -18,6 +18,7 @@
 #include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "ui/BuyWealthAdData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -33,9 +34,6 @@ void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
     }
-}
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
 }
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();

@@ -26,10 +26,6 @@
 
 namespace {
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 // A refused write or delete is told; the page stays as it was.
 void TellFailure(const char* key) {
     UIManager::Instance().SetCommonNoticePopup(Text("txt_common_error"), Text(key),

@@ -17,6 +17,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "tables/eUserItemType.h"
 #include "core/eWealthType.h"
 #include "shop/UIShop.h"
@@ -31,10 +32,6 @@
 namespace {
 
 constexpr const char* kTag = "UIPopupShopPurchase";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

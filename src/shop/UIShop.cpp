@@ -22,6 +22,7 @@
 #include "player/ServerWearData.h"
 #include "shop/ShopLinks.h"
 #include "shop/UIPopupShopPurchase.h"
+#include "tables/TableText.h"
 #include "tables/eItemType.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
@@ -42,10 +43,6 @@
 namespace {
 
 constexpr const char* kTag = "UIShop";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

@@ -27,8 +27,6 @@ constexpr double kRequestHours = 5.0;
 constexpr const char* kSupportAddressKey = "support_address";
 constexpr const char* kDefaultSupportAddress = "help@runway.example";
 
-std::string Text(const char* key) { return TableText::GetString(key); }
-
 void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
     if (part) {
         part->SetActive(shown);

@@ -29,8 +29,6 @@ namespace {
 constexpr const char* kTag = "UIMailBoxItemSlot";
 constexpr int kProductMail = 27;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
-
 void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
     if (part) part->SetActive(shown);
 }

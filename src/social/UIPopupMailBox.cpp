@@ -32,8 +32,6 @@ int RowInt(const boost::json::value& row, const char* key) {
 
 constexpr int kScrollRestoreRows = 5;
 
-std::string Text(const char* key) { return TableText::GetString(key); }
-
 void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
     if (part) part->SetActive(shown);
 }

@@ -26,10 +26,6 @@ constexpr const char* kTag = "UIPopupProfile";
 constexpr int kProfileFrameType = 25;
 constexpr int kNameTagType = 26;
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {
         label->SetText(text);

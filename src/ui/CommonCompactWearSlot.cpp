@@ -13,6 +13,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
 
 namespace {
@@ -31,8 +32,6 @@ void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
         live->SetText(text);
     }
 }
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 std::string Grouped(int value) { return TextFormat::ToString(value, "N0"); }
 

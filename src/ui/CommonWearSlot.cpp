@@ -8,6 +8,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 namespace {
 
@@ -33,8 +34,6 @@ void Picture(const engine::Ref<engine::Texture>& texture,
         live->SetImage(std::move(image));
     }
 }
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 ResourceManager& Resources() { return ResourceManager::Instance(); }
 

@@ -12,6 +12,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
@@ -33,8 +34,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
         live->SetActive(shown);
     }
 }
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 template <class Map>
 const typename Map::mapped_type* Row(const Map& map, int id) {

@@ -7,6 +7,7 @@
 #include "missions/vip/UIPopupVipReward.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AmbassadorRankRewardSlot.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kAdvantageTexts = 9;
 constexpr int kLastPlace = 4;
 constexpr int kOutsideRanking = 11;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {

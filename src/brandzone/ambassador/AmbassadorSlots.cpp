@@ -13,6 +13,7 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/INewMarks.h"
 #include "ui/IProfileThumbnail.h"
@@ -20,8 +21,6 @@
 #include "ui/UIParam.h"
 
 namespace {
-
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {

@@ -22,6 +22,7 @@
 #include "player/answers/RecvReward.h"
 #include "player/state/social/FriendItemCellData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/DressRoomDecoController.h"
 #include "ui/IContentsMove.h"
 #include "ui/ITopBar.h"
@@ -40,8 +41,6 @@ constexpr float kCelebrationSeconds = 1.5f;
 constexpr int kFriendLimit = 200;
 constexpr int kPreviewWidth = 720;
 constexpr int kPreviewHeight = 1280;
-
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {

@@ -12,6 +12,7 @@
 #include "player/PlayerData.h"
 #include "player/answers/RecvReward.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
@@ -25,8 +26,6 @@ namespace {
 namespace Hall = AmbassadorHallOfFame;
 
 constexpr float kAnswerSeconds = 1.5f;
-
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {

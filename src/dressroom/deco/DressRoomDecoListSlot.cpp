@@ -6,11 +6,10 @@
 #include "core/Utils.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/DecoFigures.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -17,13 +17,12 @@
 #include "engine/widgets/ui_root.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "tables/eUIPopup.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

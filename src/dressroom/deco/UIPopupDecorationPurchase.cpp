@@ -8,12 +8,11 @@
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/DressRoomDecoController.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {

@@ -10,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "tables/TableText.h"
 #include "tables/eAdReward.h"
 #include "tables/eUIPage.h"
 #include "ui/UIManager.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr const char* kTag = "UIPopupCharge";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

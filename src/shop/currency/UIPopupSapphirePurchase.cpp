@@ -6,16 +6,13 @@
 #include "core/eWealthType.h"
 #include "engine/log.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
 namespace {
 
 constexpr const char* kTag = "UIPopupSapphirePurchase";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

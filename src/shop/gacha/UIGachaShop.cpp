@@ -16,6 +16,7 @@
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "tables/eUserItemType.h"
 #include "core/eWealthType.h"
 #include "shop/ShopLinks.h"
@@ -33,10 +34,6 @@ namespace {
 constexpr const char* kTag = "UIGachaShop";
 constexpr int kLuckyShopTutorial = 4;
 constexpr int kTutorialProducts[] = {100, 200};
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

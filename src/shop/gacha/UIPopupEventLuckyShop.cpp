@@ -15,6 +15,7 @@
 #include "player/PlayerData.h"
 #include "shop/ShopLinks.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/TableText.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
@@ -24,10 +25,6 @@
 #include "ui/UIParam.h"
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

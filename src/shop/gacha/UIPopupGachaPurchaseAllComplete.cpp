@@ -13,16 +13,13 @@
 #include "engine/tween.h"
 #include "player/DataManager.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/TableText.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

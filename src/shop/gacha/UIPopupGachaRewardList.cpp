@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
+#include "tables/TableText.h"
 #include "ui/BingoRewardPercentageSlotData.h"
 #include "player/DataManager.h"
 #include "shop/gacha/GachaCtrl.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr const char* kTag = "UIPopupGachaRewardList";
 constexpr int kCountryFilterTypeLow = 2;
 constexpr int kCountryFilterTypeHigh = 3;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

@@ -23,6 +23,7 @@
 #include "shop/InAppPurchaseFlow.h"
 #include "shop/UIInAppShop.h"
 #include "shop/UIPopupInappPackageInfo.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -31,10 +32,6 @@ constexpr const char* kTag = "InAppProductSlots";
 constexpr int kFreePayType = 0;
 
 using ProductType = TableManager::ProductMapData::eProductType;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 bool IsPackageType(int type) {
     return type >= static_cast<int>(ProductType::Daily) &&

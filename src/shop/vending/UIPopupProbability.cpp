@@ -8,6 +8,7 @@
 #include "engine/platform/platform.h"
 #include "engine/widgets/panel.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonScrollView.h"
 #include "ui/UIParam.h"
@@ -18,10 +19,6 @@ constexpr const char* kTag = "UIPopupProbability";
 constexpr int kPityType = 3;
 constexpr int kLimitedType = 1;
 constexpr int kGroupPadding = 5;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 std::string GroupName(int groupId) {
     const auto& groups = TableManager::Instance().vendingProbGroupDic;

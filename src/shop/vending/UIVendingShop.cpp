@@ -22,6 +22,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/gacha/UIGachaShop.h"
+#include "tables/TableText.h"
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
 #include "ui/GachaPageIndicator.h"
@@ -41,10 +42,6 @@ constexpr int kJourneyTutorial = 5;
 constexpr int kTutorialRows[] = {100, 200};
 constexpr int kGoldTicketType = 7;
 constexpr int kLimitedWear = 1;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {
@@ -143,7 +140,6 @@ std::vector<std::string> BannerImages(const GachaShopData2& tab) {
 }
 
 }  // namespace
-
 
 // ---------------------------------------------------------------------------------------------
 // A tab

@@ -12,6 +12,7 @@
 #include "player/DataManager.h"
 #include "shop/vending/UIVendingShop.h"
 #include "shop/vending/VendingLogic.h"
+#include "tables/TableText.h"
 #include "tables/eUIPopup.h"
 #include "ui/UICommonDragView.h"
 #include "ui/UICommonGrid2.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr const char* kTag = "VendingReward";
 constexpr int kWearReward = 1;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

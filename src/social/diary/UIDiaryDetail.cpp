@@ -34,10 +34,6 @@ namespace {
 
 constexpr const char* kTag = "UIDiaryDetail";
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 void Touch() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
 }

@@ -27,10 +27,6 @@
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 void Touch() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
 }

@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {
         label->SetText(text);

@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 void Toast(const std::string& text) {
     UIManager::Instance().SetToastPopup(text);
 }
