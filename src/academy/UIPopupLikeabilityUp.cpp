@@ -16,6 +16,7 @@
 #include "ui/AnimatorEventListener.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ constexpr const char* kTag = "UIPopupLikeabilityUp";
 // The tutorial after which the temple can be visited from here whatever else is cleared.
 constexpr int kTempleTutorial = 20;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 // A mail of id 0 marks unread system mail for the red dots until the mailbox is read.
 void EnsureMailMark() {

@@ -18,17 +18,14 @@
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 namespace Rules = AmbassadorRules;
 namespace Rows = AmbassadorRows;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // The pass season: the current one while in play, else the one before it.
 int PassSeasonKey() {
@@ -207,9 +204,9 @@ void UIBrandAmbassador::SetSettingTabUI(eAmbassadorSettingState state) {
         button->SetActive(state == eAmbassadorSettingState::MyFeed);
         button->Owner()->SetActive(state != eAmbassadorSettingState::Achivement);
     }
-    Show(recordObj, state == eAmbassadorSettingState::Main);
-    Show(myFeedObj, state == eAmbassadorSettingState::MyFeed);
-    Show(achievementObj, state == eAmbassadorSettingState::Achivement);
+    SetShown(recordObj, state == eAmbassadorSettingState::Main);
+    SetShown(myFeedObj, state == eAmbassadorSettingState::MyFeed);
+    SetShown(achievementObj, state == eAmbassadorSettingState::Achivement);
 }
 
 void UIBrandAmbassador::SetSettingUI() {

@@ -16,14 +16,11 @@
 #include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 int TypeOf(int wearId) {
     const auto& wears = TableManager::Instance().wearDataDic;
@@ -182,12 +179,12 @@ void UIDressRoom::OnClickedSlotEquipedWear(int id) {
 
 void UIDressRoom::SetEquipedWearUI(int equipedWearId) {
     if (equipedWearId == 0) {
-        Show(objEquipedWear, false);
-        Show(objNoneEquipedWearSlot, !InStep(currStep));
+        SetShown(objEquipedWear, false);
+        SetShown(objNoneEquipedWearSlot, !InStep(currStep));
         return;
     }
-    Show(objEquipedWear, true);
-    Show(objNoneEquipedWearSlot, false);
+    SetShown(objEquipedWear, true);
+    SetShown(objNoneEquipedWearSlot, false);
     CommonCompactWearSlot* slot = slotEquipedWear.Get();
     if (slot == nullptr) {
         return;
@@ -315,9 +312,9 @@ void UIDressRoom::InitUndoData() {
 }
 
 void UIDressRoom::RefreshUndo() {
-    Show(objUndoDisable, _undoType == -1);
-    Show(objUndoUndo, _undoType == 1);
-    Show(objUndoRedo, _undoType == 0);
+    SetShown(objUndoDisable, _undoType == -1);
+    SetShown(objUndoUndo, _undoType == 1);
+    SetShown(objUndoRedo, _undoType == 0);
     const auto undo = static_cast<size_t>(eSubBtn::undo);
     if (undo < subButtonLabelArr.size() && subButtonLabelArr[undo]) {
         subButtonLabelArr[undo]->SetText(Text(_undoType == 0 ? "dressroom_redo" : "dressroom_undo"));
@@ -603,8 +600,8 @@ void UIDressRoom::SetPoseButtonState(int setId, bool isSetTab) {
         const bool special = HasSpecialPose(setId);
         if (special) {
             poseState = eSetPoseState::Special;
-            Show(specialPoseObj, true);
-            Show(defaultPoseObj, false);
+            SetShown(specialPoseObj, true);
+            SetShown(defaultPoseObj, false);
             if (poseStateButtonLabel) {
                 poseStateButtonLabel->SetText(Text("common_condition_complete"));
             }
@@ -635,15 +632,15 @@ void UIDressRoom::SetCharacterPoseState() {
 void UIDressRoom::OnClickPoseChangeButton() {
     if (poseState == eSetPoseState::Default) {
         poseState = eSetPoseState::Special;
-        Show(specialPoseObj, true);
-        Show(defaultPoseObj, false);
+        SetShown(specialPoseObj, true);
+        SetShown(defaultPoseObj, false);
         if (poseStateButtonLabel) {
             poseStateButtonLabel->SetText(Text("common_condition_complete"));
         }
     } else {
         poseState = eSetPoseState::Default;
-        Show(defaultPoseObj, true);
-        Show(specialPoseObj, false);
+        SetShown(defaultPoseObj, true);
+        SetShown(specialPoseObj, false);
         if (poseStateButtonLabel) {
             poseStateButtonLabel->SetText(Text("common_condition_nomal"));
         }

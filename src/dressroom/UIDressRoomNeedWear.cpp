@@ -7,14 +7,11 @@
 #include "dressroom/UIDressRoom.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 int At(const WearsByType& look, eWearType type) {
     const auto it = look.find(type);
@@ -131,13 +128,13 @@ void UIDressRoom::SetAmbassadorNeedWearHighlight() {
         if (type == 9) {
             for (size_t i = 0; i < decoCategories.size() && i < decoFxPivot.size(); ++i) {
                 if (decoCategories[i] == place->second.category) {
-                    Show(decoFxPivot[i], true);
+                    SetShown(decoFxPivot[i], true);
                 }
             }
         } else {
             const int position = type == 10 ? 8 : type - 1;
             if (position >= 0 && position < static_cast<int>(typeFxPivot.size())) {
-                Show(typeFxPivot[static_cast<size_t>(position)], true);
+                SetShown(typeFxPivot[static_cast<size_t>(position)], true);
             }
         }
     }

@@ -34,11 +34,7 @@ constexpr const char* kTag = "UIEventDice";
 // The event type the top-up popup buys dice under.
 constexpr int kDiceGoods = 2;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 std::string Count(int value) {
     return TextFormat::Format("x{0}", {value});
 }

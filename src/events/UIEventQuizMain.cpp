@@ -21,11 +21,7 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
 }

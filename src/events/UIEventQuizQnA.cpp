@@ -30,11 +30,7 @@ constexpr const char* kTag = "UIEventQuizQnA";
 // The event type the top-up popup buys quiz plays under.
 constexpr int kQuizGoods = 1;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
 }

@@ -32,11 +32,7 @@ constexpr float kFadeSeconds = 1.0f;
 constexpr float kCollectDelay = 0.7f;
 constexpr float kAfterOpening = 2.5f;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
 }

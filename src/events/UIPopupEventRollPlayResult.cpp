@@ -13,11 +13,7 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 template <class C>
 void Show(const engine::Ref<C>& part, bool shown) {
     if (C* live = part.Get()) {

@@ -29,11 +29,7 @@ namespace {
 constexpr const char* kTag = "UIPopupEventRoulette";
 constexpr const char* kNewMarkKey = "roulette_newmark";
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 float Delta() {
     return engine::Engine::Get().Time().deltaTime;
 }

@@ -19,6 +19,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/eMoveContents.h"
 
 namespace {
@@ -27,17 +28,9 @@ namespace Hall = AmbassadorHallOfFame;
 
 constexpr float kAnswerSeconds = 1.5f;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // Puts an outfit on a figure drawn as owned, without touching the player's own outfit.
 void Dress(UIMultiRoleCharacter* figure, const AmbassadorPost::WearDic& wearDic) {
@@ -69,7 +62,7 @@ void AmbassadorMinigameSlot::UpdateData(const std::shared_ptr<IReuseCellData>& c
         return;
     }
     cell = bound;
-    Show(checkObj, bound->isSelect);
+    SetShown(checkObj, bound->isSelect);
     if (bound->Index() == shownIndex_) {
         return;
     }
@@ -118,7 +111,7 @@ void AmbassadorTopRankSlot::UpdateData(const std::shared_ptr<IReuseCellData>& ce
         return;
     }
     shownIndex_ = bound->Index();
-    Show(firstRnakObj, bound->rank == 1);
+    SetShown(firstRnakObj, bound->rank == 1);
     SetText(pointLabel, Text("halloffame_score") + " : " + AmbassadorRules::Points(bound->point));
     Utils::SetNicknameLabel(nicknameLabel.Get(), bound->nickName);
     if (engine::Sprite* sprite = brandSprite.Get()) {
@@ -197,9 +190,9 @@ void UIBrandAmbassadorTopRank::SetData(const ParameterArray&) {
 
 void UIBrandAmbassadorTopRank::UiStateSet(bool isMinigame) {
     for (const auto& object : miniGameObjArr) {
-        Show(object, isMinigame);
+        SetShown(object, isMinigame);
     }
-    Show(topRankObj, !isMinigame);
+    SetShown(topRankObj, !isMinigame);
 }
 
 std::vector<int> UIBrandAmbassadorTopRank::GetRandomRangeIndex(int count, int range, int first) {

@@ -9,16 +9,13 @@
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIPopupSapphirePurchase";
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 std::optional<TableManager::LuckyShopData> RowOf(int id) {
     const auto& rows = TableManager::Instance().luckyShopDic;
