@@ -6,13 +6,14 @@
 # Joined files share one anonymous namespace and one file scope. scripts/unity_batches gives each
 # file the first batch of its target where no other file declares a file-local name of the same
 # (a helper, a constant, a `using`), so a clash moves a file to another batch instead of changing
-# which helper a call picks or failing the build. Nearly every file names its log tag kTag: each
-# included file's kTag is spelled with the file's unique id instead, so no header may declare a
-# kTag of its own.
+# which helper a call picks or failing the build; and it refuses two headers that define one name
+# apart, which a batch joining their includers would meet. Nearly every file names its log tag
+# kTag: each included file's kTag is spelled with the file's unique id instead, so no header may
+# declare a kTag of its own.
 
 # Files compiled on their own, each for its reason.
 set(RUNWAY_UNITY_SKIP
-    # Each takes 1.7 to 3 GB in a sanitized compile on its own: joined with others, a batch
+    # Each takes 1.8 to 3.3 GB in a sanitized compile on its own: joined with others, a batch
     # would pass the memory scripts/jobs gives a compile, and it has little to share.
     src/engine/web_socket.cpp
     src/engine/web_request.cpp
@@ -20,21 +21,37 @@ set(RUNWAY_UNITY_SKIP
     src/tables/TableRegistryRows2.cpp
     src/tables/TableRegistryRows3.cpp
     src/tables/TableRegistryRows4.cpp
+    # Their tests bring in Beast's WebSocket and HTTP code as well: the web socket's took its
+    # batch to 2.7 GB with three other tests.
+    tests/engine/test_web_socket.cpp
+    tests/engine/test_web_request.cpp
 )
 
 # Files whose sanitized compile takes the memory of several ordinary ones, each with that many
 # (scripts/unity_batches fills a batch up to RUNWAY_UNITY_BATCH of weight, an ordinary file
 # weighing 1), so that no batch passes the 1.5 GB scripts/jobs gives a compile. Peak resident
-# memory, sanitized and unoptimised as the test command builds the game: a batch of eight
-# ordinary files takes 0.4 to 0.9 GB, one of them alone 0.2 to 0.5 GB; each file below, alone,
-# about a gigabyte, and its batch of eight 1.6 to 1.7 GB. With the weight of six, two ordinary
-# files join it: 1.42 GB for the tables' and 1.12 GB for the stand-in's.
+# memory, sanitized and unoptimised as the test command builds the game with clang: with the
+# weights below, the game's batches of sixteen take 0.35 to 1.49 GB (half of them above 0.94 GB;
+# in eights, 0.3 to 1.57 GB). Three batches of tests, of eight as before, still take 1.67 to 1.81
+# GB. The Release build's batches stay under 1 GB.
 set(RUNWAY_UNITY_WEIGHTS
-    # 1.26 GB alone: its constructor and defaulted destructor make and tear down every table
-    # container TableManager.h holds (its batch of eight: 1.72 GB).
-    src/tables/TableManager.cpp 6
-    # 1.04 GB alone: Beast's HTTP parser and serializer (its batch of eight: 1.58 GB).
-    tools/devserver/http_connection.cpp 6
+    # Its constructor and defaulted destructor make and tear down every table container
+    # TableManager.h holds: with two of the tables' files, 1.55 GB; with ten, 1.94 GB.
+    src/tables/TableManager.cpp 15
+    # Beast's HTTP parser and serializer: with ten of the stand-in's files, 1.51 GB.
+    tools/devserver/http_connection.cpp 14
+    # The player's state is read and written by every one of them: sixteen took 2.63 GB, eight
+    # 1.57 GB.
+    src/player/DataManager*.cpp 3
+    # Each request's record reader and writer, made from the described structs: nine of them with
+    # two of the player's state files took 1.78 GB, sixteen 1.54 GB.
+    src/net/requests/*.cpp 2
+    # A test brings in GoogleTest's matchers and the fixtures of the game it drives, and gains
+    # little from a batch past eight (the tests' compile, 0.86 ks of processor time, took 27 s
+    # less in sixteens than in eights): sixteen took up to 2.2 GB, eight up to 1.8 GB.
+    tests/*.cpp 2
+    tests/*/*.cpp 2
+    tests/*/*/*.cpp 2
 )
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -54,6 +71,25 @@ function(runway_unity_batches)
     if(weighed_odd)
         message(FATAL_ERROR "RUNWAY_UNITY_WEIGHTS holds pairs of a source and its weight")
     endif()
+    # A pattern stands for each source it matches that no earlier entry names: the first entry
+    # that names a file gives its weight.
+    set(expanded "")
+    math(EXPR last "${weighed_count} - 1")
+    foreach(at RANGE 0 ${last} 2)
+        math(EXPR next "${at} + 1")
+        list(GET weighed ${at} pattern)
+        list(GET weighed ${next} weight)
+        if(pattern MATCHES "[*]")
+            file(GLOB matched RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}"
+                "${CMAKE_CURRENT_SOURCE_DIR}/${pattern}")
+        else()
+            set(matched "${pattern}")
+        endif()
+        foreach(source IN LISTS matched)
+            list(APPEND expanded "${source}" ${weight})
+        endforeach()
+    endforeach()
+    set(weighed ${expanded})
     list(TRANSFORM skip PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
     if(skip)
         set_source_files_properties(${skip} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "shop/UIPopupShopPurchase.h"
+#include "tables/TableText.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
@@ -26,7 +27,6 @@ using UIRefs::SetShown;
 using UIRefs::SetText;
 
 TableManager& Tables() { return TableManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 std::string N0(int value) { return Utils::CreateStringBuilderStrFormat("{0:N0}", {value}); }
 
 }  // namespace

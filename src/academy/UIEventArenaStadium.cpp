@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kTag = "UIEventArenaStadium";
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 int Goods() { return DataManager::Instance().GetUserItemCount(eUserItemType::item, UIEventArenaStadium::GOODS_ITEM_ID); }
 int& PlayCounter() { return DataManager::Instance().serverAcademyData.event_play_counter; }
 

@@ -43,7 +43,6 @@ constexpr const char* kTag = "UIFashionAcademyReady";
 // A real player's id has exactly this many characters; a computer opponent's any other.
 constexpr size_t kPlayerIdLength = 13;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 std::string Count(int value) { return TextFormat::ToString(value, "N0"); }
 ServerAcademyData& Academy() { return DataManager::Instance().serverAcademyData; }
 void ButtonSound() { SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01); }

@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kTag = "UIFashionWeekReady";
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 void ButtonSound() { SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01); }
 DataManager& Data() { return DataManager::Instance(); }
 
@@ -44,7 +43,7 @@ bool RewardPending() { return Data().ServerFashionWeekData_.reward_yn == "Y"; }
 
 // A topic link opens in the browser only as a web address: anything else (a file, an app's own
 // scheme) stays shut.
-bool IsWebAddress(std::string_view link) {
+bool StartsWithWebScheme(std::string_view link) {
     return link.starts_with("https://") || link.starts_with("http://");
 }
 
@@ -232,7 +231,7 @@ void UIFashionWeekReady::OnClickFashionweekIcon() {
     if (linkUrl.empty()) {
         return;
     }
-    if (!IsWebAddress(linkUrl)) {
+    if (!StartsWithWebScheme(linkUrl)) {
         engine::Log::Warning(kTag, "topic link is no web address; ignored");
         return;
     }

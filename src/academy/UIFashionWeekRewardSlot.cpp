@@ -15,8 +15,6 @@ using UIRefs::SetText;
 
 namespace {
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
-
 std::string RankText(int ranking) {
     return Utils::CreateStringBuilderStrFormat(Text("common_ranking_3"), {std::to_string(ranking)});
 }

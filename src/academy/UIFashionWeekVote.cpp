@@ -49,7 +49,6 @@ constexpr float kPickRise = 0.5f * kUnitsPerWorldUnit;
 // The players end 0.8 units further apart: each steps half of it outwards.
 constexpr float kPlayerStep = 0.4f * kUnitsPerWorldUnit;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 PlayerData& Me() { return *DataManager::Instance().m_cMyInfo; }
 
 const boost::json::object* ObjectOf(const boost::json::value* value) {

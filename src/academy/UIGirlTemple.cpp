@@ -34,7 +34,6 @@ constexpr const char* kModelName = "CharacterModel";
 constexpr float kGlidePerSecond = 8.0f;
 constexpr float kTypeCharsPerSecond = 30.0f;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 TableManager& Tables() { return TableManager::Instance(); }
 const ServerTempleGirlData* StateOf(int girlId) {
     const auto& girls = DataManager::Instance().serverTempleGirlDataDic;

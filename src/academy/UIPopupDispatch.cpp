@@ -11,6 +11,7 @@
 #include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/state/academy/DispatchRecords.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -22,7 +23,6 @@ using UIRefs::SetShown;
 using UIRefs::SetText;
 
 TableManager& Tables() { return TableManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 void Toast(const std::string& key) { UIManager::Instance().SetToastPopup(Text(key)); }
 
 // The first wear of a wear ticket, 0 for none.

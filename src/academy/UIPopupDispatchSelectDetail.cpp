@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
@@ -28,7 +29,6 @@ using UIRefs::SetText;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 void Toast(const std::string& key) { UIManager::Instance().SetToastPopup(Text(key)); }
 std::string N0(int value) { return Utils::CreateStringBuilderStrFormat("{0:N0}", {value}); }
 

@@ -23,7 +23,6 @@ using UIRefs::SetText;
 
 namespace {
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 std::string Count(int value) { return TextFormat::ToString(value, "N0"); }
 ServerAcademyData& Academy() { return DataManager::Instance().serverAcademyData; }
 

@@ -21,12 +21,6 @@
 using UIRefs::SetShown;
 using UIRefs::SetText;
 
-namespace {
-
-std::string Text(const std::string& key) { return TableText::GetString(key); }
-
-}  // namespace
-
 // ---- the wear information cell ----
 
 void UIWearInfoSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {

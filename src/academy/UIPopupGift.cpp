@@ -22,7 +22,6 @@ using UIRefs::SetText;
 
 namespace {
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
 

@@ -12,9 +12,11 @@
 #include "player/DataManager.h"
 #include "player/ServerMailItemData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -22,13 +24,7 @@ constexpr const char* kTag = "UIPopupLikeabilityUp";
 // The tutorial after which the temple can be visited from here whatever else is cleared.
 constexpr int kTempleTutorial = 20;
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 // A mail of id 0 marks unread system mail for the red dots until the mailbox is read.
 void EnsureMailMark() {

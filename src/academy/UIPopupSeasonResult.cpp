@@ -31,8 +31,6 @@ namespace {
 constexpr const char* kTag = "UIPopupSeasonResult";
 using State = UIPopupSeasonResult::PopupData::ePopupState;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
-
 int IntOf(const boost::json::object* object, const char* key) {
     const boost::json::value* value = object != nullptr ? object->if_contains(key) : nullptr;
     if (value == nullptr) {

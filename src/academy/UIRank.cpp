@@ -31,8 +31,6 @@ constexpr const char* kTag = "UIRank";
 // The academy's own row of a player who has not played this season.
 constexpr int kUnranked = 9999999;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
-
 int IntOf(const boost::json::object& element, const char* key) {
     const boost::json::value* value = element.if_contains(key);
     if (value == nullptr) {

@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kTag = "UISkillCard";
 constexpr float kComposeShowSeconds = 2.4f;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 DataManager& Data() { return DataManager::Instance(); }
 TableManager& Tables() { return TableManager::Instance(); }
 std::string N0(int value) { return TextFormat::ToString(value, "N0"); }

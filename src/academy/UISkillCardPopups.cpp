@@ -23,7 +23,6 @@ namespace {
 
 constexpr const char* kTag = "UISkillCard";
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 DataManager& Data() { return DataManager::Instance(); }
 TableManager& Tables() { return TableManager::Instance(); }
 UISkillCard* Page() { return UIManager::Instance().GetCurrentPageInstance<UISkillCard>(); }

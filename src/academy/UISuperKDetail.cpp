@@ -20,6 +20,7 @@
 #include "player/RewardInfo.h"
 #include "player/answers/RecvReward.h"
 #include "player/state/events/EventRecords.h"
+#include "tables/TableText.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -36,7 +37,6 @@ using UIRefs::SetText;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 std::string N0(int value) { return Utils::CreateStringBuilderStrFormat("{0:N0}", {value}); }
 
 int SetIdOf(int wearId) {

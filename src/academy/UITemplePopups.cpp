@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kTag = "UIPopupSkillInfo";
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 TableManager& Tables() { return TableManager::Instance(); }
 std::string Percent(const TableManager::GirlTempleForceData& force) {
     return TextFormat::ToString(GrowthRules::ForcePercent(force), "0.##");

@@ -30,7 +30,6 @@ namespace {
 constexpr const char* kTag = "UITraining";
 constexpr float kBarSeconds = 0.4f;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
 DataManager& Data() { return DataManager::Instance(); }
 std::string N0(int value) { return TextFormat::ToString(value, "N0"); }
 int RoundEven(float value) { return static_cast<int>(std::nearbyint(value)); }

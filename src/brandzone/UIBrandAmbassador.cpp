@@ -4,37 +4,29 @@
 
 #include "brandzone/ambassador/AmbassadorRules.h"
 #include "core/TimeManager.h"
-#include "core/UtilsRemainTime.h"
 #include "core/Utils.h"
+#include "core/UtilsRemainTime.h"
 #include "engine/log.h"
 #include "engine/widgets/layers.h"
 #include "missions/UIPopupSeasonPassPurchase.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/DressRoomDecoController.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 // The server's answer to a vote with none left.
 constexpr int kNoVotesLeft = 49002;
 
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 const TableManager::AmbassadorSeason* CurrentRow() {
     const auto& seasons = TableManager::Instance().ambassadorSeasonDic;
@@ -105,12 +97,12 @@ void UIBrandAmbassador::SetData(const ParameterArray& param) {
     BindButtons();
     ambassadorState = eAmbassadorState::Home;
     SetBottomButtonState();
-    Show(countryMarker, false);
-    Show(sortDropDown, false);
-    Show(detailObj, false);
+    SetShown(countryMarker, false);
+    SetShown(sortDropDown, false);
+    SetShown(detailObj, false);
     const bool inPlay = InPlay();
     for (const auto& holder : durationTimeObjArr) {
-        Show(holder, inPlay);
+        SetShown(holder, inPlay);
     }
     const bool saved = !param.empty();
     if (saved) {
@@ -208,7 +200,7 @@ void UIBrandAmbassador::SetBottomButtonState() {
         if (CommonButtonCtrl* button = bottomButtonArr[static_cast<size_t>(i)].Get()) {
             button->SetActive(selected);
         }
-        Show(roots[static_cast<size_t>(i)], selected);
+        SetShown(roots[static_cast<size_t>(i)], selected);
     }
 }
 

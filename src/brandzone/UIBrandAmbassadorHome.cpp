@@ -16,11 +16,13 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/DressRoomDecoController.h"
 #include "ui/ITopBar.h"
 #include "ui/UICommonScrollView.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -33,13 +35,7 @@ constexpr int kDetailHeight = 1280;
 // Countries whose rows stand for no brand of the contest.
 constexpr int kNoContestCountries[] = {10000, 80000};
 
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 bool Excluded(int brand) {
     const auto& excluded = TableManager::Instance().ambassadorExcludeBrandList;
@@ -105,8 +101,8 @@ void ReplaceCachedPost(RecvAmbOtherUserFeedData& cached, const AmbFeedUserData& 
 // ---- the brand list ----
 
 void UIBrandAmbassador::SetBrandGrid(int country) {
-    Show(brandListObj, true);
-    Show(feedObj, false);
+    SetShown(brandListObj, true);
+    SetShown(feedObj, false);
     const TableManager& tables = TableManager::Instance();
     const int season = AmbassadorSeason::GetSeasonId();
     const auto row = tables.ambassadorSeasonDic.find(season);
@@ -170,7 +166,7 @@ void UIBrandAmbassador::OnClickSortDropDown() {
 
 engine::Routine UIBrandAmbassador::CoDropDownTimer() {
     co_await engine::WaitForSeconds{kDropDownSeconds};
-    Show(sortDropDown, false);
+    SetShown(sortDropDown, false);
     dropDownCoroutine.reset();
 }
 
@@ -179,7 +175,7 @@ void UIBrandAmbassador::OnClickSortDropDownElement(int index) {
         StopRoutine(*dropDownCoroutine);
         dropDownCoroutine.reset();
     }
-    Show(sortDropDown, false);
+    SetShown(sortDropDown, false);
     for (size_t entry = 0; entry < sortSelectedLabelArr.size(); ++entry) {
         const bool chosen = static_cast<int>(entry) == index;
         if (engine::Label* label = sortSelectedLabelArr[entry].Get()) {
@@ -200,7 +196,7 @@ void UIBrandAmbassador::OnClickBrandSearch() {
     if (isCountrySearch) {
         isCountrySearch = false;
         searchCountry = 0;
-        Show(countryMarker, false);
+        SetShown(countryMarker, false);
         SetBrandGrid(0);
         return;
     }
@@ -211,7 +207,7 @@ void UIBrandAmbassador::OnClickBrandSearch() {
 void UIBrandAmbassador::BrandCountrySearch(int country) {
     isCountrySearch = true;
     searchCountry = country;
-    Show(countryMarker, true);
+    SetShown(countryMarker, true);
     SetBrandGrid(country);
 }
 
@@ -240,8 +236,8 @@ void UIBrandAmbassador::OnClickRewardInfo() {
 // ---- the feed ----
 
 void UIBrandAmbassador::SetFeedGrid() {
-    Show(brandListObj, false);
-    Show(feedObj, true);
+    SetShown(brandListObj, false);
+    SetShown(feedObj, true);
     if (UIReuseGrid* grid = feedGrid.Get()) {
         grid->ClearItem(false);
         if (auto* view = grid->Owner()->Parent() != nullptr
@@ -316,8 +312,8 @@ void UIBrandAmbassador::NextFeedSearch() {
 void UIBrandAmbassador::SetDetailData(const std::vector<AmbDecoData>& objects, const AmbassadorPost::WearDic& wearDic,
                                       int bg) {
     detailOpen = true;
-    Show(detailObj, true);
-    Show(cameraObj, true);
+    SetShown(detailObj, true);
+    SetShown(cameraObj, true);
     AmbassadorPost::ShowBackground(detailBGTexture.Get(), bg);
     AmbassadorPost::Draw(detailCreatePos.Get(), objects, wearDic, 1.0f);
     MoveDetailToCameraLayer();
@@ -340,8 +336,8 @@ void UIBrandAmbassador::SetDetailData(const std::vector<AmbDecoData>& objects, c
 
 void UIBrandAmbassador::OnClickDetailClose() {
     detailOpen = false;
-    Show(detailObj, false);
-    Show(cameraObj, false);
+    SetShown(detailObj, false);
+    SetShown(cameraObj, false);
     AmbassadorPost::Draw(detailCreatePos.Get(), {}, {}, 1.0f);
     if (ITopBar* bar = UIManager::Instance().PeekTopBar()) {
         bar->SetBackButtonPreInfo();

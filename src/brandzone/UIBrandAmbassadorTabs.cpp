@@ -13,24 +13,19 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tables/eItemType.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 namespace Rules = AmbassadorRules;
 namespace Rows = AmbassadorRows;
 
-
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // The pass season: the current one while in play, else the one before it.
 int PassSeasonKey() {
@@ -209,9 +204,9 @@ void UIBrandAmbassador::SetSettingTabUI(eAmbassadorSettingState state) {
         button->SetActive(state == eAmbassadorSettingState::MyFeed);
         button->Owner()->SetActive(state != eAmbassadorSettingState::Achivement);
     }
-    Show(recordObj, state == eAmbassadorSettingState::Main);
-    Show(myFeedObj, state == eAmbassadorSettingState::MyFeed);
-    Show(achievementObj, state == eAmbassadorSettingState::Achivement);
+    SetShown(recordObj, state == eAmbassadorSettingState::Main);
+    SetShown(myFeedObj, state == eAmbassadorSettingState::MyFeed);
+    SetShown(achievementObj, state == eAmbassadorSettingState::Achivement);
 }
 
 void UIBrandAmbassador::SetSettingUI() {

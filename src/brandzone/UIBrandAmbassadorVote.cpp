@@ -19,6 +19,7 @@
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/eGuideContents.h"
 
 namespace {
@@ -38,11 +39,7 @@ constexpr eSoundID kVoteSound = eSoundID::sfx_vote_01;
 constexpr int kVoteTutorial = 33;
 constexpr int kVoteAdvice = static_cast<int>(eJangAdvice::brandAmbbassador2);
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 DateTime Now() { return TimeManager::Instance().presentServerTime(); }
 
@@ -99,7 +96,7 @@ void UIBrandAmbassador::VoteTimeTick() {
     // After the last season in the table no rule is left: the stock shows as it stands.
     const int max = rule ? rule->max : user.vote_cnt;
     const std::optional<int> remaining = rule ? Rules::CatchUpVotes(user, *rule, Now()) : std::nullopt;
-    Show(voteRefillTimeObj, remaining.has_value());
+    SetShown(voteRefillTimeObj, remaining.has_value());
     if (remaining) {
         if (engine::Label* label = voteRefillTimeLabel.Get()) {
             label->SetText(Utils::ConvertRemainTimeToString(*remaining));
@@ -117,8 +114,8 @@ void UIBrandAmbassador::VoteTimeTick() {
 
 void UIBrandAmbassador::SetVoteUI(bool canVote) {
     canVote_ = canVote;
-    Show(canVoteObj, canVote);
-    Show(cannotVoteObj, !canVote);
+    SetShown(canVoteObj, canVote);
+    SetShown(cannotVoteObj, !canVote);
 }
 
 void UIBrandAmbassador::SetCannotVote() {
@@ -248,15 +245,15 @@ engine::Routine UIBrandAmbassador::CoVoteWait(RecvAmbVoteAfterCharacterData answ
     if (engine::Label* label = lbVoteScore[other].Get()) {
         label->SetText(FirstScore(Key(scores, "unselected_point")));
     }
-    Show(aniVote[0], true);
-    Show(aniVote[1], true);
+    SetShown(aniVote[0], true);
+    SetShown(aniVote[1], true);
     co_await engine::WaitForSeconds{kScoreSeconds};
-    Show(aniVote[0], false);
-    Show(aniVote[1], false);
+    SetShown(aniVote[0], false);
+    SetShown(aniVote[1], false);
     if (Utils::ConvertYN(answer.ans_yn)) {
-        Show(aniVoteSelectResult, true);
+        SetShown(aniVoteSelectResult, true);
         co_await engine::WaitForSeconds{kResultSeconds};
-        Show(aniVoteSelectResult, false);
+        SetShown(aniVoteSelectResult, false);
     }
     Slide(voteCharMove[0], -kInside, -kOutside);
     Slide(voteCharMove[1], kInside, kOutside);

@@ -1,16 +1,15 @@
 #pragma once
-// The small steps every closet and collection screen takes on its widgets: a text by key, a
-// label's text and an object's visibility, each doing nothing for a widget the template lacks.
+// The small steps every closet and collection screen takes on its widgets: a label's text and an
+// object's visibility, each doing nothing for a widget the template lacks; and, from TableText.h,
+// a text by key.
 
 #include <string>
 
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 namespace ClosetUi {
-
-inline std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 inline void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {

@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
 #include "tables/WearPlaceIndex.h"
 #include "ui/INewMarks.h"
@@ -26,7 +27,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 constexpr const char* kTag = "UICloset";
 

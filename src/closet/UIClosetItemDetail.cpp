@@ -18,6 +18,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "tables/TableManager.h"
 #include "tables/UtilsTables.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/ITopBar.h"
@@ -30,7 +31,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 constexpr const char* kTag = "UIClosetItemDetail";
 

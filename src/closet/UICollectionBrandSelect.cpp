@@ -21,7 +21,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 constexpr const char* kTag = "UICollectionBrandSelect";
 constexpr int kLabBrand = 1001;

@@ -12,6 +12,7 @@
 #include "core/SoundManager.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableManager.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -20,7 +21,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     const engine::GameObject* live = object.Get();

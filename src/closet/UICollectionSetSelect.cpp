@@ -25,7 +25,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 constexpr const char* kTag = "UICollectionSetSelect";
 

@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "player/DataManager.h"
 #include "player/state/shop/eShopState.h"
+#include "tables/TableManager.h"
 #include "ui/Collider2D.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
@@ -22,7 +23,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 constexpr const char* kTag = "UICollectionSetSelect";
 
@@ -39,7 +39,7 @@ eWearType TypeOf(int wearId) {
 }
 
 // Only pages of the web open from a table's link; anything else is refused.
-bool IsWebAddress(const std::string& link) {
+bool StartsWithWebScheme(const std::string& link) {
     return link.starts_with("https://") || link.starts_with("http://");
 }
 
@@ -379,11 +379,12 @@ void UICollectionSetSelect::OnClickOfficialLink(int kind) {
         default:
             break;
     }
-    UIManager::Instance().SendPostDailyMissionProcess(TableManager::DailyMissionData::ID_OPEN_BRAND_LINK, [link] {
-        if (IsWebAddress(link)) {
-            WebAddress::OpenInBrowser(link);
-        } else {
-            engine::Log::Error(kTag, "a brand link that is no web address is not opened");
-        }
-    });
+    UIManager::Instance().SendPostDailyMissionProcess(
+        TableManager::DailyMissionData::ID_OPEN_BRAND_LINK, [link] {
+            if (StartsWithWebScheme(link)) {
+                WebAddress::OpenInBrowser(link);
+            } else {
+                engine::Log::Error(kTag, "a brand link that is no web address is not opened");
+            }
+        });
 }

@@ -30,7 +30,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 constexpr const char* kTag = "UIPopupBatchDisassemble";
 constexpr const char* kGiveRouteKey = "STAMPTOUR_GIVE_GETROUTE_KEY";

@@ -7,28 +7,24 @@
 #include "core/SoundManager.h"
 #include "engine/templates.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/UIBaseInfo.h"
 
 #include "tables/TableManager.h"
 #include "ui/PopupClose.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 }  // namespace
 
 void UIPopupCollectionEvent::OnAwake() {
     UIPopup::OnAwake();
-    Show(completeObj, false);
+    SetShown(completeObj, false);
     if (collectionCompleteLabel) {
         collectionCompleteLabel->SetText(Text("txt_collection_complete"));
     }
@@ -61,12 +57,12 @@ void UIPopupCollectionEvent::SetData(const ParameterArray& param) {
     currentSetDic = set != tables.wearSetDataDic.end() ? set->second.GetWearSetDic()
                                                        : tsl::ordered_map<eWearType, int>{};
     const bool complete = IsComplete();
-    Show(completeShadow, complete);
-    Show(completeBG, complete);
+    SetShown(completeShadow, complete);
+    SetShown(completeBG, complete);
     if (collectionCompleteLabel) {
         collectionCompleteLabel->Owner()->SetActive(complete);
     }
-    Show(completeObj, complete);
+    SetShown(completeObj, complete);
     if (collectionNameLabel) {
         collectionNameLabel->SetText(Text("set_name_" + std::to_string(setId)));
     }

@@ -11,7 +11,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 }  // namespace
 

@@ -4,13 +4,8 @@
 #include "closet/UICollectionBrandSelect.h"
 #include "closet/UICollectionSetSelect.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
-
-namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-}  // namespace
 
 void UIPopupCollectionSearch::OnAwake() {
     UIPopup::OnAwake();

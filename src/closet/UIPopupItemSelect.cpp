@@ -5,6 +5,7 @@
 #include "closet/UIClosetItemDetail.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableManager.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using ClosetUi::SetLabel;
 using ClosetUi::Show;
-using ClosetUi::Text;
 
 // The item detail page while it is the current page.
 UIClosetItemDetail* LiveDetail() {

@@ -7,20 +7,22 @@
 
 #include <boost/json.hpp>
 
-#include "ui/UIBrandSearchSlot.h"
-#include "closet/UICloset.h"
 #include "closet/SearchKeyword.h"
+#include "closet/UICloset.h"
 #include "closet/UITagSearchSlot.h"
-#include "ui/WearSearchTarget.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "tables/UtilsTables.h"
 #include "ui/IDressRoomPage.h"
+#include "ui/UIBrandSearchSlot.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
+#include "ui/WearSearchTarget.h"
 
 namespace {
 
@@ -31,13 +33,7 @@ constexpr int kName = 2;
 // The keyword a search button reads when the input holds nothing of the player's: never kept.
 constexpr std::string_view kSearchWord = "search";
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -93,7 +89,9 @@ void SearchRecommendButton::SetTagColor(int tagTypeDataId) {
     }
 }
 
-void SearchRecommendButton::ActiveSelect(bool isActive) { Show(select, isActive); }
+void SearchRecommendButton::ActiveSelect(bool isActive) {
+    SetShown(select, isActive);
+}
 
 // ---- WearSearchSavedNameSlot ----
 
@@ -185,10 +183,10 @@ void UIPopupWearSearch::SetSearchTopState(int n) {
     }
     for (size_t i = 0; i < tabInfoList.size(); ++i) {
         const bool shown = (i <= 1 && n == kCommon) || (i == 2 && n == kBrand) || (i == 3 && n == kName);
-        Show(tabInfoList[i], shown);
+        SetShown(tabInfoList[i], shown);
     }
-    Show(objBottomBtn1, n == kCommon);
-    Show(objBottomBtn2, n != kCommon);
+    SetShown(objBottomBtn1, n == kCommon);
+    SetShown(objBottomBtn2, n != kCommon);
     switch (n) {
         case kCommon:
             RebuildAttributeButtons();

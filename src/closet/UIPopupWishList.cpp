@@ -24,30 +24,22 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/IGetRoutes.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr std::string_view kTag = "UIPopupWishList";
 using State = eCommonWearCompactSlotState;
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetText;
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 const ServerWishList* RecordOf(int slotNumber) {
     const auto& records = DataManager::Instance().serverWishList;
@@ -115,7 +107,8 @@ void WishListSetSlot::Init(int idx) {
     if (idx > 0) {
         const auto& rows = TableManager::Instance().wishListDataDic;
         const auto row = rows.find(idx + 1);
-        Say(lbInactice, TextFormat::Format("Lv.{0}", {row != rows.end() ? row->second.open_level : 0}));
+        SetText(lbInactice,
+                TextFormat::Format("Lv.{0}", {row != rows.end() ? row->second.open_level : 0}));
     }
     Refresh();
 }
@@ -123,21 +116,21 @@ void WishListSetSlot::Init(int idx) {
 void WishListSetSlot::Refresh() {
     for (const auto& object : {objSlotInfo, objNormal, objComplete, objNonSelected, objInactice,
                                objInactivePlus}) {
-        Show(object, false);
+        SetShown(object, false);
     }
-    Show(objSelected, _isSelected);
+    SetShown(objSelected, _isSelected);
     if (!_isActive) {
-        Show(objInactice, true);
-        Show(objInactivePlus, _isNextInactiveSlot);
+        SetShown(objInactice, true);
+        SetShown(objInactivePlus, _isNextInactiveSlot);
         return;
     }
     const ServerWishList* record = RecordOf(slotIdx + 1);
     const TableManager::WearSetData* set = record != nullptr ? SetRow(record->saved_set_id) : nullptr;
     if (set == nullptr) {
-        Show(objNonSelected, true);
+        SetShown(objNonSelected, true);
         return;
     }
-    Show(objSlotInfo, true);
+    SetShown(objSlotInfo, true);
     std::vector<int> wears;
     int owned = 0;
     for (const auto& [slot, wear] : set->GetWearSetDic()) {
@@ -147,17 +140,17 @@ void WishListSetSlot::Refresh() {
     Dress(uiModel.Get(), wears);
     const ServerWearSetData* collection = CollectionOf(set->id);
     if (collection != nullptr && collection->isComplete) {
-        Show(objComplete, true);
-        Say(lbProgress, "100");
+        SetShown(objComplete, true);
+        SetText(lbProgress, "100");
         return;
     }
-    Show(objNormal, true);
+    SetShown(objNormal, true);
     if (wears.empty()) {
-        Say(lbProgress, "00");
+        SetText(lbProgress, "00");
         return;
     }
     const float share = std::min(100.0f, static_cast<float>(owned) / static_cast<float>(wears.size()) * 100.0f);
-    Say(lbProgress, TextFormat::ToString(std::round(share), "N0"));
+    SetText(lbProgress, TextFormat::ToString(std::round(share), "N0"));
 }
 
 void WishListSetSlot::SetNextSlot() {
@@ -167,7 +160,7 @@ void WishListSetSlot::SetNextSlot() {
 
 void WishListSetSlot::SetSelectState(bool selected) {
     _isSelected = selected;
-    Show(objSelected, selected);
+    SetShown(objSelected, selected);
 }
 
 void WishListSetSlot::OnClickedSlot() {
@@ -238,15 +231,15 @@ void WishListSetSlot::OpenSlot(int level, int slotNumber, bool isFree, int price
 
 void UIPopupWishList::OnAwake() {
     UIPopup::OnAwake();
-    Say(lbNoneMsg, Text("wishlist_none_select_msg"));
-    Say(lbSelectSetBtn, Text("wishlist_select_set"));
-    Say(lbRecommendSetBtn, Text("wishlist_recommend_set"));
-    Say(lbEnoughMaterial, Text("wishlist_enough_material"));
-    Say(lbLackMaterial, Text("wishlist_lack_material_title"));
-    Say(lbMissionReceiveBtn, Text("common_receive"));
-    Say(lbMissionFinishBtn, Text("txt_complete"));
-    Say(lbMissionProgressBtn, Text("common_proceeding"));
-    Say(lbMissionDesc, Text("event_craft_desc"));
+    SetText(lbNoneMsg, Text("wishlist_none_select_msg"));
+    SetText(lbSelectSetBtn, Text("wishlist_select_set"));
+    SetText(lbRecommendSetBtn, Text("wishlist_recommend_set"));
+    SetText(lbEnoughMaterial, Text("wishlist_enough_material"));
+    SetText(lbLackMaterial, Text("wishlist_lack_material_title"));
+    SetText(lbMissionReceiveBtn, Text("common_receive"));
+    SetText(lbMissionFinishBtn, Text("txt_complete"));
+    SetText(lbMissionProgressBtn, Text("common_proceeding"));
+    SetText(lbMissionDesc, Text("event_craft_desc"));
 }
 
 void UIPopupWishList::SetData(const ParameterArray& param) {
@@ -254,14 +247,14 @@ void UIPopupWishList::SetData(const ParameterArray& param) {
     const int index = UIParam::GetOr<int>(param, 1, 0);
     const WearSet wears = UIParam::GetOr<WearSet>(param, 2, {});
     const bool wishList = _type == eType::wishList;
-    Show(objWishListTop, wishList);
-    Show(objSetName, wishList);
-    Show(objHelpBtn, wishList);
-    Show(objEventCraftTop, !wishList);
-    Show(objMissionFrame, !wishList);
-    Say(lbTimer, "");
-    Say(lbMissionTitle, "");
-    Say(lbSetName, "");
+    SetShown(objWishListTop, wishList);
+    SetShown(objSetName, wishList);
+    SetShown(objHelpBtn, wishList);
+    SetShown(objEventCraftTop, !wishList);
+    SetShown(objMissionFrame, !wishList);
+    SetText(lbTimer, "");
+    SetText(lbMissionTitle, "");
+    SetText(lbSetName, "");
     if (!wishList) {
         SetEventMode();
         if (_eventSeason != 0) {
@@ -269,7 +262,7 @@ void UIPopupWishList::SetData(const ParameterArray& param) {
         }
         return;
     }
-    Say(lbTitle, Text("content_name_wishlist"));
+    SetText(lbTitle, Text("content_name_wishlist"));
     for (size_t i = 0; i < setSlots.size(); ++i) {
         if (WishListSetSlot* slot = setSlots[i].Get()) {
             slot->Init(static_cast<int>(i));
@@ -328,20 +321,20 @@ void UIPopupWishList::RefreshWearFrame(const std::optional<WearSet>& wears) {
     }
     const TableManager::WearSetData* set = SetRow(SelectedSetId());
     if (set == nullptr) {
-        Show(objSetFrame, false);
-        Show(objNoneFrame, true);
+        SetShown(objSetFrame, false);
+        SetShown(objNoneFrame, true);
         return;
     }
-    Show(objSetFrame, true);
-    Show(objNoneFrame, false);
-    Show(objRemoveSetBtn, true);
-    Show(objChangeSetBtn, true);
+    SetShown(objSetFrame, true);
+    SetShown(objNoneFrame, false);
+    SetShown(objRemoveSetBtn, true);
+    SetShown(objChangeSetBtn, true);
     _wearSetDic = set->GetWearSetDic();
-    Say(lbSetName, TableManager::Instance().GetStringSetNameBySetId(set->id));
+    SetText(lbSetName, TableManager::Instance().GetStringSetNameBySetId(set->id));
     const ServerWearSetData* collection = CollectionOf(set->id);
     const bool complete = collection != nullptr && collection->isComplete;
-    Show(objGoToCollection, complete);
-    Show(uiNewNotice, collection != nullptr && collection->isReward);
+    SetShown(objGoToCollection, complete);
+    SetShown(uiNewNotice, collection != nullptr && collection->isReward);
     // The pinned set's quest is done once the redraw finds its collection complete.
     if (complete) {
         FirebaseLogManager::Instance().OnWishlistComplete(set->id);
@@ -533,8 +526,8 @@ void UIPopupWishList::OnClickedSetRemove() {
                         if (WishListSetSlot* slot = popup->_selectedSlot.Get()) {
                             slot->Refresh();
                         }
-                        Show(popup->objSetFrame, false);
-                        Show(popup->objNoneFrame, true);
+                        SetShown(popup->objSetFrame, false);
+                        SetShown(popup->objNoneFrame, true);
                     }
                 },
                 0, slotNumber);
@@ -571,8 +564,8 @@ void UIPopupWishList::RefreshMaterialFrame() {
             WishListMaterials::FindMaterials(wear, 1, needs, used);
         }
     }
-    Show(objEnoughMaterialFrame, needs.empty());
-    Show(objLackMaterialFrame, !needs.empty());
+    SetShown(objEnoughMaterialFrame, needs.empty());
+    SetShown(objLackMaterialFrame, !needs.empty());
     if (needs.empty() || grid == nullptr) {
         return;
     }
@@ -655,7 +648,7 @@ void UIPopupWishList::OnClickedMaterialSlot(int idx) {
 // ---- the craft event ----
 
 void UIPopupWishList::SetEventMode() {
-    Say(lbTitle, Text("content_name_eventcraft"));
+    SetText(lbTitle, Text("content_name_eventcraft"));
     if (engine::GameObject* parent = trReuseWearParent.Get()) {
         auto& position = parent->GetTransform().localPosition;
         position = {position.x, 7.0f};
@@ -688,11 +681,11 @@ void UIPopupWishList::SetEventMode() {
 }
 
 void UIPopupWishList::RefreshEventView(const std::optional<WearSet>& wears) {
-    Show(objSetFrame, true);
-    Show(objNoneFrame, false);
-    Show(objRemoveSetBtn, false);
-    Show(objChangeSetBtn, false);
-    Show(objGoToCollection, false);
+    SetShown(objSetFrame, true);
+    SetShown(objNoneFrame, false);
+    SetShown(objRemoveSetBtn, false);
+    SetShown(objChangeSetBtn, false);
+    SetShown(objGoToCollection, false);
     _wearSetDic.clear();
     const TableManager& tables = TableManager::Instance();
     const auto rows = tables.eventCraftWearDic.find(_eventSeason);
@@ -733,7 +726,7 @@ engine::Routine UIPopupWishList::UpdateMissionTime() {
     const DateTime end = season->second.front().GetEndTime();
     while (true) {
         const std::string left = Utils::ConvertRemainTimeToString(end);
-        Say(lbTimer, left);
+        SetText(lbTimer, left);
         if (left.empty()) {
             _updateMissionTime = {};
             co_return;
@@ -743,27 +736,27 @@ engine::Routine UIPopupWishList::UpdateMissionTime() {
 }
 
 void UIPopupWishList::RefreshMissionFrame() {
-    Say(lbMissionTitle, Text("event_craft_" + std::to_string(_eventSeason)));
+    SetText(lbMissionTitle, Text("event_craft_" + std::to_string(_eventSeason)));
     const int total = static_cast<int>(_wearSetDic.size());
     int owned = 0;
     for (const auto& [slot, wear] : _wearSetDic) {
         owned += Owned(wear) > 0 ? 1 : 0;
     }
-    Say(lbMissionProgress, TextFormat::Format("{0}/{1}", {owned, total}));
+    SetText(lbMissionProgress, TextFormat::Format("{0}/{1}", {owned, total}));
     if (engine::Slider* bar = slMissionProgress.Get()) {
         bar->SetValue(owned == total ? 1.0f : static_cast<float>(owned) / static_cast<float>(total));
     }
-    Show(objMissionProgressBtn, false);
-    Show(objMissionReceiveBtn, false);
-    Show(objMissionFinishBtn, false);
+    SetShown(objMissionProgressBtn, false);
+    SetShown(objMissionReceiveBtn, false);
+    SetShown(objMissionFinishBtn, false);
     if (engine::Sprite* icon = sprRewardIcon.Get()) {
         icon->SetSpriteName("popup_button_clubreward_2");
     }
     if (owned == total) {
         const bool received = DataManager::Instance().serverEventCraftHistorySet.count(_eventSeason) != 0;
-        Show(received ? objMissionFinishBtn : objMissionReceiveBtn, true);
+        SetShown(received ? objMissionFinishBtn : objMissionReceiveBtn, true);
     } else {
-        Show(objMissionProgressBtn, true);
+        SetShown(objMissionProgressBtn, true);
     }
 }
 

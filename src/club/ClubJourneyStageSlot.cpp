@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "player/DataManager.h"
 #include "player/state/club/ClubEventRecords.h"
+#include "tables/TableText.h"
 #include "ui/eChapterState.h"
 #include "tables/TableManager.h"
 #include "ui/ClubView.h"
@@ -18,10 +19,6 @@ using ClubView::Say;
 using ClubView::Show;
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 const TableManager::ClubStage* StageRow(int stageId) {
     const auto& rows = TableManager::Instance().clubStageDataDic;

@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/OwnedWearFilters.h"
 #include "player/PlayerData.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/IDressRoomPage.h"
 #include "ui/UIManager.h"
@@ -22,10 +23,6 @@ using ClubView::Show;
 namespace {
 
 constexpr const char* kTag = "ClubRaid";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 std::string MagnificationText(int feeling) {
     return ClubRaidRules::DecimalText(ClubRaidRules::FeelingMagnification(feeling).value_or(0.0));

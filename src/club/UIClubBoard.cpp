@@ -9,6 +9,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr const char* kSupportAddressKey = "support_address";
 constexpr const char* kDefaultSupportAddress = "help@runway.example";
 constexpr const char* kSeparator = "\n===============================\n";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 }  // namespace
 

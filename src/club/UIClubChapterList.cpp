@@ -6,6 +6,7 @@
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubEventRecords.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/IChapterPage.h"
 #include "ui/UIManager.h"
@@ -13,14 +14,6 @@
 
 using ClubView::Say;
 using ClubView::Show;
-
-namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-}  // namespace
 
 // ---- a chapter ----
 

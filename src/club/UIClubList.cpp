@@ -10,6 +10,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
@@ -22,10 +23,6 @@ using ClubView::Show;
 namespace {
 
 constexpr const char* kTag = "Club";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 UIClubList* CurrentList() {
     return UIManager::Instance().GetCurrentPageInstance<UIClubList>();

@@ -2,6 +2,7 @@
 
 #include "analytics/FirebaseLogManager.h"
 #include "club/ClubRules.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "club/UIClubRanking.h"
 #include "club/UIClubSetting.h"
@@ -28,10 +29,6 @@ using ClubView::Say;
 using ClubView::Show;
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void Open(eUIPage page, ParameterArray param = {}) {
     UIManager::Instance().AddUIBaseInfo(UIBaseInfo::Make(page), std::move(param), false);

@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/INewMarks.h"
 #include "ui/IProfileThumbnail.h"
@@ -30,10 +31,6 @@ constexpr const char* kTag = "Club";
 constexpr int kMaster = static_cast<int>(eClubMemberType::master);
 constexpr int kSubMaster = static_cast<int>(eClubMemberType::subMaster);
 constexpr int kNormal = static_cast<int>(eClubMemberType::normal);
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 const std::string& MyId() {
     return DataManager::Instance().m_cMyInfo->user_id;

@@ -3,6 +3,7 @@
 #include "analytics/FirebaseLogManager.h"
 #include "player/state/club/ClubRecords.h"
 #include "club/ClubRules.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -27,10 +28,6 @@ using ClubView::Show;
 namespace {
 
 constexpr const char* kTag = "Club";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 bool Cared() {
     const auto& member = DataManager::Instance().serverUserClubMember;

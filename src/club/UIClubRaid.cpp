@@ -17,6 +17,7 @@
 #include "player/PlayerData.h"
 #include "player/state/social/UserProfileSetData.h"
 #include "story/UIPopupStageCountCharge.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
@@ -31,10 +32,6 @@ using ClubView::Show;
 namespace {
 
 constexpr const char* kTag = "UIClubRaid";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 DataManager& Data() {
     return DataManager::Instance();

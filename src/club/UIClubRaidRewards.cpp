@@ -8,6 +8,7 @@
 #include "core/TextFormat.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/UIFashionWeekRewardSlotItem.h"
 #include "ui/UIManager.h"
@@ -17,10 +18,6 @@ using ClubView::Say;
 using ClubView::Show;
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 const TableManager& Tables() {
     return TableManager::Instance();

@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AmbassadorRankRewardSlot.h"
 #include "ui/ClubView.h"
 #include "ui/INewMarks.h"
@@ -23,10 +24,6 @@ using ClubView::Say;
 using ClubView::Show;
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void ShowRankFlags(std::span<const engine::Ref<engine::GameObject>> flags, int rank) {
     for (size_t i = 0; i < flags.size(); ++i) {

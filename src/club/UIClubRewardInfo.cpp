@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/UIFashionWeekRewardSlotItem.h"
 #include "ui/UIManager.h"
@@ -17,10 +18,6 @@ using ClubView::Show;
 namespace {
 
 constexpr const char* kTag = "Club";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 }  // namespace
 

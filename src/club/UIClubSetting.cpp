@@ -14,6 +14,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
@@ -26,10 +27,6 @@ using ClubView::Show;
 namespace {
 
 constexpr const char* kTag = "Club";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 PlayerData& Me() {
     return *DataManager::Instance().m_cMyInfo;

@@ -6,6 +6,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr const char* kTag = "Club";
 constexpr int kHiddenBrand = 1001;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 UIClubSetting* SettingsPage() {
     return UIManager::Instance().GetCurrentPageInstance<UIClubSetting>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "club/UIClubRanking.h"
 #include "closet/UIPopupBatchDisassemble.h"
@@ -27,10 +28,6 @@ using ClubView::Show;
 namespace {
 
 constexpr const char* kTag = "Club";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 }  // namespace
 

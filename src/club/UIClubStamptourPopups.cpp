@@ -9,6 +9,7 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ClubView.h"
 #include "ui/IMainLobbyPage.h"
 #include "ui/UIFashionWeekRewardSlotItem.h"
@@ -17,14 +18,6 @@
 
 using ClubView::Say;
 using ClubView::Show;
-
-namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-}  // namespace
 
 // ---- a reward row ----
 

@@ -33,10 +33,6 @@ constexpr const char* kSessionSecret = "session";
 constexpr const char* kSupportAddressKey = "support_address";
 constexpr const char* kDefaultSupportAddress = "help@runway.example";
 
-std::string Text(const std::string& key) {
-    return LocalizedText::Get(key);
-}
-
 // The display language of a device language tag ("ko-KR", "zh-TW", "en").
 eLanguageType LanguageOfDevice(const std::string& tag) {
     const std::string language = tag.substr(0, tag.find('-'));
@@ -296,22 +292,22 @@ void GameManager::OpenQuestionMail(const std::string& userId,
         os += (os.empty() ? "" : " ") + device.osVersion;
     }
     std::string body = "===============================\n";
-    body += Text("txt_setting_bug_etc_email_uid") + ": " + userId + "\n";
-    body += Text("txt_setting_bug_etc_email_device") + ": " + device.model + "\n";
-    body += Text("txt_setting_bug_etc_email_os_version") + ": " + os;
+    body += LocalizedText::Get("txt_setting_bug_etc_email_uid") + ": " + userId + "\n";
+    body += LocalizedText::Get("txt_setting_bug_etc_email_device") + ": " + device.model + "\n";
+    body += LocalizedText::Get("txt_setting_bug_etc_email_os_version") + ": " + os;
     if (logText) {
         body += "\nSystem Msg : \n" + *logText;
     }
     body += '\n';
-    body += Text("txt_setting_bug_etc_email_des");
+    body += LocalizedText::Get("txt_setting_bug_etc_email_des");
     body += "\n===============================\n";
-    body += Text("txt_setting_bug_etc_email_msg");
+    body += LocalizedText::Get("txt_setting_bug_etc_email_msg");
 
     const std::string address =
         engine::BuildConfig::GetString(kSupportAddressKey, kDefaultSupportAddress);
-    const std::string url = "mailto:" + address +
-                            "?subject=" + EscapeURL(Text("txt_setting_bug_etc_email")) +
-                            "&body=" + EscapeURL(body);
+    const std::string subject = LocalizedText::Get("txt_setting_bug_etc_email");
+    const std::string url =
+        "mailto:" + address + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
     engine::Platform::Mail().OpenMailLink(url);
 }
 

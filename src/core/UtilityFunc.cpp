@@ -10,10 +10,6 @@
 
 namespace {
 
-std::string Text(const char* key) {
-    return LocalizedText::Get(key);
-}
-
 // The largest non-zero unit of a time (4 days, 3 hours, 2 minutes, 1 seconds; 0 none) and its
 // count. One template for both precisions: every step is done in T.
 template <class T>
@@ -42,7 +38,7 @@ std::string LargestUnit(T seconds) {
     if (unit == 0) {
         return TextFormat::Format("{0:D2}:{1:D2}:{2:D2}:{3:D2}", {0, 0, 0, 0});
     }
-    return TextFormat::Format(Text(kKeys[unit]), {count});
+    return TextFormat::Format(LocalizedText::Get(kKeys[unit]), {count});
 }
 
 // A count past any time's (4e11 days of seconds) keeps the units apart.

@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::string_view kTag = "Utils";
 
-std::string Text(std::string_view key) {
-    return LocalizedText::Get(std::string(key));
-}
-
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
 }
@@ -187,7 +183,7 @@ std::string ConvertRemainTimeToString(const DateTime& end) {
             key = "common_schedule7";
             break;
     }
-    return TextFormat::Format(Text(key), {left.count});
+    return TextFormat::Format(LocalizedText::Get(key), {left.count});
 }
 
 std::int64_t RemainTimeStep(const DateTime& end) {
@@ -238,7 +234,7 @@ std::string LastLoginTimeToStr(const DateTime& login) {
     const char* key = since.unit == LoginUnit::day    ? "txt_connect_time_day"
                       : since.unit == LoginUnit::hour ? "txt_connect_time_hour"
                                                       : "txt_connect_time_min";
-    return TextFormat::Format(Text(key), {TextFormat::ToString(since.count, "0")});
+    return TextFormat::Format(LocalizedText::Get(key), {TextFormat::ToString(since.count, "0")});
 }
 
 std::int64_t LastLoginTimeStep(const DateTime& login) {
@@ -308,21 +304,21 @@ std::string GetRewardString(eRewardType type, int id) {
     switch (type) {
         case eRewardType::FreeSapphire:
         case eRewardType::InappSapphire:
-            return Text("common_sapphire");
+            return LocalizedText::Get("common_sapphire");
         case eRewardType::Coin:
-            return Text("common_coin");
+            return LocalizedText::Get("common_coin");
         case eRewardType::Heart:
-            return Text("common_heart");
+            return LocalizedText::Get("common_heart");
         case eRewardType::PrincessCoin:
-            return Text("common_princess_coin");
+            return LocalizedText::Get("common_princess_coin");
         case eRewardType::HonorCoin:
-            return Text("common_honor_coin");
+            return LocalizedText::Get("common_honor_coin");
         case eRewardType::UpcycleCoin:
-            return Text("common_upcycle_coin");
+            return LocalizedText::Get("common_upcycle_coin");
         case eRewardType::Wear:
-            return Text("wear_name_" + std::to_string(id));
+            return LocalizedText::Get("wear_name_" + std::to_string(id));
         case eRewardType::Item:
-            return Text("item_name_" + std::to_string(id));
+            return LocalizedText::Get("item_name_" + std::to_string(id));
         default:
             return {};
     }

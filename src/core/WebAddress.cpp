@@ -45,7 +45,7 @@ std::string Encoded(std::string_view address) {
 }
 
 // "http://" or "https://" and a host after it.
-bool IsWebAddress(std::string_view address) {
+bool HasWebSchemeAndHost(std::string_view address) {
     for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
         if (engine::Ascii::StartsWithNoCase(address, scheme)) {
             const std::string_view rest = address.substr(scheme.size());
@@ -74,7 +74,7 @@ namespace WebAddress {
 
 std::optional<std::string> Checked(std::string_view address) {
     const std::string_view trimmed = Trimmed(address);
-    if (!IsWebAddress(trimmed)) {
+    if (!HasWebSchemeAndHost(trimmed)) {
         engine::Log::Warning(kTag, "not a web address, not opened: '" +
                                        Encoded(trimmed.substr(0, 80)) + "'");
         return std::nullopt;

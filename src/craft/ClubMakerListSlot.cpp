@@ -9,26 +9,16 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubRecords.h"
+#include "tables/TableText.h"
 #include "tables/eUserItemType.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 bool IsMaster() {
     const auto& member = DataManager::Instance().serverUserClubMember;
@@ -47,18 +37,19 @@ void DesignDevMatSlot::SetSlot(const TableManager::ClubCraftDevMatData& mat, int
     const eRewardType kind =
         Utils::ConvertClubCraftMatTypeToRewardType(static_cast<eClubCraftMaterialType>(mat.material_type));
     const RewardInfo::UIData ui = RewardInfo::GetRewardUIData(kind, mat.material_value, eIconSize::icon);
-    Say(matNameLabel, mat.material_type == 1 ? Text("common_sapphire") : ui.name);
+    SetText(matNameLabel, mat.material_type == 1 ? Text("common_sapphire") : ui.name);
     if (matTexture) {
         matTexture->SetImage(ui.texture);
     }
-    Say(needCntLabel, TextFormat::ToString(mat.material_cnt, "N0"));
-    Say(progressLabel, std::to_string(progress) + "/" + std::to_string(mat.material_check_count));
+    SetText(needCntLabel, TextFormat::ToString(mat.material_cnt, "N0"));
+    SetText(progressLabel,
+            std::to_string(progress) + "/" + std::to_string(mat.material_check_count));
     if (progressSlider) {
         progressSlider->SetValue(mat.material_check_count > 0
                                      ? static_cast<float>(progress) / static_cast<float>(mat.material_check_count)
                                      : 0.0f);
     }
-    Show(canGiveFxObj, isOpen && CanGive() && progress < mat.material_check_count);
+    SetShown(canGiveFxObj, isOpen && CanGive() && progress < mat.material_check_count);
 }
 
 bool DesignDevMatSlot::CanGive() const {
@@ -118,8 +109,8 @@ bool ClubMakerListSlot::SetLimitState() {
     const auto& devs = TableManager::Instance().clubCraftDevDataDic;
     const auto dev = devs.find(cell->designId);
     const std::string text = dev != devs.end() ? LimitText(dev->second) : "";
-    Show(inActiveObj, !text.empty());
-    Say(inActiveLabel, text);
+    SetShown(inActiveObj, !text.empty());
+    SetText(inActiveLabel, text);
     return !text.empty();
 }
 
@@ -129,16 +120,16 @@ void ClubMakerListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellDa
         return;
     }
     const TableManager& tables = TableManager::Instance();
-    Say(bookMarkLabel, Text("favorite_wear"));
+    SetText(bookMarkLabel, Text("favorite_wear"));
     bool showClubMark = IsMaster() && !cell->isComplete;
-    Show(inActiveObj, false);
+    SetShown(inActiveObj, false);
     bool locked = false;
     if (const auto dev = tables.clubCraftDevDataDic.find(cell->designId);
         dev != tables.clubCraftDevDataDic.end() && dev->second.limit_type != 0) {
         locked = SetLimitState();
     }
     showClubMark = showClubMark && !locked;
-    Show(clubBookMarkObj, showClubMark);
+    SetShown(clubBookMarkObj, showClubMark);
     for (size_t k = 0; k < designDevMatSlotArr.size(); ++k) {
         DesignDevMatSlot* row = designDevMatSlotArr[k].Get();
         if (row == nullptr) {
@@ -151,14 +142,14 @@ void ClubMakerListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellDa
             row->SetSlot(cell->clubCraftMatList[k], progress, !locked);
         }
     }
-    Say(progressLabel, std::to_string(static_cast<int>(cell->sliderVal * 100.0f)) + "%");
+    SetText(progressLabel, std::to_string(static_cast<int>(cell->sliderVal * 100.0f)) + "%");
     if (progressSlider) {
         progressSlider->SetValue(cell->sliderVal);
     }
-    Show(bookMarkObj, cell->isLike);
+    SetShown(bookMarkObj, cell->isLike);
     const auto craft = tables.clubCraftDataDic.find(cell->designId);
     const int wear = craft != tables.clubCraftDataDic.end() ? craft->second.reward_wear_id : 0;
-    Say(designNameLabel, Text("wear_name_" + std::to_string(wear)));
+    SetText(designNameLabel, Text("wear_name_" + std::to_string(wear)));
     if (wearTexture) {
         wearTexture->SetImage(ResourceManager::Instance().GetWearIcon(wear));
     }
@@ -189,7 +180,7 @@ void ClubMakerListSlot::OnClickLike() {
             set.erase(liked->designId);
         }
         if (self && self->cell == liked) {
-            Show(self->bookMarkObj, adding);
+            SetShown(self->bookMarkObj, adding);
         }
         FirebaseLogManager::Instance().OnClubCraftLike(liked->designId, adding);
     });

@@ -11,16 +11,13 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "SecretLab";
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 void Picture(const engine::Ref<engine::Texture>& texture,
              std::shared_ptr<const engine::TextureAsset> image) {
@@ -45,19 +42,19 @@ void LoveStudyMatSlot::Set(const TableManager::SecretLabMaterial& material) {
     int owned = 0;
     if (currency != eWealthType::none) {
         Picture(texIcon, ResourceManager::Instance().GetWealthIcon(currency, eIconSize::icon));
-        Say(lbName, tables.GetStringName(currency));
+        SetText(lbName, tables.GetStringName(currency));
         owned = DataManager::Instance().GetWealth(currency);
     } else {
         Picture(texIcon, ResourceManager::Instance().GetItemIcon(material.item_id, eIconSize::icon));
-        Say(lbName, tables.GetStringName(eUserItemType::item, material.item_id));
+        SetText(lbName, tables.GetStringName(eUserItemType::item, material.item_id));
         owned = DataManager::Instance().GetUserItemCount(eUserItemType::item, material.item_id);
     }
-    Say(lbHasCount, TextFormat::ToString(owned, "N0"));
-    Say(lbNeedCount, TextFormat::ToString(material.req_cnt, "N0"));
+    SetText(lbHasCount, TextFormat::ToString(owned, "N0"));
+    SetText(lbNeedCount, TextFormat::ToString(material.req_cnt, "N0"));
 }
 
 void LoveStudyListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
-    Say(lbStudyBtn, TableManager::Instance().GetString("secretlab_secret_craft_craft"));
+    SetText(lbStudyBtn, TableManager::Instance().GetString("secretlab_secret_craft_craft"));
     data_ = std::dynamic_pointer_cast<Cell>(cellData);
     if (!data_) {
         return;
@@ -71,8 +68,8 @@ void LoveStudyListSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellDa
     }
     const RewardInfo::UIData ui = RewardInfo::GetRewardUIData(&rewards.front(), eIconSize::icon);
     Picture(texIcon, ui.texture);
-    Say(lbName, ui.name);
-    Say(lbCount, ui.count);
+    SetText(lbName, ui.name);
+    SetText(lbCount, ui.count);
     const auto& groups = TableManager::Instance().secretLabMaterialDic;
     const auto group = groups.find(recipe.req_material_group_id);
     if (group == groups.end()) {
@@ -104,7 +101,7 @@ void LoveStudyListSlot::Update() {
     }
     if (data_->recipeData.GetShowType() != TableManager::SecretLabRecipe::eShowType::normal) {
         Show(objRemainTime, true);
-        Say(lbRemainTime, Utils::ConvertRemainTimeToString(data_->recipeData.GetEndDate()));
+        SetText(lbRemainTime, Utils::ConvertRemainTimeToString(data_->recipeData.GetEndDate()));
     } else {
         Show(objRemainTime, false);
     }
@@ -136,15 +133,15 @@ void SecretLabPotionMaterialSlot::Init(eWealthType currency) {
         return;
     }
     Picture(texItem, ResourceManager::Instance().GetWealthIcon(currency, eIconSize::icon));
-    Say(lbName, tables.GetStringName(currency));
-    Say(lbPutCost, TextFormat::ToString(data_->req_goods_cnt, "N0"));
+    SetText(lbName, tables.GetStringName(currency));
+    SetText(lbPutCost, TextFormat::ToString(data_->req_goods_cnt, "N0"));
     SetMakeCount(0);
     canPut_ = DataManager::Instance().IsEnoughWealth(currency, data_->req_goods_cnt);
 }
 
 void SecretLabPotionMaterialSlot::SetMakeCount(int value) {
     makeCount_ = value;
-    Say(lbTotalCost, TextFormat::ToString(value * (data_ ? data_->req_goods_cnt : 0), "N0"));
+    SetText(lbTotalCost, TextFormat::ToString(value * (data_ ? data_->req_goods_cnt : 0), "N0"));
 }
 
 int SecretLabPotionMaterialSlot::GetTotalCoin() const {

@@ -19,6 +19,7 @@
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ int IndexTime() {
     return setting ? setting->shovel_index_time : 0;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->ActiveSelf();
@@ -71,9 +68,9 @@ int AdIdOf(eAdReward kind) {
 void CreationTheaterFieldSlot::Init(int idx) {
     StopAllRoutines();
     _idx = idx;
-    Show(objUndug, true);
+    SetShown(objUndug, true);
     for (const auto* hidden : {&objDug, &objDustEfx, &objHint, &objHintAni, &objHintHold, &objWinning}) {
-        Show(*hidden, false);
+        SetShown(*hidden, false);
     }
     if (texItem) {
         texItem->Owner()->SetActive(false);
@@ -81,11 +78,11 @@ void CreationTheaterFieldSlot::Init(int idx) {
 }
 
 void CreationTheaterFieldSlot::SetPlayedState(bool isNearPlace) {
-    Show(objUndug, false);
-    Show(objDug, true);
+    SetShown(objUndug, false);
+    SetShown(objDug, true);
     if (isNearPlace) {
-        Show(objHint, true);
-        Show(objHintHold, true);
+        SetShown(objHint, true);
+        SetShown(objHintHold, true);
     }
 }
 
@@ -101,14 +98,14 @@ void CreationTheaterFieldSlot::OnClickedSlot() {
 }
 
 engine::Routine CreationTheaterFieldSlot::PlayOpenAndDust(bool isWinning) {
-    Show(objUndug, false);
-    Show(objDug, true);
-    Show(objDustEfx, true);
+    SetShown(objUndug, false);
+    SetShown(objDug, true);
+    SetShown(objDustEfx, true);
     if (isWinning) {
-        Show(objWinning, true);
+        SetShown(objWinning, true);
     }
     co_await engine::WaitForSeconds{0.5f};
-    Show(objDustEfx, false);
+    SetShown(objDustEfx, false);
 }
 
 engine::Routine CreationTheaterFieldSlot::PlayShowItemOnGround(int id) {
@@ -120,11 +117,11 @@ engine::Routine CreationTheaterFieldSlot::PlayShowItemOnGround(int id) {
 }
 
 engine::Routine CreationTheaterFieldSlot::PlayEncounterHint() {
-    Show(objHint, true);
-    Show(objHintAni, true);
+    SetShown(objHint, true);
+    SetShown(objHintAni, true);
     co_await engine::WaitForSeconds{3.0f};
-    Show(objHintAni, false);
-    Show(objHintHold, true);
+    SetShown(objHintAni, false);
+    SetShown(objHintHold, true);
 }
 
 void CreationTheaterFieldSlot::DoPlayEncounterHint() { StartRoutine(PlayEncounterHint()); }
@@ -166,7 +163,7 @@ void UICreationTheaterField::Update() {
         return;
     }
     if (shovels->cnt >= shovels->max_cnt) {
-        Show(objRemainTime, false);
+        SetShown(objRemainTime, false);
         return;
     }
     const DateTime now = TimeManager::Instance().presentServerTime();
@@ -177,7 +174,7 @@ void UICreationTheaterField::Update() {
     if (!next) {
         return;
     }
-    Show(objRemainTime, true);
+    SetShown(objRemainTime, true);
     if (lbRemainTime) {
         lbRemainTime->SetText(Utils::ConvertRemainTimeToStringHms(*next));
     }

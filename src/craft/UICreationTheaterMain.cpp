@@ -4,16 +4,18 @@
 
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
+#include "core/Utils.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/scroll_view.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
-#include "ui/UIManager.h"
-#include "core/Utils.h"
 #include "ui/UIBaseInfo.h"
+#include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UIReuseScrollView.h"
 
 namespace {
@@ -22,19 +24,9 @@ constexpr const char* kTag = "UICreationTheaterMain";
 
 TableManager& Tables() { return TableManager::Instance(); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-std::string Text(const std::string& key) { return Tables().GetString(key); }
+using UIRefs::SetText;
 
 std::string CountText(int done, int all) {
     return done == all ? Text("common_complete_do")
@@ -103,8 +95,8 @@ void DesignerInterviewSlot::Set(int idx, const TableManager::TheatreInterviewMag
     SetText(lbActiveMsg, Tables().GetStringTheatreInterviewMsg(data->id));
     SetText(lbInactiveMsg, Text("theatre_interview_blank"));
     const bool open = userActiveNum >= data->activate_num;
-    Show(objActive, open);
-    Show(objInactive, !open);
+    SetShown(objActive, open);
+    SetShown(objInactive, !open);
 }
 
 void CreationTheaterMagazineSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
@@ -155,10 +147,10 @@ void CreationTheaterMagazineListSlot::UpdateData(const std::shared_ptr<IReuseCel
     _cell = cell;
     const bool theatre = cell->theatreId != 0;
     for (const auto& object : objActive) {
-        Show(object, theatre);
+        SetShown(object, theatre);
     }
     for (const auto& object : objInactive) {
-        Show(object, !theatre);
+        SetShown(object, !theatre);
     }
     if (!theatre) {
         return;
@@ -204,7 +196,7 @@ void UICreationTheaterMain::OnAwake() {
             grid->InitData();
         }
     }
-    Show(objDesignerDetail, false);
+    SetShown(objDesignerDetail, false);
     SoundManager::Instance().PlayBGM(eSoundID::bgm_main, true);
 }
 
@@ -259,9 +251,9 @@ void UICreationTheaterMain::OnClose() {
         return;
     }
     for (const auto& object : objDeactiveDetailTarget) {
-        Show(object, true);
+        SetShown(object, true);
     }
-    Show(objDesignerDetail, false);
+    SetShown(objDesignerDetail, false);
     if (ITopBar* bar = UIManager::Instance().TopBar()) {
         bar->SetHelpBtn();
         bar->SetBackButtonPreInfo();
@@ -286,8 +278,8 @@ void UICreationTheaterMain::RefreshMainTexture() {
 
 void UICreationTheaterMain::RefreshMainBtn() {
     const int count = static_cast<int>(Tables().theatreChapterDic.size());
-    Show(objPrevBtn, count >= 2 && _theatreId > 1);
-    Show(objNextBtn, count >= 2 && _theatreId < count);
+    SetShown(objPrevBtn, count >= 2 && _theatreId > 1);
+    SetShown(objNextBtn, count >= 2 && _theatreId < count);
 }
 
 void UICreationTheaterMain::RefreshCompleteCount() {
@@ -333,12 +325,12 @@ void UICreationTheaterMain::OnClickedDesignerDetail() {
     if (_designers.empty()) {
         return;
     }
-    Show(objDesignerDetail, true);
+    SetShown(objDesignerDetail, true);
     if (ITopBar* bar = UIManager::Instance().TopBar()) {
         bar->SetHelpBtn();
     }
     for (const auto& object : objDeactiveDetailTarget) {
-        Show(object, false);
+        SetShown(object, false);
     }
     if (gridDesignerDetail) {
         gridDesignerDetail->ClearItem(false);

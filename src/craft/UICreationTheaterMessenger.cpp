@@ -13,11 +13,13 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/IContentsMove.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -27,19 +29,10 @@ constexpr float kWrongShown = 1.0f;  // seconds a wrong answer stays
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 void BlockTouches(bool block) {
     if (ITopBar* bar = UIManager::Instance().TopBar()) {
@@ -121,7 +114,7 @@ void MessangerItemListSlot::Set(const TableManager::TheatreConvDetail* data) {
         lbCount->SetColor(_count < _missionCnt ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f}
                                                : Utils::HexToColor("555555"));
     }
-    Show(objGet, _count >= 1);
+    SetShown(objGet, _count >= 1);
 }
 
 void MessangerItemListSlot::OnClickedSlot() {
@@ -144,8 +137,8 @@ void CreationTheaterAnswerSlot::Set(int idx, const TableManager::TheatreConvChoi
     if (data != nullptr) {
         _data = *data;
     }
-    Show(objActive, _hasData);
-    Show(objInactive, !_hasData);
+    SetShown(objActive, _hasData);
+    SetShown(objInactive, !_hasData);
     SetText(lbMsg, _hasData ? Text("theatre_interview_choicetext_" + std::to_string(_data.id)) : "");
 }
 
@@ -192,11 +185,11 @@ void MessageSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
     }
     _data = cell;
     for (const auto* part : {&objDesigner, &objNormal, &objNeedWear, &objMission, &objMyMsg}) {
-        Show(*part, false);
+        SetShown(*part, false);
     }
     switch (cell->convClientData.teller) {
         case 1:
-            Show(objMyMsg, true);
+            SetShown(objMyMsg, true);
             SetText(lbMyMsg, cell->msg);
             return;
         case 2:
@@ -209,14 +202,14 @@ void MessageSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
 }
 
 void MessageSlot::ShowDesigner(const Cell& cell) {
-    Show(objDesigner, true);
+    SetShown(objDesigner, true);
     if (!_initModel && cell.uiMessenger != nullptr) {
         _initModel = true;
         DressConversationModel(model.Get(), cell.uiMessenger->GetModelWears());
     }
     switch (cell.convClientData.output) {
         case 1:
-            Show(objNormal, true);
+            SetShown(objNormal, true);
             SetText(lbNormal, cell.msg);
             break;
         case 3:
@@ -231,9 +224,9 @@ void MessageSlot::ShowDesigner(const Cell& cell) {
 }
 
 void MessageSlot::ShowNeedWear(const Cell& cell) {
-    Show(objNeedWear, true);
+    SetShown(objNeedWear, true);
     SetText(lbNeedWear, cell.msg);
-    Show(objNeedWearProc, !cell.isCleared);
+    SetShown(objNeedWearProc, !cell.isCleared);
     if (cell.isCleared) {
         return;
     }
@@ -249,9 +242,9 @@ void MessageSlot::ShowNeedWear(const Cell& cell) {
 }
 
 void MessageSlot::ShowMission(const Cell& cell) {
-    Show(objMission, true);
+    SetShown(objMission, true);
     SetText(lbMission, cell.msg);
-    Show(objMissionProc, !cell.isCleared);
+    SetShown(objMissionProc, !cell.isCleared);
     if (cell.isCleared) {
         return;
     }
@@ -388,8 +381,8 @@ void UICreationTheaterMessenger::SetData(const ParameterArray& param) {
         UIManager::Instance().SetCurrentBasePageParam(Utils::ToParameter(_theatreData));
         InitChatMsg(afterContest);
         if (afterContest) {
-            Show(objAnswer, false);
-            Show(lbAnswerDone ? lbAnswerDone->Owner() : nullptr, false);
+            SetShown(objAnswer, false);
+            SetShown(lbAnswerDone ? lbAnswerDone->Owner() : nullptr, false);
         } else {
             SetAnswerMsg();
         }
@@ -477,10 +470,10 @@ void UICreationTheaterMessenger::AddMsg(const TableManager::TheatreConvSetting& 
 }
 
 void UICreationTheaterMessenger::SetAnswerMsg() {
-    Show(objAnswer, false);
-    Show(lbAnswerDone ? lbAnswerDone->Owner() : nullptr, false);
+    SetShown(objAnswer, false);
+    SetShown(lbAnswerDone ? lbAnswerDone->Owner() : nullptr, false);
     if (!_convChoiceData.empty() && std::prev(_convChoiceData.end())->first < _currConvId) {
-        Show(lbAnswerDone ? lbAnswerDone->Owner() : nullptr, true);
+        SetShown(lbAnswerDone ? lbAnswerDone->Owner() : nullptr, true);
         return;
     }
     const auto choices = _convChoiceData.find(_currConvId);
@@ -488,7 +481,7 @@ void UICreationTheaterMessenger::SetAnswerMsg() {
         engine::Log::Error(kTag, "can not found chat id " + std::to_string(_currConvId));
         return;
     }
-    Show(objAnswer, true);
+    SetShown(objAnswer, true);
     for (size_t i = 0; i < answerSlots.size(); ++i) {
         if (answerSlots[i]) {
             answerSlots[i]->Set(static_cast<int>(i), i < choices->second.size() ? &choices->second[i] : nullptr);
@@ -511,7 +504,7 @@ void UICreationTheaterMessenger::RefreshBattary() {
     const int energy = TheatreRules::EnergyLeft(EnergyMax(), Data().m_cMyInfo->daily_chat_cnt);
     SetText(lbBattery, std::to_string(energy));
     for (size_t i = 0; i < batteryFills.size(); ++i) {
-        Show(batteryFills[i], static_cast<int>(i) < energy);
+        SetShown(batteryFills[i], static_cast<int>(i) < energy);
     }
 }
 
@@ -659,9 +652,9 @@ engine::Routine UICreationTheaterMessenger::PlayAnswer(int chatId, int answerNum
         StartRoutine(PlayMsg(std::move(rewards)));
         co_return;
     }
-    Show(objWrongEfx, true);
+    SetShown(objWrongEfx, true);
     co_await engine::WaitForSeconds{kWrongShown};
-    Show(objWrongEfx, false);
+    SetShown(objWrongEfx, false);
     if (grid && grid->MaxCellData() > 0) {
         grid->RemoveItem(grid->GetCellData(grid->MaxCellData() - 1), false);
     }
@@ -671,8 +664,8 @@ engine::Routine UICreationTheaterMessenger::PlayAnswer(int chatId, int answerNum
 
 engine::Routine UICreationTheaterMessenger::PlayMsg(std::vector<RewardInfo> rewards) {
     const int idx = _currConvId - 1;
-    Show(objAnswer, false);
-    Show(lbAnswerDone ? lbAnswerDone->Owner() : nullptr, false);
+    SetShown(objAnswer, false);
+    SetShown(lbAnswerDone ? lbAnswerDone->Owner() : nullptr, false);
     if (idx >= 0 && idx < static_cast<int>(_convSettingData.size())) {
         const TableManager::TheatreConvSetting chat = _convSettingData[static_cast<size_t>(idx)];
         const auto found = _convClientData.find(chat.chat_id);

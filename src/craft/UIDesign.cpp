@@ -18,24 +18,20 @@
 #include "engine/templates.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "ui/CustomUIClipper.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIDesign";
 using State = eDesignPageState;
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 template <class Map>
 const typename Map::mapped_type* Row(const Map& map, int id) {
@@ -156,23 +152,23 @@ void UIDesign::Refresh() {
 
 void UIDesign::ShowFrames() {
     const State s = nowPageState;
-    Show(upcycleCoinCntObj, s == State::Upcycle);
-    Show(objDefaultFrame, s == State::DesignCraft);
-    Show(objDyehouseFrame, s == State::Reform);
-    Show(objUpcycleFrame, s == State::Upcycle);
-    Show(objJangFrame, s == State::JangWorkshop);
-    Show(objSoulFrame, s == State::SoulRealization);
-    Show(objClubCraftFrame, s == State::ClubCraft);
-    Show(objSecretLabFrame, s == State::SecretLab);
+    SetShown(upcycleCoinCntObj, s == State::Upcycle);
+    SetShown(objDefaultFrame, s == State::DesignCraft);
+    SetShown(objDyehouseFrame, s == State::Reform);
+    SetShown(objUpcycleFrame, s == State::Upcycle);
+    SetShown(objJangFrame, s == State::JangWorkshop);
+    SetShown(objSoulFrame, s == State::SoulRealization);
+    SetShown(objClubCraftFrame, s == State::ClubCraft);
+    SetShown(objSecretLabFrame, s == State::SecretLab);
     // The banner rotates the souls' pictures: only the soul realisation fills it.
     if (engine::Texture* banner = soulTexture.Get()) {
         banner->Owner()->SetActive(s == State::SoulRealization);
     }
-    Show(clubCraftDevObj, s == State::ClubCraft);
-    Show(clubCraftProgrssSortObj, s == State::ClubCraft);
-    Show(objSecretLab, s == State::SecretLab);
-    Show(scrollViewParent, s != State::SecretLab);
-    Show(objSearchBtn, s != State::SecretLab);
+    SetShown(clubCraftDevObj, s == State::ClubCraft);
+    SetShown(clubCraftProgrssSortObj, s == State::ClubCraft);
+    SetShown(objSecretLab, s == State::SecretLab);
+    SetShown(scrollViewParent, s != State::SecretLab);
+    SetShown(objSearchBtn, s != State::SecretLab);
     if (CategoryScrollView* strip = categoryView.Get()) {
         strip->Owner()->SetActive(s != State::SecretLab);
     }
@@ -509,8 +505,8 @@ void UIDesign::SearchCancel() {
 
 void UIDesign::SetSearchBtnObj(bool on) {
     isSearch = on;
-    Show(searchButtonObj, !on);
-    Show(searchCancelButtonObj, on);
+    SetShown(searchButtonObj, !on);
+    SetShown(searchCancelButtonObj, on);
 }
 
 // ---- the closet and the advice steps ----

@@ -8,23 +8,15 @@
 #include "craft/UIDesign.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetShown;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 int WearType(int wearId) {
     const auto& wears = TableManager::Instance().wearDataDic;
@@ -35,14 +27,14 @@ int WearType(int wearId) {
 }  // namespace
 
 void UIDesign::SetUpClubCraft() {
-    Show(clubCraftDevDropDownObj, false);
-    Say(clubCraftDevDropDownLabelArr[0], Text("sort_name"));
-    Say(clubCraftDevDropDownLabelArr[1], Text("sort_progress"));
+    SetShown(clubCraftDevDropDownObj, false);
+    SetText(clubCraftDevDropDownLabelArr[0], Text("sort_name"));
+    SetText(clubCraftDevDropDownLabelArr[1], Text("sort_progress"));
 }
 
 void UIDesign::SetClubTabLooks() {
     clubDevSort = engine::Settings::GetInt(CLUB_CRAFT_DEV_SORT_KEY, 0);
-    Say(clubCraftDevDropDownLabel, Text(clubDevSort == 1 ? "sort_progress" : "sort_name"));
+    SetText(clubCraftDevDropDownLabel, Text(clubDevSort == 1 ? "sort_progress" : "sort_name"));
     engine::Ref<UIDesign> weak(this);
     if (CommonButtonCtrl* dev = clubCraftTabButtonArr[0].Get()) {
         dev->SetButton(0, [weak](int id) { if (weak) weak->OnClickClubCraftDevTab(id); },
@@ -59,9 +51,9 @@ void UIDesign::SetClubTabLooks() {
 }
 
 void UIDesign::SetClubCraftCat(int cat) {
-    Show(clubCraftProgrssSortObj, isDevState);
-    Show(clubCraftDevObj, isDevState);
-    Show(scrollViewParent, !isDevState);
+    SetShown(clubCraftProgrssSortObj, isDevState);
+    SetShown(clubCraftDevObj, isDevState);
+    SetShown(scrollViewParent, !isDevState);
     if (isDevState) {
         SetClubDevList(cat);
     } else {
@@ -157,12 +149,12 @@ void UIDesign::CloseClubDropDown() {
         StopRoutine(dropDwonBoxTimeCo);
         dropDwonBoxTimeCo = {};
     }
-    Show(clubCraftDevDropDownObj, false);
+    SetShown(clubCraftDevDropDownObj, false);
 }
 
 engine::Routine UIDesign::CoHideDropDown() {
     co_await engine::WaitForSeconds{3.0f};
-    Show(clubCraftDevDropDownObj, false);
+    SetShown(clubCraftDevDropDownObj, false);
     dropDwonBoxTimeCo = {};
 }
 
@@ -181,7 +173,7 @@ void UIDesign::OnClickClubDevSortDropDown() {
 
 void UIDesign::OnClickClubDevSort(int isProgress) {
     CloseClubDropDown();
-    Say(clubCraftDevDropDownLabel, Text(isProgress == 1 ? "sort_progress" : "sort_name"));
+    SetText(clubCraftDevDropDownLabel, Text(isProgress == 1 ? "sort_progress" : "sort_name"));
     clubDevSort = isProgress;
     engine::Settings::SetInt(CLUB_CRAFT_DEV_SORT_KEY, isProgress);
     SetCategoryData(nCurrKey);

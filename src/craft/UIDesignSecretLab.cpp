@@ -13,24 +13,16 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetShown;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 std::string Category(int group) {
     return Text("secretlab_category_" + std::to_string(group));
@@ -83,13 +75,13 @@ void UIDesign::OnClickedSecretLabTab(int value) {
 // ---- the potion tab ----
 
 void UIDesign::SetSecretLabPotion() {
-    Show(objSecretLabPotion, true);
-    Show(objSecretLabStudy, false);
-    Say(lbSecretLabPotionTitle, Text("secretlab_report_txt"));
-    Say(lbSecretLabPotionMaterialTitle, Text("secretlab_available_goods"));
-    Say(lbSecretLabPotionCreateBtn, Text("secretlab_craft"));
-    Say(lbSecretLabPotionName,
-        TableManager::Instance().GetStringName(eUserItemType::item, LOVE_POTION_ID));
+    SetShown(objSecretLabPotion, true);
+    SetShown(objSecretLabStudy, false);
+    SetText(lbSecretLabPotionTitle, Text("secretlab_report_txt"));
+    SetText(lbSecretLabPotionMaterialTitle, Text("secretlab_available_goods"));
+    SetText(lbSecretLabPotionCreateBtn, Text("secretlab_craft"));
+    SetText(lbSecretLabPotionName,
+            TableManager::Instance().GetStringName(eUserItemType::item, LOVE_POTION_ID));
     const eWealthType currencies[] = {eWealthType::honor_coin, eWealthType::princess_coin,
                                       eWealthType::upcycle_coin};
     for (size_t i = 0; i < secretLabMaterialSlots.size(); ++i) {
@@ -109,10 +101,10 @@ void UIDesign::RefreshMakePotionCount() {
             secretLabPotionMakeCount += slot->makeCount();
         }
     }
-    Say(lbSecretLabPotionCount,
-        TextFormat::Format("{0} : {1}", {Text("secretlab_gain"),
-                                         std::to_string(secretLabPotionMakeCount)}));
-    Say(lbSecretLabPotionCoinCost, TextFormat::ToString(secretLabPotionCoinCost, "N0"));
+    SetText(lbSecretLabPotionCount,
+            TextFormat::Format("{0} : {1}",
+                               {Text("secretlab_gain"), std::to_string(secretLabPotionMakeCount)}));
+    SetText(lbSecretLabPotionCoinCost, TextFormat::ToString(secretLabPotionCoinCost, "N0"));
 }
 
 void UIDesign::OnAddedSecretLabPotionMaterial(const TableManager::SecretLabPotion& data,
@@ -144,12 +136,12 @@ engine::Routine UIDesign::CoCreatePotion() {
     if (hud != nullptr) {
         hud->SetTouchBlock(true);
     }
-    Show(objSecretLabPotionEfx, true);
+    SetShown(objSecretLabPotionEfx, true);
     co_await engine::WaitForSeconds{1.0f};
     if (hud != nullptr) {
         hud->SetTouchBlock(false);
     }
-    Show(objSecretLabPotionEfx, false);
+    SetShown(objSecretLabPotionEfx, false);
     SendPotion();
 }
 
@@ -194,21 +186,21 @@ void UIDesign::SendPotion() {
 
 void UIDesign::SetSecretLabStudy() {
     secretLabStudyFilter = 0;
-    Show(objSecretLabPotion, false);
-    Show(objSecretLabStudy, true);
-    Show(objSecretLabStudyFilterList, false);
-    Say(lbSecretLabStudyTitle, Text("secretlab_report_txt"));
+    SetShown(objSecretLabPotion, false);
+    SetShown(objSecretLabStudy, true);
+    SetShown(objSecretLabStudyFilterList, false);
+    SetText(lbSecretLabStudyTitle, Text("secretlab_report_txt"));
     for (size_t i = 0; i < lbSecretLabStudyFilterList.size(); ++i) {
-        Say(lbSecretLabStudyFilterList[i],
-            i == 0 ? Text("wardrobe_output_all") : Category(static_cast<int>(i)));
+        SetText(lbSecretLabStudyFilterList[i],
+                i == 0 ? Text("wardrobe_output_all") : Category(static_cast<int>(i)));
     }
     RefreshSecretLabStudyCategoryFilter();
     RefreshSecretLabStudyScroll();
 }
 
 void UIDesign::RefreshSecretLabStudyCategoryFilter() {
-    Say(lbSecretLabStudyFilter,
-        secretLabStudyFilter == 0 ? Text("wardrobe_output_all") : Category(secretLabStudyFilter));
+    SetText(lbSecretLabStudyFilter, secretLabStudyFilter == 0 ? Text("wardrobe_output_all")
+                                                              : Category(secretLabStudyFilter));
 }
 
 void UIDesign::RefreshSecretLabStudyScroll() {
@@ -242,7 +234,7 @@ void UIDesign::OnClickedSecretLabStudyFilterList() {
 }
 
 void UIDesign::OnClickedSecretLabStudyFilter(int value) {
-    Show(objSecretLabStudyFilterList, false);
+    SetShown(objSecretLabStudyFilterList, false);
     if (value == secretLabStudyFilter) {
         return;
     }

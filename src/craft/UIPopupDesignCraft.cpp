@@ -15,29 +15,21 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubRecords.h"
+#include "tables/TableText.h"
 #include "ui/AchievementEventManager.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIPopupDesignCraft";
 using Item = UIDesignCraftPopupItem;
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetShown;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 template <class Map>
 const typename Map::mapped_type* Row(const Map& map, int id) {
@@ -96,15 +88,16 @@ void UIPopupDesignCraft::SetData(const ParameterArray& param) {
     type = UIParam::GetOr<Type>(param, 0, Type::Design);
     makeItemIndex = UIParam::GetOr<int>(param, 1, 0);
     count_ = CraftRules::ClampCount(param.size() > 2 ? UIParam::GetOr<int>(param, 2, 1) : 1);
-    Say(lblCraftBtn, Text("common_making"));
-    Say(warningLabel, Text("txt_wear_craft_error"));
-    Say(lbMoveCloset, Text("menu_closet"));
-    Show(warningLabel ? engine::Ref<engine::GameObject>(warningLabel->Owner()) : engine::Ref<engine::GameObject>{},
-         type != Type::SecretLabStudy);
+    SetText(lblCraftBtn, Text("common_making"));
+    SetText(warningLabel, Text("txt_wear_craft_error"));
+    SetText(lbMoveCloset, Text("menu_closet"));
+    SetShown(warningLabel ? engine::Ref<engine::GameObject>(warningLabel->Owner())
+                          : engine::Ref<engine::GameObject>{},
+             type != Type::SecretLabStudy);
     static constexpr const char* kTitles[] = {"content_name_designmaking", "process_name",
                                               "content_name_soulmaking",   "reform_name",
                                               "contentname_ClubCraft",     "secretlab_secret_craft_ui"};
-    Say(Title, Text(kTitles[static_cast<int>(type)]));
+    SetText(Title, Text(kTitles[static_cast<int>(type)]));
     if (UIDesignCraftInfo* card = uiInfo.Get()) {
         card->Init(this);
     }
@@ -163,15 +156,17 @@ void UIPopupDesignCraft::SetCraftData(int index) {
     currency1Type = eWealthType::upcycle_coin;
     currency1Value = 0;
     const bool study = type == Type::SecretLabStudy;
-    Show(uiInfo ? engine::Ref<engine::GameObject>(uiInfo->Owner()) : engine::Ref<engine::GameObject>{}, !study);
-    Show(objInfoItem, study);
+    SetShown(uiInfo ? engine::Ref<engine::GameObject>(uiInfo->Owner())
+                    : engine::Ref<engine::GameObject>{},
+             !study);
+    SetShown(objInfoItem, study);
     if (!study) {
         if (UIDesignCraftInfo* card = uiInfo.Get()) {
             card->SetInfoText(index);
         }
     }
-    Show(objCurrency0, true);
-    Show(objCurrency1, type == Type::Upcycle);
+    SetShown(objCurrency0, true);
+    SetShown(objCurrency1, type == Type::Upcycle);
     for (const auto* badge : {&uiFriendBonus0, &uiFriendBonus1}) {
         if (UIFriendBonus* live = badge->Get()) {
             live->Owner()->SetActive(false);
@@ -336,8 +331,8 @@ void UIPopupDesignCraft::FillSecretLab(int recipeId) {
         if (engine::Texture* icon = texInfoItem.Get()) {
             icon->SetImage(ui->texture);
         }
-        Say(lbInfoItem, ui->name);
-        Say(lbInfoItemCount, ui->count);
+        SetText(lbInfoItem, ui->name);
+        SetText(lbInfoItemCount, ui->count);
     }
     const auto* group = Row(tables.secretLabMaterialDic, recipe->req_material_group_id);
     for (size_t i = 0; group != nullptr && i < group->size() && i < 5; ++i) {
@@ -365,7 +360,7 @@ void UIPopupDesignCraft::DrawPrice(eWealthType currency, int total,
     if (engine::Texture* live = icon.Get()) {
         live->SetImage(ResourceManager::Instance().GetWealthIcon(currency, eIconSize::small));
     }
-    Say(label, TextFormat::ToString(total, "N0"));
+    SetText(label, TextFormat::ToString(total, "N0"));
     if (engine::Label* live = label.Get()) {
         live->SetColor(Utils::HexToColor(Data().IsEnoughWealth(currency, total) ? "555555"
                                                                                 : "C94E4E"));
@@ -376,8 +371,8 @@ void UIPopupDesignCraft::SetPrices() {
     DrawPrice(currency0Type, currency0Value * count_, texCurrency0Type, lbCurrency0Value);
     if (type == Type::Upcycle) {
         DrawPrice(currency1Type, currency1Value * count_, texCurrency1Type, lbCurrency1Value);
-        Say(lbCurrency1Value, TextFormat::ToString(Me().upcycle_coin, "N0") + "/" +
-                                  TextFormat::ToString(currency1Value * count_, "N0"));
+        SetText(lbCurrency1Value, TextFormat::ToString(Me().upcycle_coin, "N0") + "/" +
+                                      TextFormat::ToString(currency1Value * count_, "N0"));
     }
 }
 
@@ -391,9 +386,9 @@ void UIPopupDesignCraft::CheckCanMake() {
 }
 
 void UIPopupDesignCraft::SetCanMakeUI() {
-    Show(fxButtonPivot, isCanMake);
-    Show(objEnableSunEfx, isCanMake);
-    Show(objCraftBtnDisable, !isCanMake);
+    SetShown(fxButtonPivot, isCanMake);
+    SetShown(objEnableSunEfx, isCanMake);
+    SetShown(objCraftBtnDisable, !isCanMake);
 }
 
 void UIPopupDesignCraft::Unlock() {

@@ -15,8 +15,10 @@
 #include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/state/craft/eDesignPageState.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -27,20 +29,11 @@ constexpr size_t kCost = 2;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 const TableManager::JangWorkshopSetting& Setting() { return Tables().jangWorkshopSettingData; }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 std::string Fill(const std::string& key, std::initializer_list<FormatArg> args) {
     return Utils::CreateStringBuilderStrFormat(Text(key), args);
@@ -55,7 +48,7 @@ void UIJangWorkshopCatalyst::Init(int itemId, std::function<void()> onChanged, i
     onChangedSelect = std::move(onChanged);
     isSelected = false;
     hasCount = Data().GetUserItemCount(eUserItemType::item, itemId);
-    Show(objInactive, true);
+    SetShown(objInactive, true);
     SetText(lbName, Tables().GetStringName(eUserItemType::item, itemId));
     if (engine::Texture* icon = texIcon.Get()) {
         icon->SetImage(ResourceManager::Instance().GetItemIcon(itemId, eIconSize::icon));
@@ -95,8 +88,8 @@ void UIJangWorkshopCatalyst::Init(int itemId, std::function<void()> onChanged, i
 
 void UIJangWorkshopCatalyst::OnChangedCount(int value) {
     isSelected = value > 0;
-    Show(objActive, isSelected);
-    Show(objInactive, !isSelected);
+    SetShown(objActive, isSelected);
+    SetShown(objInactive, !isSelected);
     if (onChangedSelect) {
         onChangedSelect();
     }
@@ -170,7 +163,7 @@ void UIPopupJangWorkshop::SetData(const ParameterArray& param) {
     RefreshCanMakeStatus();
     SetFriendBonus();
     const bool lucky = WorkshopRules::WorkshopLuckyRate().has_value();
-    Show(objLuckyday, lucky);
+    SetShown(objLuckyday, lucky);
     SetText(lbLuckyday, lucky ? Text("luckyday_craftjang") : std::string());
 }
 
@@ -229,9 +222,9 @@ void UIPopupJangWorkshop::RefreshCost() {
 
 void UIPopupJangWorkshop::RefreshCanMakeStatus() {
     const bool can = CanEnoughMaterial();
-    Show(objCraftDisable, !can);
-    Show(craftBtnEfx, can);
-    Show(objCanMakeEfx, can);
+    SetShown(objCraftDisable, !can);
+    SetShown(craftBtnEfx, can);
+    SetShown(objCanMakeEfx, can);
 }
 
 void UIPopupJangWorkshop::SetFriendBonus() {

@@ -15,10 +15,12 @@
 #include "net/NetworkManager.h"
 #include "net/PlatformManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/IChapterPage.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -27,13 +29,8 @@ using WState = ServerWorkshopData::eState;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 std::string N0(int value) { return Utils::CreateStringBuilderStrFormat("{0:N0}", {value}); }
 

@@ -14,27 +14,19 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/club/ClubRecords.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIPopupSoulSelect";
 using Item = UIDesignCraftPopupItem;
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetShown;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 DataManager& Data() { return DataManager::Instance(); }
 
@@ -62,15 +54,15 @@ Item* UIPopupSoulSelect::Row0() const {
 
 void UIPopupSoulSelect::SetData(const ParameterArray& param) {
     type = UIParam::GetOr<eType>(param, 0, eType::soul);
-    Show(objEfx, false);
-    Show(textureObj, type != eType::clubDesign);
-    Show(mannequinObj, type == eType::clubDesign);
-    Show(objConfirmDisable, false);
+    SetShown(objEfx, false);
+    SetShown(textureObj, type != eType::clubDesign);
+    SetShown(mannequinObj, type == eType::clubDesign);
+    SetShown(objConfirmDisable, false);
     switch (type) {
         case eType::soul:
         case eType::desire:
-            Say(lbTitle, Text("wardrobe_change_item_selector"));
-            Say(lbConfirm, Text("txt_event_stage_shop_change"));
+            SetText(lbTitle, Text("wardrobe_change_item_selector"));
+            SetText(lbConfirm, Text("txt_event_stage_shop_change"));
             itemId = UIParam::GetOr<int>(param, 1, 0);
             FillExchange();
             break;
@@ -78,13 +70,13 @@ void UIPopupSoulSelect::SetData(const ParameterArray& param) {
             if (const auto* mat = UIParam::Get<TableManager::ClubCraftDevMatData>(param, 1)) {
                 clubMatData = *mat;
             }
-            Say(lbTitle, Text("club_craft_design_dev_give"));
-            Say(lbConfirm, Text("club_craft_design_dev_give_confirm"));
+            SetText(lbTitle, Text("club_craft_design_dev_give"));
+            SetText(lbConfirm, Text("club_craft_design_dev_give_confirm"));
             FillClubDesign();
             break;
         case eType::secretLabPotion:
-            Say(lbTitle, Text("secretlab_input_goods_ui"));
-            Say(lbConfirm, Text("secretlab_input_goods"));
+            SetText(lbTitle, Text("secretlab_input_goods_ui"));
+            SetText(lbConfirm, Text("secretlab_input_goods"));
             if (const auto* row = UIParam::Get<TableManager::SecretLabPotion>(param, 1)) {
                 secretLabPotionData = *row;
             }
@@ -101,7 +93,7 @@ void UIPopupSoulSelect::FillExchange() {
     if (engine::Texture* icon = texIcon.Get()) {
         icon->SetImage(ResourceManager::Instance().GetItemIcon(result, eIconSize::middle));
     }
-    Say(lbDesc, TableManager::Instance().GetStringName(eUserItemType::item, result));
+    SetText(lbDesc, TableManager::Instance().GetStringName(eUserItemType::item, result));
     const TableManager& tables = TableManager::Instance();
     itemExchangeData.reset();
     if (type == eType::soul) {
@@ -133,7 +125,7 @@ void UIPopupSoulSelect::OnChangedCount(int value) {
     if (Item* row = Row0()) {
         row->SetData(false, itemId, itemExchangeData->exchange_cnt, hasCount, value, false);
     }
-    Show(objEfx, hasCount >= itemExchangeData->exchange_cnt * value);
+    SetShown(objEfx, hasCount >= itemExchangeData->exchange_cnt * value);
 }
 
 int UIPopupSoulSelect::ClubGiven() const {
@@ -182,7 +174,7 @@ void UIPopupSoulSelect::FillClubDesign() {
                              : data.wealthType == eWealthType::inapp_sapphire ? eRewardType::InappSapphire
                                                                               : Utils::ConvertClubCraftMatTypeToRewardType(static_cast<eClubCraftMaterialType>(mat.material_type));
     const RewardInfo::UIData ui = RewardInfo::GetRewardUIData(kind, mat.material_value, eIconSize::icon);
-    Say(lbDesc, ui.name + " x " + std::to_string(mat.material_cnt));
+    SetText(lbDesc, ui.name + " x " + std::to_string(mat.material_cnt));
     if (Item* row = Row0()) {
         row->SetData(data);
     }
@@ -197,7 +189,7 @@ void UIPopupSoulSelect::FillClubDesign() {
         OnChangedClubCount(std::min(1, clubMax_));
     }
     // With nothing left to give, there is nothing to confirm.
-    Show(objConfirmDisable, clubMax_ < 1);
+    SetShown(objConfirmDisable, clubMax_ < 1);
 }
 
 int UIPopupSoulSelect::ClubMaxCount() const { return clubMax_; }
@@ -217,7 +209,7 @@ void UIPopupSoulSelect::FillPotion() {
     if (engine::Texture* icon = texIcon.Get()) {
         icon->SetImage(ui.texture);
     }
-    Say(lbDesc, ui.name + " x " + ui.count);
+    SetText(lbDesc, ui.name + " x " + ui.count);
     Item::CraftMaterialData data;
     data.wealthType = currency;
     data.needMaterialNum = secretLabPotionData->req_goods_cnt;

@@ -12,24 +12,20 @@
 #include "engine/widgets/grid.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupCommonItemDetail.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "DressRoomCells";
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
 UIDressRoom* Page() { return UIManager::Instance().GetCurrentPageInstance<UIDressRoom>(); }
 
 void Touch() { SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01, false, nullptr); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // An icon of the other-icon folder at its own size, or the error line.
 void SetIcon(const engine::Ref<engine::Texture>& icon, const std::string& name) {
@@ -104,8 +100,8 @@ void UIDressRoomBaseSlot::Init() {
     if (objectIcon) {
         objectIcon->SetSpriteName(GetDepthImgName());
     }
-    Show(inactiveObj, !itemCellData->isActive);
-    Show(fxPivot, itemCellData->fxOn);
+    SetShown(inactiveObj, !itemCellData->isActive);
+    SetShown(fxPivot, itemCellData->fxOn);
 }
 
 void UIDressRoomBaseSlot::OnClickBaseSlot() {
@@ -157,7 +153,7 @@ void UIDressRoomBgSlot::RefreshActive(const std::string& middleImage) {
     const bool inUse = row != rows.end() && !middleImage.empty() &&
                        (middleImage == row->second.middle_image ||
                         middleImage.ends_with("/" + row->second.middle_image));
-    Show(activeIcon, inUse);
+    SetShown(activeIcon, inUse);
 }
 
 void UIDressRoomBgSlot::OnClickBaseSlot() {
@@ -219,7 +215,7 @@ void UIDressRoomSetSlot::Init() {
 }
 
 void UIDressRoomSetSlot::RefreshActive() {
-    Show(objActive, itemCellData && itemCellData->isSelected);
+    SetShown(objActive, itemCellData && itemCellData->isSelected);
 }
 
 void UIDressRoomSetSlot::OnClickBaseSlot() {
@@ -263,7 +259,7 @@ void UIDressRoomSkinSlot::Init() {
     const int current = page != nullptr && page->Character() != nullptr
                             ? page->Character()->GetSkinIndex()
                             : 0;
-    Show(activeIcon, row->second.id == current);
+    SetShown(activeIcon, row->second.id == current);
 }
 
 void UIDressRoomSkinSlot::OnClickBaseSlot() {
@@ -321,7 +317,7 @@ void UIDressRoomItemSlot::Init() {
     }
     const auto& look = DataManager::Instance().wearCurrentDic;
     const auto worn = look.find(static_cast<eWearType>(wear->second.type_id));
-    Show(putOn, worn != look.end() && worn->second == id);
+    SetShown(putOn, worn != look.end() && worn->second == id);
     if (nameLbl) {
         nameLbl->SetText(Text("wear_name_" + std::to_string(ui->second.id)));
     }
@@ -332,7 +328,7 @@ void UIDressRoomItemSlot::Init() {
             engine::Log::Error(kTag, ui->second.wear_icon + " is missing.");
         }
     }
-    Show(newIcon, itemCellData->new_mark);
+    SetShown(newIcon, itemCellData->new_mark);
     if (engine::GameObject* stars = grade.Get()) {
         for (size_t i = 0; i < stars->ChildCount(); ++i) {
             stars->Child(i)->SetActive(static_cast<int>(i) < wear->second.rank);
@@ -366,7 +362,7 @@ void UIDressRoomItemSlot::Init() {
 
 void UIDressRoomItemSlot::OnClickBaseSlot() {
     StopRoutine(timer_);
-    Show(newIcon, false);
+    SetShown(newIcon, false);
     UIDressRoom* page = Page();
     if (page == nullptr || !itemCellData) {
         return;
@@ -380,7 +376,7 @@ void UIDressRoomItemSlot::OnClickBaseSlot() {
     const bool wasOn = putOn && putOn->ActiveSelf();
     if (figure != nullptr && !wasOn) {
         figure->SetWearByPrefab(id, true, true);
-        Show(putOn, true);
+        SetShown(putOn, true);
         const auto& wears = TableManager::Instance().wearDataDic;
         const int type = wears.count(id) != 0 ? wears.at(id).type_id : 0;
         if (engine::GameObject* list = Owner()->Parent()) {
@@ -396,13 +392,13 @@ void UIDressRoomItemSlot::OnClickBaseSlot() {
                                    ((type == 2 || type == 3) && otherType == 4) ||
                                    (type == 4 && (otherType == 2 || otherType == 3));
                 if (clash) {
-                    Show(other->putOn, false);
+                    SetShown(other->putOn, false);
                 }
             }
         }
     } else if (figure != nullptr) {
         figure->RemoveWearByPrefab(id, true);
-        Show(putOn, false);
+        SetShown(putOn, false);
     }
     page->CheckNeedWear();
 }

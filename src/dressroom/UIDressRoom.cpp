@@ -12,27 +12,19 @@
 #include "engine/settings_store.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIDressRoom";
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetShown;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 // The caller named by item 0: the page value itself, its name, or its number.
 std::optional<eUIPage> CallerOf(const ParameterArray& param) {
@@ -49,9 +41,9 @@ std::optional<eUIPage> CallerOf(const ParameterArray& param) {
 }
 
 // A look handed over in the parameters, as a copy.
-WearLook LookAt(const ParameterArray& param, size_t index) {
-    if (const auto* look = UIParam::Get<WearLook>(param, index)) {
-        return WearLook(*look);
+WearsByType LookAt(const ParameterArray& param, size_t index) {
+    if (const auto* look = UIParam::Get<WearsByType>(param, index)) {
+        return WearsByType(*look);
     }
     return {};
 }
@@ -95,8 +87,8 @@ void UIDressRoom::ShowButton(const engine::Ref<engine::Label>& label, bool shown
 }
 
 void UIDressRoom::ShowInfo(const std::string& text) {
-    Say(dressroomInfoLabel, text);
-    Show(goDressroomInfo, true);
+    SetText(dressroomInfoLabel, text);
+    SetShown(goDressroomInfo, true);
 }
 
 void UIDressRoom::EmptyLook() { DataManager::Instance().WearCurrentDicClear(); }
@@ -105,29 +97,29 @@ void UIDressRoom::OnAwake() {
     if (movableObject) {
         menuHome_ = movableObject->GetTransform().localPosition;
     }
-    Show(attrSearchObj, false);
-    Show(tagSearchObj, false);
+    SetShown(attrSearchObj, false);
+    SetShown(tagSearchObj, false);
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
     for (int i = 0; i < kSubButtonCount && i < static_cast<int>(subButtonLabelArr.size()); ++i) {
-        Say(subButtonLabelArr[static_cast<size_t>(i)],
-            Text(GetSubButtonTitleKey(static_cast<eSubBtn>(i))));
+        SetText(subButtonLabelArr[static_cast<size_t>(i)],
+                Text(GetSubButtonTitleKey(static_cast<eSubBtn>(i))));
     }
-    Say(hintLbl, "");
-    Say(journeyBtnLbl, Text("common_start"));
-    Say(stageRecentBtnLbl, Text("dressroom_styling"));
-    Say(stageBestBtnLbl, Text("dressroom_high_score"));
-    Say(saveBtnLbl, Text("dressroom_setsave"));
-    Say(needWearLabel, Text("txt_need_wear"));
-    Say(snsShareBtnLabel, Text("txt_sns_share"));
-    Say(screenSaveBtnLabel, Text("txt_save_photo"));
-    Say(atelierBtnLabel, Text("content_name_workshop"));
-    Say(shopBtnLabel, Text("content_name_shop"));
-    Say(fashionAcademyBtnLbl, Text("dressroom_record"));
-    Say(decoBtnLabel, Text("contentname_UIDressRoomDeco"));
-    Say(trainingBtnLabel, Text("contentname_UITraining"));
-    Say(skillCardBtnLabel, Text("skillcard_card"));
+    SetText(hintLbl, "");
+    SetText(journeyBtnLbl, Text("common_start"));
+    SetText(stageRecentBtnLbl, Text("dressroom_styling"));
+    SetText(stageBestBtnLbl, Text("dressroom_high_score"));
+    SetText(saveBtnLbl, Text("dressroom_setsave"));
+    SetText(needWearLabel, Text("txt_need_wear"));
+    SetText(snsShareBtnLabel, Text("txt_sns_share"));
+    SetText(screenSaveBtnLabel, Text("txt_save_photo"));
+    SetText(atelierBtnLabel, Text("content_name_workshop"));
+    SetText(shopBtnLabel, Text("content_name_shop"));
+    SetText(fashionAcademyBtnLbl, Text("dressroom_record"));
+    SetText(decoBtnLabel, Text("contentname_UIDressRoomDeco"));
+    SetText(trainingBtnLabel, Text("contentname_UITraining"));
+    SetText(skillCardBtnLabel, Text("skillcard_card"));
     engine::Ref<UIDressRoom> self(this);
     const auto onSort = [self](int sortType) {
         if (UIDressRoom* live = self.Get()) {
@@ -144,19 +136,19 @@ void UIDressRoom::OnAwake() {
                           eSubBtn::reset, eSubBtn::share}) {
         const auto i = static_cast<size_t>(shown);
         if (i < subButtonObjArr.size()) {
-            Show(subButtonObjArr[i], true);
+            SetShown(subButtonObjArr[i], true);
         }
     }
     ActiveAllSubButton(false);
-    Show(goDressroomInfo, false);
+    SetShown(goDressroomInfo, false);
     for (const auto* hidden :
          {&stageRecentBtnObj, &stageBestBtnObj, &hintBtnObj, &saveBtnObj, &journeyBtnObj,
           &fashionAcademyBtnObj, &fashionWeekBtnObj, &fashionWeekPointObj, &diaryBtnObj,
           &wearPartsMirrorObj, &needWearObj, &atelierBtnObj, &shopBtnObj, &skillCardBtnObj,
           &decoBtnObj, &trainingBtnObj, &stageAttrObj}) {
-        Show(*hidden, false);
+        SetShown(*hidden, false);
     }
-    Show(multiRoleCharacterObj, true);
+    SetShown(multiRoleCharacterObj, true);
     isDoingCapture = false;
     isShowPoseButton = false;
     SetPoseButtonState(0, false);
@@ -167,10 +159,10 @@ void UIDressRoom::SetData(const ParameterArray& param) {
         grid->InitData();
     }
     for (const auto& highlight : typeFxPivot) {
-        Show(highlight, false);
+        SetShown(highlight, false);
     }
     for (const auto& highlight : decoFxPivot) {
-        Show(highlight, false);
+        SetShown(highlight, false);
     }
     SetCallerData(param);
     SetStageAttribute();
@@ -182,7 +174,7 @@ void UIDressRoom::SetData(const ParameterArray& param) {
     RefreshUndo();
 }
 
-void UIDressRoom::ApplySkinOfLook(const WearLook& look, bool storedFirst) {
+void UIDressRoom::ApplySkinOfLook(const WearsByType& look, bool storedFirst) {
     int skin = 0;
     if (!storedFirst) {
         if (const auto entry = look.find(eWearType::skin); entry != look.end()) {
@@ -213,7 +205,7 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
     };
     previewPage = CallerOf(param).value_or(eUIPage::UIMainLobby);
     ShowSubButton(eSubBtn::bg, true);
-    Show(waterMark, false);
+    SetShown(waterMark, false);
     const auto opener = std::find_if(std::begin(kOpeners), std::end(kOpeners),
                                      [this](const auto& row) { return row.first == previewPage; });
     if (opener != std::end(kOpeners)) {
@@ -226,22 +218,22 @@ void UIDressRoom::SetCallerData(const ParameterArray& param) {
 
 void UIDressRoom::ShowSubButton(eSubBtn button, bool shown) {
     if (static_cast<size_t>(button) < subButtonObjArr.size()) {
-        Show(subButtonObjArr[static_cast<size_t>(button)], shown);
+        SetShown(subButtonObjArr[static_cast<size_t>(button)], shown);
     }
 }
 
 void UIDressRoom::ShowShortcuts(bool shown) {
-    Show(atelierBtnObj, shown);
-    Show(shopBtnObj, shown);
-    Show(trainingBtnObj, shown);
-    Show(skillCardBtnObj, shown);
+    SetShown(atelierBtnObj, shown);
+    SetShown(shopBtnObj, shown);
+    SetShown(trainingBtnObj, shown);
+    SetShown(skillCardBtnObj, shown);
 }
 
 // A stage's look starts empty (a theatre stage from its default hair) and its needed wear is
 // read before the skin goes on.
 void UIDressRoom::OpenStage(const ParameterArray& param, bool resetFigureWear, int startHair) {
-    Show(hintBtnObj, true);
-    Show(journeyBtnObj, true);
+    SetShown(hintBtnObj, true);
+    SetShown(journeyBtnObj, true);
     EmptyLook();
     if (startHair != 0) {
         DataManager::Instance().wearCurrentDic[eWearType::hair] = startHair;
@@ -262,13 +254,13 @@ void UIDressRoom::OpenStage(const ParameterArray& param, bool resetFigureWear, i
 
 void UIDressRoom::OpenFromLobby(const ParameterArray& param) {
     DataManager& data = DataManager::Instance();
-    Show(saveBtnObj, true);
-    Show(decoBtnObj, true);
+    SetShown(saveBtnObj, true);
+    SetShown(decoBtnObj, true);
     ApplySkinOfLook(data.wearUserDic, false);
     if (param.size() > 1) {
         data.wearCurrentDic = LookAt(param, 1);
     } else if (!data.userSetDataList.empty() && data.userSetDataList[0].has_value()) {
-        data.wearCurrentDic = WearLook(data.userSetDataList[0]->userSetDic);
+        data.wearCurrentDic = WearsByType(data.userSetDataList[0]->userSetDic);
     } else {
         EmptyLook();
     }
@@ -280,17 +272,17 @@ void UIDressRoom::OpenFromLobby(const ParameterArray& param) {
 
 void UIDressRoom::OpenForFashionWeek(const ParameterArray& param) {
     DataManager& data = DataManager::Instance();
-    Show(fashionWeekBtnObj, true);
+    SetShown(fashionWeekBtnObj, true);
     ShowInfo(Text("fw_topic_" + std::to_string(data.ServerFashionWeekData_.season)));
     IsInvolved = UIParam::GetOr<bool>(param, 1, false);
     if (IsInvolved) {
-        Say(fashionWeekBtnLbl, Text("fw_style_change"));
-        Show(fashionWeekPointObj, true);
-        Say(fashionWeekPointLabel,
-            TextFormat::Format(Text("txt_fasionweweek_count"),
-                               {data.ServerFashionWeekData_.collected_vote}));
+        SetText(fashionWeekBtnLbl, Text("fw_style_change"));
+        SetShown(fashionWeekPointObj, true);
+        SetText(fashionWeekPointLabel,
+                TextFormat::Format(Text("txt_fasionweweek_count"),
+                                   {data.ServerFashionWeekData_.collected_vote}));
     } else {
-        Say(fashionWeekBtnLbl, Text("fw_attend"));
+        SetText(fashionWeekBtnLbl, Text("fw_attend"));
     }
     if (UIMultiRoleCharacter* figure = Character()) {
         figure->Initialize(eCharacterDataType::WearDefaultDic);
@@ -300,8 +292,8 @@ void UIDressRoom::OpenForFashionWeek(const ParameterArray& param) {
 
 void UIDressRoom::OpenForFashionAcademy(const ParameterArray& param) {
     ShowInfo(UIParam::Text(param, 1));
-    Show(hintBtnObj, true);
-    Show(fashionAcademyBtnObj, true);
+    SetShown(hintBtnObj, true);
+    SetShown(fashionAcademyBtnObj, true);
     ShowShortcuts(true);
     if (UIMultiRoleCharacter* figure = Character()) {
         figure->Initialize(eCharacterDataType::NONE);
@@ -322,10 +314,10 @@ void UIDressRoom::OpenForJourney(const ParameterArray& param) {
 }
 
 void UIDressRoom::OpenForDiary(const ParameterArray& param) {
-    Show(diaryBtnObj, true);
-    Show(bottomUI, true);
-    Show(shareUI, false);
-    Show(goDressroomInfo, true);
+    SetShown(diaryBtnObj, true);
+    SetShown(bottomUI, true);
+    SetShown(shareUI, false);
+    SetShown(goDressroomInfo, true);
     ActiveAllSubButton(false);
     isDiaryStyle = UIParam::GetOr<bool>(param, 1, false);
     isDiaryEdit = UIParam::GetOr<bool>(param, 2, false);
@@ -349,7 +341,7 @@ void UIDressRoom::OpenDiaryStyle(const ParameterArray& param) {
     if (frame != -1 && title != tables.diaryStyleTitleDic.end()) {
         ShowInfo(Text(title->second.style_txt));
     } else {
-        Show(goDressroomInfo, false);
+        SetShown(goDressroomInfo, false);
     }
     isDiaryWearParts = false;
     // The author and one friend, and the referred page's owner when there is one.
@@ -360,7 +352,7 @@ void UIDressRoom::OpenDiaryStyle(const ParameterArray& param) {
     }
     const auto& looks = data.currentDiaryPageDetailData.wearDicList;
     if (isDiaryEdit && !looks.empty()) {
-        data.wearCurrentDic = WearLook(looks.front());
+        data.wearCurrentDic = WearsByType(looks.front());
     } else {
         EmptyLook();
     }
@@ -378,7 +370,7 @@ void UIDressRoom::OpenDiaryStyle(const ParameterArray& param) {
             }
         }
     }
-    Say(diaryBtnLabel, Text("txt_create"));
+    SetText(diaryBtnLabel, Text("txt_create"));
 }
 
 void UIDressRoom::OpenDiaryStep(const ParameterArray& param) {
@@ -411,10 +403,10 @@ void UIDressRoom::OpenDiaryStep(const ParameterArray& param) {
         OpenDiaryLookStep(steps, answers);
     } else {
         isDiaryWearParts = true;
-        Show(wearPartsMirrorObj, true);
+        SetShown(wearPartsMirrorObj, true);
         diaryCategoryID =
             step->answerList.empty() ? 0 : Utils::IntConvert(step->answerList.front());
-        Show(multiRoleCharacterObj, false);
+        SetShown(multiRoleCharacterObj, false);
     }
     ShowInfo(Text(step->question_key));
 }
@@ -428,14 +420,15 @@ void UIDressRoom::OpenDiaryLookStep(int steps, int answers) {
     const int k = diaryProgressNum - answers;
     if (isDiaryEdit) {
         if (k >= 1 && k <= static_cast<int>(looks.size())) {
-            data.wearCurrentDic = WearLook(looks[static_cast<size_t>(k - 1)]);
+            data.wearCurrentDic = WearsByType(looks[static_cast<size_t>(k - 1)]);
         }
-        Say(diaryBtnLabel, Text("txt_edit_complete"));
+        SetText(diaryBtnLabel, Text("txt_edit_complete"));
     } else {
         EmptyLook();
-        Say(diaryBtnLabel, diaryProgressNum == steps
-                               ? Text("txt_create")
-                               : TextFormat::Format(Text("txt_next"), {diaryProgressNum, steps}));
+        SetText(diaryBtnLabel,
+                diaryProgressNum == steps
+                    ? Text("txt_create")
+                    : TextFormat::Format(Text("txt_next"), {diaryProgressNum, steps}));
     }
     if (UIMultiRoleCharacter* figure = Character()) {
         figure->Initialize(eCharacterDataType::NONE);
@@ -444,7 +437,7 @@ void UIDressRoom::OpenDiaryLookStep(int steps, int answers) {
 
 void UIDressRoom::OpenForClub(const ParameterArray& param) {
     ShowInfo(UIParam::Text(param, 1));
-    Show(hintBtnObj, true);
+    SetShown(hintBtnObj, true);
     ShowShortcuts(true);
     EmptyLook();
     if (UIMultiRoleCharacter* figure = Character()) {
@@ -455,7 +448,7 @@ void UIDressRoom::OpenForClub(const ParameterArray& param) {
         SetHasParam(param);
     }
     ReadNeedWear();
-    Show(journeyBtnObj, true);
+    SetShown(journeyBtnObj, true);
     SetDressRoomSkin(engine::Settings::GetInt(kSkinKey, 1));
 }
 
@@ -470,11 +463,11 @@ void UIDressRoom::OpenForAmbassador(const ParameterArray& param) {
                                                    Text("ambassador_feed_info"),
                                                    Text("common_confirm"), {});
     }
-    Show(diaryBtnObj, true);
-    Show(bottomUI, true);
+    SetShown(diaryBtnObj, true);
+    SetShown(bottomUI, true);
     ActiveAllSubButton(false);
     ShowSubButton(eSubBtn::share, false);
-    Show(goDressroomInfo, false);
+    SetShown(goDressroomInfo, false);
     isDiaryWearParts = false;
     EmptyLook();
     if (param.size() > 4) {
@@ -483,7 +476,7 @@ void UIDressRoom::OpenForAmbassador(const ParameterArray& param) {
     if (UIMultiRoleCharacter* figure = Character()) {
         figure->Initialize(eCharacterDataType::NONE);
     }
-    Say(diaryBtnLabel, Text("txt_create"));
+    SetText(diaryBtnLabel, Text("txt_create"));
     if (needWearCountLabel) {
         needWearCountLabel->Owner()->SetActive(false);
     }
@@ -496,8 +489,8 @@ void UIDressRoom::OpenForClubRaid(const ParameterArray& param) {
     ShowSubButton(eSubBtn::load, false);
     isNeedWear = false;
     ShowInfo(Text("contentname_UIClubRaid"));
-    Show(hintBtnObj, true);
-    Show(journeyBtnObj, true);
+    SetShown(hintBtnObj, true);
+    SetShown(journeyBtnObj, true);
     EmptyLook();
     if (UIMultiRoleCharacter* figure = Character()) {
         figure->ResetCharacterWear();
@@ -522,12 +515,12 @@ void UIDressRoom::OpenForTheatre(const ParameterArray& param) {
 }
 
 void UIDressRoom::OpenForBrandZone(const ParameterArray& param) {
-    Show(saveBtnObj, false);
-    Show(decoBtnObj, false);
+    SetShown(saveBtnObj, false);
+    SetShown(decoBtnObj, false);
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHelpBtnActive(false);
     }
-    Show(objHelpBtn, false);
+    SetShown(objHelpBtn, false);
     ApplySkinOfLook(DataManager::Instance().wearUserDic, false);
     selectBrandId = UIParam::GetOr<int>(param, 1, 0);
     EmptyLook();
@@ -536,7 +529,7 @@ void UIDressRoom::OpenForBrandZone(const ParameterArray& param) {
     }
     ShowShortcuts(false);
     for (const auto& button : subButtonObjArr) {
-        Show(button, false);
+        SetShown(button, false);
     }
     isSearch = true;
     searchWearDataList.clear();
@@ -571,7 +564,7 @@ void UIDressRoom::SetHasParam(const ParameterArray& param) {
 }
 
 void UIDressRoom::SaveParam() {
-    const WearLook look(DataManager::Instance().wearCurrentDic);
+    const WearsByType look(DataManager::Instance().wearCurrentDic);
     const std::string info = dressroomInfoLabel ? dressroomInfoLabel->Text() : std::string();
     ParameterArray saved;
     switch (previewPage) {
@@ -654,7 +647,7 @@ void UIDressRoom::SetStageAttribute() {
             engine::Log::Debug(kTag, "check preview page : " + UIPageName(previewPage));
             break;
     }
-    Show(stageAttrObj, pair.has_value());
+    SetShown(stageAttrObj, pair.has_value());
     if (!pair) {
         return;
     }
@@ -670,8 +663,8 @@ void UIDressRoom::ReadNeedWear() {
     SetJourneyNeedWearList(_stageId);
     if (!needWearDic.empty()) {
         isNeedWear = true;
-        Say(needWearCountLabel,
-            std::to_string(CheckNeedWearList()) + "/" + std::to_string(needWearDic.size()));
+        SetText(needWearCountLabel,
+                std::to_string(CheckNeedWearList()) + "/" + std::to_string(needWearDic.size()));
     }
     CheckNeedWear();
 }

@@ -53,7 +53,8 @@ class Animator;
 class Panel;
 }  // namespace engine
 
-using WearLook = tsl::ordered_map<eWearType, int>;
+// A look as the dress room holds it: the wear id on each wear type.
+using WearsByType = tsl::ordered_map<eWearType, int>;
 
 struct DressRoomStep {
     enum class eStep {
@@ -200,7 +201,7 @@ public:
     ServerStageData serverStageData;
     bool IsInvolved = false;
     DressRoomStep::eStep currStep = DressRoomStep::eStep::none;
-    WearLook needWearDic;
+    WearsByType needWearDic;
     std::vector<TableManager::WearData> searchWearDataList;
     bool isSearch = false;
     bool isNeedWear = false;
@@ -208,7 +209,7 @@ public:
     int currentSetSortType = 0;
     bool isDoingCapture = false;
     std::vector<TableManager::WearData> needAndHintWearDataList;
-    std::vector<WearLook> _undoData;
+    std::vector<WearsByType> _undoData;
     int _undoType = -1;
     bool _isHint = false;
     bool decoCategoryOpen = false;
@@ -227,7 +228,7 @@ public:
     eSetPoseState poseState = eSetPoseState::Default;
     bool isShowPoseButton = false;
     int currentSetId = 0;
-    WearLook specialPoseWearDic;
+    WearsByType specialPoseWearDic;
     bool isDiaryStyle = false;
     bool isDiaryWearParts = false;
     bool isDiaryEdit = false;
@@ -329,11 +330,11 @@ public:
     void OnSlotDragEnd(int index);
     void InitUndoData();
     void RefreshUndo();
-    void UpdateUndoData(const WearLook& wearData);
+    void UpdateUndoData(const WearsByType& wearData);
     void UpdateUndoData(int setId);
     void UpdateUndoData(int wearType, int id);
     void OnClickedUndo();
-    void RefreshGridAfterUndo(const WearLook& target, const std::vector<eWearType>& changed);
+    void RefreshGridAfterUndo(const WearsByType& target, const std::vector<eWearType>& changed);
     void OnClickResetBtn();
     void SetDefaultState();
     void OnClickDressroomBackGround();
@@ -425,7 +426,7 @@ public:
 
     // ---- starting contests ----
     // A look is submittable when a slot other than skin holds a wear.
-    static bool IsSubmittableLook(const WearLook& look);
+    static bool IsSubmittableLook(const WearsByType& look);
     void OnClickJourneyBtn();
     void RequestStagePlayCallBack(const ParameterArray& reply);
     void OnClickFashionAcademyBtn();
@@ -497,10 +498,10 @@ private:
     engine::Routine TimerLoop();
     engine::Routine TimeLoopEquipedSlot();
     void StopLongPress();
-    void ApplyStageLook(const WearLook& look);
+    void ApplyStageLook(const WearsByType& look);
     void ShowInfo(const std::string& text);
     void EmptyLook();
-    void ApplySkinOfLook(const WearLook& look, bool storedFirst);
+    void ApplySkinOfLook(const WearsByType& look, bool storedFirst);
     void SetAllSubButtonLooks(bool on, bool includeReset);
 
     engine::RoutineHandle timerLoop_;

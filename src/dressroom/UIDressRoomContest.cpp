@@ -17,6 +17,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "tables/eUIPopup.h"
 #include "dressroom/UIDressRoom.h"
@@ -27,7 +28,6 @@ constexpr const char* kTag = "[UIDressRoom]";
 
 DataManager& Data() { return DataManager::Instance(); }
 TableManager& Tables() { return TableManager::Instance(); }
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 // The hint popup kinds of the academy's hint popup, as it reads its first parameter.
 enum class eHintPopupType { FashionAcademy = 0, Club = 1, Ambassador = 2, Theatre = 3 };
@@ -43,7 +43,7 @@ void ResultRewardNotice() {
 
 }  // namespace
 
-bool UIDressRoom::IsSubmittableLook(const WearLook& look) {
+bool UIDressRoom::IsSubmittableLook(const WearsByType& look) {
     for (const auto& [slot, wearId] : look) {
         if (slot != eWearType::skin && slot != eWearType::none && wearId != 0) {
             return true;

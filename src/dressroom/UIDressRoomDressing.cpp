@@ -13,18 +13,14 @@
 #include "engine/input.h"
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 int TypeOf(int wearId) {
     const auto& wears = TableManager::Instance().wearDataDic;
@@ -37,15 +33,15 @@ constexpr int kBottom = static_cast<int>(eWearType::bottom);
 constexpr int kOnePiece = static_cast<int>(eWearType::one_piece);
 
 // An outfit record of the keys 0..29, all 0.
-WearLook EmptyRecord() {
-    WearLook record;
+WearsByType EmptyRecord() {
+    WearsByType record;
     for (int i = 0; i < static_cast<int>(eWearType::max); ++i) {
         record[static_cast<eWearType>(i)] = 0;
     }
     return record;
 }
 
-int At(const WearLook& look, eWearType type) {
+int At(const WearsByType& look, eWearType type) {
     const auto it = look.find(type);
     return it != look.end() ? it->second : 0;
 }
@@ -63,7 +59,7 @@ struct UndoMark {
 
 // What differs between the worn look and the target, the skin aside. A one-piece taken off for
 // a top or bottom put on goes with them, so it is not taken off again.
-std::vector<UndoMark> UndoMarks(const WearLook& worn, const WearLook& target) {
+std::vector<UndoMark> UndoMarks(const WearsByType& worn, const WearsByType& target) {
     std::vector<UndoMark> marks;
     for (const auto& [type, wearId] : worn) {
         if (type == eWearType::skin) {
@@ -183,12 +179,12 @@ void UIDressRoom::OnClickedSlotEquipedWear(int id) {
 
 void UIDressRoom::SetEquipedWearUI(int equipedWearId) {
     if (equipedWearId == 0) {
-        Show(objEquipedWear, false);
-        Show(objNoneEquipedWearSlot, !InStep(currStep));
+        SetShown(objEquipedWear, false);
+        SetShown(objNoneEquipedWearSlot, !InStep(currStep));
         return;
     }
-    Show(objEquipedWear, true);
-    Show(objNoneEquipedWearSlot, false);
+    SetShown(objEquipedWear, true);
+    SetShown(objNoneEquipedWearSlot, false);
     CommonCompactWearSlot* slot = slotEquipedWear.Get();
     if (slot == nullptr) {
         return;
@@ -316,16 +312,16 @@ void UIDressRoom::InitUndoData() {
 }
 
 void UIDressRoom::RefreshUndo() {
-    Show(objUndoDisable, _undoType == -1);
-    Show(objUndoUndo, _undoType == 1);
-    Show(objUndoRedo, _undoType == 0);
+    SetShown(objUndoDisable, _undoType == -1);
+    SetShown(objUndoUndo, _undoType == 1);
+    SetShown(objUndoRedo, _undoType == 0);
     const auto undo = static_cast<size_t>(eSubBtn::undo);
     if (undo < subButtonLabelArr.size() && subButtonLabelArr[undo]) {
         subButtonLabelArr[undo]->SetText(Text(_undoType == 0 ? "dressroom_redo" : "dressroom_undo"));
     }
 }
 
-void UIDressRoom::UpdateUndoData(const WearLook& wearData) {
+void UIDressRoom::UpdateUndoData(const WearsByType& wearData) {
     if (_undoData.size() < 2) {
         _undoData = {EmptyRecord(), EmptyRecord()};
     }
@@ -350,8 +346,9 @@ void UIDressRoom::UpdateUndoData(int setId) {
     }
     const TableManager& tables = TableManager::Instance();
     const auto set = tables.wearSetDataDic.find(setId);
-    const WearLook own = set != tables.wearSetDataDic.end() ? set->second.GetWearSetDic() : WearLook{};
-    WearLook& after = _undoData[1];
+    const WearsByType own =
+        set != tables.wearSetDataDic.end() ? set->second.GetWearSetDic() : WearsByType{};
+    WearsByType& after = _undoData[1];
     for (int i = 0; i < static_cast<int>(eWearType::skin); ++i) {
         const auto type = static_cast<eWearType>(i);
         after[type] = At(own, type);
@@ -387,12 +384,12 @@ void UIDressRoom::UpdateUndoData(int wearType, int id) {
     if (_undoData.size() < 2) {
         _undoData = {EmptyRecord(), EmptyRecord()};
     }
-    const WearLook& current = DataManager::Instance().wearCurrentDic;
+    const WearsByType& current = DataManager::Instance().wearCurrentDic;
     for (const auto& [type, wearId] : current) {
         _undoData[0][type] = wearId;
         _undoData[1][type] = wearId;
     }
-    WearLook& after = _undoData[1];
+    WearsByType& after = _undoData[1];
     after[static_cast<eWearType>(wearType)] = id;
     if (id != 0) {
         if (wearType == kTop || wearType == kBottom) {
@@ -420,9 +417,9 @@ void UIDressRoom::OnClickedUndo() {
         }
     }
     const bool toBefore = _undoType == 1;
-    const WearLook target = _undoData[toBefore ? 0 : 1];
+    const WearsByType target = _undoData[toBefore ? 0 : 1];
     _undoType = toBefore ? 0 : 1;
-    const WearLook worn = DataManager::Instance().wearCurrentDic;
+    const WearsByType worn = DataManager::Instance().wearCurrentDic;
     const std::vector<UndoMark> marks = UndoMarks(worn, target);
     if (UIMultiRoleCharacter* figure = Character()) {
         for (const UndoMark& mark : marks) {
@@ -447,7 +444,7 @@ void UIDressRoom::OnClickedUndo() {
 }
 
 // The open grid's worn marks follow the undone look; a set grid loses its selection.
-void UIDressRoom::RefreshGridAfterUndo(const WearLook& target,
+void UIDressRoom::RefreshGridAfterUndo(const WearsByType& target,
                                        const std::vector<eWearType>& changed) {
     UIReuseGrid* grid = reuseGrid.Get();
     if (grid == nullptr) {
@@ -498,7 +495,7 @@ void UIDressRoom::OnClickResetBtn() {
     SetHasWearTypeCategory(false);
     ActiveAllSubButton(false);
     currStep = DressRoomStep::eStep::none;
-    UpdateUndoData(WearLook{});
+    UpdateUndoData(WearsByType{});
     if (UIMultiRoleCharacter* figure = Character()) {
         figure->ResetCharacterWear();
     }
@@ -603,8 +600,8 @@ void UIDressRoom::SetPoseButtonState(int setId, bool isSetTab) {
         const bool special = HasSpecialPose(setId);
         if (special) {
             poseState = eSetPoseState::Special;
-            Show(specialPoseObj, true);
-            Show(defaultPoseObj, false);
+            SetShown(specialPoseObj, true);
+            SetShown(defaultPoseObj, false);
             if (poseStateButtonLabel) {
                 poseStateButtonLabel->SetText(Text("common_condition_complete"));
             }
@@ -635,15 +632,15 @@ void UIDressRoom::SetCharacterPoseState() {
 void UIDressRoom::OnClickPoseChangeButton() {
     if (poseState == eSetPoseState::Default) {
         poseState = eSetPoseState::Special;
-        Show(specialPoseObj, true);
-        Show(defaultPoseObj, false);
+        SetShown(specialPoseObj, true);
+        SetShown(defaultPoseObj, false);
         if (poseStateButtonLabel) {
             poseStateButtonLabel->SetText(Text("common_condition_complete"));
         }
     } else {
         poseState = eSetPoseState::Default;
-        Show(defaultPoseObj, true);
-        Show(specialPoseObj, false);
+        SetShown(defaultPoseObj, true);
+        SetShown(specialPoseObj, false);
         if (poseStateButtonLabel) {
             poseStateButtonLabel->SetText(Text("common_condition_nomal"));
         }

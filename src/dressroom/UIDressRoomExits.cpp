@@ -12,16 +12,11 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tables/eUIPopup.h"
 #include "ui/IContentsMove.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
-
-namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-}  // namespace
 
 void UIDressRoom::OnClickDiaryButton() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01, false, nullptr);
@@ -77,7 +72,7 @@ void UIDressRoom::OnClickDiaryButton() {
             data.wearCurrentDic[static_cast<eWearType>(wear->second.type_id)] = selectedDiaryPartsID;
         }
     }
-    page.wearDicList[static_cast<size_t>(lookNumber - 1)] = WearLook(data.wearCurrentDic);
+    page.wearDicList[static_cast<size_t>(lookNumber - 1)] = WearsByType(data.wearCurrentDic);
     if (isDiaryEdit) {
         UIPage::OnClose();
         return;

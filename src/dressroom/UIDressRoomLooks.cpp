@@ -8,17 +8,13 @@
 #include "dressroom/UIDressRoom.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 }  // namespace
 
@@ -50,7 +46,7 @@ void UIDressRoom::OnOpenSetGrid() {
     isShowPoseButton = true;
     SetPoseButtonState(0, true);
     ResetOriginGrid();
-    Show(wearSortButtonObj, true);
+    SetShown(wearSortButtonObj, true);
     engine::Ref<UIDressRoom> self(this);
     const auto onSort = [self](int sortType) {
         if (UIDressRoom* live = self.Get()) {
@@ -184,8 +180,8 @@ void UIDressRoom::OnOpenLoadGrid() {
                           (page >= static_cast<int>(eUIPage::UIDiaryMain) &&
                            page <= static_cast<int>(eUIPage::UIDiaryPageEdit));
     if (!ownModes) {
-        Show(stageRecentBtnObj, true);
-        Show(stageBestBtnObj, true);
+        SetShown(stageRecentBtnObj, true);
+        SetShown(stageBestBtnObj, true);
         if (engine::Panel* panel = scrollViewPanel.Get()) {
             panel->SetClipRegion({0.0f, 0.0f}, {160.0f, 900.0f});
         }
@@ -198,8 +194,8 @@ void UIDressRoom::OnOpenLoadGrid() {
         if (engine::GameObject* gridObject = gridObj.Get()) {
             gridObject->GetTransform().localPosition = {-80.0f, 450.0f};
         }
-        Show(objEquipedWear, false);
-        Show(objNoneEquipedWearSlot, false);
+        SetShown(objEquipedWear, false);
+        SetShown(objNoneEquipedWearSlot, false);
     }
     const auto& looks = DataManager::Instance().userSetDataList;
     for (int i = 0; i < 5 && i < static_cast<int>(looks.size()); ++i) {
@@ -218,7 +214,7 @@ void UIDressRoom::OnClickedUserSetSlot(int userSetIdx) {
     if (index >= data.userSetDataList.size() || !data.userSetDataList[index]) {
         return;
     }
-    const WearLook copy(data.userSetDataList[index]->userSetDic);
+    const WearsByType copy(data.userSetDataList[index]->userSetDic);
     UpdateUndoData(copy);
     data.wearCurrentDic = copy;
     if (UIMultiRoleCharacter* figure = Character()) {

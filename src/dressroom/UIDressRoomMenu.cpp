@@ -12,8 +12,10 @@
 #include "engine/tween.h"
 #include "engine/widgets/panel.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/TagCellData.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -21,17 +23,11 @@ constexpr int kDecoType = 9;
 constexpr int kGroundType = 10;
 constexpr int kFirstCategories = 11;
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void ShowAt(const std::vector<engine::Ref<engine::GameObject>>& objects, int position, bool shown) {
     if (position >= 0 && position < static_cast<int>(objects.size())) {
-        Show(objects[static_cast<size_t>(position)], shown);
+        SetShown(objects[static_cast<size_t>(position)], shown);
     }
 }
 
@@ -246,8 +242,8 @@ int UIDressRoom::GetFirstHasDecoCategory() const {
 }
 
 void UIDressRoom::SetDefaultMenu() {
-    Show(attrSearchObj, false);
-    Show(tagSearchObj, false);
+    SetShown(attrSearchObj, false);
+    SetShown(tagSearchObj, false);
     SetHasWearTypeUI();
     SetHasWearDecoCategoryUI();
     OnClickTypeButton(1);
@@ -625,9 +621,9 @@ void UIDressRoom::SetWearSortGrid(eWearType slot) {
     if (tabGradeBtn) {
         tabGradeBtn->Init(2, Text("txt_grade"), onSort);
     }
-    Show(wearSortButtonObj, true);
-    Show(stageRecentBtnObj, false);
-    Show(stageBestBtnObj, false);
+    SetShown(wearSortButtonObj, true);
+    SetShown(stageRecentBtnObj, false);
+    SetShown(stageBestBtnObj, false);
     if (engine::GameObject* bar = sortDecoBar.Get()) {
         bar->GetTransform().localPosition.y = -31.7f;
     }
@@ -666,9 +662,9 @@ void UIDressRoom::ClipWearList(engine::Panel& panel, float width, float height) 
 }
 
 void UIDressRoom::ApplyOriginLayout() {
-    Show(wearSortButtonObj, false);
-    Show(stageRecentBtnObj, false);
-    Show(stageBestBtnObj, false);
+    SetShown(wearSortButtonObj, false);
+    SetShown(stageRecentBtnObj, false);
+    SetShown(stageBestBtnObj, false);
     if (engine::GameObject* bar = sortDecoBar.Get()) {
         bar->GetTransform().localPosition.y = 0.0f;
     }
@@ -691,8 +687,8 @@ void UIDressRoom::ApplyOriginLayout() {
     if (engine::GameObject* grid = gridObj.Get()) {
         grid->GetTransform().localPosition = {-80.0f, 565.0f};
     }
-    Show(objEquipedWear, false);
-    Show(objNoneEquipedWearSlot, false);
+    SetShown(objEquipedWear, false);
+    SetShown(objNoneEquipedWearSlot, false);
 }
 
 void UIDressRoom::ResetOriginGrid() {
@@ -845,7 +841,7 @@ void UIDressRoom::SetSearchTypeData(bool isTagSearch, const std::vector<int>& id
             }
             chips->UpdateAllCellData(true);
         }
-        Show(tagSearchObj, true);
+        SetShown(tagSearchObj, true);
     } else {
         for (size_t i = 0; i < 2 && i < attrSlotArr.size(); ++i) {
             if (attrSlotArr[i]) {
@@ -858,13 +854,13 @@ void UIDressRoom::SetSearchTypeData(bool isTagSearch, const std::vector<int>& id
                 attrSlotArr[i]->SetAttribute(ids[i]);
             }
         }
-        Show(attrSearchObj, true);
+        SetShown(attrSearchObj, true);
     }
 }
 
 void UIDressRoom::SetNeedAndHintWear(const std::vector<TableManager::WearData>& list, bool isHint) {
-    Show(attrSearchObj, false);
-    Show(tagSearchObj, false);
+    SetShown(attrSearchObj, false);
+    SetShown(tagSearchObj, false);
     needAndHintWearDataList = list;
     currStep = DressRoomStep::eStep::hint;
     isFavorite = false;

@@ -7,16 +7,13 @@
 #include "dressroom/UIDressRoom.h"
 #include "player/DataManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-int At(const WearLook& look, eWearType type) {
+int At(const WearsByType& look, eWearType type) {
     const auto it = look.find(type);
     return it != look.end() ? it->second : 0;
 }
@@ -48,7 +45,7 @@ void UIDressRoom::CheckNeedWear() {
 }
 
 void UIDressRoom::CheckJourneyNeedWear() {
-    const WearLook& look = DataManager::Instance().wearCurrentDic;
+    const WearsByType& look = DataManager::Instance().wearCurrentDic;
     size_t worn = 0;
     for (const auto& [type, wearId] : look) {
         if (wearId == 0) {
@@ -103,7 +100,7 @@ void UIDressRoom::SetNeedWearUI() {
 }
 
 bool UIDressRoom::CheckDiaryNeedWear() const {
-    const WearLook& look = DataManager::Instance().wearCurrentDic;
+    const WearsByType& look = DataManager::Instance().wearCurrentDic;
     if (At(look, eWearType::one_piece) != 0 ||
         (At(look, eWearType::top) != 0 && At(look, eWearType::bottom) != 0)) {
         return true;
@@ -131,13 +128,13 @@ void UIDressRoom::SetAmbassadorNeedWearHighlight() {
         if (type == 9) {
             for (size_t i = 0; i < decoCategories.size() && i < decoFxPivot.size(); ++i) {
                 if (decoCategories[i] == place->second.category) {
-                    Show(decoFxPivot[i], true);
+                    SetShown(decoFxPivot[i], true);
                 }
             }
         } else {
             const int position = type == 10 ? 8 : type - 1;
             if (position >= 0 && position < static_cast<int>(typeFxPivot.size())) {
-                Show(typeFxPivot[static_cast<size_t>(position)], true);
+                SetShown(typeFxPivot[static_cast<size_t>(position)], true);
             }
         }
     }

@@ -15,19 +15,15 @@
 #include "engine/tween.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/Collider2D.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void Touch() { SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01, false, nullptr); }
 
@@ -115,8 +111,8 @@ void UIDressRoom::ResetSearchTitle() {
 void UIDressRoom::OpenSubMenu(eSubBtn button) {
     isSearch = false;
     ResetSearchTitle();
-    Show(attrSearchObj, false);
-    Show(tagSearchObj, false);
+    SetShown(attrSearchObj, false);
+    SetShown(tagSearchObj, false);
     SetHasWearTypeCategory(button == eSubBtn::favorite);
     TypeButtonReset();
     DecoCategoryButtonReset();
@@ -143,8 +139,8 @@ void UIDressRoom::OpenSubMenu(eSubBtn button) {
 
 void UIDressRoom::OnClickSubMenuOpen() {
     subMenuOpen = !subMenuOpen;
-    Show(subButtonUpObj, !subMenuOpen);
-    Show(subButtonDownObj, subMenuOpen);
+    SetShown(subButtonUpObj, !subMenuOpen);
+    SetShown(subButtonDownObj, subMenuOpen);
 }
 
 void UIDressRoom::OnClickSearchBtn() {
@@ -325,11 +321,11 @@ int UIDressRoom::SortByGradeWearData(const CommonWearCompactCellData& a,
 // ---- share mode ----
 
 void UIDressRoom::OnClickShareBtn() {
-    Show(shareUI, true);
+    SetShown(shareUI, true);
     SetBackgroundCollider(bgTexture.Get(), false);
-    Show(topUI, false);
-    Show(bottomUI, false);
-    Show(movableObject, false);
+    SetShown(topUI, false);
+    SetShown(bottomUI, false);
+    SetShown(movableObject, false);
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetBackButtonPreInfo();
     }
@@ -349,13 +345,13 @@ void UIDressRoom::OnClickShareBtn() {
 void UIDressRoom::OnFinishedActiveShareAni() { SetBackgroundCollider(bgTexture.Get(), true); }
 
 void UIDressRoom::InactiveShareUI() {
-    Show(shareUI, false);
+    SetShown(shareUI, false);
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
-    Show(topUI, true);
-    Show(bottomUI, true);
-    Show(movableObject, true);
+    SetShown(topUI, true);
+    SetShown(bottomUI, true);
+    SetShown(movableObject, true);
     SetBackgroundCollider(bgTexture.Get(), false);
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetBackButtonPreInfo();
@@ -408,8 +404,8 @@ void UIDressRoom::SaveScreenShot(bool isShare) {
 
 // ---- stage looks ----
 
-void UIDressRoom::ApplyStageLook(const WearLook& look) {
-    const WearLook copy(look);
+void UIDressRoom::ApplyStageLook(const WearsByType& look) {
+    const WearsByType copy(look);
     UpdateUndoData(copy);
     DataManager::Instance().wearCurrentDic = copy;
     const auto skin = copy.find(eWearType::skin);

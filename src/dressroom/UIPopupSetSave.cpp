@@ -11,12 +11,11 @@
 #include "player/state/room/MyspaceRecords.h"
 
 #include <boost/describe/enum_to_string.hpp>
+#include "tables/TableText.h"
 #include "ui/TextInputController.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void Touch() { SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01, false, nullptr); }
 

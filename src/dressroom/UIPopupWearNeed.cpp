@@ -7,14 +7,9 @@
 #include "dressroom/UIDressRoom.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
-
-namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-}  // namespace
 
 void UIPopupWearNeed::OnAwake() {
     UIPopup::OnAwake();

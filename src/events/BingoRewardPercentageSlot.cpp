@@ -10,20 +10,13 @@
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
 #include "tables/eUserItemType.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 }  // namespace
 
@@ -55,8 +48,8 @@ void BingoRewardPercentageSlot::InitData() {
     const BingoRewardPercentageSlotData& data = *slotData;
     if (data.type == BingoRewardPercentageSlotData::eType::bingo) {
         const bool low = data.prob < BingoRewardPercentageSlotData::kLowRateBelow;
-        Show(lowRateObj, low);
-        Show(normalRateObj, !low);
+        SetShown(lowRateObj, low);
+        SetShown(normalRateObj, !low);
         SetText(probLabel, std::to_string(data.prob / 100));
         SetReward(data.rewardID);
         return;
@@ -64,11 +57,11 @@ void BingoRewardPercentageSlot::InitData() {
     if (rewardCntLabel) {
         rewardCntLabel->Owner()->SetActive(false);
     }
-    Show(lowRateObj, false);
-    Show(normalRateObj, false);
+    SetShown(lowRateObj, false);
+    SetShown(normalRateObj, false);
     if (data.prob != 0) {
         SetText(probLabel, LuckyShopPercent(data.prob));
-        Show(normalRateObj, true);
+        SetShown(normalRateObj, true);
     } else {
         SetText(probLabel, TableManager::Instance().GetString("lucky_already_gain"));
     }

@@ -12,15 +12,8 @@
 #include "player/state/EventState.h"
 #include "player/state/MailState.h"
 #include "shop/UIPopupInappPackageInfo.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
-
-namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-}  // namespace
 
 int EventPackageSlot::GroupPurchaseCount(const TableManager::EventPackageProduct& package) {
     std::set<std::int64_t> group;

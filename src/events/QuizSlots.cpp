@@ -9,19 +9,13 @@
 #include "engine/templates.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
 
 namespace {
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 
 }  // namespace
 

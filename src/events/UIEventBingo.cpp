@@ -26,11 +26,7 @@ constexpr const char* kTag = "UIEventBingo";
 constexpr float kSweepStep = 0.02f;
 constexpr float kLineCellStep = 0.3f;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 void SetKey(const engine::Ref<engine::Label>& label, const char* key) {
     SetText(label, TableManager::Instance().GetString(key));
 }

@@ -20,6 +20,7 @@
 #include "net/NetworkManager.h"
 #include "net/PlatformManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/BuyWealthAdData.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/ITopBar.h"
@@ -33,14 +34,7 @@ constexpr const char* kTag = "UIEventDice";
 // The event type the top-up popup buys dice under.
 constexpr int kDiceGoods = 2;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 std::string Count(int value) {
     return TextFormat::Format("x{0}", {value});
 }

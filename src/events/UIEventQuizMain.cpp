@@ -13,6 +13,7 @@
 #include "events/QuizSlots.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -20,15 +21,7 @@
 
 namespace {
 
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
 }

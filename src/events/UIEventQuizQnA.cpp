@@ -18,6 +18,7 @@
 #include "net/PlatformManager.h"
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
+#include "tables/TableText.h"
 #include "ui/BuyWealthAdData.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -29,14 +30,7 @@ constexpr const char* kTag = "UIEventQuizQnA";
 // The event type the top-up popup buys quiz plays under.
 constexpr int kQuizGoods = 1;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
 }

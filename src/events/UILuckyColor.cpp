@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AchievementEventManager.h"
 #include "ui/Collider2D.h"
 #include "ui/CommonWearCompactCellData.h"
@@ -31,14 +32,7 @@ constexpr float kFadeSeconds = 1.0f;
 constexpr float kCollectDelay = 0.7f;
 constexpr float kAfterOpening = 2.5f;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 DateTime Now() {
     return TimeManager::Instance().presentServerTime();
 }

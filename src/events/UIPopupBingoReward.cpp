@@ -18,11 +18,7 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 void SetKey(const engine::Ref<engine::Label>& label, const char* key) {
     SetText(label, TableManager::Instance().GetString(key));
 }

@@ -17,6 +17,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -35,10 +36,6 @@ constexpr const char* kTag = "EventCharge";
 constexpr float kGlidePerSecond = 12.0f;
 // The shop's sapphire category.
 constexpr int kSapphireCategory = 3;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 std::string Grouped(int amount) {
     return TextFormat::Format("{0:N0}", {amount});

@@ -5,6 +5,7 @@
 
 #include "core/TextFormat.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-std::string Text(const char* key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 template <class C>
 void Show(const engine::Ref<C>& part, bool shown) {
     if (C* live = part.Get()) {

@@ -17,6 +17,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -28,14 +29,7 @@ namespace {
 constexpr const char* kTag = "UIPopupEventRoulette";
 constexpr const char* kNewMarkKey = "roulette_newmark";
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 float Delta() {
     return engine::Engine::Get().Time().deltaTime;
 }

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "player/state/craft/eDesignPageState.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/GetRouteTargets.h"
 #include "ui/UIManager.h"
 #include "ui/UIPage.h"
@@ -27,10 +28,6 @@ int SetKindOf(eUserItemType kind) {
         case eUserItemType::prop: return 3;
     }
     return 0;
-}
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
 }
 
 // The names of eDesignPageState in value order, for the design page's back caption.

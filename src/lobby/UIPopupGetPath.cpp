@@ -11,6 +11,7 @@
 #include "lobby/GetRouteManager.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tables/eItemType.h"
 #include "tables/ePropType.h"
 #include "ui/GetRouteTargets.h"
@@ -25,10 +26,6 @@ using UIRefs::SetText;
 namespace {
 
 constexpr const char* kTag = "UIPopupGetPath";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* live = object.Get()) {

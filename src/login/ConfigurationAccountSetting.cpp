@@ -25,10 +25,6 @@ namespace {
 
 constexpr const char* kTag = "ConfigurationAccountSetting";
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 std::string Balance(int amount) {
     return TextFormat::ToString(amount, "#,##0");
 }

@@ -18,10 +18,6 @@ using UIRefs::SetText;
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](unsigned char c) { return std::isspace(c) != 0; });

@@ -24,10 +24,6 @@ namespace {
 
 constexpr const char* kTag = "PlatformManager";
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 const char* SignInErrorKey(PlatformManager::EPlatform platform) {
     switch (platform) {
         case PlatformManager::EPlatform::Facebook:

@@ -30,10 +30,6 @@ namespace {
 
 constexpr const char* kTag = "SceneLogin";
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 // The first two dot-separated numbers of a version text; missing parts read 0.
 std::pair<int, int> MajorMinor(const std::string& version) {
     const size_t dot = version.find('.');

@@ -13,10 +13,6 @@ namespace {
 // Its lines keep the request layer's tag: the error and its notice read as one story in the log.
 constexpr const char* kTag = "NetworkManager";
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 }  // namespace
 
 bool SceneLogin::ShowServerError(const ServerError& error, UIAction confirm) {

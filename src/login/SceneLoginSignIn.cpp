@@ -28,10 +28,6 @@ namespace {
 
 constexpr const char* kTag = "SceneLogin";
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 NetworkManager& Network() {
     return NetworkManager::Instance();
 }

@@ -17,10 +17,6 @@ using UIRefs::SetShown;
 
 namespace {
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 void Show(engine::Label* label, const std::string& text) {
     if (label != nullptr) {
         label->SetText(text);

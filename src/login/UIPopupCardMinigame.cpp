@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kExcludedBrand = 8001;
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 SceneLogin* LoginScene() {
     return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
 }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr const char* kTag = "UIPopupConfiguration";
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 template <class Tab>
 void ShowTab(const engine::Ref<Tab>& tab, bool shown) {
     if (Tab* live = tab.Get()) {

@@ -14,10 +14,6 @@
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 // The caption of a language; empty for a value that is no language.
 std::string LanguageName(int language) {
     const std::string key = ConfigurationAccountSetting::LanguageNameKey(language);

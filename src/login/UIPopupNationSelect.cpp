@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 SceneLogin* LoginScene() {
     return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
 }

@@ -25,10 +25,6 @@ const engine::Vec2 kCellSize{540.0f, 80.0f};
 // The profile popup's own view type that reopens it in its edit view.
 constexpr int kProfileEditView = 2;
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 std::string CountryName(const std::string& code) {
     return TableManager::Instance().GetStringCountryNameByCode(code);
 }

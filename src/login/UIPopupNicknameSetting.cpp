@@ -13,14 +13,6 @@
 
 using UIRefs::SetShown;
 
-namespace {
-
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
-}  // namespace
-
 void UIPopupNicknameSetting::SetData(const ParameterArray& param) {
     if (param.empty()) {
         return;

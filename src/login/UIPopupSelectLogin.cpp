@@ -12,10 +12,6 @@ SceneLogin* LoginScene() {
     return dynamic_cast<SceneLogin*>(GameManager::Instance().GetCurScene());
 }
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 // What the Apple page reports on a device whose system cannot show it.
 constexpr const char* kNotSupportedVersion = "not supported version";
 

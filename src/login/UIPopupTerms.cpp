@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 SceneLogin* LoginScene() {
     SceneBase* scene = GameManager::Instance().GetCurScene();
     if (scene == nullptr || scene->GetCurSceneType() != eSceneType::Login) {

@@ -43,10 +43,6 @@ std::string Count(int value) {
     return TextFormat::ToString(value, "N0");
 }
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 const TableManager::GuideMissionData* Row(int id) {
     const auto& rows = TableManager::Instance().guideMissionDataDic;
     const auto row = rows.find(id);

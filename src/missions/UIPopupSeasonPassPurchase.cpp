@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kTag = "UIPopupSeasonPassPurchase";
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 // The ambassador page is the one on screen, built: it takes the pass at once.
 bool AmbassadorPageIsCurrent() {
     const auto& current = UIManager::Instance().currentUIBaseInfo;

@@ -31,10 +31,6 @@ std::string Count(int value) {
     return TextFormat::ToString(value, "N0");
 }
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 const std::optional<ServerSeasonPassData>& Pass() {
     return DataManager::Instance().serverSeasonPassData;
 }

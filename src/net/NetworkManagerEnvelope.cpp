@@ -23,10 +23,6 @@ bool IsResetCode(int code) {
     return code == 400 || code == 401 || code == 500 || code == 25006;
 }
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 // What the support popup of a login-scene error shows: the transport's error text, or the method
 // and path of the request in flight, secrets blanked.
 std::string SupportText(const std::string& errorMsg, const NetworkManager::SendData& request) {

@@ -198,12 +198,12 @@ inline std::optional<std::string> ScalarText(Tree tree, std::string_view key) {
     return value != nullptr ? JsonScalarText(*value) : std::nullopt;
 }
 // The same, "" for none.
-inline std::string Text(Tree tree, std::string_view key) {
+inline std::string ScalarTextOrEmpty(Tree tree, std::string_view key) {
     return ScalarText(tree, key).value_or(std::string());
 }
 // A key present with a text that is not empty.
 inline bool HasText(Tree tree, std::string_view key) {
-    return !Text(tree, key).empty();
+    return !ScalarTextOrEmpty(tree, key).empty();
 }
 
 }  // namespace answer

@@ -10,7 +10,7 @@
 
 using answer::Key;
 using answer::StrictIntOr0;
-using answer::Text;
+using answer::ScalarTextOrEmpty;
 using answer::TolerantInt;
 
 template <>
@@ -48,7 +48,7 @@ void DataManager::SetTempleGirlServerData(const boost::json::value& data) {
         ServerTempleGirlData girl;
         girl.total_exp = StrictIntOr0(entry, "total_exp");
         girl.current_exp = StrictIntOr0(entry, "current_exp");
-        girl.is_open = Text(entry, "is_open") == "Y";
+        girl.is_open = ScalarTextOrEmpty(entry, "is_open") == "Y";
         girl.temple_girl_id = StrictIntOr0(entry, "temple_girl_id");
         girl.target_exp = StrictIntOr0(entry, "target_exp");
         girl.level = StrictIntOr0(entry, "level");

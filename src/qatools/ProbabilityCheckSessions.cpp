@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kTag = "QA";
 constexpr const char* kNewAccount = "0000000000000";
 
-std::string Text(const json::value* v) {
+std::string StringOf(const json::value* v) {
     return v != nullptr && v->is_string() ? std::string(v->get_string()) : std::string();
 }
 // A session answer the tools can use: a token and the account's id, both texts.
@@ -129,9 +129,9 @@ engine::Routine ProbabilityCheck::OpenSession(std::string base, std::string user
     const json::object* m = msg != nullptr ? msg->if_object() : nullptr;
     if (SessionRead(answer)) {
         out.ok = true;
-        out.token = Text(m->if_contains("session"));
+        out.token = StringOf(m->if_contains("session"));
         if (const json::value* user = m->if_contains("user"); user && user->is_object()) {
-            out.userId = Text(user->get_object().if_contains("user_id"));
+            out.userId = StringOf(user->get_object().if_contains("user_id"));
         }
         ++sessionCnt;
         Log::Warning(kTag, "sessionCnt : " + std::to_string(sessionCnt));

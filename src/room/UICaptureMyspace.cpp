@@ -35,10 +35,6 @@ namespace {
 
 constexpr const char* kTag = "UICaptureMyspace";
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 std::string MyId() {
     const DataManager& data = DataManager::Instance();
     return data.m_cMyInfo ? data.m_cMyInfo->user_id : std::string();

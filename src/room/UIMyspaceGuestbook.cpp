@@ -23,12 +23,9 @@
 #include "ui/ITopBar.h"
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
-
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
 
 // A refused write or delete is told; the page stays as it was.
 void TellFailure(const char* key) {
@@ -41,11 +38,7 @@ std::string MyId() {
     return data.m_cMyInfo ? data.m_cMyInfo->user_id : std::string();
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -316,10 +309,10 @@ void UIMyspaceGuestbookSlot::UpdateCell(const UICommonGridCell2::Data& record) {
     // The grid binds its cells again as the list scrolls: the lists and the translation close
     // only when the cell shows another article, or its article changed.
     if (data != _shown.lock() || (data && data->dirty)) {
-        Show(menuRoot, false);
-        Show(untranslatedIcon, true);
-        Show(translatedIcon, false);
-        Show(profilePopupRoot, false);
+        SetShown(menuRoot, false);
+        SetShown(untranslatedIcon, true);
+        SetShown(translatedIcon, false);
+        SetShown(profilePopupRoot, false);
         _shown = data;
     }
     const bool optimising = record.parentGrid && record.parentGrid->optimize;
@@ -463,27 +456,27 @@ void UIMyspaceGuestbookSlot::FillLists(const Data& data) {
         AddEntry(*this, menu, kText, "txt_btn_report", nullptr, &UIMyspaceGuestbookSlot::OnClickReport,
                  EntrySound::PressAndRelease);
     }
-    Show(menuBtn, menu != nullptr && menu->childCount() > 0);
+    SetShown(menuBtn, menu != nullptr && menu->childCount() > 0);
     EndList(profile);
     EndList(menu);
 }
 
 void UIMyspaceGuestbookSlot::CloseLists() {
-    Show(menuRoot, false);
-    Show(profilePopupRoot, false);
+    SetShown(menuRoot, false);
+    SetShown(profilePopupRoot, false);
 }
 
 void UIMyspaceGuestbookSlot::OnClickProfile() {
-    Show(profilePopupRoot, !(profilePopupRoot && profilePopupRoot->ActiveSelf()));
-    Show(menuRoot, false);
+    SetShown(profilePopupRoot, !(profilePopupRoot && profilePopupRoot->ActiveSelf()));
+    SetShown(menuRoot, false);
     if (UICommonGrid* list = profilePopupList.Get()) {
         list->UpdateAllCells();
     }
 }
 
 void UIMyspaceGuestbookSlot::OnClickMenu() {
-    Show(menuRoot, !(menuRoot && menuRoot->ActiveSelf()));
-    Show(profilePopupRoot, false);
+    SetShown(menuRoot, !(menuRoot && menuRoot->ActiveSelf()));
+    SetShown(profilePopupRoot, false);
     if (UICommonGrid* list = menuList.Get()) {
         list->UpdateAllCells();
     }
@@ -495,8 +488,8 @@ void UIMyspaceGuestbookSlot::OnClickTranslate() {
         return;
     }
     const bool translated = translatedIcon && translatedIcon->ActiveSelf();
-    Show(translatedIcon, !translated);
-    Show(untranslatedIcon, translated);
+    SetShown(translatedIcon, !translated);
+    SetShown(untranslatedIcon, translated);
     if (translated) {
         if (bodyLabel) {
             bodyLabel->SetText(data->article.bodytext);

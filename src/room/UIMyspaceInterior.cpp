@@ -13,14 +13,6 @@
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
 
-namespace {
-
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
-}  // namespace
-
 void UIMyspaceInterior::SetData(const ParameterArray& param) {
     if (!param.empty()) {
         if (const auto* page = std::any_cast<std::shared_ptr<OwnSpace>>(&param[0]); page && *page) {

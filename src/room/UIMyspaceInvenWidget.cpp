@@ -13,20 +13,13 @@
 #include "ui/UIEventListenerExtension.h"
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 std::string PropName(int propId) {
     return TableText::GetString("prop_name_" + std::to_string(propId));
@@ -45,8 +38,8 @@ const TableManager::MyspaceProp* PropRow(int propId) {
 void MyspaceInventorySlotLooks::Draw(const MyspaceInventoryPropData& entry, int finalCount,
                                      bool titleVisible) {
     SetText(propTagNewLabel, TableText::GetString("txt_tag_new"));
-    Show(propTagNew, false);
-    Show(propTagHot, false);
+    SetShown(propTagNew, false);
+    SetShown(propTagHot, false);
     const TableManager::MyspaceProp* row = PropRow(entry.prop_id);
     if (row == nullptr) {
         return;
@@ -56,9 +49,9 @@ void MyspaceInventorySlotLooks::Draw(const MyspaceInventoryPropData& entry, int 
         if (entry.GetPropType() != ePropType::OwnerCharacter) {
             return;
         }
-        Show(bookmarkSlotRoot, false);
-        Show(propSlotRoot, false);
-        Show(charaSlotRoot, true);
+        SetShown(bookmarkSlotRoot, false);
+        SetShown(propSlotRoot, false);
+        SetShown(charaSlotRoot, true);
         DataManager& data = DataManager::Instance();
         const std::string me = data.m_cMyInfo ? data.m_cMyInfo->user_id : std::string();
         if (UIMultiRoleCharacter* figure = charaIconCmp.Get()) {
@@ -74,9 +67,9 @@ void MyspaceInventorySlotLooks::Draw(const MyspaceInventoryPropData& entry, int 
         return;
     }
     const bool bookmark = special == eSpecialCategoryType::Bookmark;
-    Show(bookmarkSlotRoot, bookmark);
-    Show(propSlotRoot, !bookmark);
-    Show(charaSlotRoot, false);
+    SetShown(bookmarkSlotRoot, bookmark);
+    SetShown(propSlotRoot, !bookmark);
+    SetShown(charaSlotRoot, false);
     const bool bgCost = entry.GetSpecialCategoryType() == eSpecialCategoryType::BG;
     auto fill = [&](engine::Ref<engine::Texture>& icon, engine::Ref<engine::Label>& cost,
                     engine::Ref<engine::Label>& count, engine::Ref<engine::GameObject>& costRoot,
@@ -87,9 +80,9 @@ void MyspaceInventorySlotLooks::Draw(const MyspaceInventoryPropData& entry, int 
         }
         SetText(cost, std::to_string(row->cost));
         SetText(count, std::to_string(finalCount));
-        Show(costRoot, !titleVisible);
-        Show(bgRoot, bgCost);
-        Show(normalRoot, !bgCost);
+        SetShown(costRoot, !titleVisible);
+        SetShown(bgRoot, bgCost);
+        SetShown(normalRoot, !bgCost);
         if (engine::Label* name = text.Get()) {
             name->Owner()->SetActive(titleVisible);
             name->SetText(PropName(entry.prop_id));
@@ -114,7 +107,7 @@ void UIMyspaceInventorySlot2::data(std::shared_ptr<UICommonGridCell2::Data> reco
 }
 
 void UIMyspaceInventorySlot2::Select(bool set) {
-    Show(selectedFrame, set);
+    SetShown(selectedFrame, set);
 }
 
 void UIMyspaceInventorySlot2::UpdateCell(const UICommonGridCell2::Data& record) {
@@ -155,7 +148,7 @@ void UIMyspaceInventorySlot::Init(const MyspaceInventoryPropData& entry, int cou
 }
 
 void UIMyspaceInventorySlot::Select(bool set) {
-    Show(selectedFrame, set);
+    SetShown(selectedFrame, set);
 }
 
 // ---- the tabs ----

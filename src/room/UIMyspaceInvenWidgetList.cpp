@@ -8,20 +8,13 @@
 #include "room/UIMyspaceInvenWidget.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 using Rules = PropInventoryRules::eFilter;
 
@@ -70,7 +63,7 @@ void UIMyspaceInvenWidget::Init(engine::Widget* frame, std::shared_ptr<OwnSpace>
     }
     bind(toggleDescriptionBtnListener,
          [](UIMyspaceInvenWidget& w) { w.OnClickToggleDescriptionBtn(!w._toggleDescriptionOn); });
-    Show(searchedWordObj, false);
+    SetShown(searchedWordObj, false);
     SetText(searchBtnLabel_lb, TableText::GetString("txt_btn_search"));
     SetText(normalFilterReleaseLabel, TableText::GetString("txt_orderbyrelease"));
     SetText(selectedFilterReleaseLabel, TableText::GetString("txt_orderbyrelease"));
@@ -78,9 +71,9 @@ void UIMyspaceInvenWidget::Init(engine::Widget* frame, std::shared_ptr<OwnSpace>
     SetText(selectedFilterCostLabel, TableText::GetString("txt_orderbycost"));
     SetText(normalFilterPopularLabel, TableText::GetString("txt_orderbypopular"));
     SetText(selectedFilterPopularLabel, TableText::GetString("txt_orderbypopular"));
-    Show(onoffHandleIcon, interior);
+    SetShown(onoffHandleIcon, interior);
     if (interior) {
-        Show(contentRoot, false);
+        SetShown(contentRoot, false);
     }
     OnClickMaincategory(PropInventoryRules::kBookmarkCategory);
     OnClickFilter(Rules::ReleaseDay, true);
@@ -149,7 +142,7 @@ void UIMyspaceInvenWidget::OnClickMaincategory(int category) {
         return;
     }
     found->OnSlotSelect(true);
-    Show(contentRoot, true);
+    SetShown(contentRoot, true);
     UICommonGrid* strip = subcategoryBarGrid.Get();
     const auto& menu = TableManager::Instance().myspacePropInvenClientDic;
     const auto rows = menu.find(category);
@@ -230,12 +223,12 @@ void UIMyspaceInvenWidget::OnClickFilter(eFilter filter, bool set) {
 }
 
 void UIMyspaceInvenWidget::DrawFilters() {
-    Show(normalFilterReleaseRoot, _filter != eFilter::ReleaseDay);
-    Show(selectedFilterReleaseRoot, _filter == eFilter::ReleaseDay);
-    Show(normalFilterPriceRoot, _filter != eFilter::Price);
-    Show(selectedFilterPriceRoot, _filter == eFilter::Price);
-    Show(normalFilterPopularRoot, _filter != eFilter::Popular);
-    Show(selectedFilterPopularRoot, _filter == eFilter::Popular);
+    SetShown(normalFilterReleaseRoot, _filter != eFilter::ReleaseDay);
+    SetShown(selectedFilterReleaseRoot, _filter == eFilter::ReleaseDay);
+    SetShown(normalFilterPriceRoot, _filter != eFilter::Price);
+    SetShown(selectedFilterPriceRoot, _filter == eFilter::Price);
+    SetShown(normalFilterPopularRoot, _filter != eFilter::Popular);
+    SetShown(selectedFilterPopularRoot, _filter == eFilter::Popular);
 }
 
 std::vector<MyspaceInventoryPropData> UIMyspaceInvenWidget::ShownEntries() const {
@@ -343,8 +336,8 @@ void UIMyspaceInvenWidget::RefreshCell(int propId) {
 
 void UIMyspaceInvenWidget::OnClickToggleDescriptionBtn(bool on) {
     _toggleDescriptionOn = on;
-    Show(onToggleDescriptionBtn, on);
-    Show(offToggleDescriptionBtn, !on);
+    SetShown(onToggleDescriptionBtn, on);
+    SetShown(offToggleDescriptionBtn, !on);
     if (UICommonGrid2* grid = inventoryGrid.Get()) {
         for (int i = 0; i < grid->childCount(); ++i) {
             if (const auto item = grid->GetItem<UIMyspaceInventorySlot2::Data>(i)) {
@@ -367,8 +360,8 @@ void UIMyspaceInvenWidget::OnClickSearchBtn() {
 }
 
 void UIMyspaceInvenWidget::ApplySearch(const std::string& text) {
-    Show(searchBtn, false);
-    Show(searchedWordObj, true);
+    SetShown(searchBtn, false);
+    SetShown(searchedWordObj, true);
     if (text.empty()) {
         return;
     }
@@ -380,8 +373,8 @@ void UIMyspaceInvenWidget::ApplySearch(const std::string& text) {
 
 void UIMyspaceInvenWidget::OnClickSearchCancle() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_02);
-    Show(searchBtn, true);
-    Show(searchedWordObj, false);
+    SetShown(searchBtn, true);
+    SetShown(searchedWordObj, false);
     _isSearchResult = false;
     _searchText.clear();
     ShowResult();
@@ -418,8 +411,8 @@ engine::Routine UIMyspaceInvenWidget::RepaintInventoryAsync() {
 }
 
 void UIMyspaceInvenWidget::InitSubcategoryMoveButton() {
-    Show(leftMover, false);
-    Show(rightMover, false);
+    SetShown(leftMover, false);
+    SetShown(rightMover, false);
     UICommonGrid* strip = subcategoryBarGrid.Get();
     UICommonScrollView* view = subcategoryScrollview.Get();
     engine::Panel* panel = view != nullptr ? view->Owner()->GetComponent<engine::Panel>() : nullptr;
@@ -429,8 +422,9 @@ void UIMyspaceInvenWidget::InitSubcategoryMoveButton() {
     const float x = view->Owner()->GetTransform().localPosition.x;
     const float w = panel->ClipSize().x;
     const engine::Bounds content = view->bounds();
-    Show(leftMover, x < 3.0f && content.min.x < panel->ClipCenter().x - w * 0.5f + panel->ClipOffset().x - 1.0f);
-    Show(rightMover, x > w * 0.5f - content.max.x - 3.0f);
+    SetShown(leftMover, x < 3.0f && content.min.x < panel->ClipCenter().x - w * 0.5f +
+                                                        panel->ClipOffset().x - 1.0f);
+    SetShown(rightMover, x > w * 0.5f - content.max.x - 3.0f);
 }
 
 void UIMyspaceInvenWidget::OnScrollSubcategory(UICommonScrollView&, engine::Vec2) {

@@ -11,14 +11,11 @@
 #include "engine/widgets/panel.h"
 #include "room/UIProp.h"
 #include "ui/UIEventListenerExtension.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 bool IsSlotKind(const MyspacePlacedPropData& prop) {
     const ePropType type = prop.GetPropType();
@@ -50,7 +47,7 @@ void UIMyspacePlacedPropListSlot::data(std::shared_ptr<UICommonGridCell2::Data> 
 }
 
 void UIMyspacePlacedPropListSlot::Select(bool set) {
-    Show(selectedFrame, set);
+    SetShown(selectedFrame, set);
 }
 
 void UIMyspacePlacedPropListSlot::OnClickCell() {
@@ -117,8 +114,8 @@ void UIMyspacePlacedPropListSlot::UpdateCell(const UICommonGridCell2::Data& reco
         }
         Owner()->SetName("placed_" + std::to_string(item->placedData.prop_id));
         if (IsFigureKind(item->placedData.GetPropType())) {
-            Show(avatarRoot, true);
-            Show(normalRoot, false);
+            SetShown(avatarRoot, true);
+            SetShown(normalRoot, false);
             if (UIMultiRoleCharacter* figure = avatar.Get()) {
                 figure->SetDefaultWear();
                 // The display look drops the background and foreground objects.
@@ -128,8 +125,8 @@ void UIMyspacePlacedPropListSlot::UpdateCell(const UICommonGridCell2::Data& reco
             if (engine::Texture* icon = iconImg.Get()) {
                 icon->SetImage(ResourceManager::Instance().GetMyspacePropIcon(item->placedData.prop_id));
             }
-            Show(avatarRoot, false);
-            Show(normalRoot, true);
+            SetShown(avatarRoot, false);
+            SetShown(normalRoot, true);
         }
         item->initialized = true;
         drawnFor_ = item.get();
@@ -218,9 +215,9 @@ void UIMyspacePlacedPropListWidget::Init(std::shared_ptr<UIMyspacePageData::Inte
     };
     _pageDataRef = std::move(pageData);
     _evtHandler = handler;
-    Show(layerBtnRoot, false);
-    Show(widgetFoldBtn_folded, true);
-    Show(widgetFoldBtn_opened, false);
+    SetShown(layerBtnRoot, false);
+    SetShown(widgetFoldBtn_folded, true);
+    SetShown(widgetFoldBtn_opened, false);
     if (UICommonScrollView* view = placedPropScrollView.Get()) {
         // Folded: only the fold button shows.
         view->Owner()->SetActive(false);
@@ -285,7 +282,7 @@ void UIMyspacePlacedPropListWidget::SelectProp(const Placed& prevTarget, const P
         grid->UpdateCell(targetIndex, false, false);
     }
     if (!targetItem) {
-        Show(layerBtnRoot, false);
+        SetShown(layerBtnRoot, false);
     }
 }
 
@@ -344,8 +341,8 @@ void UIMyspacePlacedPropListWidget::AdjustCellToCenter(std::int64_t uid) {
 
 void UIMyspacePlacedPropListWidget::OnClickFoldBtn() {
     const bool open = !IsOpened();
-    Show(widgetFoldBtn_opened, open);
-    Show(widgetFoldBtn_folded, !open);
+    SetShown(widgetFoldBtn_opened, open);
+    SetShown(widgetFoldBtn_folded, !open);
     if (UICommonScrollView* view = placedPropScrollView.Get()) {
         view->Owner()->SetActive(open);
         view->ResetPosition();

@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "room/UIProp.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 template <class Method>
 void Bind(engine::TouchListener* listener, UIMyspacePropEditTool* tool, Method start, Method drag,
@@ -156,10 +153,18 @@ void UIMyspacePropEditTool::OnClickSettingBtn() {
     }
 }
 
-void UIMyspacePropEditTool::SetDeleteBtnActive(bool set) { Show(deleteBtn, set); }
-void UIMyspacePropEditTool::SetFlipBtnActive(bool set) { Show(flipBtn, set); }
-void UIMyspacePropEditTool::SetSettingBtnActive(bool set) { Show(settingBtn, set); }
-void UIMyspacePropEditTool::SetScaleRotateHandleActive(bool set) { Show(scalingRotateHandle, set); }
+void UIMyspacePropEditTool::SetDeleteBtnActive(bool set) {
+    SetShown(deleteBtn, set);
+}
+void UIMyspacePropEditTool::SetFlipBtnActive(bool set) {
+    SetShown(flipBtn, set);
+}
+void UIMyspacePropEditTool::SetSettingBtnActive(bool set) {
+    SetShown(settingBtn, set);
+}
+void UIMyspacePropEditTool::SetScaleRotateHandleActive(bool set) {
+    SetShown(scalingRotateHandle, set);
+}
 
 void UIMyspacePropEditTool::OnDragStart(const engine::TouchEvent& touch) {
     if (Focused() != nullptr) {

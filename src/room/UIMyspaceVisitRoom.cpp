@@ -24,10 +24,6 @@
 
 namespace {
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 void SetAll(const std::vector<engine::Ref<engine::Label>>& labels, const std::string& text) {
     for (const auto& label : labels) {
         if (label) {

@@ -5,13 +5,14 @@
 
 #include <boost/describe/enum_from_string.hpp>
 
+#include "core/ResourceManager.h"
 #include "core/UtilsScreen.h"
 #include "core/Vector3Extension.h"
+#include "core/eWearType.h"
 #include "engine/log.h"
 #include "engine/turn.h"
-#include "core/eWearType.h"
-#include "core/ResourceManager.h"
 #include "tables/TableManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ float ViewRatio() {
     return Utils::GetAdjustRatio().y;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void DestroyChildren(engine::GameObject* object) {
     if (object == nullptr) {
@@ -117,14 +114,14 @@ void UIProp::Set(const MyspacePlacedPropData& placed, ClickAction onClick) {
                type == ePropType::Floor) {
         SetVisual(placed);
     } else {
-        Show(commonRoot, false);
-        Show(charaRoot, false);
+        SetShown(commonRoot, false);
+        SetShown(charaRoot, false);
     }
 }
 
 void UIProp::SetFigure(const MyspacePlacedPropData& placed) {
-    Show(charaRoot, true);
-    Show(commonRoot, false);
+    SetShown(charaRoot, true);
+    SetShown(commonRoot, false);
     UIMultiRoleCharacter* chara = charaCmp.Get();
     if (engine::Widget* area = charaCollider.Get(); area != nullptr && chara != nullptr) {
         engine::Vec2 figure;
@@ -179,8 +176,8 @@ void UIProp::SetFigure(const MyspacePlacedPropData& placed) {
 }
 
 void UIProp::SetVisual(const MyspacePlacedPropData& placed) {
-    Show(charaRoot, false);
-    Show(commonRoot, true);
+    SetShown(charaRoot, false);
+    SetShown(commonRoot, true);
     engine::GameObject* root = commonRoot.Get();
     UIPropCtrl* ctrl = ResourceManager::Instance().GetMyspacePropCtrl(placed.prop_id, root);
     propCtrl = ctrl;
@@ -221,8 +218,8 @@ void UIProp::SetLayer(int layer) {
 
 void UIProp::ResetProp() {
     SetCollidable(false);
-    Show(commonRoot, false);
-    Show(charaRoot, false);
+    SetShown(commonRoot, false);
+    SetShown(charaRoot, false);
     propCtrl = nullptr;
     data.reset();
     if (!commonRoot || !charaRoot) {

@@ -16,6 +16,7 @@
 #include "player/state/AttendanceState.h"
 #include "shop/inapp/InAppProductSlots.h"
 #include "shop/inapp/InAppPurchaseManager.h"
+#include "tables/TableText.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIBrandSearchSlot.h"
@@ -30,10 +31,6 @@ using CellPtr = std::shared_ptr<InAppCommonItemCellData>;
 
 constexpr int kWearReward = 6;
 constexpr int kSetReward = 7;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 std::optional<eCategory> CategoryOf(int id) {
     std::optional<eCategory> found;

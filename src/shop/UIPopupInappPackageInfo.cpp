@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "player/RewardInfo.h"
 #include "shop/inapp/eCashPackageRewardType.h"
+#include "tables/TableText.h"
 #include "tables/eItemType.h"
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
@@ -22,10 +23,6 @@ using EntryPtr = std::shared_ptr<Entry>;
 constexpr int kIconEntry = 0;
 constexpr int kRewardEntry = 1;
 constexpr int kSetEntry = 4;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 std::string Thousands(int count) {
     return Utils::CreateStringBuilderStrFormat("{0:N0}", {count});

@@ -9,38 +9,32 @@
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
+#include "core/eClubCraftMaterialType.h"
+#include "core/eWealthType.h"
 #include "engine/log.h"
 #include "net/NetworkManager.h"
-#include "player/state/academy/DispatchRecords.h"
-#include "player/state/club/ClubRecords.h"
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
-#include "tables/eUserItemType.h"
-#include "core/eWealthType.h"
-#include "shop/UIShop.h"
+#include "player/state/academy/DispatchRecords.h"
+#include "player/state/club/ClubRecords.h"
 #include "player/state/shop/VendingData.h"
-#include "core/eClubCraftMaterialType.h"
+#include "shop/UIShop.h"
+#include "tables/TableText.h"
 #include "tables/eItemType.h"
-#include "ui/UIManager.h"
-#include "ui/UIParam.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
+#include "ui/UIManager.h"
+#include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIPopupShopPurchase";
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 eUIPage CurrentPage() {
     const auto info = UIManager::Instance().GetCurrentUIBaseInfo();

@@ -22,6 +22,7 @@
 #include "player/ServerWearData.h"
 #include "shop/ShopLinks.h"
 #include "shop/UIPopupShopPurchase.h"
+#include "tables/TableText.h"
 #include "tables/eItemType.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
@@ -37,27 +38,16 @@
 #include "ui/StarGridCtrl.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UIReuseGrid.h"
 
 namespace {
 
 constexpr const char* kTag = "UIShop";
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 template <class T>
 void ShowWidget(const engine::Ref<T>& widget, bool shown) {
@@ -98,7 +88,7 @@ void UIShopWearItemInfo::OnAwake() {
 
 void UIShopWearItemInfo::ShowWearDetails(bool shown) {
     for (const engine::Ref<engine::GameObject>& object : wearInfoObjList) {
-        Show(object, shown);
+        SetShown(object, shown);
     }
 }
 
@@ -165,8 +155,8 @@ void UIShopWearItemInfo::SetData(UIShop* shop, const TableManager::ShopData& row
     }
 
     const bool exhibition = shop != nullptr && shop->state == UIShop::eState::exhibition;
-    Show(objRealPrice, exhibition);
-    Show(objPrice, !exhibition);
+    SetShown(objRealPrice, exhibition);
+    SetShown(objPrice, !exhibition);
     if (exhibition) {
         SetText(lbDollar, std::to_string(row.GetPrice()));
         return;
@@ -193,7 +183,7 @@ void UIShopWearItemInfo::RefrashHoldCountLabel() {
             btnBuy->m_Collider->SetColliderEnabled(false);
         }
     }
-    Show(objHold, count > 0);
+    SetShown(objHold, count > 0);
     SetText(lbHoldValue, TextFormat::Format(Text("common_count"), {count}));
 }
 
@@ -273,13 +263,13 @@ void UIShop::SetData(const ParameterArray& param) {
         payItemId = UIParam::GetOr<int>(param, 1, 0);
     }
     for (const engine::Ref<engine::GameObject>& background : backgrounds) {
-        Show(background, false);
+        SetShown(background, false);
     }
     const ITopBar* bar = UIManager::Instance().TopBar();
-    Show(btnHelp, bar != nullptr && bar->HasPageGuide());
+    SetShown(btnHelp, bar != nullptr && bar->HasPageGuide());
 
     const size_t slot = StateSlot(state);
-    Show(backgrounds[slot], true);
+    SetShown(backgrounds[slot], true);
     targetMannequin = mannequins[slot];
     targetItemImage = itemImages[slot];
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
@@ -326,8 +316,8 @@ void UIShop::SetData(const ParameterArray& param) {
 }
 
 void UIShop::ResetSearchButtons(bool searching) {
-    Show(btnSearch, !searching);
-    Show(btnUndoSearch, searching);
+    SetShown(btnSearch, !searching);
+    SetShown(btnUndoSearch, searching);
 }
 
 void UIShop::SetShopDataFromDataManager() {
@@ -417,7 +407,7 @@ void UIShop::SetListCategoryList(bool setReposition) {
         return;
     }
     grid->ClearItem(false);
-    Show(scrollBar, false);
+    SetShown(scrollBar, false);
     const DataManager& store = DataManager::Instance();
     std::vector<std::shared_ptr<CommonWearCellData>> owned;
     engine::Ref<UIShop> self(this);
@@ -436,12 +426,12 @@ void UIShop::SetListCategoryList(bool setReposition) {
         };
         cell->slotDragStartAction = [self](int) {
             if (self) {
-                Show(self->scrollBar, true);
+                SetShown(self->scrollBar, true);
             }
         };
         cell->slotDragEndAction = [self](int) {
             if (self) {
-                Show(self->scrollBar, false);
+                SetShown(self->scrollBar, false);
             }
         };
         if (store.IsHaveUserItem(row.GetUserItemType(), row.product_id)) {
@@ -802,7 +792,7 @@ void UIShop::RefreshHasPayType() {
 
 void UIPopupShop::OnAwake() {
     UIPopup::OnAwake();
-    Show(newExhibition, INewMarks::Get().CheckMainLobbyExhibitionShop());
+    SetShown(newExhibition, INewMarks::Get().CheckMainLobbyExhibitionShop());
 }
 
 void UIPopupShop::OnStart() {
@@ -815,12 +805,12 @@ void UIPopupShop::OnStart() {
 
 void UIPopupShop::SetData(const ParameterArray& param) {
     const bool shops = UIParam::GetOr<bool>(param, 0, true);
-    Show(objShopGroup, shops);
-    Show(objDiaryGroup, !shops);
+    SetShown(objShopGroup, shops);
+    SetShown(objDiaryGroup, !shops);
     if (!shops) {
         const INewMarks& marks = INewMarks::Get();
-        Show(newDiary, marks.CheckDiaryLikeReward());
-        Show(newMagazine, marks.CheckMagazineLikeReward());
+        SetShown(newDiary, marks.CheckDiaryLikeReward());
+        SetShown(newMagazine, marks.CheckMagazineLikeReward());
     }
 }
 

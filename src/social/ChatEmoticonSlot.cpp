@@ -16,8 +16,6 @@
 
 namespace {
 
-std::string Text(const char* key) { return TableText::GetString(key); }
-
 bool Owned(int id) { return DataManager::Instance().serverChatEmoticonData.contains(id); }
 
 }  // namespace

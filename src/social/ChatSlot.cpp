@@ -7,16 +7,17 @@
 #include <boost/describe/enum_from_string.hpp>
 
 #include "core/GameManager.h"
-#include "engine/build_config.h"
 #include "core/ResourceManager.h"
 #include "core/TimeManager.h"
 #include "core/Utils.h"
+#include "engine/build_config.h"
 #include "engine/platform/platform.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/state/social/FriendItemCellData.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -27,13 +28,7 @@ constexpr double kRequestHours = 5.0;
 constexpr const char* kSupportAddressKey = "support_address";
 constexpr const char* kDefaultSupportAddress = "help@runway.example";
 
-std::string Text(const char* key) { return TableText::GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void Toast(const char* key) { UIManager::Instance().SetToastPopup(Text(key)); }
 
@@ -111,9 +106,9 @@ void ChatSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
         widget->SetSize({widget->Size().x, static_cast<float>(cell_->cellSize)});
     }
     const bool mine = Mine();
-    Show(objMy, mine);
-    Show(objOther, !mine);
-    Show(objMaster, false);
+    SetShown(objMy, mine);
+    SetShown(objOther, !mine);
+    SetShown(objMaster, false);
     if (mine) {
         ShowMine();
     } else {
@@ -124,8 +119,8 @@ void ChatSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
 void ChatSlot::ShowMine() {
     const UIChat::MsgData& msg = cell_->chatData.msg;
     const bool emoticon = msg.emoticon_id != 0;
-    Show(objMyEmoticon, emoticon);
-    Show(objMyChat, !msg.text_msg.empty() && !emoticon);
+    SetShown(objMyEmoticon, emoticon);
+    SetShown(objMyChat, !msg.text_msg.empty() && !emoticon);
     if (!emoticon) {
         if (lbMyMsg) {
             lbMyMsg->SetMarkup(false);
@@ -138,7 +133,7 @@ void ChatSlot::ShowMine() {
 
 void ChatSlot::ShowOther() {
     const UIChat::ChatData& frame = cell_->chatData;
-    Show(objMenu, false);
+    SetShown(objMenu, false);
     Utils::SetNicknameLabel(lbNickname.Get(), frame.profile.nickname);
     if (userProfileCmp) {
         const UserProfileCmp::WearDic look = LookOf(frame.profile);
@@ -150,8 +145,8 @@ void ChatSlot::ShowOther() {
             ResourceManager::Instance().GetNameBox(frame.profile.namebox, eIconSize::middle));
     }
     const bool emoticon = frame.msg.emoticon_id != 0;
-    Show(objEmoticon, emoticon);
-    Show(objChat, !frame.msg.text_msg.empty() && !emoticon);
+    SetShown(objEmoticon, emoticon);
+    SetShown(objChat, !frame.msg.text_msg.empty() && !emoticon);
     if (lbDeclare) lbDeclare->Owner()->SetActive(!emoticon);
     if (emoticon) {
         if (texEmoticon) {
@@ -160,9 +155,9 @@ void ChatSlot::ShowOther() {
     } else {
         RefreshChatMsg();
     }
-    Show(objMenuSlot2, emoticon);
-    Show(objMenuSlot3, !emoticon);
-    Show(objMaster, frame.profile.club_member_type == kMasterMember);
+    SetShown(objMenuSlot2, emoticon);
+    SetShown(objMenuSlot3, !emoticon);
+    SetShown(objMaster, frame.profile.club_member_type == kMasterMember);
 }
 
 void ChatSlot::RefreshChatMsg() {

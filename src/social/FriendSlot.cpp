@@ -8,14 +8,11 @@
 #include "social/UIPopupFriendMain.h"
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 }  // namespace
 
@@ -31,10 +28,10 @@ void FriendSlot::Init() {
     if (lbVipLevel) lbVipLevel->SetText(std::to_string(itemdata->viplevel));
     if (lbLevel) lbLevel->SetText(std::to_string(itemdata->level));
     const bool received = itemdata->status == FriendItemCellData::kRequestReceived;
-    Show(objAddFriend, !received);
-    Show(objAccept, received);
-    Show(objRefuse, received);
-    Show(objDelete, isShowDeleteButton);
+    SetShown(objAddFriend, !received);
+    SetShown(objAccept, received);
+    SetShown(objRefuse, received);
+    SetShown(objDelete, isShowDeleteButton);
 }
 
 void FriendSlot::OnClickAddFriend() {
@@ -103,7 +100,7 @@ void FriendSlot::OnClickFriendInfo() {
 
 void FriendSlot::ShowDeleteBtn() {
     isShowDeleteButton = !isShowDeleteButton;
-    Show(objDelete, isShowDeleteButton);
+    SetShown(objDelete, isShowDeleteButton);
 }
 
 void FriendSlot::RemovePopup() {

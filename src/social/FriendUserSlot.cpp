@@ -17,14 +17,11 @@
 #include "tables/TableText.h"
 #include "ui/CustomUISwapAnim.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 template <class T>
 void Show(const engine::Ref<T>& part, bool shown) {
@@ -67,7 +64,7 @@ void PlayAnim(const engine::Ref<engine::GameObject>& anim) {
 }  // namespace
 
 void FriendUserSlot::Awake() {
-    Say(lbRequested, TableText::GetString("txt_friend_request"));
+    SetText(lbRequested, TableText::GetString("txt_friend_request"));
     const auto caption = [](const engine::Ref<CustomButton>& button, const char* key) {
         if (button) {
             if (auto* label = button->Owner()->GetComponentInChildren<engine::Label>(true)) {
@@ -78,7 +75,7 @@ void FriendUserSlot::Awake() {
     caption(btnSendHeart, "txt_send_heart");
     caption(btnAccept, "common_accept");
     caption(btnSendRequest, "txt_friend_send");
-    Say(lbCollectCaption, TableText::GetString("txt_iapshop_wearproduct"));
+    SetText(lbCollectCaption, TableText::GetString("txt_iapshop_wearproduct"));
     Show(objHeartRecv, false);
 }
 
@@ -95,8 +92,8 @@ void FriendUserSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData)
 void FriendUserSlot::SetData() {
     const FriendItemCellData& record = *userData;
     Utils::SetNicknameLabel(lbNickname.Get(), record.nickName);
-    Say(lbLevel, TextFormat::Format("Level. {0}", {record.level}));
-    Say(lbCollectCount, TextFormat::ToString(record.collectCount, "N0"));
+    SetText(lbLevel, TextFormat::Format("Level. {0}", {record.level}));
+    SetText(lbCollectCount, TextFormat::ToString(record.collectCount, "N0"));
     SetStatusUI();
     shownLoginStep_.reset();  // a new row, or the same row with a new record
     SlotTimeCheck();
@@ -115,7 +112,7 @@ void FriendUserSlot::SetData() {
         return;
     }
     const DataManager& data = DataManager::Instance();
-    Say(lbHeartRecvCnt, Counted(data.friendHeartRecvData, record.id));
+    SetText(lbHeartRecvCnt, Counted(data.friendHeartRecvData, record.id));
     const auto daily = data.friendDailyHeartSentData.find(record.id);
     const bool served = daily != data.friendDailyHeartSentData.end() && daily->second;
     Show(objDailyHeartOn, served);
@@ -185,7 +182,7 @@ void FriendUserSlot::SetSelectState() {
 
 void FriendUserSlot::SetHeartSentCntLabel() {
     if (userData) {
-        Say(lbHeartSentCnt, Counted(DataManager::Instance().friendHeartSendData, userData->id));
+        SetText(lbHeartSentCnt, Counted(DataManager::Instance().friendHeartSendData, userData->id));
     }
 }
 
@@ -218,12 +215,12 @@ void FriendUserSlot::SetStatusUI() {
             break;
         case FriendItemCellData::kRequestSent:
             ShowOnly(eSlotState::AlreadyRequested);
-            Say(lbRequested, TableText::GetString("txt_friend_request"));
+            SetText(lbRequested, TableText::GetString("txt_friend_request"));
             break;
         case FriendItemCellData::kFriend:
             if (userData->isFacebookFriend) {
                 ShowOnly(eSlotState::AlreadyRequested);
-                Say(lbRequested, TableText::GetString("txt_friends_open"));
+                SetText(lbRequested, TableText::GetString("txt_friends_open"));
             } else {
                 Show(objRequested, false);
                 Show(btnSendRequest, false);
@@ -246,11 +243,11 @@ void FriendUserSlot::SlotTimeCheck() {
     const DateTime now = Now();
     const std::int64_t loginStep = Utils::LastLoginTimeStep(record.loginTime);
     if (shownLoginStep_ != loginStep) {
-        Say(lbLoginTime, Utils::LastLoginTimeToStr(record.loginTime));
+        SetText(lbLoginTime, Utils::LastLoginTimeToStr(record.loginTime));
         shownLoginStep_ = loginStep;
     }
     if (record.status == FriendItemCellData::kRequestReceived && now < record.expireTIme) {
-        Say(lbRequestRemain, FriendRemainText(record.expireTIme.SecondsSince(now)));
+        SetText(lbRequestRemain, FriendRemainText(record.expireTIme.SecondsSince(now)));
     }
     if (record.status != FriendItemCellData::kFriend || record.isFacebookFriend) {
         return;
@@ -258,7 +255,7 @@ void FriendUserSlot::SlotTimeCheck() {
     Show(btnSendHeart, !record.isHeartSend);
     Show(objHeartRemain, record.isHeartSend);
     if (record.isHeartSend) {
-        Say(lbHeartRemain, FriendRemainText(now.Date().AddDays(1).SecondsSince(now)));
+        SetText(lbHeartRemain, FriendRemainText(now.Date().AddDays(1).SecondsSince(now)));
     }
 }
 

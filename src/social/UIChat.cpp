@@ -30,8 +30,6 @@ namespace {
 constexpr const char* kTag = "UIChat";
 constexpr int kMasterMember = 1;
 
-std::string Text(const char* key) { return TableText::GetString(key); }
-
 void TouchBlock(bool block) {
     if (ITopBar* bar = UIManager::Instance().PeekTopBar()) {
         bar->SetTouchBlock(block);

@@ -33,10 +33,6 @@ void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
     }
 }
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 void Fill(UIReuseGrid* grid, const std::vector<UIFriend::Row>& rows, bool toStart) {
     if (grid == nullptr) {
         return;

@@ -20,10 +20,6 @@
 
 namespace {
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 template <class T>
 void Show(const engine::Ref<T>& part, bool shown) {
     if (part) {

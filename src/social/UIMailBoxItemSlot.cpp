@@ -23,17 +23,14 @@
 #include "ui/AchievementEventManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIMailBoxItemSlot";
 constexpr int kProductMail = 27;
 
-std::string Text(const std::string& key) { return TableText::GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
+using UIRefs::SetShown;
 
 void ShowLabel(const engine::Ref<engine::Label>& label, bool shown) {
     if (label) label->Owner()->SetActive(shown);
@@ -134,7 +131,7 @@ void UIMailBoxItemSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellDa
 }
 
 void UIMailBoxItemSlot::Init() {
-    Show(periodIconObj, !itemCellData->isInappMail);
+    SetShown(periodIconObj, !itemCellData->isInappMail);
     if (itemCellData->isInappMail) {
         SetInappMail();
     } else {
@@ -150,7 +147,7 @@ void UIMailBoxItemSlot::SetInappMail() {
     ShowLabel(periodTitleLbl, false);
     ShowLabel(periodLbl, false);
     ShowLabel(countLbl, false);
-    Show(objCountBackground, false);
+    SetShown(objCountBackground, false);
     if (objectIcon) {
         objectIcon->SetImage(ResourceManager::Instance().GetOtherIconTexture("common_gift_icon", true));
         objectIcon->MakePixelPerfect();
@@ -162,7 +159,7 @@ void UIMailBoxItemSlot::SetNormalMail() {
     ShowLabel(periodTitleLbl, true);
     ShowLabel(periodLbl, true);
     ShowLabel(countLbl, true);
-    Show(objCountBackground, true);
+    SetShown(objCountBackground, true);
     if (nameLbl) nameLbl->SetText(Text(NameKey(mail, false)));
     if (descLbl) descLbl->SetText(Text(DescKey(mail, false)));
     if (receiveButtonLabel) receiveButtonLabel->SetText(Text("common_receive"));
@@ -202,7 +199,7 @@ void UIMailBoxItemSlot::ShowReward() {
         case eRewardType::Wear: amount = "1"; break;
         case eRewardType::ItemTicket:
             ShowLabel(countLbl, false);
-            Show(objCountBackground, false);
+            SetShown(objCountBackground, false);
             break;
         default: hasAmount = false; break;
     }

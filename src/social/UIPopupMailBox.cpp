@@ -21,6 +21,7 @@
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UIReuseScrollView.h"
 
 namespace {
@@ -32,11 +33,7 @@ int RowInt(const boost::json::value& row, const char* key) {
 
 constexpr int kScrollRestoreRows = 5;
 
-std::string Text(const char* key) { return TableText::GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
+using UIRefs::SetShown;
 
 bool IsType(const ServerMailItemData& mail, eRewardType type) {
     return mail.reward_type == static_cast<int>(type);
@@ -117,14 +114,15 @@ void UIPopupMailBox::SetTabNewMarks() {
     const INewMarks& checks = INewMarks::Get();
     const bool marks[] = {checks.CheckMailBoxSystemTab(), checks.CheckMailBoxFriendTab(),
                           checks.CheckMailBoxInappTab()};
-    for (size_t i = 0; i < tabNewMark.size() && i < 3; ++i) Show(tabNewMark[i], marks[i]);
+    for (size_t i = 0; i < tabNewMark.size() && i < 3; ++i)
+        SetShown(tabNewMark[i], marks[i]);
 }
 
 void UIPopupMailBox::SetToggleMarks() {
-    Show(objHeartOn, isHeartInclude);
-    Show(objHeartOff, !isHeartInclude);
-    Show(objOrderOn, isExpireAsc);
-    Show(objOrderOff, !isExpireAsc);
+    SetShown(objHeartOn, isHeartInclude);
+    SetShown(objHeartOff, !isHeartInclude);
+    SetShown(objOrderOn, isExpireAsc);
+    SetShown(objOrderOff, !isExpireAsc);
 }
 
 void UIPopupMailBox::ShowReceiveAll(bool shown) {
@@ -134,11 +132,11 @@ void UIPopupMailBox::ShowReceiveAll(bool shown) {
 void UIPopupMailBox::SetMailList(MailBoxState tab) {
     const DataManager& data = DataManager::Instance();
     if (lbEmpty) lbEmpty->SetText("");
-    Show(objHeartToggle, false);
-    Show(objOrderToggle, false);
+    SetShown(objHeartToggle, false);
+    SetShown(objOrderToggle, false);
     if (tab == MailBoxState::SYSTEM) {
-        Show(objOrderToggle, true);
-        Show(objHeartToggle, true);
+        SetShown(objOrderToggle, true);
+        SetShown(objHeartToggle, true);
         int shown = 0;
         int tickets = 0;
         for (const auto& [id, mail] : data.serverSystemMailItemDataDic) {
@@ -152,7 +150,7 @@ void UIPopupMailBox::SetMailList(MailBoxState tab) {
         return SetMailBoxListPanel(tab);
     }
     if (tab == MailBoxState::FRIEND) {
-        Show(objOrderToggle, true);
+        SetShown(objOrderToggle, true);
         if (data.serverFriendMailItemDataDic.empty()) return SetMailBoxEmptyState(tab);
         ShowReceiveAll(true);
         if (lbHeartCount) {
@@ -169,28 +167,28 @@ void UIPopupMailBox::SetMailList(MailBoxState tab) {
 }
 
 void UIPopupMailBox::SetMailBoxEmptyState(MailBoxState tab) {
-    Show(objListPanel, false);
-    Show(objHeartToggle, false);
+    SetShown(objListPanel, false);
+    SetShown(objHeartToggle, false);
     ShowReceiveAll(false);
     if (lbEmpty) {
         lbEmpty->SetText(Text(tab == MailBoxState::FRIEND ? "mailbox_friend_des1"
                                                           : "mailbox_system_des1"));
     }
-    Show(objOrderToggle, tab != MailBoxState::INAPP);
-    Show(objHeartToggle, tab == MailBoxState::SYSTEM);
+    SetShown(objOrderToggle, tab != MailBoxState::INAPP);
+    SetShown(objHeartToggle, tab == MailBoxState::SYSTEM);
     if (lbHeartCount) lbHeartCount->Owner()->SetActive(false);
     SetMailBoxTabButton(tab);
 }
 
 void UIPopupMailBox::SetMailBoxTabButton(MailBoxState tab) {
     for (size_t i = 0; i < tabInactive.size(); ++i) {
-        Show(tabInactive[i], static_cast<int>(i) != static_cast<int>(tab));
+        SetShown(tabInactive[i], static_cast<int>(i) != static_cast<int>(tab));
     }
 }
 
 void UIPopupMailBox::SetMailBoxListPanel(MailBoxState tab) {
     if (lbHeartCount) lbHeartCount->Owner()->SetActive(tab == MailBoxState::FRIEND);
-    Show(objListPanel, true);
+    SetShown(objListPanel, true);
     SetMailBoxTabButton(tab);
     OnOpenRewardGrid(tab);
 }

@@ -15,6 +15,7 @@
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
 #include "ui/INewMarks.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
     }
 }
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 float Ratio(int current, int target) {
     return target != 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f;
@@ -62,7 +59,7 @@ void Dress(UIMultiRoleCharacter* character, const tsl::ordered_map<eWearType, in
 
 void UIPopupProfile::OnAwake() {
     UIPopup::OnAwake();
-    Say(lbEditPreviewChat, kPreviewChat);
+    SetText(lbEditPreviewChat, kPreviewChat);
 }
 
 void UIPopupProfile::SetData(const ParameterArray& param) {
@@ -82,15 +79,15 @@ void UIPopupProfile::SetData(const ParameterArray& param) {
     RefreshInfoProfile();
     const UserProfile& shown = _profileData.user_profile_data;
     Utils::SetNicknameLabel(lbNickname.Get(), _isMyProfile ? me.nickname : shown.nickname);
-    Say(lbLevel, std::to_string(_isMyProfile ? me.level : shown.level));
+    SetText(lbLevel, std::to_string(_isMyProfile ? me.level : shown.level));
     const float exp = _isMyProfile ? Ratio(me.current_exp, me.target_exp)
                                    : Ratio(shown.current_exp, shown.target_exp);
-    Say(lbExp, std::to_string(static_cast<int>(exp * 100.0f)) + "%");
+    SetText(lbExp, std::to_string(static_cast<int>(exp * 100.0f)) + "%");
     if (sliderExp) {
         sliderExp->SetValue(exp);
     }
     const int ambassadorLevel = TableManager::GetAmbassadorLevel(_profileData.amb_data.exp);
-    Say(lbInfoAmbassadorLevel, std::to_string(ambassadorLevel));
+    SetText(lbInfoAmbassadorLevel, std::to_string(ambassadorLevel));
     if (texInfoAmbassadorLevel) {
         texInfoAmbassadorLevel->SetImage(
             ResourceManager::Instance().GetAmbassadorLevelIcon(ambassadorLevel));
@@ -101,7 +98,7 @@ void UIPopupProfile::SetData(const ParameterArray& param) {
     }
     FillVipAndClub();
     if (_isMyProfile) {
-        Say(lbEditPreviewChat, kPreviewChat);
+        SetText(lbEditPreviewChat, kPreviewChat);
         RefreshEditPreview();
     }
 }
@@ -135,13 +132,13 @@ void UIPopupProfile::FillVipAndClub() {
     const int level = _isMyProfile ? ownVip.level : theirVip.level;
     const int current = _isMyProfile ? ownVip.current_exp : theirVip.current_exp;
     const int target = _isMyProfile ? ownVip.target_exp : theirVip.target_exp;
-    Say(lbVipLevel, std::to_string(level));
+    SetText(lbVipLevel, std::to_string(level));
     if (texVip) {
         texVip->SetImage(ResourceManager::Instance().GetVIPIcon(level, eIconSize::small));
     }
-    Say(lbVipRequiredSapphire,
-        TextFormat::Format("{0} {1}", {TableText::GetString("common_vip_point"),
-                                       TextFormat::ToString(target - current, "N0")}));
+    SetText(lbVipRequiredSapphire,
+            TextFormat::Format("{0} {1}", {TableText::GetString("common_vip_point"),
+                                           TextFormat::ToString(target - current, "N0")}));
     if (sliderVip) {
         sliderVip->SetValue(Ratio(current, target));
     }
@@ -152,12 +149,12 @@ void UIPopupProfile::FillVipAndClub() {
     }
     if (inClub) {
         const UserProfileClub& club = *_profileData.club_data;
-        Say(lbClubLevel, std::to_string(club.level));
+        SetText(lbClubLevel, std::to_string(club.level));
         // A club's name is its founder's words: shown as typed, never read as markup.
         if (lbClubName) {
             lbClubName->SetMarkup(false);
         }
-        Say(lbClubName, club.name);
+        SetText(lbClubName, club.name);
         if (clubIconCmp) {
             clubIconCmp->Set(club.club_mascot_id, club.emblem_id, club.level);
         }
@@ -215,7 +212,7 @@ void UIPopupProfile::RefreshPage() {
     Show(objAddFriendBtn, other && !waiting && !isFriend);
     Show(objAddFriendBtn_inactive, waiting);
     Show(newEditBtn, INewMarks::Get().CheckProfileNewmark());
-    Say(lbTitle, TableText::GetString(_type == eType::edit ? "profile_edit" : "profile_title"));
+    SetText(lbTitle, TableText::GetString(_type == eType::edit ? "profile_edit" : "profile_title"));
 }
 
 void UIPopupProfile::RefreshAmbassadorStatus() {

@@ -19,6 +19,7 @@
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -26,15 +27,7 @@ constexpr const char* kTag = "UIPopupProfile";
 constexpr int kProfileFrameType = 25;
 constexpr int kNameTagType = 26;
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 void UpdateTopBar() {
     if (ITopBar* bar = UIManager::Instance().PeekTopBar()) {
@@ -190,16 +183,16 @@ void UIPopupProfile::RefreshItemDesc(int id) {
     const std::string number = std::to_string(id);
     switch (_editType) {
         case eEditType::nameBox:
-            Say(lbSelectedItemName, tables.GetStringName(eUserItemType::item, id));
-            Say(lbSelectedItemDesc, Text("nametag_desc_" + number));
+            SetText(lbSelectedItemName, tables.GetStringName(eUserItemType::item, id));
+            SetText(lbSelectedItemDesc, Text("nametag_desc_" + number));
             break;
         case eEditType::appellation:
-            Say(lbSelectedItemName, Text("entitle_name_" + number));
-            Say(lbSelectedItemDesc, Text("entitle_desc_" + number));
+            SetText(lbSelectedItemName, Text("entitle_name_" + number));
+            SetText(lbSelectedItemDesc, Text("entitle_desc_" + number));
             break;
         case eEditType::frame:
-            Say(lbSelectedItemName, tables.GetStringName(eUserItemType::item, id));
-            Say(lbSelectedItemDesc, Text("album_desc_" + number));
+            SetText(lbSelectedItemName, tables.GetStringName(eUserItemType::item, id));
+            SetText(lbSelectedItemDesc, Text("album_desc_" + number));
             break;
     }
 }
@@ -209,7 +202,8 @@ void UIPopupProfile::RefreshEditPreview() {
     if (editNationalFlag) {
         editNationalFlag->Set(me.profile_country_code);
     }
-    Say(lbEditNation, TableManager::Instance().GetStringCountryNameByCode(me.profile_country_code));
+    SetText(lbEditNation,
+            TableManager::Instance().GetStringCountryNameByCode(me.profile_country_code));
     Utils::SetNicknameLabel(lbEditNickname.Get(), me.nickname);
     Utils::SetNicknameLabel(lbEditPreviewNickname.Get(), me.nickname);
     if (editAppellcationCmp) {

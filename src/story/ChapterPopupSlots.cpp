@@ -28,7 +28,6 @@ using engine::GameObject;
 using engine::Vec2;
 using storyui::SetText;
 using storyui::Show;
-using storyui::Text;
 
 TableManager& Tables() { return TableManager::Instance(); }
 

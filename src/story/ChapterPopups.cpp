@@ -24,7 +24,6 @@
 
 namespace {
 
-using storyui::Text;
 using storyui::Show;
 using storyui::SetText;
 using storyui::Number;

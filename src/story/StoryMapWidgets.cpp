@@ -17,7 +17,6 @@
 
 namespace {
 
-using storyui::Text;
 using storyui::Show;
 
 constexpr const char* kTag = "Journey";

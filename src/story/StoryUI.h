@@ -1,6 +1,7 @@
 #pragma once
-// The small steps every story page and popup takes: a text by key, a widget shown or hidden and a
-// label written when the template has them, and a whole number read leniently from an answer.
+// The small steps every story page and popup takes: a widget shown or hidden and a label written
+// when the template has them, a whole number read leniently from an answer, and, from
+// TableText.h, a text by key.
 
 #include <string>
 #include <string_view>
@@ -10,11 +11,9 @@
 #include "core/Utils.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 namespace storyui {
-
-inline std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 inline void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) {

@@ -29,7 +29,6 @@
 
 namespace {
 
-using storyui::Text;
 using storyui::Show;
 using storyui::SetText;
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-using storyui::Text;
 using storyui::SetText;
 
 constexpr const char* kTag = "UICountrySelect";

@@ -26,7 +26,6 @@ constexpr int kStoryTab = 0;
 constexpr float kCellScale = 0.75f;
 
 using storyui::Show;
-using storyui::Text;
 
 const TableManager::StageHintData* HintRow(int stageId) {
     const auto& rows = TableManager::Instance().stageHintDataDic;

@@ -6,9 +6,9 @@
 
 void UIPopupMissionAccept::OnAwake() {
     UIPopup::OnAwake();
-    storyui::SetText(titleLabel, storyui::Text("stage_mission_accept"));
-    storyui::SetText(descriptionLabel, storyui::Text("stage_mission_accept_des"));
-    storyui::SetText(confirmButtonLabel, storyui::Text("common_accept"));
+    storyui::SetText(titleLabel, Text("stage_mission_accept"));
+    storyui::SetText(descriptionLabel, Text("stage_mission_accept_des"));
+    storyui::SetText(confirmButtonLabel, Text("common_accept"));
 }
 
 void UIPopupMissionAccept::OnStart() { UIPopup::OnStart(); }

@@ -14,10 +14,10 @@ std::string UIPopupReview::StoreAddress() {
 
 void UIPopupReview::OnAwake() {
     UIPopup::OnAwake();
-    storyui::SetText(DiscText, storyui::Text("review_des_1"));
-    storyui::SetText(Disc2Text, storyui::Text("review_des_2"));
-    storyui::SetText(BtnLabel, storyui::Text("review_des_3"));
-    storyui::SetText(CloseLabel, storyui::Text("common_close"));
+    storyui::SetText(DiscText, Text("review_des_1"));
+    storyui::SetText(Disc2Text, Text("review_des_2"));
+    storyui::SetText(BtnLabel, Text("review_des_3"));
+    storyui::SetText(CloseLabel, Text("common_close"));
 }
 
 void UIPopupReview::SetData(const ParameterArray& param) {

@@ -18,7 +18,6 @@
 
 namespace {
 
-using storyui::Text;
 using storyui::Show;
 using storyui::SetText;
 constexpr auto Lenient = storyui::Number;

@@ -51,7 +51,6 @@ std::uint64_t RecordId(const boost::json::object& entry) {
 }
 
 
-using storyui::Text;
 using storyui::Show;
 using storyui::SetText;
 

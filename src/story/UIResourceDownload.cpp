@@ -18,6 +18,7 @@
 #include "player/state/shop/eInappPackageInfoType.h"
 #include "story/DownloadResourceBtn.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AnimatorEventListener.h"
 #include "ui/GachaPageIndicator.h"
 #include "ui/ITopBar.h"
@@ -55,10 +56,6 @@ void DestroyChildren(engine::GameObject* parent) {
     for (size_t i = 0; parent != nullptr && i < parent->ChildCount(); ++i) {
         engine::Destroy(parent->Child(i));
     }
-}
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
 }
 
 }  // namespace

@@ -6,15 +6,12 @@
 #include "tables/TableManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UITemplateKit.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // The label inside a badge or the count box.
 void SetInnerText(const engine::Ref<engine::GameObject>& holder, const std::string& text) {
@@ -46,23 +43,23 @@ void UIStageRewardItemSlot::Init() {
         icon->SetImage(data.itemIcon);
         icon->MakePixelPerfect();
     }
-    Show(GetObject, false);
+    SetShown(GetObject, false);
     const TableManager& tables = TableManager::Instance();
     if (data.isFirstReward) {
-        Show(FirstReward, true);
+        SetShown(FirstReward, true);
         SetInnerText(FirstReward, tables.GetString("stage_3star_reward"));
         const DataManager& owned = DataManager::Instance();
         const bool held = (rewardType == eRewardType::Wear && owned.IsHaveUserItem(eUserItemType::wear, slotIdx)) ||
                           (rewardType == eRewardType::Item && owned.GetHaveItemCount(slotIdx) > 0);
-        Show(GetObject, held);
+        SetShown(GetObject, held);
     } else {
-        Show(FirstReward, false);
+        SetShown(FirstReward, false);
     }
-    Show(Star3Reward, data.isStar3Reward);
+    SetShown(Star3Reward, data.isStar3Reward);
     if (data.isStar3Reward) {
         SetInnerText(Star3Reward, tables.GetString("common_reward"));
     }
-    Show(Count, count >= 1);
+    SetShown(Count, count >= 1);
     if (count >= 1) {
         SetInnerText(Count, TextFormat::ToString(count, "N0"));
     }

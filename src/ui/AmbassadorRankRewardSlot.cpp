@@ -1,6 +1,7 @@
 #include "ui/AmbassadorRankRewardSlot.h"
 
 #include "core/TextFormat.h"
+#include "tables/TableText.h"
 #include "tables/eItemType.h"
 #include "ui/UIFashionWeekRewardSlotItem.h"
 #include "ui/UIManager.h"
@@ -9,8 +10,6 @@
 namespace {
 
 using Mini = CommonMiniWearSlot::Cell;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 int ItemTypeOf(int itemId) {
     const auto& items = TableManager::Instance().itemDataDic;

@@ -33,8 +33,6 @@ void SetLayerRecursively(engine::GameObject& object, int layer) {
     }
 }
 
-std::string Text(const char* key) { return TableText::GetString(key); }
-
 void SaveToGallery(std::string png, std::string name) {
     const auto save = [png = std::move(png), name = std::move(name)] {
         const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(png.data()),

@@ -13,26 +13,18 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "CommonCompactWearSlot";
 using State = eCommonWearCompactSlotState;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetText;
 
 std::string Grouped(int value) { return TextFormat::ToString(value, "N0"); }
 
@@ -63,7 +55,7 @@ void CommonCompactWearSlot::Awake() {
          {&objHeld, &objNotOwned, &objNew, &objPutOn, &objRemove, &objTripleCrown,
           &objFirstTripleCrown, &objPoseMark, &objMusicMark, &objEffectMark, &objShortCut,
           &objNeedCount, &objTimeLimit, &objDispatch, &objDiceGot, &objNamePart, &objStarBg}) {
-        Show(*piece, false);
+        SetShown(*piece, false);
     }
     for (const auto* badge : {&attribute1, &attribute2}) {
         if (CommonAttribute* live = badge->Get()) {
@@ -74,10 +66,10 @@ void CommonCompactWearSlot::Awake() {
         stepper->Owner()->SetActive(false);
     }
     SetCount("", false);
-    Say(lbNotOwned, Text("wardrobe_output_nothave"));
-    Say(lbTripleCrown, Text("common_reward"));
-    Say(lbFirstTripleCrown, Text("stage_3star_reward"));
-    Say(lbShortCut, Text("common_wear_route"));
+    SetText(lbNotOwned, Text("wardrobe_output_nothave"));
+    SetText(lbTripleCrown, Text("common_reward"));
+    SetText(lbFirstTripleCrown, Text("stage_3star_reward"));
+    SetText(lbShortCut, Text("common_wear_route"));
 }
 
 void CommonCompactWearSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
@@ -99,7 +91,7 @@ void CommonCompactWearSlot::SetCount(const std::string& text, bool shown) {
 }
 
 void CommonCompactWearSlot::SetStar(int rank) {
-    Show(objStarBg, rank > 0);
+    SetShown(objStarBg, rank > 0);
     if (StarGridCtrl* stars = starGrid.Get()) {
         stars->Set(rank);
     }
@@ -116,8 +108,8 @@ void CommonCompactWearSlot::SetAttribute(int attribute1Id, int attribute2Id) {
 }
 
 void CommonCompactWearSlot::SetStageCrownReward(bool isCrown, bool isFirst) {
-    Show(objTripleCrown, isCrown);
-    Show(objFirstTripleCrown, isFirst);
+    SetShown(objTripleCrown, isCrown);
+    SetShown(objFirstTripleCrown, isFirst);
 }
 
 void CommonCompactWearSlot::SetSpecialIcon(int wearId) {
@@ -125,18 +117,18 @@ void CommonCompactWearSlot::SetSpecialIcon(int wearId) {
     const auto ui = rows.find(wearId);
     const auto wear = TableManager::Instance().wearDataDic.find(wearId);
     if (ui == rows.end()) {
-        Show(objPoseMark, false);
-        Show(objMusicMark, false);
-        Show(objEffectMark, false);
+        SetShown(objPoseMark, false);
+        SetShown(objMusicMark, false);
+        SetShown(objEffectMark, false);
         return;
     }
     const int type = wear != TableManager::Instance().wearDataDic.end() ? wear->second.type_id : 0;
     const bool posable = type == static_cast<int>(eWearType::top) ||
                          type == static_cast<int>(eWearType::bottom) ||
                          type == static_cast<int>(eWearType::one_piece);
-    Show(objPoseMark, posable && ui->second.wear_type != 0);
-    Show(objMusicMark, ui->second.sound_fx != "0" && !ui->second.sound_fx.empty());
-    Show(objEffectMark, ui->second.effect_fg != "0" && !ui->second.effect_fg.empty());
+    SetShown(objPoseMark, posable && ui->second.wear_type != 0);
+    SetShown(objMusicMark, ui->second.sound_fx != "0" && !ui->second.sound_fx.empty());
+    SetShown(objEffectMark, ui->second.effect_fg != "0" && !ui->second.effect_fg.empty());
 }
 
 void CommonCompactWearSlot::CommonFill() {
@@ -146,7 +138,7 @@ void CommonCompactWearSlot::CommonFill() {
         icon->SetImage(ui.texture);
         icon->MakePixelPerfect();
     }
-    Say(lbName, ui.name);
+    SetText(lbName, ui.name);
     if (wearCellData->rewardType == eRewardType::Wear) {
         const auto& wears = TableManager::Instance().wearDataDic;
         const auto wear = wears.find(wearCellData->id);
@@ -165,15 +157,15 @@ void CommonCompactWearSlot::FillWear(int wearId) {
                                            : nullptr);
         icon->MakePixelPerfect();
     }
-    Say(lbName, TableManager::Instance().GetStringName(eUserItemType::wear, wearId));
+    SetText(lbName, TableManager::Instance().GetStringName(eUserItemType::wear, wearId));
 }
 
 void CommonCompactWearSlot::FillOther() {
     const bool held = wearCellData->count >= 1;
-    Show(objHeld, held);
+    SetShown(objHeld, held);
     SetCount(Grouped(wearCellData->count), held);
-    Show(objNotOwned, !held);
-    Show(objPutOn, wearCellData->isPutOn);
+    SetShown(objNotOwned, !held);
+    SetShown(objPutOn, wearCellData->isPutOn);
     const eRewardType type = wearCellData->rewardType;
     if (type == eRewardType::Wear) {
         FillWear(wearCellData->id);
@@ -184,19 +176,20 @@ void CommonCompactWearSlot::FillOther() {
             icon->SetImage(ResourceManager::Instance().GetWealthIcon(wealth, eIconSize::icon));
             icon->MakePixelPerfect();
         }
-        Say(lbName, TableManager::Instance().GetStringName(wealth));
+        SetText(lbName, TableManager::Instance().GetStringName(wealth));
     } else if (type == eRewardType::Item) {
         SetStar(0);
         if (engine::Texture* icon = texIcon.Get()) {
             icon->SetImage(ResourceManager::Instance().GetItemIcon(wearCellData->id, eIconSize::icon));
             icon->MakePixelPerfect();
         }
-        Say(lbName, TableManager::Instance().GetStringName(eUserItemType::item, wearCellData->id));
+        SetText(lbName,
+                TableManager::Instance().GetStringName(eUserItemType::item, wearCellData->id));
         if (wearCellData->newMark) {
-            Show(objNew, true);
-            Show(objHeld, false);
+            SetShown(objNew, true);
+            SetShown(objHeld, false);
         } else {
-            Show(objHeld, wearCellData->count > 0);
+            SetShown(objHeld, wearCellData->count > 0);
         }
     } else {
         engine::Log::Error(kTag, std::string("wrong reward type data : ") +
@@ -219,7 +212,7 @@ void CommonCompactWearSlot::FillItemState() {
             icon->SetImage(ui.texture);
             icon->MakePixelPerfect();
         }
-        Say(lbName, ui.name);
+        SetText(lbName, ui.name);
         SetCount(Grouped(wearCellData->count), wearCellData->count != -1);
         return;
     }
@@ -240,7 +233,7 @@ void CommonCompactWearSlot::FillItemState() {
             widget->SetDepth(widget->Depth() + 120);
         }
     }
-    Say(lbName, Text(TextFormat::Format("entitle_name_{0}", {wearCellData->id})));
+    SetText(lbName, Text(TextFormat::Format("entitle_name_{0}", {wearCellData->id})));
 }
 
 void CommonCompactWearSlot::FillDispatch() {
@@ -250,30 +243,30 @@ void CommonCompactWearSlot::FillDispatch() {
             ResourceManager::Instance().GetDispatchItemIcon(kind, wearCellData->id, eIconSize::icon));
     }
     const TableManager& tables = TableManager::Instance();
-    Say(lbName, tables.GetStringDispatchItemName(kind, wearCellData->id));
-    Show(objNew, wearCellData->newMark);
-    Show(objPutOn, wearCellData->isPutOn);
-    Show(objDispatch, true);
-    Show(objInUse, wearCellData->isTripleCrown || wearCellData->isFirstTripleCrown);
-    Show(objNotOwned, !wearCellData->isHold);
+    SetText(lbName, tables.GetStringDispatchItemName(kind, wearCellData->id));
+    SetShown(objNew, wearCellData->newMark);
+    SetShown(objPutOn, wearCellData->isPutOn);
+    SetShown(objDispatch, true);
+    SetShown(objInUse, wearCellData->isTripleCrown || wearCellData->isFirstTripleCrown);
+    SetShown(objNotOwned, !wearCellData->isHold);
     SetStar(0);
     const bool vehicle = kind == eDispatchItem::vehicle;
     const bool teammate = kind == eDispatchItem::teammate;
-    Show(objWearRow, vehicle);
-    Show(objTeammateRow, vehicle);
-    Show(objCoinRow, teammate);
-    Show(objMileageRow, teammate);
+    SetShown(objWearRow, vehicle);
+    SetShown(objTeammateRow, vehicle);
+    SetShown(objCoinRow, teammate);
+    SetShown(objMileageRow, teammate);
     if (vehicle || teammate) {
-        Say(lbTime, tables.GetStringDispatchItemGradeTime(kind, wearCellData->id));
+        SetText(lbTime, tables.GetStringDispatchItemGradeTime(kind, wearCellData->id));
     } else {
-        Say(lbTime, "");
+        SetText(lbTime, "");
     }
     if (vehicle) {
-        Say(lbWearRow, tables.GetStringDispatchItemGradeWear(wearCellData->id));
-        Say(lbTeammateRow, tables.GetStringDispatchItemGradeTeamMate(wearCellData->id));
+        SetText(lbWearRow, tables.GetStringDispatchItemGradeWear(wearCellData->id));
+        SetText(lbTeammateRow, tables.GetStringDispatchItemGradeTeamMate(wearCellData->id));
     } else if (teammate) {
-        Say(lbCoinRow, tables.GetStringDispatchItemGradeCoin(wearCellData->id));
-        Say(lbMileageRow, tables.GetStringDispatchItemGradeMileage(wearCellData->id));
+        SetText(lbCoinRow, tables.GetStringDispatchItemGradeCoin(wearCellData->id));
+        SetText(lbMileageRow, tables.GetStringDispatchItemGradeMileage(wearCellData->id));
     }
 }
 
@@ -286,7 +279,7 @@ void CommonCompactWearSlot::FillStageState() {
             texIcon->SetImage(ResourceManager::Instance().GetOtherIconTexture(
                 row->second.icon_image, true));
         }
-        Say(lbName, Text("item_name_" + std::to_string(wearCellData->id)));
+        SetText(lbName, Text("item_name_" + std::to_string(wearCellData->id)));
     } else if (wearCellData->rewardType == eRewardType::Wear) {
         FillWear(wearCellData->id);
     } else {
@@ -295,7 +288,7 @@ void CommonCompactWearSlot::FillStageState() {
         if (texIcon) {
             texIcon->SetImage(ui.texture);
         }
-        Say(lbName, ui.name);
+        SetText(lbName, ui.name);
         SetStar(0);
     }
     SetCount(Grouped(wearCellData->count), wearCellData->count >= 1);
@@ -306,9 +299,9 @@ void CommonCompactWearSlot::FillDressroomState() {
     if (const auto wear = wears.find(wearCellData->id); wear != wears.end()) {
         SetAttribute(wear->second.attribute_1, wear->second.attribute_2);
     }
-    Show(objNew, wearCellData->newMark);
+    SetShown(objNew, wearCellData->newMark);
     FillWear(wearCellData->id);
-    Show(objPutOn, wearCellData->isPutOn);
+    SetShown(objPutOn, wearCellData->isPutOn);
     SetSpecialIcon(wearCellData->id);
 }
 
@@ -316,8 +309,8 @@ void CommonCompactWearSlot::FillDisposeState() {
     const DataManager& data = DataManager::Instance();
     const int owned = data.GetUserItemCount(eUserItemType::wear, wearCellData->id);
     SetCount(Grouped(owned), true);
-    Show(objNotOwned, false);
-    Show(objPutOn, wearCellData->isPutOn);
+    SetShown(objNotOwned, false);
+    SetShown(objPutOn, wearCellData->isPutOn);
     FillWear(wearCellData->id);
     if (UICountController* stepper = countController.Get()) {
         stepper->Owner()->SetActive(wearCellData->isPutOn);
@@ -336,11 +329,11 @@ void CommonCompactWearSlot::FillDisposeState() {
 void CommonCompactWearSlot::FillWishlistState() {
     FillOther();
     if (wearCellData->count > 0) {
-        Show(objShortCut, false);
+        SetShown(objShortCut, false);
     } else {
-        Say(lbShortCut, Text("common_making"));
-        Show(objShortCut, wearCellData->isHold);
-        Show(objShortCutTouch, wearCellData->isHold);
+        SetText(lbShortCut, Text("common_making"));
+        SetShown(objShortCut, wearCellData->isHold);
+        SetShown(objShortCutTouch, wearCellData->isHold);
     }
 }
 
@@ -369,8 +362,8 @@ void CommonCompactWearSlot::Init() {
     if (!wearCellData) {
         return;
     }
-    Show(objItemPart, true);
-    Show(objNamePart, false);
+    SetShown(objItemPart, true);
+    SetShown(objNamePart, false);
     switch (wearCellData->slotState) {
         case State::stage:
             FillStageState();
@@ -392,7 +385,7 @@ void CommonCompactWearSlot::Init() {
             break;
         case State::hasroute:
             FillOther();
-            Show(objShortCut, wearCellData->count < 1);
+            SetShown(objShortCut, wearCellData->count < 1);
             if (wearCellData->count >= 1) {
                 SetCount(Grouped(wearCellData->count), true);
             }
@@ -402,7 +395,7 @@ void CommonCompactWearSlot::Init() {
             break;
         case State::itemselect:
             FillOther();
-            Show(objHeld, wearCellData->isHold);
+            SetShown(objHeld, wearCellData->isHold);
             break;
         case State::wishlistMaterial:
             FillMaterialState();
@@ -414,30 +407,30 @@ void CommonCompactWearSlot::Init() {
         case State::hasitem:
             FillOther();
             SetCount("", false);
-            Show(objNotOwned, false);
+            SetShown(objNotOwned, false);
             break;
         case State::diceWear:
             CommonFill();
-            Show(objDiceGot, wearCellData->isHold);
-            Say(lbDiceGot, "Get");
-            Show(objNeedCount, true);
-            Say(lbNeedCount, Grouped(wearCellData->sub_id));
+            SetShown(objDiceGot, wearCellData->isHold);
+            SetText(lbDiceGot, "Get");
+            SetShown(objNeedCount, true);
+            SetText(lbNeedCount, Grouped(wearCellData->sub_id));
             break;
         case State::dispatch:
             FillDispatch();
             break;
         case State::name:
-            Show(objItemPart, false);
-            Show(objNamePart, true);
-            Say(lbNamePart, wearCellData->name);
+            SetShown(objItemPart, false);
+            SetShown(objNamePart, true);
+            SetText(lbNamePart, wearCellData->name);
             break;
         case State::empty:
-            Show(objItemPart, false);
-            Show(objNamePart, false);
+            SetShown(objItemPart, false);
+            SetShown(objNamePart, false);
             break;
         case State::gachaList:
             CommonFill();
-            Show(objNotOwned, !wearCellData->isHold);
+            SetShown(objNotOwned, !wearCellData->isHold);
             break;
     }
 }
@@ -447,7 +440,7 @@ void CommonCompactWearSlot::DisposeCountChange(int cnt) {
         return;
     }
     wearCellData->isPutOn = cnt > 0;
-    Show(objPutOn, wearCellData->isPutOn);
+    SetShown(objPutOn, wearCellData->isPutOn);
     if (UICountController* stepper = countController.Get()) {
         stepper->Owner()->SetActive(wearCellData->isPutOn);
     }

@@ -8,14 +8,11 @@
 #include "engine/widgets/widget.h"
 #include "player/RewardInfo.h"
 #include "ui/AppellactionSlotCmp.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 }  // namespace
 
@@ -26,7 +23,7 @@ bool CommonMiniWearSlot::Cell::Equals(const IReuseCellData* other) const {
 }
 
 void CommonMiniWearSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellData) {
-    Show(objInfo, false);
+    SetShown(objInfo, false);
     auto cell = std::dynamic_pointer_cast<Cell>(cellData);
     if (!cell) {
         return;
@@ -47,18 +44,18 @@ void CommonMiniWearSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
         count->Owner()->SetActive(data_->count != -1);
         count->SetText(TextFormat::ToString(data_->count, "N0"));
     }
-    Show(objGot, data_->hasItem);
-    Show(objInactive, false);
+    SetShown(objGot, data_->hasItem);
+    SetShown(objInactive, false);
     switch (data_->state) {
         case eSlotState::empty:
-            Show(objGot, false);
+            SetShown(objGot, false);
             if (lbCount) {
                 lbCount->Owner()->SetActive(false);
             }
             if (texIcon) {
                 texIcon->Owner()->SetActive(false);
             }
-            Show(objInactive, true);
+            SetShown(objInactive, true);
             break;
         case eSlotState::Reward:
             if (texIcon) {

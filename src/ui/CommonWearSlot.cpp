@@ -8,6 +8,8 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -15,17 +17,9 @@ constexpr const char* kTag = "CommonWearSlot";
 using State = eCommonWearSlotState;
 constexpr int kDesignPaper = 7;  // the item type of a design paper
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 void Picture(const engine::Ref<engine::Texture>& texture,
              std::shared_ptr<const engine::TextureAsset> image) {
@@ -33,8 +27,6 @@ void Picture(const engine::Ref<engine::Texture>& texture,
         live->SetImage(std::move(image));
     }
 }
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 ResourceManager& Resources() { return ResourceManager::Instance(); }
 
@@ -50,7 +42,7 @@ void CommonWearSlot::Awake() {
     for (const auto* piece : {&objNew, &objCrown, &objHaveDesign, &objHaveWear, &objHeldCount,
                               &objNotOwned, &objDesignPaper, &objDesignMakeFx, &objSoulMakeFx,
                               &objInactive, &objDualPrice}) {
-        Show(*piece, false);
+        SetShown(*piece, false);
     }
     for (const auto* badge : {&attribute1, &attribute2}) {
         if (CommonAttribute* live = badge->Get()) {
@@ -77,51 +69,51 @@ void CommonWearSlot::SetWearIconNameRank(int wearID) {
     const TableManager::WearData* wear = Row(tables.wearDataDic, wearID);
     SetStar(wear != nullptr ? wear->rank : 0);
     Picture(texIcon, Resources().GetWearIcon(wearID));
-    Say(lbName, Text("wear_name_" + std::to_string(wearID)));
+    SetText(lbName, Text("wear_name_" + std::to_string(wearID)));
 }
 
 void CommonWearSlot::SetCount() {
     if (data_->count < 1) {
-        Show(objHaveDesign, false);
-        Show(objHaveWear, false);
-        Show(objHeld, false);
-        Show(objHeldCount, false);
+        SetShown(objHaveDesign, false);
+        SetShown(objHaveWear, false);
+        SetShown(objHeld, false);
+        SetShown(objHeldCount, false);
         return;
     }
     if (data_->slotState != State::shop) {
-        Show(objHeld, true);
+        SetShown(objHeld, true);
     } else {
         const TableManager& tables = TableManager::Instance();
         const TableManager::ShopData* product = Row(tables.shopDataDic, data_->dataID);
         if (product != nullptr && static_cast<int>(product->GetItemType()) == kDesignPaper) {
-            Show(objHeld, false);
-            Show(objHaveDesign, true);
+            SetShown(objHeld, false);
+            SetShown(objHaveDesign, true);
             const TableManager::WearData* made = tables.GetResultWearByCraft(product->product_id);
-            Show(objHaveWear, made != nullptr && DataManager::Instance().GetUserItemCount(
-                                                     eUserItemType::wear, made->id) > 0);
+            SetShown(objHaveWear, made != nullptr && DataManager::Instance().GetUserItemCount(
+                                                         eUserItemType::wear, made->id) > 0);
         } else {
-            Show(objHeld, true);
+            SetShown(objHeld, true);
         }
     }
-    Show(objHeldCount, true);
-    Say(lbHeldCount, TextFormat::ToString(data_->count, "N0"));
+    SetShown(objHeldCount, true);
+    SetText(lbHeldCount, TextFormat::ToString(data_->count, "N0"));
 }
 
 void CommonWearSlot::SinglePrice(std::shared_ptr<const engine::TextureAsset> icon, int price,
                                  bool dark) {
-    Show(objPrice, true);
-    Show(objDualPrice, false);
+    SetShown(objPrice, true);
+    SetShown(objDualPrice, false);
     if (icon != nullptr) {
         Picture(texPriceIcon, std::move(icon));
     }
-    Say(lbPrice, TextFormat::ToString(price, "N0"));
+    SetText(lbPrice, TextFormat::ToString(price, "N0"));
     if (engine::Label* label = lbPrice.Get()) {
         label->SetColor(dark ? kAffordable : kUnaffordable);
     }
 }
 
 void CommonWearSlot::MakeEffect(bool design, bool on) {
-    Show(design ? objDesignMakeFx : objSoulMakeFx, on);
+    SetShown(design ? objDesignMakeFx : objSoulMakeFx, on);
 }
 
 void CommonWearSlot::FillShop(bool exhibition) {
@@ -131,16 +123,16 @@ void CommonWearSlot::FillShop(bool exhibition) {
         engine::Log::Error(kTag, "can not found shop id : " + std::to_string(data_->dataID));
         return;
     }
-    Show(objDesignPaper, false);
+    SetShown(objDesignPaper, false);
     if (product->GetUserItemType() == eUserItemType::wear) {
         SetWearIconNameRank(product->product_id);
     } else if (static_cast<int>(product->GetItemType()) == kDesignPaper) {
         const TableManager::WearData* made = tables.GetResultWearByCraft(product->product_id);
         SetWearIconNameRank(made != nullptr ? made->id : 0);
-        Show(objDesignPaper, true);
+        SetShown(objDesignPaper, true);
     } else {
         SetStar(0);
-        Say(lbName, tables.GetStringName(eUserItemType::item, product->product_id));
+        SetText(lbName, tables.GetStringName(eUserItemType::item, product->product_id));
         Picture(texIcon, Resources().GetItemIcon(product->product_id, eIconSize::icon));
     }
     SinglePrice(nullptr, product->GetPrice(), true);
@@ -151,9 +143,9 @@ void CommonWearSlot::FillShop(bool exhibition) {
         if (texPriceIcon) {
             texPriceIcon->Owner()->SetActive(false);
         }
-        Show(objDollar, true);
+        SetShown(objDollar, true);
     } else {
-        Show(objDollar, false);
+        SetShown(objDollar, false);
         if (texPriceIcon) {
             texPriceIcon->Owner()->SetActive(true);
         }
@@ -162,8 +154,8 @@ void CommonWearSlot::FillShop(bool exhibition) {
                                   : Resources().GetWealthIcon(product->GetWealthType(),
                                                               eIconSize::small));
     }
-    Say(lbHaveDesign, Text("txt_alreadyhasdesign"));
-    Say(lbHaveWear, Text("txt_alreadyhaswear"));
+    SetText(lbHaveDesign, Text("txt_alreadyhasdesign"));
+    SetText(lbHaveWear, Text("txt_alreadyhaswear"));
 }
 
 void CommonWearSlot::FillReward(int rewardId, bool forExchange) {
@@ -186,7 +178,7 @@ void CommonWearSlot::FillReward(int rewardId, bool forExchange) {
     }
     const RewardInfo::UIData ui = RewardInfo::GetRewardUIData(data_->rewardType, id, eIconSize::icon);
     Picture(texIcon, ui.texture);
-    Say(lbName, ui.name);
+    SetText(lbName, ui.name);
 }
 
 void CommonWearSlot::FillReform() {
@@ -207,17 +199,17 @@ void CommonWearSlot::FillClubExchange() {
     if (const auto* row = Row(tables.clubExchangeDataDic, data_->dataID)) {
         FillReward(row->reward_id, false);
     }
-    Show(objPrice, false);
-    Show(objDualPrice, true);
+    SetShown(objPrice, false);
+    SetShown(objDualPrice, true);
     Picture(texPriceIcon1, Resources().GetItemIcon(data_->cost1Type, eIconSize::small));
-    Say(lbPrice1, TextFormat::ToString(data_->cost1, "N0"));
-    Show(objSecondPrice, data_->cost2Type != 0);
+    SetText(lbPrice1, TextFormat::ToString(data_->cost1, "N0"));
+    SetShown(objSecondPrice, data_->cost2Type != 0);
     if (data_->cost2Type != 0) {
         Picture(texPriceIcon2, Resources().GetItemIcon(data_->cost2Type, eIconSize::small));
-        Say(lbPrice2, TextFormat::ToString(data_->cost2, "N0"));
+        SetText(lbPrice2, TextFormat::ToString(data_->cost2, "N0"));
     }
-    Show(objInactive, !data_->canBuy);
-    Say(lbInactive, data_->clubInactiveDesc);
+    SetShown(objInactive, !data_->canBuy);
+    SetText(lbInactive, data_->clubInactiveDesc);
 }
 
 void CommonWearSlot::FillClubCraft() {
@@ -243,9 +235,9 @@ void CommonWearSlot::FillTheatreSewing() {
     const TableManager& tables = TableManager::Instance();
     const bool canMake = data_->canMake;
     SetWearIconNameRank(data_->id);
-    Show(objPrice, false);
-    Show(objDualPrice, true);
-    Show(objSecondPrice, true);
+    SetShown(objPrice, false);
+    SetShown(objDualPrice, true);
+    SetShown(objSecondPrice, true);
     if (const auto* rows = Row(tables.theatreSewingDic, data_->dataID)) {
         for (const auto& row : *rows) {
             if (row.result_wear_id != data_->id) {
@@ -253,13 +245,13 @@ void CommonWearSlot::FillTheatreSewing() {
             }
             Picture(texPriceIcon1, Resources().GetItemIcon(row.material_1_id, eIconSize::small));
             Picture(texPriceIcon2, Resources().GetItemIcon(row.material_2_id, eIconSize::small));
-            Say(lbPrice1, TextFormat::ToString(row.material_1_cnt, "N0"));
-            Say(lbPrice2, TextFormat::ToString(row.material_2_cnt, "N0"));
+            SetText(lbPrice1, TextFormat::ToString(row.material_1_cnt, "N0"));
+            SetText(lbPrice2, TextFormat::ToString(row.material_2_cnt, "N0"));
             break;
         }
     }
-    Show(objInactive, !data_->canBuy);
-    Say(lbInactive, Text("theatre_sewing_des"));
+    SetShown(objInactive, !data_->canBuy);
+    SetText(lbInactive, Text("theatre_sewing_des"));
     MakeEffect(true, canMake);
 }
 

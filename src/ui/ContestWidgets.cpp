@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIRefs.h"
 
 namespace contestrules {
@@ -22,8 +23,6 @@ float SegmentFraction(float value, float low, float high) {
 namespace {
 
 using UIRefs::SetText;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 std::string Whole(int value) { return Utils::CreateStringBuilderStrFormat("{0:n0}", {value}); }
 

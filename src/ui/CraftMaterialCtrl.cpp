@@ -12,8 +12,10 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -22,19 +24,9 @@ constexpr const char* kDummyIcon = "dummy_wear_icon_0001";
 constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kDesignPaper = 7;
 
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetShown;
 
 template <class Map>
 const typename Map::mapped_type* Row(const Map& map, int id) {
@@ -69,9 +61,9 @@ void UIDesignCraftPopupItem::SetData(const CraftMaterialData& data) {
         const TableManager::WearData* made =
             TableManager::Instance().GetResultWearByClubCraft(data.materialIndex);
         const int wear = made != nullptr ? made->id : 0;
-        Say(MaterialName, Utils::CreateStringBuilderStrFormat(
-                              Text("getroute_club_craft_name"),
-                              {Text("wear_name_" + std::to_string(wear))}));
+        SetText(MaterialName,
+                Utils::CreateStringBuilderStrFormat(Text("getroute_club_craft_name"),
+                                                    {Text("wear_name_" + std::to_string(wear))}));
         if (engine::Texture* icon = ItemSprite.Get()) {
             icon->SetImage(ResourceManager::Instance().GetWearIconTexture(WearIconName(wear)));
         }
@@ -79,7 +71,7 @@ void UIDesignCraftPopupItem::SetData(const CraftMaterialData& data) {
 }
 
 void UIDesignCraftPopupItem::SetStatus(int first, int second, bool enough) {
-    Say(MaterialStatus, std::to_string(first) + "/" + std::to_string(second));
+    SetText(MaterialStatus, std::to_string(first) + "/" + std::to_string(second));
     if (engine::Label* status = MaterialStatus.Get()) {
         status->SetColor(enough ? Utils::HexToColor("555555") : kRed);
     }
@@ -88,7 +80,7 @@ void UIDesignCraftPopupItem::SetStatus(int first, int second, bool enough) {
 
 void UIDesignCraftPopupItem::SetData(bool bWear, int MaterialIndex, int NeedMatNum, int HaveMatNum,
                                      int makeProductCount, bool bDesign) {
-    Show(designIconObj, false);
+    SetShown(designIconObj, false);
     m_MaterialIndex = MaterialIndex;
     m_Material_HaveNum = HaveMatNum;
     EnoughMat = false;
@@ -97,14 +89,14 @@ void UIDesignCraftPopupItem::SetData(bool bWear, int MaterialIndex, int NeedMatN
     ResourceManager& resources = ResourceManager::Instance();
     if (!bWear || bDesign) {
         userItemType = eUserItemType::item;
-        Say(MaterialName, Text("item_name_" + std::to_string(MaterialIndex)));
+        SetText(MaterialName, Text("item_name_" + std::to_string(MaterialIndex)));
         std::shared_ptr<const engine::TextureAsset> icon;
         if (bDesign) {
             const TableManager::WearData* made = tables.GetResultWearByCraft(MaterialIndex);
             if (made != nullptr) {
                 icon = resources.GetWearIconTexture(WearIconName(made->id));
             }
-            Show(designIconObj, true);
+            SetShown(designIconObj, true);
         } else {
             const auto* ui = Row(tables.itemUIDataDic, MaterialIndex);
             if (ui == nullptr) {
@@ -121,24 +113,24 @@ void UIDesignCraftPopupItem::SetData(bool bWear, int MaterialIndex, int NeedMatN
         userItemType = eUserItemType::wear;
         const std::string key = "wear_name_" + std::to_string(MaterialIndex);
         const std::string name = Text(key);
-        Say(MaterialName, name.empty() ? key : name);
+        SetText(MaterialName, name.empty() ? key : name);
         if (engine::Texture* sprite = ItemSprite.Get()) {
             sprite->SetImage(resources.GetWearIconTexture(WearIconName(MaterialIndex)));
         }
     }
     SetStatus(HaveMatNum, m_Material_NeedNum, HaveMatNum >= m_Material_NeedNum);
-    Show(HaveItemIcon, HaveMatNum > 0);
+    SetShown(HaveItemIcon, HaveMatNum > 0);
 }
 
 void UIDesignCraftPopupItem::SetWealthData() {
-    Show(designIconObj, false);
+    SetShown(designIconObj, false);
     const CraftMaterialData& data = *matData;
     const RewardInfo::UIData ui = RewardInfo::GetRewardUIData(
         Utils::ConvertWealthTypeToRewardType(data.wealthType), 0, eIconSize::icon);
     if (engine::Texture* icon = ItemSprite.Get()) {
         icon->SetImage(ui.texture);
     }
-    Say(MaterialName, ui.name + " x " + std::to_string(data.needMaterialNum));
+    SetText(MaterialName, ui.name + " x " + std::to_string(data.needMaterialNum));
     UpdateMakeCount(data.makeCount);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/CustomUIClipper.h"
 #include "ui/DecoFigures.h"
 #include "ui/UIMultiRoleCharacter.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ void SetLayerRecursively(engine::GameObject& object, int layer) {
     }
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // The angle the engine would report: 0 up to but not including 360.
 float Normalised(float degrees) {
@@ -294,7 +291,7 @@ void DressRoomDecoController::InitController() {
 
 void DressRoomDecoController::SelectControl(bool isSelect) {
     rotationControlling = false;
-    Show(rotationBtnTr, false);
+    SetShown(rotationBtnTr, false);
     SelectObjActive(isSelect);
 }
 
@@ -303,7 +300,7 @@ void DressRoomDecoController::SelectObjActive(bool isActive) {
         area->SetEnabled(isActive);
         area->Owner()->SetActive(isActive);
     }
-    Show(scaleBtnTr, isActive);
+    SetShown(scaleBtnTr, isActive);
     if (engine::Widget* box = sizeBoxSize.Get()) {
         box->Owner()->SetActive(isActive);
     }
@@ -311,7 +308,7 @@ void DressRoomDecoController::SelectObjActive(bool isActive) {
 
 void DressRoomDecoController::RotationSetActive() {
     rotationControlling = !rotationControlling;
-    Show(rotationBtnTr, rotationControlling);
+    SetShown(rotationBtnTr, rotationControlling);
     SelectObjActive(!rotationControlling);
 }
 
@@ -490,8 +487,8 @@ ModelUIData DressRoomDecoController::GetModelUIData() const {
 }
 
 void DressRoomDecoController::SetPreviewState() {
-    Show(rotationBtnTr, false);
-    Show(scaleBtnTr, false);
+    SetShown(rotationBtnTr, false);
+    SetShown(scaleBtnTr, false);
     if (engine::GameObject* holder = moveObjectTr.Get()) {
         engine::Panel* preview = holder->GetComponent<engine::Panel>();
         if (preview == nullptr) {

@@ -4,14 +4,11 @@
 #include "core/Utils.h"
 #include "tables/TableManager.h"
 #include "ui/DecoFigures.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 }  // namespace
 
@@ -32,11 +29,11 @@ void UIDecoCard::SetCard(CardState state, const std::string& nickName, const std
 
 void UIDecoCard::ChangeState(CardState state) {
     state_ = state;
-    Show(titleEditBtnObj, state == CardState::Edit);
+    SetShown(titleEditBtnObj, state == CardState::Edit);
     const bool viewing = state == CardState::None;
-    Show(screenChangeBtnObj, viewing);
-    Show(shareUserBtnObj, viewing);
-    Show(detailBtnObj, viewing);
+    SetShown(screenChangeBtnObj, viewing);
+    SetShown(shareUserBtnObj, viewing);
+    SetShown(detailBtnObj, viewing);
 }
 
 void UIDecoCard::ChangeTitle(const std::string& title) {

@@ -21,10 +21,6 @@ namespace {
 
 constexpr const char* kTag = "UIManager";
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 // A function's own static, ready whenever the start-up registers.
 bool (*&BackKeyFirst())() {
     static bool (*closeOpen)() = nullptr;

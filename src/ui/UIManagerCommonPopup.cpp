@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* kTag = "UIManager";
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 // A common popup answers for what is under it, so it must take the taps over everything in its
 // layer: the scroll panels of the popups it covers sort above the layer's own widgets, and a
 // notice without a panel of its own would draw under them and leave its button untappable.

@@ -27,6 +27,7 @@
 #include "player/DataManager.h"
 #include "player/state/social/DiaryPageDetailData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AchievementEventManager.h"
 #include "ui/Collider2D.h"
 #include "ui/IDiaryCapture.h"
@@ -42,10 +43,6 @@ namespace {
 constexpr const char* kTag = "UIManager";
 constexpr const char* kUIRoot = "UI Root";
 constexpr int kCatcherDepth = 10000;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetLayerRecursively(engine::GameObject& object, int layer) {
     object.SetLayer(layer);

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "tables/UtilsTables.h"
 #include "tables/eUserItemType.h"
 #include "ui/AppellactionSlotCmp.h"
@@ -25,10 +26,6 @@ namespace {
 
 constexpr const char* kTag = "UIPopupCommonItemDetail";
 constexpr int kItemTypeLargeImage = 6;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) {

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/RewardCurrencyRow.h"
 #include "ui/UIManager.h"
@@ -19,10 +20,6 @@
 namespace {
 
 constexpr const char* kTag = "UIPopupCommonReward";
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) {

@@ -6,15 +6,8 @@
 #include "engine/log.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIRewardListSlot.h"
-
-namespace {
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-}  // namespace
 
 void UIPopupCommonRewardList::OnAwake() {
     UIPopup::OnAwake();

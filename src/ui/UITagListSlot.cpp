@@ -7,25 +7,22 @@
 #include "ui/IDressRoomPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopup.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr int kTypeOfWearType = 2;
 constexpr int kTypeOfCount = 3;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 }  // namespace
 
 void UITagListSlot::SetSlot(const TableManager::TagData& tagData) {
     slotData = tagData;
     Owner()->SetActive(true);
-    Show(categoryObj, tagData.type == kTypeOfWearType);
-    Show(allObj, tagData.type == kTypeOfCount);
+    SetShown(categoryObj, tagData.type == kTypeOfWearType);
+    SetShown(allObj, tagData.type == kTypeOfCount);
     const TableManager& tables = TableManager::Instance();
     const auto tagType = tables.tagTypeDataDic.find(tagData.tag_id);
     const std::string name =
@@ -48,8 +45,8 @@ void UITagListSlot::SetSlot(const TableManager::TagData& tagData) {
 }
 
 void UITagListSlot::SetState(bool isMatch) {
-    Show(matchObj, isMatch);
-    Show(unMatchObj, !isMatch);
+    SetShown(matchObj, isMatch);
+    SetShown(unMatchObj, !isMatch);
 }
 
 void UITagListSlot::OnClickSlot() {

@@ -33,19 +33,19 @@ engine::Vec2 Pair(const json::object& node, const char* key) {
     return {number(pair[0]), number(pair[1])};
 }
 
-std::string Text(const json::object& node, const char* key) {
+std::string StringField(const json::object& node, const char* key) {
     const json::value* value = node.if_contains(key);
     return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
 }
 
 engine::GameObject* Build(const json::object& node, engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::Create(Text(node, "name"), parent);
+    engine::GameObject* object = engine::GameObject::Create(StringField(node, "name"), parent);
     object->GetTransform().localPosition = Pair(node, "pos");
-    if (const std::string texture = Text(node, "texture"); !texture.empty()) {
+    if (const std::string texture = StringField(node, "texture"); !texture.empty()) {
         auto* picture = object->AddComponent<engine::Texture>();
         picture->SetTextureName(texture);
         picture->SetSize(Pair(node, "size"));
-        if (const std::string color = Text(node, "color"); !color.empty()) {
+        if (const std::string color = StringField(node, "color"); !color.empty()) {
             picture->SetColor(Utils::HexToColor(color));
         }
     } else {
@@ -76,7 +76,7 @@ engine::GameObject* Build(const json::object& node, engine::GameObject* parent) 
         }
     }
     // Added last: the controller binds its pieces by name when it wakes.
-    if (Text(node, "component") == "SkinColorController") {
+    if (StringField(node, "component") == "SkinColorController") {
         object->AddComponent<SkinColorController>();
     }
     return object;
@@ -100,7 +100,7 @@ int Register(std::string_view assetName) {
     }
     int registered = 0;
     for (const auto& [path, node] : file.as_object()) {
-        if (!node.is_object() || Text(node.as_object(), "name").empty()) {
+        if (!node.is_object() || StringField(node.as_object(), "name").empty()) {
             engine::Log::Error(kTag, "template " + std::string(path) + " has no named root");
             continue;
         }

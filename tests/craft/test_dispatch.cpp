@@ -12,6 +12,7 @@
 #include "craft/craft_fixture.h"
 #include "engine/input.h"
 #include "net/PlatformManager.h"
+#include "tables/TableText.h"
 #include "ui/UIPopupCommonItemDetail.h"
 
 namespace crafttest {
@@ -24,8 +25,6 @@ constexpr int kStage = 21101;
 constexpr int kPlainWear = 502;
 constexpr int kStar3Wear = 503;
 constexpr int kStamp = 15000;
-
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
 
 class Dispatch : public CraftTest {
 protected:

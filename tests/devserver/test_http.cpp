@@ -24,7 +24,7 @@ using devtest::Fetch;
 
 namespace {
 
-HttpResponse Text(std::string body) {
+HttpResponse TextAnswer(std::string body) {
     HttpResponse response;
     response.body = std::move(body);
     response.content_type = "text/plain";
@@ -62,17 +62,21 @@ protected:
 };
 
 TEST_F(HttpServerTest, RoutesByMethodAndPath) {
-    server_.Route("GET", "/api/items", [](const HttpRequest&) { return Text("list"); });
-    server_.Route("POST", "/api/items", [](const HttpRequest& r) { return Text("add " + r.body); });
-    server_.Route("DELETE", "/api/items", [](const HttpRequest&) { return Text("clear"); });
-    server_.RoutePrefix("GET", "/api/", [](const HttpRequest& r) { return Text("api " + r.path); });
-    server_.RoutePrefix("GET", "/api/items/",
-                        [](const HttpRequest& r) { return Text("item " + r.path.substr(11)); });
-    server_.RoutePrefix("PUT", "/api/items/", [](const HttpRequest&) { return Text("put"); });
+    server_.Route("GET", "/api/items", [](const HttpRequest&) { return TextAnswer("list"); });
+    server_.Route("POST", "/api/items",
+                  [](const HttpRequest& r) { return TextAnswer("add " + r.body); });
+    server_.Route("DELETE", "/api/items", [](const HttpRequest&) { return TextAnswer("clear"); });
+    server_.RoutePrefix("GET", "/api/",
+                        [](const HttpRequest& r) { return TextAnswer("api " + r.path); });
+    server_.RoutePrefix("GET", "/api/items/", [](const HttpRequest& r) {
+        return TextAnswer("item " + r.path.substr(11));
+    });
+    server_.RoutePrefix("PUT", "/api/items/", [](const HttpRequest&) { return TextAnswer("put"); });
     // A later registration replaces the earlier one.
-    server_.Route("GET", "/api/items", [](const HttpRequest&) { return Text("list v2"); });
+    server_.Route("GET", "/api/items", [](const HttpRequest&) { return TextAnswer("list v2"); });
     // A route wins over a folder under the same path.
-    server_.Route("GET", "/content/version.txt", [](const HttpRequest&) { return Text("routed"); });
+    server_.Route("GET", "/content/version.txt",
+                  [](const HttpRequest&) { return TextAnswer("routed"); });
     const uint16_t port = Start();
 
     struct Case {
@@ -154,7 +158,7 @@ TEST_F(HttpServerTest, FailuresAnswerWithJsonBodies) {
     server_.Route("GET", "/boom",
                   [](const HttpRequest&) -> HttpResponse { throw std::runtime_error("exploded"); });
     server_.Route("GET", "/boom-odd", [](const HttpRequest&) -> HttpResponse { throw 7; });
-    server_.Route("POST", "/only-post", [](const HttpRequest&) { return Text("ok"); });
+    server_.Route("POST", "/only-post", [](const HttpRequest&) { return TextAnswer("ok"); });
     const uint16_t port = Start();
 
     struct Case {
@@ -188,7 +192,7 @@ TEST_F(HttpServerTest, FailuresAnswerWithJsonBodies) {
 }
 
 TEST_F(HttpServerTest, ServesFilesAndHeadAnswersTheirLength) {
-    server_.Route("GET", "/motd", [](const HttpRequest&) { return Text("hello there"); });
+    server_.Route("GET", "/motd", [](const HttpRequest&) { return TextAnswer("hello there"); });
     const uint16_t port = Start();
     const std::string wear = ReadFile(root_ / "content" / "tables" / "wear.json");
 
@@ -213,7 +217,7 @@ TEST_F(HttpServerTest, ServesFilesAndHeadAnswersTheirLength) {
 
 TEST_F(HttpServerTest, OmitContentLengthSendsChunked) {
     server_.Route("GET", "/stream", [](const HttpRequest&) {
-        HttpResponse response = Text(std::string(5000, 'z'));
+        HttpResponse response = TextAnswer(std::string(5000, 'z'));
         response.omit_content_length = true;
         return response;
     });
@@ -236,11 +240,11 @@ TEST_F(HttpServerTest, DelayedAnswerDoesNotHoldUpOtherConnections) {
     std::promise<void> slow_arrived;
     server_.Route("GET", "/slow", [&](const HttpRequest&) {
         slow_arrived.set_value();
-        HttpResponse response = Text("late");
+        HttpResponse response = TextAnswer("late");
         response.delay_ms = kDelayMs;
         return response;
     });
-    server_.Route("GET", "/fast", [](const HttpRequest&) { return Text("quick"); });
+    server_.Route("GET", "/fast", [](const HttpRequest&) { return TextAnswer("quick"); });
     const uint16_t port = Start();
 
     const auto began = std::chrono::steady_clock::now();
@@ -271,7 +275,7 @@ TEST_F(HttpServerTest, DropConnectionClosesWithoutAnAnswer) {
 }
 
 TEST_F(HttpServerTest, ConnectionCloseIsHonoured) {
-    server_.Route("GET", "/bye", [](const HttpRequest&) { return Text("bye"); });
+    server_.Route("GET", "/bye", [](const HttpRequest&) { return TextAnswer("bye"); });
     const uint16_t port = Start();
 
     devtest::HttpClient client(port);
@@ -325,9 +329,9 @@ TEST_F(HttpServerTest, ServesAPasswordProtectedArchiveOfAFolder) {
 }
 
 TEST_F(HttpServerTest, StopEndsOpenConnectionsAndTheServerCanStartAgain) {
-    server_.Route("GET", "/ping", [](const HttpRequest&) { return Text("pong"); });
+    server_.Route("GET", "/ping", [](const HttpRequest&) { return TextAnswer("pong"); });
     server_.Route("GET", "/never", [](const HttpRequest&) {
-        HttpResponse response = Text("too late");
+        HttpResponse response = TextAnswer("too late");
         response.delay_ms = 60'000;
         return response;
     });

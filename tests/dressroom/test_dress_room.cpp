@@ -26,7 +26,7 @@ using ::testing::ElementsAre;
 
 TEST_F(DressRoomTest, TheLobbyModeStartsFromACopyOfTheProfileLookOnTheHairTab) {
     Own({kHairId, kTopId, kBottomId, kOnePieceId});
-    WearLook profile;
+    WearsByType profile;
     profile[eWearType::hair] = kHairId;
     profile[eWearType::top] = kTopId;
     profile[eWearType::skin] = 3;

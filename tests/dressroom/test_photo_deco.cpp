@@ -200,7 +200,7 @@ TEST_F(PhotoDecoTest, ADiaryStylePageUploadsItsObjectsPropsFirstAndItsLooksByCha
     DataManager::Instance().wearCurrentDic[eWearType::top] = kTopId;
     UIDressRoomDeco* page = OpenComposer(Join::Magazine);
     ASSERT_NE(page, nullptr);
-    WearLook friendLook;
+    WearsByType friendLook;
     friendLook[eWearType::one_piece] = kOnePieceId;
     page->SetFriendCharacter("2024030100002", "Tess", friendLook);
     page->CreateDeco(Kind::Deco, 2);

@@ -75,7 +75,7 @@ TEST_F(SavedLooks, ALookSavedIntoTheFirstSlotBecomesTheProfileLookAsACopy) {
 
 TEST_F(SavedLooks, ALookLoadsFromTheGridAndAnotherSlotBecomesTheProfileLook) {
     Own({kHairId, kTopId, kOnePieceId});
-    WearLook look;
+    WearsByType look;
     look[eWearType::one_piece] = kOnePieceId;
     look[eWearType::skin] = 4;
     ServerUserSetData fourth("Gala", look);

@@ -200,6 +200,29 @@ file game b.cpp 'int Two() { return 2; }'
 expect "a file heavier than a batch has one of its own" apart a.cpp b.cpp 8
 
 tree
+printf '%s\n' 'struct Look { int hair; };' > "$work/src/ui/look_answers.h"
+printf '%s\n' '#include <map>
+using Look = std::map<int, int>;' > "$work/src/ui/dress_room.h"
+file game a.cpp 'int One() { return 1; }'
+out=$(python3 "$work/scripts/unity_batches" "$work/manifest" 8 "$work/out" 2>&1)
+verdict "two headers' types of one name are refused" fail $? "$out" \
+    "src/ui/dress_room.h and src/ui/look_answers.h both define Look"
+rm -rf "$work"
+
+tree
+printf '%s\n' 'struct Look { int hair; };
+namespace shop { using Row = std::pair<int, int>; }' > "$work/src/ui/look.h"
+printf '%s\n' 'struct Look;
+namespace club { struct Look { int id; }; }
+namespace shop { using Row = std::pair<int, int>; }
+template <> struct std::hash<Look> { int operator()(const Look&) const; };' > "$work/src/ui/club.h"
+printf '%s\n' 'template <> struct std::hash<Look> { int operator()(const Look&) const; };' > "$work/src/ui/hash.h"
+file game a.cpp 'int One() { return 1; }'
+file game b.cpp 'int Two() { return 2; }'
+expect "but a declaration, another namespace's, the same alias again and a specialisation pass" \
+    same a.cpp b.cpp
+
+tree
 file game a.cpp 'int One() { return 1; }' 0
 out=$(python3 "$work/scripts/unity_batches" "$work/manifest" 8 "$work/out" 2>&1)
 verdict "a weight below 1 is refused" fail $? "$out" "not a whole number of at least 1"

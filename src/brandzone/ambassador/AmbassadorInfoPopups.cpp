@@ -7,9 +7,11 @@
 #include "missions/vip/UIPopupVipReward.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AmbassadorRankRewardSlot.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -17,19 +19,9 @@ constexpr int kAdvantageTexts = 9;
 constexpr int kLastPlace = 4;
 constexpr int kOutsideRanking = 11;
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 template <class Popup>
 void CloseButton(const engine::Ref<CommonButtonCtrl>& button, Popup* popup) {
@@ -98,8 +90,8 @@ void UIPopupAmbassadorRewardInfo::SetData(const ParameterArray& param) {
     SetText(titleLabel, Text("ambassador_reward_info"));
     SetText(descLabel, Text("ambassador_present_desc"));
     const auto state = static_cast<ePopupState>(UIParam::GetOr(param, 0, 0));
-    Show(approxiRewardObj, state == ePopupState::TotalReward);
-    Show(detailRewardObj, state == ePopupState::BrandReward);
+    SetShown(approxiRewardObj, state == ePopupState::TotalReward);
+    SetShown(detailRewardObj, state == ePopupState::BrandReward);
     if (state == ePopupState::TotalReward) {
         SetTotlaReward();
     } else if (state == ePopupState::BrandReward) {
@@ -151,11 +143,11 @@ void UIPopupAmbassadorScore::SetData(const ParameterArray& param) {
     rank = UIParam::GetOr(param, 0, 0);
     season = UIParam::GetOr(param, 1, 0);
     brandId = UIParam::GetOr(param, 2, 0);
-    Show(highRankObj, rank < 4);
-    Show(lowRankObj, rank > 3);
-    Show(firstRankObj, rank == 1);
-    Show(secondRankObj, rank == 2);
-    Show(thirdRankObj, rank == 3);
+    SetShown(highRankObj, rank < 4);
+    SetShown(lowRankObj, rank > 3);
+    SetShown(firstRankObj, rank == 1);
+    SetShown(secondRankObj, rank == 2);
+    SetShown(thirdRankObj, rank == 3);
     SetText(lowRankLabel, std::to_string(rank));
     SetText(rankLabel, TextFormat::Format(Text("common_ranking_3"), {FormatArg(rank)}));
     StartRoutine(CoWait());

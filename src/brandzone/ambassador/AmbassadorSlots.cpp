@@ -1,9 +1,9 @@
 #include "brandzone/ambassador/AmbassadorSlots.h"
 
+#include "analytics/FirebaseLogManager.h"
 #include "brandzone/UIBrandAmbassador.h"
 #include "brandzone/ambassador/AmbassadorLinks.h"
 #include "brandzone/ambassador/AmbassadorRules.h"
-#include "analytics/FirebaseLogManager.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
@@ -13,27 +13,19 @@
 #include "player/PlayerData.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/INewMarks.h"
 #include "ui/IProfileThumbnail.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 constexpr int kVoteTicketType = 24;
 
@@ -66,7 +58,7 @@ void AmbassadorFeedSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
         bound->modelData.bg = AmbassadorPost::Background(bound->modelData.bg);
         AmbassadorPost::ShowBackground(bgTexture.Get(), bound->modelData.bg);
     }
-    Show(editBtn, bound->canEdit);
+    SetShown(editBtn, bound->canEdit);
     if (bound->isBigSize) {
         if (engine::Sprite* logo = brandSprite.Get()) {
             logo->SetSpriteName(TableManager::Instance().GetStringBrandLogoSpriteName(bound->detailData.brand_id));
@@ -80,7 +72,7 @@ void AmbassadorFeedSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
             thumbnail->SetModel(look ? &*look : nullptr);
         }
     } else {
-        Show(pointObj, !bound->canEdit);
+        SetShown(pointObj, !bound->canEdit);
     }
     if (engine::Label* label = pointLabel.Get()) {
         label->SetText(AmbassadorRules::FeedScore(bound->detailData.feed_vote_cnt, bound->detailData.appearing_cnt,
@@ -140,8 +132,8 @@ void AmbassadorBrandInfoSlot::UpdateData(const std::shared_ptr<IReuseCellData>& 
     if (engine::Sprite* logo = brandSprite.Get()) {
         logo->SetSpriteName(tables.GetStringBrandLogoSpriteName(bound->brand_id));
     }
-    Show(promotionObj, bound->isPromotion);
-    Show(joinObj, bound->isPlaySeason);
+    SetShown(promotionObj, bound->isPromotion);
+    SetShown(joinObj, bound->isPlaySeason);
     engine::Label* rate = rateLabel.Get();
     if (rate == nullptr) {
         return;
@@ -199,13 +191,13 @@ void AmbassadorRankSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
     }
     cell = bound;
     SetText(profileLabel, Text("profile_title"));
-    Show(firstObj, bound->rank == 1);
-    Show(secondObj, bound->rank == 2);
-    Show(thirdObj, bound->rank == 3);
+    SetShown(firstObj, bound->rank == 1);
+    SetShown(secondObj, bound->rank == 2);
+    SetShown(thirdObj, bound->rank == 3);
     SetText(rankLabel, bound->rank == 0 ? Text("common_outrank") : std::to_string(bound->rank));
     Utils::SetNicknameLabel(nicknameLabel.Get(), bound->rankData.nickname);
     SetText(pointLabel, AmbassadorRules::Points(bound->rankData.collected_point));
-    Show(profileBtn, bound->rankData.user_id != DataManager::Instance().m_cMyInfo->user_id);
+    SetShown(profileBtn, bound->rankData.user_id != DataManager::Instance().m_cMyInfo->user_id);
 }
 
 void AmbassadorRankSlot::OnClickSlot() {
@@ -277,13 +269,13 @@ void AmbassadorPassSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cellD
     SetText(levelLabel, std::to_string(bound->level));
     SetText(expLabel, std::to_string(bound->totalExp));
     SetText(reqLabel, std::to_string(bound->reqExp));
-    Show(filledBarObj, reached >= bound->level);
-    Show(expHolder, bound->level == reached + 1);
-    Show(currentLevelObj, bound->level == reached + 1);
-    Show(reqHolder, bound->level >= reached + 1);
-    Show(premiumLock, !premium);
-    Show(freeReceivedObj, bound->receivedReward && bound->isClear);
-    Show(passReceivedObj, premium && bound->receivedReward && bound->isClear);
+    SetShown(filledBarObj, reached >= bound->level);
+    SetShown(expHolder, bound->level == reached + 1);
+    SetShown(currentLevelObj, bound->level == reached + 1);
+    SetShown(reqHolder, bound->level >= reached + 1);
+    SetShown(premiumLock, !premium);
+    SetShown(freeReceivedObj, bound->receivedReward && bound->isClear);
+    SetShown(passReceivedObj, premium && bound->receivedReward && bound->isClear);
     // One button shows: claimed, claimable, out of reach, or the level being filled.
     enum class Look { Claimed, Claimable, Ahead, Filling };
     const Look look = bound->receivedReward ? Look::Claimed
@@ -473,6 +465,6 @@ void AmbassadorBadgeSlot::UpdateData(const std::shared_ptr<IReuseCellData>& cell
         picture->SetImage(ResourceManager::Instance().GetItemIcon(bound->id, eIconSize::middle));
     }
     for (size_t i = 0; i < stars.size(); ++i) {
-        Show(stars[i], static_cast<int>(i) < bound->count);
+        SetShown(stars[i], static_cast<int>(i) < bound->count);
     }
 }

@@ -22,12 +22,14 @@
 #include "player/answers/RecvReward.h"
 #include "player/state/social/FriendItemCellData.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/DressRoomDecoController.h"
 #include "ui/IContentsMove.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/eMoveContents.h"
 
 namespace {
@@ -41,19 +43,9 @@ constexpr int kFriendLimit = 200;
 constexpr int kPreviewWidth = 720;
 constexpr int kPreviewHeight = 1280;
 
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void DestroyChildren(engine::GameObject* holder) {
     if (holder == nullptr) {
@@ -111,7 +103,7 @@ boost::json::object* UIAmbassadorTopRankDetail::ShownFeed() {
 
 void UIAmbassadorTopRankDetail::SetData(const ParameterArray& param) {
     UIPage::SetData(param);
-    Show(previewObj, false);
+    SetShown(previewObj, false);
     currIndex = UIParam::GetOr<int>(param, 0, 0);
     DestroyChildren(createPos.Get());
     const std::vector<AmbCelebFeedData> feeds = Feeds();
@@ -226,8 +218,8 @@ void UIAmbassadorTopRankDetail::CreateFrame(int decorationId) {
 
 void UIAmbassadorTopRankDetail::SetArrowState() {
     const int count = static_cast<int>(Feeds().size());
-    Show(arrowLeft, currIndex != 0);
-    Show(arrowRight, currIndex + 1 != count && count > 0);
+    SetShown(arrowLeft, currIndex != 0);
+    SetShown(arrowRight, currIndex + 1 != count && count > 0);
 }
 
 void UIAmbassadorTopRankDetail::OnClickArrow(int isRight) {
@@ -274,7 +266,7 @@ void UIAmbassadorTopRankDetail::ChangeLayer(bool isDecoUI, engine::GameObject* t
 }
 
 void UIAmbassadorTopRankDetail::SetPreview(bool isActive) {
-    Show(previewObj, isActive);
+    SetShown(previewObj, isActive);
     engine::GameObject* holder = createPos.Get();
     ChangeLayer(isActive, holder != nullptr ? holder->Parent() : nullptr);
     ChangeLayer(isActive, magazineBgTr.Get());
@@ -295,7 +287,7 @@ void UIAmbassadorTopRankDetail::SetPreview(bool isActive) {
 }
 
 void UIAmbassadorTopRankDetail::SetAmbassadorPromotionUI(const std::vector<AmbCelebFeedData>& feedData) {
-    Show(objPromotionBtn, false);
+    SetShown(objPromotionBtn, false);
     _promotionBrandId = 0;
     if (feedData.empty()) {
         return;
@@ -321,7 +313,7 @@ void UIAmbassadorTopRankDetail::SetAmbassadorPromotionUI(const std::vector<AmbCe
         return;
     }
     _promotionBrandId = *brand;
-    Show(objPromotionBtn, true);
+    SetShown(objPromotionBtn, true);
     if (engine::Settings::GetInt(PROMOTION_POP_KEY, 0) != prevSeason) {
         engine::Settings::SetInt(PROMOTION_POP_KEY, prevSeason);
         OnClickedPromotionBtn();

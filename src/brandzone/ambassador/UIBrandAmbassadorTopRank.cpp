@@ -12,12 +12,14 @@
 #include "player/PlayerData.h"
 #include "player/answers/RecvReward.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/eMoveContents.h"
 
 namespace {
@@ -26,19 +28,9 @@ namespace Hall = AmbassadorHallOfFame;
 
 constexpr float kAnswerSeconds = 1.5f;
 
-std::string Text(const char* key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // Puts an outfit on a figure drawn as owned, without touching the player's own outfit.
 void Dress(UIMultiRoleCharacter* figure, const AmbassadorPost::WearDic& wearDic) {
@@ -70,7 +62,7 @@ void AmbassadorMinigameSlot::UpdateData(const std::shared_ptr<IReuseCellData>& c
         return;
     }
     cell = bound;
-    Show(checkObj, bound->isSelect);
+    SetShown(checkObj, bound->isSelect);
     if (bound->Index() == shownIndex_) {
         return;
     }
@@ -119,7 +111,7 @@ void AmbassadorTopRankSlot::UpdateData(const std::shared_ptr<IReuseCellData>& ce
         return;
     }
     shownIndex_ = bound->Index();
-    Show(firstRnakObj, bound->rank == 1);
+    SetShown(firstRnakObj, bound->rank == 1);
     SetText(pointLabel, Text("halloffame_score") + " : " + AmbassadorRules::Points(bound->point));
     Utils::SetNicknameLabel(nicknameLabel.Get(), bound->nickName);
     if (engine::Sprite* sprite = brandSprite.Get()) {
@@ -198,9 +190,9 @@ void UIBrandAmbassadorTopRank::SetData(const ParameterArray&) {
 
 void UIBrandAmbassadorTopRank::UiStateSet(bool isMinigame) {
     for (const auto& object : miniGameObjArr) {
-        Show(object, isMinigame);
+        SetShown(object, isMinigame);
     }
-    Show(topRankObj, !isMinigame);
+    SetShown(topRankObj, !isMinigame);
 }
 
 std::vector<int> UIBrandAmbassadorTopRank::GetRandomRangeIndex(int count, int range, int first) {

@@ -6,19 +6,15 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/AppellactionSlotCmp.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
 #include "ui/WebViewController.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr const char* kTag = "UIBrandZoneBrandExhibition";
 constexpr int kExhibitionShopState = 6;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void BindEveryCell(UICommonGrid2& grid) {
     grid.onCellChanged = [](int, UICommonGridCell2* cell) {

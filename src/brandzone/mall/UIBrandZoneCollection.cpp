@@ -12,6 +12,7 @@
 #include "engine/settings_store.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/AchievementEventManager.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
@@ -19,8 +20,6 @@
 #include "ui/UIRefs.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void BindEveryCell(UICommonGrid2& grid) {
     grid.onCellChanged = [](int, UICommonGridCell2* cell) {

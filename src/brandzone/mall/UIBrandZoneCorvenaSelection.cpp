@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/RewardInfo.h"
 #include "player/state/shop/eInappPackageInfoType.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
 #include "ui/UIRefs.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr const char* kTag = "UIBrandZoneCorvenaSelection";
 using Seasonal = UIBrandZoneCorvenaSelectionSeasonalItemSlot::Data;
 using Ordinary = UIBrandZoneCorvenaSelectionOrdinaryItemSlot::Data;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void BindEveryCell(UICommonGrid2& grid) {
     grid.onCellChanged = [](int, UICommonGridCell2* cell) {

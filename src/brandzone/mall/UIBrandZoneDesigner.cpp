@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "shop/ShopLinks.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/Collider2D.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* kTag = "UIBrandZoneDesigner";
 constexpr engine::Color kDeadLink{0.25f, 0.25f, 0.25f, 1.0f};
 constexpr engine::Color kLiveLink{1.0f, 1.0f, 1.0f, 1.0f};
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 const TableManager::ClientBrandData* Brand(int brandId) {
     const auto& brands = TableManager::Instance().clientBrandDataDic;

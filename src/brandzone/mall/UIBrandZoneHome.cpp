@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "shop/ShopLinks.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr const char* kTag = "UIBrandZoneHome";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void SetY(const engine::Ref<engine::GameObject>& object, float y) {
     if (object) {

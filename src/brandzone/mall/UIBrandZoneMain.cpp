@@ -11,14 +11,13 @@
 #include "engine/settings_store.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 using Cell = UIBrandZoneBookmarkCell::Data;
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (label) {

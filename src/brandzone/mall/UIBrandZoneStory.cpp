@@ -1,15 +1,10 @@
 #include "brandzone/mall/UIBrandZoneStory.h"
 
 #include "brandzone/mall/UIBrandZoneDesigner.h"
+#include "tables/TableText.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIRefs.h"
-
-namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-}  // namespace
 
 void UIBrandZoneStory::SetData(const ParameterArray& param) {
     _brandId = UIParam::GetOr<int>(param, 0, -1);

@@ -1,7 +1,7 @@
 #pragma once
-// The small steps the photo-deco popups take on their widgets: a text by key, a label's text and
-// an object's visibility, each doing nothing for a widget the template lacks; and reading a text
-// field of a reply entry.
+// The small steps the photo-deco popups take on their widgets: a label's text and an object's
+// visibility, each doing nothing for a widget the template lacks; reading a text field of a reply
+// entry; and, from TableText.h, a text by key.
 
 #include <optional>
 #include <string>
@@ -12,11 +12,9 @@
 #include "core/TolerantConverters.h"
 #include "engine/object.h"
 #include "engine/widgets/label.h"
-#include "tables/TableManager.h"
+#include "tables/TableText.h"
 
 namespace DecoUi {
-
-inline std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 inline void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {

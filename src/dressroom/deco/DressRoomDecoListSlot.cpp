@@ -6,17 +6,13 @@
 #include "core/Utils.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/DecoFigures.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void Picture(const engine::Ref<engine::Texture>& target, ResourceManager::TexturePtr picture) {
     if (engine::Texture* texture = target.Get()) {
@@ -54,16 +50,16 @@ void DressRoomDecoListSlot::SetData() {
         name->Owner()->SetActive(true);
     }
     const eSlotState kind = cell->slotState;
-    Show(characterObj, kind == eSlotState::Character);
-    Show(selectedObj, cell->isSelect);
-    Show(lockObj, !cell->isOpen);
-    Show(contorollingObj, cell->isContolling);
-    Show(emptyCharacterObj, kind == eSlotState::EmptyCharacter);
+    SetShown(characterObj, kind == eSlotState::Character);
+    SetShown(selectedObj, cell->isSelect);
+    SetShown(lockObj, !cell->isOpen);
+    SetShown(contorollingObj, cell->isContolling);
+    SetShown(emptyCharacterObj, kind == eSlotState::EmptyCharacter);
     if (itemTexture) {
         itemTexture->Owner()->SetActive(kind != eSlotState::Character);
     }
-    Show(deleteObj, kind != eSlotState::BG);
-    Show(inactiveObj, false);
+    SetShown(deleteObj, kind != eSlotState::BG);
+    SetShown(inactiveObj, false);
     ResourceManager& resources = ResourceManager::Instance();
     const auto sayName = [this](const std::string& text) {
         if (engine::Label* name = nameLabel.Get()) {
@@ -74,7 +70,7 @@ void DressRoomDecoListSlot::SetData() {
         case eSlotState::Character:
             DecoFigures::Dress(character.Get(), cell->wearDic);
             Utils::SetNicknameLabel(nameLabel.Get(), cell->nickName);
-            Show(deleteObj, static_cast<bool>(cell->deleteAction));
+            SetShown(deleteObj, static_cast<bool>(cell->deleteAction));
             break;
         case eSlotState::Prop:
             Picture(itemTexture, resources.GetWearIcon(cell->id));
@@ -83,9 +79,9 @@ void DressRoomDecoListSlot::SetData() {
         case eSlotState::Deco:
         case eSlotState::Frame:
         case eSlotState::Card: {
-            Show(inactiveObj, !UIDressRoomDeco::CanUseDeco(cell->id));
+            SetShown(inactiveObj, !UIDressRoomDeco::CanUseDeco(cell->id));
             if (kind != eSlotState::Deco) {
-                Show(deleteObj, false);
+                SetShown(deleteObj, false);
             }
             const TableManager::DressroomDecoData* row = DecoRow(cell->id);
             const std::string stem = row != nullptr ? row->deco_name : std::string();

@@ -11,31 +11,23 @@
 #include "engine/animator.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
-#include "engine/widgets/texture.h"
 #include "engine/settings_store.h"
 #include "engine/widgets/layers.h"
+#include "engine/widgets/texture.h"
 #include "engine/widgets/ui_root.h"
 #include "player/DataManager.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
+#include "tables/eUIPopup.h"
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
-#include "tables/eUIPopup.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
+using UIRefs::SetShown;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (engine::Label* live = label.Get()) {
-        live->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 const TableManager::DressroomDecoData* DecoRow(int id) {
     const auto& decos = TableManager::Instance().dressroomDecoDataDic;
@@ -58,25 +50,25 @@ void UIDressRoomDeco::OnAwake() {
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHUDState(eHUDState::ONLY_BACK_BUTTON);
     }
-    Say(completeBtnLabel, Text("common_complete_do"));
+    SetText(completeBtnLabel, Text("common_complete_do"));
     for (const auto& label : layerUpBtnLabel) {
-        Say(label, Text("dressroom_deco_layer_up"));
+        SetText(label, Text("dressroom_deco_layer_up"));
     }
     for (const auto& label : layerDownBtnLabel) {
-        Say(label, Text("dressroom_deco_layer_down"));
+        SetText(label, Text("dressroom_deco_layer_down"));
     }
-    Say(snsShareBtnLabel, Text("txt_sns_share"));
-    Say(saveBtnLabel, Text("txt_save_photo"));
-    Say(frameBtnLabel, Text("dressroom_deco_frameselect"));
+    SetText(snsShareBtnLabel, Text("txt_sns_share"));
+    SetText(saveBtnLabel, Text("txt_save_photo"));
+    SetText(frameBtnLabel, Text("dressroom_deco_frameselect"));
     if (subCategoryBtnLabelArr.size() > 1) {
-        Say(subCategoryBtnLabelArr[0], Text("dressroom_deco_frame"));
-        Say(subCategoryBtnLabelArr[1], Text("dressroom_deco_card"));
+        SetText(subCategoryBtnLabelArr[0], Text("dressroom_deco_frame"));
+        SetText(subCategoryBtnLabelArr[1], Text("dressroom_deco_card"));
     }
-    Say(uploadBtnLabel, Text("magazine_upload"));
+    SetText(uploadBtnLabel, Text("magazine_upload"));
     static const char* const kTabs[] = {"dressroom_deco_menu1", "dressroom_bg", "common_effect",
                                         "dressroom_deco_menu4", "dressroom_deco_menu5"};
     for (size_t i = 0; i < categoryBtnLabelArr.size(); ++i) {
-        Say(categoryBtnLabelArr[i], Text(i < std::size(kTabs) ? kTabs[i] : ""));
+        SetText(categoryBtnLabelArr[i], Text(i < std::size(kTabs) ? kTabs[i] : ""));
     }
 }
 
@@ -98,7 +90,7 @@ void UIDressRoomDeco::OnStart() {
 }
 
 void UIDressRoomDeco::SetData(const ParameterArray& param) {
-    Show(cardScreenChangeBtnObj, false);
+    SetShown(cardScreenChangeBtnObj, false);
     joinType = static_cast<eDecoJoinType>(UIParam::GetOr<int>(param, 0, 0));
     if (const auto* typed = UIParam::Get<eDecoJoinType>(param, 0)) {
         joinType = *typed;
@@ -220,9 +212,9 @@ void UIDressRoomDeco::DefaultSet() {
 }
 
 void UIDressRoomDeco::SetDecoUI(bool playAnim) {
-    Show(previewObj, decoStep != eDecoStep::Decoration);
-    Show(screenChangeBtnObj, decoStep == eDecoStep::Share);
-    Show(shareBtnObj, joinType == eDecoJoinType::DressroomDeco && decoStep == eDecoStep::Share);
+    SetShown(previewObj, decoStep != eDecoStep::Decoration);
+    SetShown(screenChangeBtnObj, decoStep == eDecoStep::Share);
+    SetShown(shareBtnObj, joinType == eDecoJoinType::DressroomDeco && decoStep == eDecoStep::Share);
     switch (decoStep) {
         case eDecoStep::Share:
             // Our triggers only set the step's end state, so they run with or without the
@@ -232,14 +224,14 @@ void UIDressRoomDeco::SetDecoUI(bool playAnim) {
             if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
                 hud->OverrideBackButtonLabel(Text("dressroom_deco_frameselect"));
             }
-            Show(magazineAttrObj, false);
+            SetShown(magazineAttrObj, false);
             if (cardObj) {
                 cardObj->GetTransform().localPosition = {0.0f, 100.0f};
             }
             if (!isFrameSelect) {
-                Show(previewObj, false);
+                SetShown(previewObj, false);
             }
-            Show(magazineUploadBtnObj, joinType != eDecoJoinType::DressroomDeco);
+            SetShown(magazineUploadBtnObj, joinType != eDecoJoinType::DressroomDeco);
             break;
         case eDecoStep::FreameSelect:
             // Our triggers only set the step's end state, so they run with or without the
@@ -252,20 +244,20 @@ void UIDressRoomDeco::SetDecoUI(bool playAnim) {
             if (ITopBar* hud = UIManager::Instance().PeekTopBar()) {
                 hud->OverrideBackButtonLabel(eUIPage::UIDressRoomDeco);
             }
-            Show(magazineAttrObj, joinType == eDecoJoinType::Magazine);
+            SetShown(magazineAttrObj, joinType == eDecoJoinType::Magazine);
             if (cardObj) {
                 cardObj->GetTransform().localPosition = {0.0f, 310.0f};
             }
             if (joinType != eDecoJoinType::Magazine || isFrameSelect) {
-                Show(cardObj, false);
+                SetShown(cardObj, false);
                 SetSubCategoryBtnActive(0);
                 SetFrameList();
             } else {
-                Show(previewObj, false);
+                SetShown(previewObj, false);
                 SetSubCategoryBtnActive(1);
                 SetCardList();
             }
-            Show(magazineUploadBtnObj, false);
+            SetShown(magazineUploadBtnObj, false);
             break;
         case eDecoStep::Decoration:
             // Our triggers only set the step's end state, so they run with or without the
@@ -275,16 +267,16 @@ void UIDressRoomDeco::SetDecoUI(bool playAnim) {
             if (DressRoomDecoController* selected = selectedCtrl.Get()) {
                 selected->SelectControl(true);
             }
-            Show(magazineAttrObj, false);
-            Show(magazineUploadBtnObj, false);
-            Show(cardObj, false);
+            SetShown(magazineAttrObj, false);
+            SetShown(magazineUploadBtnObj, false);
+            SetShown(cardObj, false);
             break;
     }
 }
 
 void UIDressRoomDeco::SetMagazineUI() {
-    Show(magazineAttrObj, false);
-    Show(cardBtnObj, joinType == eDecoJoinType::Magazine);
+    SetShown(magazineAttrObj, false);
+    SetShown(cardBtnObj, joinType == eDecoJoinType::Magazine);
 }
 
 void UIDressRoomDeco::OnClickFrameSelectBtn() {
@@ -303,9 +295,9 @@ void UIDressRoomDeco::OnClickFrameSelectBtn() {
             break;
         }
     }
-    Show(previewObj, isFrameSelect);
+    SetShown(previewObj, isFrameSelect);
     if (joinType == eDecoJoinType::Magazine) {
-        Show(cardObj, !isFrameSelect);
+        SetShown(cardObj, !isFrameSelect);
     }
     selectedFrame = DEFAULT_FRAME_ID;
     selectedCard = DEFAULT_CARD_ID;
@@ -350,8 +342,8 @@ void UIDressRoomDeco::OnClickFrameSelectBtn() {
 void UIDressRoomDeco::OnClickSubCategoryBtn(int num) {
     SetSubCategoryBtnActive(num);
     isFrameSelect = num == 0;
-    Show(previewObj, num == 0);
-    Show(cardObj, num == 1);
+    SetShown(previewObj, num == 0);
+    SetShown(cardObj, num == 1);
     if (num != 0) {
         SetCardList();
     } else {
@@ -361,9 +353,9 @@ void UIDressRoomDeco::OnClickSubCategoryBtn(int num) {
 
 void UIDressRoomDeco::OnClickScreenChange() {
     isFrameSelect = !isFrameSelect;
-    Show(previewObj, isFrameSelect);
+    SetShown(previewObj, isFrameSelect);
     if (joinType == eDecoJoinType::Magazine) {
-        Show(cardObj, !isFrameSelect);
+        SetShown(cardObj, !isFrameSelect);
     }
 }
 
@@ -979,8 +971,8 @@ void UIDressRoomDeco::SetTagLabel() {
         }
         return Text("brand_name_" + std::to_string(tag));
     };
-    Say(tag1Label, tagText(page.tag_1));
-    Say(tag2Label, tagText(page.tag_2));
+    SetText(tag1Label, tagText(page.tag_1));
+    SetText(tag2Label, tagText(page.tag_2));
 }
 
 // ---- helpers ----

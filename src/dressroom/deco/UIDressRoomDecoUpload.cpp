@@ -9,6 +9,7 @@
 
 #include "analytics/AnalyticsTool.h"
 #include "core/TimeManager.h"
+#include "tables/TableText.h"
 #include "ui/StyleCreateTime.h"
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "engine/settings_store.h"
@@ -20,8 +21,6 @@
 #include "ui/UIBaseInfo.h"
 
 namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 // The present server time as a count of 100-nanosecond ticks since 1 January of year 1.
 std::string ServerTicks() { return StyleCreateTime::ToTicks(TimeManager::Instance().presentServerTime()); }

@@ -17,7 +17,6 @@ namespace {
 
 using DecoUi::Say;
 using DecoUi::Show;
-using DecoUi::Text;
 
 }  // namespace
 

@@ -11,7 +11,6 @@ namespace {
 
 using DecoUi::Say;
 using DecoUi::Show;
-using DecoUi::Text;
 
 }  // namespace
 

@@ -12,7 +12,6 @@ namespace {
 
 using DecoUi::Say;
 using DecoUi::Show;
-using DecoUi::Text;
 
 DiaryPageDetailData& PageBuilt() { return DataManager::Instance().currentDiaryPageDetailData; }
 

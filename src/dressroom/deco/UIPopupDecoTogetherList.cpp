@@ -19,7 +19,6 @@
 namespace {
 
 using DecoUi::Say;
-using DecoUi::Text;
 using DecoUi::TextAt;
 
 using Look = tsl::ordered_map<eWearType, int>;

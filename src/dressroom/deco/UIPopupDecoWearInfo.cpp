@@ -26,7 +26,6 @@ namespace {
 
 using DecoUi::Say;
 using DecoUi::Show;
-using DecoUi::Text;
 using DecoUi::TextAt;
 
 using Look = UIPopupDecoWearInfo::Look;

@@ -8,18 +8,14 @@
 #include "dressroom/deco/UIDressRoomDeco.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "ui/DressRoomDecoController.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 }  // namespace
 
@@ -48,13 +44,13 @@ void UIPopupDecorationPurchase::SetData(const ParameterArray& param) {
     if (const auto row = tables.dressroomDecoDataDic.find(id); row != tables.dressroomDecoDataDic.end()) {
         decoData = row->second;
     }
-    Show(noticeObj, true);
+    SetShown(noticeObj, true);
     switch (decoData.sell_type) {
         case 0:
         case 1:
         case 3:
         case 5:
-            Show(noticeObj, false);
+            SetShown(noticeObj, false);
             break;
         case 2:
         case 4:
@@ -68,7 +64,7 @@ void UIPopupDecorationPurchase::SetData(const ParameterArray& param) {
     if (engine::Label* cost = sapphireCostLabel.Get()) {
         cost->SetText(TextFormat::ToString(decoData.deco_price, "N0"));
     }
-    Show(sapphireObj, decoData.sell_type != 3);
+    SetShown(sapphireObj, decoData.sell_type != 3);
     // The button row lays itself out again once a button is hidden (its layout is lazy).
     if (decoData.deco_type == 4) {
         const engine::Template frame = ResourceManager::Instance().LoadDressroomDecoObj(decoData.deco_name + "_middle");

@@ -35,10 +35,6 @@ std::string Thousands(int value) {
     return TextFormat::ToString(value, "N0");
 }
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 const TableManager::VIPLevelData* VipRow(int level) {
     const auto& rows = TableManager::Instance().vipLevelDataDic;
     const auto found = rows.find(level);

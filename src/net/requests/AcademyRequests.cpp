@@ -109,7 +109,7 @@ void NetworkManager::RequestFashionAcademyResult(int diff, int result, ParamCall
 
 void NetworkManager::RequestFashionAcademyRank(ParamCallBack _callback) {
     SendParam("/v1/fashion_academy/top_ranking" + Query(requests::SessionBody()), nullptr,
-              Method::Get, Reply(Text), std::move(_callback));
+              Method::Get, Reply(WholeText), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionAcademyRewardCheck(ParamCallBack _callback) {
@@ -141,7 +141,7 @@ void NetworkManager::RequestFriendRank(
     } else {
         query = Query(FriendRankQuery{CurrentSession(), mode});
     }
-    SendParam("/v1/friend/ranking" + query, nullptr, Method::Get, Reply(Text),
+    SendParam("/v1/friend/ranking" + query, nullptr, Method::Get, Reply(WholeText),
               std::move(_callback));
 }
 

@@ -143,13 +143,13 @@ void NetworkManager::RequestBatchDispose(const std::map<int, int>& wearIDDic,
     boost::json::object body;
     body["session"] = CurrentSession();
     body["dispose_list"] = std::move(list);
-    SendParam("/v1/dispose/package", body, Method::Post, Reply(Text), std::move(callback));
+    SendParam("/v1/dispose/package", body, Method::Post, Reply(WholeText), std::move(callback));
 }
 
 void NetworkManager::RequestDispose(int target_wear_id, int dispose_quantity,
                                     ParamCallBack callback) {
     SendParam("/v1/dispose", DisposeBody{CurrentSession(), target_wear_id, dispose_quantity},
-              Method::Post, Reply(Text), std::move(callback));
+              Method::Post, Reply(WholeText), std::move(callback));
 }
 
 void NetworkManager::RequestClosetItemSell(int item_id, int cnt, ParamCallBack callback) {
@@ -157,7 +157,7 @@ void NetworkManager::RequestClosetItemSell(int item_id, int cnt, ParamCallBack c
     SendParam("/v1/sell", SellBody{CurrentSession(), item_id, cnt}, Method::Post,
               Reply([](const Answer& answer) {
                   TakeSoldItems(answer.sent);
-                  return Text(answer);
+                  return WholeText(answer);
               }),
               std::move(callback));
 }

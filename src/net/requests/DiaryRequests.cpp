@@ -224,7 +224,7 @@ void NetworkManager::RequestDiaryUserSearch(int pageType, const std::string& nic
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvDiarySearch() {
-    return Reply(Text);
+    return Reply(WholeText);
 }
 
 NetworkManager::ParamHandler NetworkManager::RecvDiaryUserSearch() {
@@ -233,7 +233,7 @@ NetworkManager::ParamHandler NetworkManager::RecvDiaryUserSearch() {
 
 void NetworkManager::RequestDiaryFollowData(int mode, ParamCallBack callback) {
     SendParam("/v1/diary/follow" + Query(FollowQuery{CurrentSession(), mode}), nullptr, Method::Get,
-              Reply(Text), std::move(callback));
+              Reply(WholeText), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryFollowSet(int f_mode, std::int64_t targetID,
@@ -249,7 +249,8 @@ void NetworkManager::RequestGetFollowCheck(const std::string& target_user_id,
                                            ParamCallBack callback) {
     SendParam("/v1/diary/follow/check" + Query(FollowCheckQuery{CurrentSession(), target_user_id}),
               nullptr, Method::Get, Reply([](const Answer& answer) {
-                  return Utils::ToParameter(answer::Text(answer.Msg(), "follow_yn") == "Y");
+                  const std::string follow = answer::ScalarTextOrEmpty(answer.Msg(), "follow_yn");
+                  return Utils::ToParameter(follow == "Y");
               }),
               std::move(callback));
 }
@@ -265,7 +266,7 @@ void NetworkManager::RequestDiaryPageCreate(ParamCallBack callback, int ref_page
     body["ref_page"] = ref_page;
     body["topic_id"] = page.topicID;
     AddContentKeys(body, page, OwnUserId());
-    SendParam("/v1/diary", body, Method::Post, Reply(Text), std::move(callback));
+    SendParam("/v1/diary", body, Method::Post, Reply(WholeText), std::move(callback));
 }
 
 void NetworkManager::RequestDiaryPageEditing(NormalCallBack callback) {

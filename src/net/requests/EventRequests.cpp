@@ -174,5 +174,5 @@ void NetworkManager::RequestContentsRequirementCondition(int limitTableID, Param
 
 void NetworkManager::RequestContentsOpenList(ParamCallBack callback) {
     SendParam("/v1/contents" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply(Text), std::move(callback));
+              Reply(WholeText), std::move(callback));
 }

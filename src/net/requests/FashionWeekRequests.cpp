@@ -77,7 +77,7 @@ bool NetworkManager::RefusedByFashionWeekEnd() {
 
 void NetworkManager::RequestFashionWeek(ParamCallBack _callback) {
     SendParam("/v1/fashion_week" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Reply(Text), std::move(_callback));
+              Reply(WholeText), std::move(_callback));
 }
 
 void NetworkManager::RequestJoinFashionWeek(ParamCallBack _callback) {
@@ -132,7 +132,7 @@ void NetworkManager::RequestFashionWeekTopRanking(ParamCallBack _callback) {
         return;
     }
     SendParam("/v1/fashion_week/top_ranking" + Query(requests::SessionBody()), nullptr, Method::Get,
-              Reply(Text), std::move(_callback));
+              Reply(WholeText), std::move(_callback));
 }
 
 void NetworkManager::RequestFashionWeekCoinReward(ParamCallBack _callback) {

@@ -102,7 +102,7 @@ void NetworkManager::RequestSearchFriend(const std::string& searchname, ParamCal
 
 void NetworkManager::RequestGetRecommendFriend(ParamCallBack callback) {
     SendParam("/v1/friend/rec" + Query(SessionOnly{CurrentSession()}), nullptr, Method::Get,
-              Reply(Text), std::move(callback));
+              Reply(WholeText), std::move(callback));
 }
 
 void NetworkManager::RequestAddFriend(std::int64_t userid, ParamCallBack callback) {

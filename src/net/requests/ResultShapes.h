@@ -107,7 +107,7 @@ inline ParameterArray PayloadJson(const Answer& answer) {
     return Utils::ToParameter(boost::json::serialize(answer.Msg()));
 }
 // [text]: the whole answer text, unparsed.
-inline ParameterArray Text(const Answer& answer) {
+inline ParameterArray WholeText(const Answer& answer) {
     return Utils::ToParameter(answer.text);
 }
 // [sent]: the body text that went out.

@@ -117,7 +117,7 @@ void NetworkManager::RequestPostInappBox(std::uint64_t mail_uId, ParamCallBack c
 
 void NetworkManager::RequestRechargeSapphireReward(int table_id, ParamCallBack callback) {
     SendParam("/v1/sapphire_reward", SapphireRewardBody{CurrentSession(), table_id}, Method::Post,
-              Reply(Text), std::move(callback));
+              Reply(WholeText), std::move(callback));
 }
 
 // The lobby's mission step waits for this: every path ends in the callback.

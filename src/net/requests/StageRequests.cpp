@@ -111,12 +111,12 @@ BOOST_DESCRIBE_STRUCT(StageAutoBody, (), (session, stage_id, play_cnt))
 
 void NetworkManager::RequestStageRecent(int stage_id, ParamCallBack callback) {
     SendParam("/v1/stage/recent" + Query(StageQuery{CurrentSession(), stage_id}), nullptr,
-              Method::Get, Reply(Text), std::move(callback));
+              Method::Get, Reply(WholeText), std::move(callback));
 }
 
 void NetworkManager::RequestStageBest(int stage_id, ParamCallBack callback) {
     SendParam("/v1/stage/best" + Query(StageQuery{CurrentSession(), stage_id}), nullptr,
-              Method::Get, Reply(Text), std::move(callback));
+              Method::Get, Reply(WholeText), std::move(callback));
 }
 
 void NetworkManager::RequestLastPlayChapter(int difficulty, ParamCallBack callback) {
@@ -213,7 +213,7 @@ void NetworkManager::RequestStageAuto(int id, int count, ParamCallBack callback)
 
 void NetworkManager::RequestStageHint(int stage_id, ParamCallBack callback) {
     SendParam("/v1/stage/hint" + Query(StageQuery{CurrentSession(), stage_id}), nullptr,
-              Method::Get, Reply(Text), std::move(callback));
+              Method::Get, Reply(WholeText), std::move(callback));
 }
 
 void NetworkManager::RequestChapterOpenData(int chapter_id, ParamCallBack callback) {

@@ -10,30 +10,20 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "tables/TableText.h"
 #include "tables/eAdReward.h"
 #include "tables/eUIPage.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIPopupCharge";
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 PlayerData& Me() {
     return *DataManager::Instance().m_cMyInfo;
@@ -54,13 +44,13 @@ void UIPopupCharge::SetData(const ParameterArray& param) {
          {Lbl_ChargeCount, lbRemainCaption, lbRemainValue, lbDesc, Lbl_ChargePayCount}) {
         SetText(label, "");
     }
-    Show(objHeartPack, false);
-    Show(objCoinPack, false);
+    SetShown(objHeartPack, false);
+    SetShown(objCoinPack, false);
     const PlayerData& me = Me();
     switch (AddWealthType) {
         case eWealthType::coin: {
             SetText(lbTitle, Text("common_coincharge"));
-            Show(objCoinPack, true);
+            SetShown(objCoinPack, true);
             const auto& rows = TableManager::Instance().coinRechargeDataDic;
             const auto row = rows.find(kCoinRechargeRow);
             if (row == rows.end()) {
@@ -79,7 +69,7 @@ void UIPopupCharge::SetData(const ParameterArray& param) {
         }
         case eWealthType::heart:
             SetText(lbTitle, Text("common_heartcharge"));
-            Show(objHeartPack, true);
+            SetShown(objHeartPack, true);
             SetText(Lbl_ChargePayCount, std::to_string(SAPPHIRE_COST));
             SetText(Lbl_ChargeCount, std::to_string(RECHARGE_HEART_CNT));
             SetText(lbRemainCaption, Text("common_charge_des1"));
@@ -94,7 +84,7 @@ void UIPopupCharge::SetData(const ParameterArray& param) {
             break;
     }
     SetText(lbDesc, Text("common_charge_des3"));
-    Show(objChargePay, true);
+    SetShown(objChargePay, true);
 }
 
 int UIPopupCharge::PackPrice() const {
@@ -210,7 +200,7 @@ void UIPopupCommonBuyWealthAd::SetData(const ParameterArray& param) {
     const std::string name = look ? Text(look->name) : "";
     ResourceManager& resources = ResourceManager::Instance();
     const auto icon = look ? resources.GetOtherIconTexture(look->icon, true) : nullptr;
-    Show(objItem, data.itemId != 0);
+    SetShown(objItem, data.itemId != 0);
     if (data.itemId != 0) {
         SetText(lbItemCaption, Text("txt_item_charge"));
         SetText(lbItemKeep, TextFormat::Format(Text("txt_item_keep_count"),
@@ -390,7 +380,7 @@ void UIPopupCommonPlayAd::SetData(const ParameterArray& param) {
             break;
     }
     const bool slot = kind == eAdReward::workshop || kind == eAdReward::dispatch;
-    Show(objRemain, !slot);
+    SetShown(objRemain, !slot);
     SetText(lbRemain, slot ? "" : TextFormat::Format(Text("advertisement_show_ad_count"),
                                                    {serverData.watch_cnt, tableData.limit_cnt}));
 }

@@ -6,22 +6,16 @@
 #include "core/eWealthType.h"
 #include "engine/log.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "UIPopupSapphirePurchase";
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 std::optional<TableManager::LuckyShopData> RowOf(int id) {
     const auto& rows = TableManager::Instance().luckyShopDic;

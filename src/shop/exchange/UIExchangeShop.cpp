@@ -24,6 +24,7 @@
 #include "player/RewardInfo.h"
 #include "shop/exchange/UIPopupExchangeShopPurchase.h"
 #include "story/UIChapter.h"
+#include "tables/TableText.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
@@ -59,7 +60,6 @@ using State = UIPopupExchangeShopPurchase::eState;
 
 const TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 
 using UIRefs::SetShown;
 using UIRefs::SetText;

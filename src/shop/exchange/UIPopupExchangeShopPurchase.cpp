@@ -18,6 +18,7 @@
 #include "player/AnswerReading.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "tables/TableText.h"
 #include "tables/eUserItemType.h"
 #include "tables/eItemType.h"
 #include "ui/UIManager.h"
@@ -35,7 +36,6 @@ using State = UIPopupExchangeShopPurchase::eState;
 
 const TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }
-std::string Text(const std::string& key) { return Tables().GetString(key); }
 
 using UIRefs::SetShown;
 using UIRefs::SetText;

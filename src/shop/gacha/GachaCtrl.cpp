@@ -23,6 +23,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "story/CommonCutSceneScript.h"
+#include "tables/TableText.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
@@ -36,10 +37,6 @@ constexpr int kTenDraw = 10;
 constexpr int kWearTicketType = 1;
 constexpr int kLimitedShopType = 5;
 constexpr int kTicketOnlyShopType = 3;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 const ServerGachaFreePickData* FreePickOf(int luckyShopId) {
     const auto& picks = DataManager::Instance().freePickDataDic;

@@ -10,23 +10,25 @@
 #include "core/TextFormat.h"
 #include "core/TimeManager.h"
 #include "core/TutorialGate.h"
+#include "core/eWealthType.h"
 #include "engine/log.h"
-#include "engine/widgets/grid.h"
 #include "engine/platform/external_apps.h"
 #include "engine/platform/platform.h"
+#include "engine/widgets/grid.h"
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
-#include "tables/eUserItemType.h"
-#include "core/eWealthType.h"
 #include "shop/ShopLinks.h"
+#include "tables/TableText.h"
+#include "tables/eUIPopup.h"
+#include "tables/eUserItemType.h"
 #include "ui/CustomButton.h"
-#include "ui/UICommonDragView.h"
 #include "ui/IContentsMove.h"
 #include "ui/INewMarks.h"
 #include "ui/ITopBar.h"
+#include "ui/UICommonDragView.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
-#include "tables/eUIPopup.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -34,21 +36,9 @@ constexpr const char* kTag = "UIGachaShop";
 constexpr int kLuckyShopTutorial = 4;
 constexpr int kTutorialProducts[] = {100, 200};
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 bool InLuckyShopTutorial() {
     const TutorialGate& tutorial = TutorialGate::Get();
@@ -102,7 +92,7 @@ void GachaShopBuyButton::InitData(const std::optional<TableManager::LuckyShopDat
     timerText_ = RemainTimeText();
     SetText(gachalabel, Text("luckyshop_cnt_01"));
     SetText(discountLabel, TextFormat::Format("{0}%", {row->dc_rate}));
-    Show(holdPickObject, row->hold_pick_yn == "Y");
+    SetShown(holdPickObject, row->hold_pick_yn == "Y");
     if (row->type == 1 && row->cnt == 1) {
         isNewCheck = true;
     }
@@ -117,7 +107,8 @@ void GachaShopBuyButton::SetPrice() {
         SetText(discountLabel, TextFormat::ToString(DiscountPercent(*discount), "N0"));
         SetText(gachaiprice, TextFormat::ToString(luckyShopData->GetCost(true), "N0"));
         SetText(lbFixedPrice, TextFormat::ToString(luckyShopData->GetCost(false), "N0"));
-        Show(engine::Ref<engine::GameObject>(lbFixedPrice ? lbFixedPrice->Owner() : nullptr), true);
+        SetShown(engine::Ref<engine::GameObject>(lbFixedPrice ? lbFixedPrice->Owner() : nullptr),
+                 true);
         return;
     }
     if (lbFixedPrice) {
@@ -166,7 +157,7 @@ void GachaShopBuyButton::SetButtonState(GachaCtrl::ePurchaseButtonState state) {
             SetPrice();
             SetText(gachalabel, Text("luckyshop_cnt_01"));
             SetCostIcon(false);
-            Show(newMark, false);
+            SetShown(newMark, false);
             break;
         case S::TicketPickNormal:
         case S::TicketPick:
@@ -175,14 +166,14 @@ void GachaShopBuyButton::SetButtonState(GachaCtrl::ePurchaseButtonState state) {
             SetText(gachalabel, Text("luckyshop_cnt_01"));
             SetCostIcon(true);
             if (state != S::TicketPickNormal) {
-                Show(newMark, false);
+                SetShown(newMark, false);
             }
             break;
         case S::FreePick:
             SetText(gachaiprice, "0");
             SetText(gachalabel, Text("luckyshop_free"));
             SetCostIcon(false);
-            Show(newMark, true);
+            SetShown(newMark, true);
             break;
         case S::None:
             break;
@@ -234,27 +225,27 @@ void UIButtonNations::OnClick() {
 }
 
 void UIButtonNations::SetActiveNewMark(bool shown) {
-    Show(newMark, shown);
+    SetShown(newMark, shown);
 }
 
 void UIButtonNations::SetNormalStatus() {
-    Show(normalstatus, true);
-    Show(selectedstatus, false);
-    Show(lockimgGO, false);
+    SetShown(normalstatus, true);
+    SetShown(selectedstatus, false);
+    SetShown(lockimgGO, false);
     Buttonstatus = eBUTTONSTATUS::NORMAL;
 }
 
 void UIButtonNations::SetSelectedStatus() {
-    Show(normalstatus, false);
-    Show(selectedstatus, true);
-    Show(lockimgGO, false);
+    SetShown(normalstatus, false);
+    SetShown(selectedstatus, true);
+    SetShown(lockimgGO, false);
     Buttonstatus = eBUTTONSTATUS::SELECT;
 }
 
 void UIButtonNations::SetLockStatus() {
-    Show(normalstatus, false);
-    Show(selectedstatus, false);
-    Show(lockimgGO, true);
+    SetShown(normalstatus, false);
+    SetShown(selectedstatus, false);
+    SetShown(lockimgGO, true);
     Buttonstatus = eBUTTONSTATUS::LOCK;
 }
 
@@ -428,7 +419,7 @@ void UIGachaShop::ShowGachaCategory() {
     const TableManager& tables = TableManager::Instance();
 
     const bool realPrize = one && one->type == 7;
-    Show(objRealPrize, realPrize);
+    SetShown(objRealPrize, realPrize);
     if (realPrize) {
         SetText(lbRealPrizeName, tables.GetStringName(eUserItemType::item, GachaCtrl::GOLD_TICKET_ID));
         RefreshRealPrizeCount();
@@ -463,9 +454,9 @@ void UIGachaShop::ShowGachaCategory() {
     std::stable_sort(_imageList.begin(), _imageList.end(),
                      [](const auto& a, const auto& b) { return a.img_order < b.img_order; });
     for (size_t i = 0; i < indicators.size(); ++i) {
-        Show(indicators[i], i < _imageList.size() && _imageList.size() > 1);
+        SetShown(indicators[i], i < _imageList.size() && _imageList.size() > 1);
     }
-    Show(objArrow, _imageList.size() > 1);
+    SetShown(objArrow, _imageList.size() > 1);
     RefreshImageSlots();
     if (_imageList.size() > 1) {
         StartAutoMove();
@@ -603,7 +594,7 @@ void UIGachaShop::SetUpdateRemainTimer() {
     periodText_ = RemainTimeText();
     const int product = GachaCtrl::selectedProductId;
     if (product == 1) {
-        Show(objPeriod, false);
+        SetShown(objPeriod, false);
         return;
     }
     const TableManager& tables = TableManager::Instance();
@@ -612,10 +603,10 @@ void UIGachaShop::SetUpdateRemainTimer() {
             continue;
         }
         if (row.alltime_shop == 0) {
-            Show(objPeriod, false);
+            SetShown(objPeriod, false);
             return;
         }
-        Show(objPeriod, true);
+        SetShown(objPeriod, true);
         const auto productRow = tables.luckyShopProductDic.find(product);
         SetText(lbPeriodTitle, productRow != tables.luckyShopProductDic.end()
                                    ? Text(productRow->second.lucky_shop_phrase)
@@ -678,7 +669,7 @@ void UIGachaShop::InitLimitWearList() {
 void UIGachaShop::SetMileageShopBtn() {
     const auto& one = GachaCtrl::selectedOneGachaData;
     const bool shown = one && one->mileage_id != 0;
-    Show(mileageShopBtnObj, shown);
+    SetShown(mileageShopBtnObj, shown);
     if (shown && mileageShopTexture) {
         mileageShopTexture->SetImage(
             ResourceManager::Instance().GetItemIcon(one->mileage_id, eIconSize::small));
@@ -688,7 +679,7 @@ void UIGachaShop::SetMileageShopBtn() {
 void UIGachaShop::SetTicketData() {
     const auto& one = GachaCtrl::selectedOneGachaData;
     const bool ticket = one && one->free_pick_item_id != 0;
-    Show(objTicketBtn, ticket);
+    SetShown(objTicketBtn, ticket);
     auto place = [](const engine::Ref<GachaShopBuyButton>& button, float x) {
         if (button) {
             button->Owner()->GetTransform().localPosition.x = x;
@@ -714,7 +705,7 @@ void UIGachaShop::SetLuckydayIcon() {
     const auto& one = GachaCtrl::selectedOneGachaData;
     const std::optional<float> discount = LuckShopDiscount();
     const bool shown = one && one->type == 2 && discount.has_value();
-    Show(discountObj, shown);
+    SetShown(discountObj, shown);
     if (!shown) {
         return;
     }

@@ -15,6 +15,7 @@
 #include "player/PlayerData.h"
 #include "shop/ShopLinks.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/TableText.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
@@ -22,18 +23,11 @@
 #include "ui/ITopBar.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 std::optional<TableManager::LuckyShopData> RowOf(int id) {
     const auto& rows = TableManager::Instance().luckyShopDic;

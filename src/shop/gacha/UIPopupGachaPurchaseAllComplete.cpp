@@ -13,28 +13,18 @@
 #include "engine/tween.h"
 #include "player/DataManager.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/TableText.h"
 #include "tables/eUIPage.h"
 #include "tables/eUIPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void ShowPicture(const engine::Ref<engine::Texture>& picture, eRewardType type, int id) {
     if (!picture) {
@@ -50,7 +40,7 @@ void ShowPicture(const engine::Ref<engine::Texture>& picture, eRewardType type, 
 // A result cell
 
 void GachaRewardItemSlot::Hide() {
-    Show(Fxpivot, false);
+    SetShown(Fxpivot, false);
     if (panelSlot) {
         panelSlot->SetAlpha(0.01f);
     }
@@ -66,13 +56,13 @@ void GachaRewardItemSlot::SetWearData(bool isShow, int wearId, int number, bool 
     const auto wear = wears.find(wearId);
     const int rank = wear != wears.end() ? wear->second.rank : 0;
     SetRarityStar(rank);
-    Show(objStar5, rank == 5);
-    Show(objStar6, rank == 6);
-    Show(objStar7, rank == 7);
-    Show(objNewMark, isNew);
+    SetShown(objStar5, rank == 5);
+    SetShown(objStar6, rank == 6);
+    SetShown(objStar7, rank == 7);
+    SetShown(objNewMark, isNew);
     ShowPicture(itemimg, eRewardType::Wear, wearId);
     SetText(count, TextFormat::ToString(number, "N0"));
-    Show(Fxpivot, true);
+    SetShown(Fxpivot, true);
     MakeFx();
     if (panelSlot) {
         panelSlot->SetAlpha(1.0f);
@@ -84,14 +74,14 @@ void GachaRewardItemSlot::SetItemData(bool isShow, int itemId, int number) {
         Hide();
         return;
     }
-    Show(objStar5, false);
-    Show(objStar6, false);
-    Show(objStar7, false);
-    Show(objNewMark, false);
+    SetShown(objStar5, false);
+    SetShown(objStar6, false);
+    SetShown(objStar7, false);
+    SetShown(objNewMark, false);
     SetText(itemname, Text("item_name_" + std::to_string(itemId)));
     ShowPicture(itemimg, eRewardType::Item, itemId);
     SetText(count, TextFormat::ToString(number, "N0"));
-    Show(Fxpivot, true);
+    SetShown(Fxpivot, true);
     MakeFx();
     SetRarityStar(0);
     if (panelSlot) {
@@ -177,7 +167,7 @@ void UIPopupGachaPurchaseAllComplete::SetData(const ParameterArray& param) {
             realRewards.push_back(reward);
         }
     }
-    Show(bottomAni, false);
+    SetShown(bottomAni, false);
 
     for (size_t i = 0; i < ProductResultList.size(); ++i) {
         GachaRewardItemSlot* cell = ProductResultList[i].Get();
@@ -207,7 +197,7 @@ void UIPopupGachaPurchaseAllComplete::SetData(const ParameterArray& param) {
 
     const bool complete = IsRevealComplete();
     for (const engine::Ref<engine::GameObject>& button : bottomButtons) {
-        Show(button, complete);
+        SetShown(button, complete);
     }
     if (complete) {
         ShowComplete();
@@ -221,7 +211,7 @@ void UIPopupGachaPurchaseAllComplete::ShowComplete() {
         texMileage->Owner()->SetActive(hasMileage);
     }
     if (hasMileage) {
-        Show(bottomAni, true);
+        SetShown(bottomAni, true);
         SetText(lbHasMileage, Text("luckyshop_has_mileage"));
         SetText(lbGainMileage, Text("luckyshop_gain_mileage"));
         SetText(lbGainMileageCount, TextFormat::ToString(luckyShopData.mileage_cnt, "N0"));

@@ -4,14 +4,9 @@
 
 #include "engine/log.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UIParam.h"
 #include "ui/UIRefs.h"
-
-namespace {
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
-
-}  // namespace
 
 void UIPopupGachaPurchaseConfirm::OnAwake() {
     UIPopup::OnAwake();

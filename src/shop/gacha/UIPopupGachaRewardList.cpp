@@ -6,14 +6,16 @@
 
 #include "engine/log.h"
 #include "engine/widgets/panel.h"
-#include "ui/BingoRewardPercentageSlotData.h"
 #include "player/DataManager.h"
 #include "shop/gacha/GachaCtrl.h"
+#include "tables/TableText.h"
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
+#include "ui/BingoRewardPercentageSlotData.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 #include "ui/UIReuseScrollView.h"
 
 namespace {
@@ -22,15 +24,7 @@ constexpr const char* kTag = "UIPopupGachaRewardList";
 constexpr int kCountryFilterTypeLow = 2;
 constexpr int kCountryFilterTypeHigh = 3;
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 std::shared_ptr<CommonWearCompactCellData> Blank(int height) {
     auto cell = std::make_shared<CommonWearCompactCellData>();

@@ -23,7 +23,9 @@
 #include "shop/InAppPurchaseFlow.h"
 #include "shop/UIInAppShop.h"
 #include "shop/UIPopupInappPackageInfo.h"
+#include "tables/TableText.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -32,20 +34,12 @@ constexpr int kFreePayType = 0;
 
 using ProductType = TableManager::ProductMapData::eProductType;
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
-
 bool IsPackageType(int type) {
     return type >= static_cast<int>(ProductType::Daily) &&
            type <= static_cast<int>(ProductType::MonthlyFree);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void SetLabel(const engine::Ref<engine::Label>& label, const std::string& text) {
     if (engine::Label* live = label.Get()) {
@@ -243,57 +237,57 @@ void InAppCommonItemSlot::PlaceTimeLimit(engine::GameObject* pivot) {
 
 void InAppCommonItemSlot::Init() {
     StopCountdowns();
-    Show(objTimeLimit, false);
+    SetShown(objTimeLimit, false);
     if (!_itemCellData) {
         return;
     }
     const InAppCommonItemCellData& cell = *_itemCellData;
-    Show(objOnSale, !cell.isEmpty && cell.clientData.is_sale == 1);
+    SetShown(objOnSale, !cell.isEmpty && cell.clientData.is_sale == 1);
     if (cell.isEmpty) {
-        Show(objInactiveCmp, true);
-        Show(objCommonCmp, false);
-        Show(objDetailBtn, false);
-        Show(objMonthlyCmp, false);
-        Show(objWearCmp, false);
+        SetShown(objInactiveCmp, true);
+        SetShown(objCommonCmp, false);
+        SetShown(objDetailBtn, false);
+        SetShown(objMonthlyCmp, false);
+        SetShown(objWearCmp, false);
         return;
     }
-    Show(objCommonCmp, true);
-    Show(objInactiveCmp, false);
+    SetShown(objCommonCmp, true);
+    SetShown(objInactiveCmp, false);
     ShowPriceAndPicture(cell);
     const eInAppShopCategory category = cell.clientData.GetCategory();
     _canPurchase = CanPurchase();
     SetPurchaseLimitCount();
-    Show(objDetailBtn, false);
-    Show(objMonthlyCmp, false);
-    Show(objPackageCmp, false);
-    Show(objCommonDesc, false);
+    SetShown(objDetailBtn, false);
+    SetShown(objMonthlyCmp, false);
+    SetShown(objPackageCmp, false);
+    SetShown(objCommonDesc, false);
     const auto describe = [this, &cell] {
-        Show(objCommonDesc, true);
+        SetShown(objCommonDesc, true);
         SetLabel(lbCommonDesc, Text(cell.clientData.txt_language_id));
     };
     switch (category) {
         case eInAppShopCategory::Event:
         case eInAppShopCategory::Prop:
-            Show(objWearCmp, false);
-            Show(objDetailBtn, true);
+            SetShown(objWearCmp, false);
+            SetShown(objDetailBtn, true);
             describe();
             CheckUpdatePurchasableDuration();
             break;
         case eInAppShopCategory::Monthly:
-            Show(objWearCmp, false);
+            SetShown(objWearCmp, false);
             describe();
             CheckUpdateDurationPackageTimer();
             break;
         case eInAppShopCategory::Package:
-            Show(objWearCmp, false);
-            Show(objDetailBtn, true);
+            SetShown(objWearCmp, false);
+            SetShown(objDetailBtn, true);
             describe();
             CheckUpdateResetPackageTimer();
             break;
         case eInAppShopCategory::Dress:
-            Show(objWearCmp, true);
-            Show(objDetailBtn, true);
-            Show(objWearPurchased, cell.isPurchased);
+            SetShown(objWearCmp, true);
+            SetShown(objDetailBtn, true);
+            SetShown(objWearPurchased, cell.isPurchased);
             SetWearBrand();
             CheckUpdatePurchasableDuration();
             break;
@@ -310,14 +304,14 @@ void InAppCommonItemSlot::ShowPriceAndPicture(const InAppCommonItemCellData& cel
     const TableManager::ProductMapData& product = cell.productData;
     if (product.IsFree()) {
         SetLabel(lbPrice, Text("txt_free"));
-        Show(objVipPoint, false);
+        SetShown(objVipPoint, false);
     } else {
-        Show(objVipPoint, true);
+        SetShown(objVipPoint, true);
         SetLabel(lbVipPoint, VipPoints(product.vip_exp));
         SetLabel(lbPrice, InAppPurchaseRules::StorePrice(product));
     }
     const bool dress = cell.clientData.GetCategory() == eInAppShopCategory::Dress;
-    Show(objNonUseInWear, !dress);
+    SetShown(objNonUseInWear, !dress);
     ResourceManager& resources = ResourceManager::Instance();
     if (!dress) {
         SetLabel(lbTitle, Text(cell.clientData.name_language_id));
@@ -363,7 +357,7 @@ void InAppCommonItemSlot::CheckUpdatePurchasableDuration() {
     if (product.product_display_type != 1) {
         return;
     }
-    Show(objTimeLimit, true);
+    SetShown(objTimeLimit, true);
     const DateTime end = product.display_end_datetime;
     if (end > TimeManager::Instance().presentServerTime()) {
         _updatePurchasableDuration = StartRoutine(CoDisplayCountdown(end));
@@ -399,7 +393,7 @@ void InAppCommonItemSlot::CheckUpdateDurationPackageTimer() {
         // Still listed after its end: the login's list is the only one, so the cell shows the
         // product bought without a countdown rather than starting one that ends at once.
         SetLabel(lbPrice, Text("common_complete_buying"));
-        Show(objVipPoint, false);
+        SetShown(objVipPoint, false);
         return;
     }
     _updateDurationPacakge = StartRoutine(CoDurationCountdown(end));
@@ -450,25 +444,25 @@ engine::Routine InAppCommonItemSlot::CoResetCountdown(DateTime end) {
 }
 
 void InAppCommonItemSlot::SetActivePurchaseState(bool canPurchase) {
-    Show(objCommonPurchased, false);
-    Show(objTimeLimitPurchased, false);
-    Show(objPurchaseBtnActive, canPurchase);
-    Show(objPurchaseBtnInactive, !canPurchase);
+    SetShown(objCommonPurchased, false);
+    SetShown(objTimeLimitPurchased, false);
+    SetShown(objPurchaseBtnActive, canPurchase);
+    SetShown(objPurchaseBtnInactive, !canPurchase);
     const bool dress = _itemCellData &&
                        _itemCellData->clientData.GetCategory() == eInAppShopCategory::Dress;
     if (canPurchase) {
         if (dress) {
-            Show(prtWearCmpEfx, true);
+            SetShown(prtWearCmpEfx, true);
         }
         return;
     }
     if (_itemCellData && _itemCellData->clientData.GetCategory() == eInAppShopCategory::Package) {
-        Show(objTimeLimitPurchased, true);
+        SetShown(objTimeLimitPurchased, true);
     } else {
-        Show(objCommonPurchased, true);
+        SetShown(objCommonPurchased, true);
     }
     if (dress) {
-        Show(prtWearCmpEfx, false);
+        SetShown(prtWearCmpEfx, false);
     }
 }
 
@@ -585,7 +579,7 @@ void InAppCommonItemSlot::SetComebackUserRewardSlot(int rewardId) {
     if (day.pay_type != kFreePayType) {
         const auto& products = TableManager::Instance().productMapDataDic;
         const auto product = products.find(day.product_map_id);
-        Show(objVipPoint, true);
+        SetShown(objVipPoint, true);
         if (product != products.end()) {
             SetLabel(lbVipPoint, VipPoints(product->second.vip_exp));
             SetLabel(lbPrice, InAppPurchaseRules::StorePrice(product->second));
@@ -599,7 +593,7 @@ void InAppCommonItemSlot::SetComebackUserRewardSlot(int rewardId) {
         SetActiveComebackUserPurchaseState(ComebackDayPurchasable());
         return;
     }
-    Show(objVipPoint, false);
+    SetShown(objVipPoint, false);
     SetLabel(lbRestPurchasableCnt, "");
     const std::string dayText = std::to_string(day.day_num);
     SetLabel(lbTitle, Utils::CreateStringBuilderStrFormat(Text("comeback_reward_free_title"), {dayText}));
@@ -625,9 +619,9 @@ void InAppCommonItemSlot::RefreshComebackUserSlotState() {
 }
 
 void InAppCommonItemSlot::SetActiveComebackUserPurchaseState(bool canPurchase) {
-    Show(objCommonPurchased, false);
-    Show(objPurchaseBtnActive, canPurchase);
-    Show(objPurchaseBtnInactive, !canPurchase);
+    SetShown(objCommonPurchased, false);
+    SetShown(objPurchaseBtnActive, canPurchase);
+    SetShown(objPurchaseBtnInactive, !canPurchase);
     engine::Label* price = lbPrice.Get();
     engine::Label* count = lbRestPurchasableCnt.Get();
     if (canPurchase) {
@@ -637,7 +631,7 @@ void InAppCommonItemSlot::SetActiveComebackUserPurchaseState(bool canPurchase) {
     }
     if (price != nullptr) price->SetColor(Rgb(66, 62, 59));
     if (count != nullptr) count->SetColor(Rgb(115, 101, 85));
-    Show(objCommonPurchased, true);
+    SetShown(objCommonPurchased, true);
 }
 
 void InAppCommonItemSlot::SetPurchaseCountLabel() {
@@ -764,13 +758,13 @@ void InAppSapphireItemSlot::Init() {
     SetIcon(itemIcon, ResourceManager::Instance().GetOtherIconTexture(cell.clientData.icon_image,
                                                                       true));
     SetLabel(titleLabel, Text(cell.clientData.name_language_id));
-    Show(objVipPoint, product.vip_exp > 0);
+    SetShown(objVipPoint, product.vip_exp > 0);
     SetLabel(lbVipPoint, VipPoints(product.vip_exp));
     SetLabel(priceLabel, InAppPurchaseRules::StorePrice(product));
-    Show(firstObj, cell.clientData.product_id_first != 0 &&
-                       !DataManager::Instance().serverSapphirePurchaseHistoryDic.contains(
-                           product.product_id));
-    Show(timeLimitObj, false);
+    SetShown(firstObj, cell.clientData.product_id_first != 0 &&
+                           !DataManager::Instance().serverSapphirePurchaseHistoryDic.contains(
+                               product.product_id));
+    SetShown(timeLimitObj, false);
     _canPurchase = true;
     if (_updateRemainTimer) {
         StopRoutine(_updateRemainTimer);
@@ -782,7 +776,7 @@ void InAppSapphireItemSlot::Init() {
 }
 
 engine::Routine InAppSapphireItemSlot::CoRemainTimer(DateTime end) {
-    Show(timeLimitObj, true);
+    SetShown(timeLimitObj, true);
     for (RemainShown shown; TimeManager::Instance().presentServerTime() < end;) {
         if (shown.Changed(end)) {
             _text.assign(Utils::ConvertRemainTimeToString(end));

@@ -14,6 +14,7 @@
 #include "net/NetworkManager.h"
 #include "player/answers/RecvReward.h"
 #include "player/DataManager.h"
+#include "tables/TableText.h"
 #include "tables/eAdReward.h"
 #include "tables/eUIPopup.h"
 #include "ui/UIManager.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr const char* kTag = "UIPopupInappPlayAd";
-
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 
 // The kinds an advertisement of the shop may give.
 bool ShownKind(eRewardType type) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tables/TableText.h"
 #include "ui/UIBrandSearchSlot.h"
 #include "core/eCorvenaCountry.h"
 #include "tables/TableManager.h"
@@ -22,7 +23,6 @@ constexpr eCorvenaCountry kCountries[] = {eCorvenaCountry::Kor, eCorvenaCountry:
                                           eCorvenaCountry::Hun, eCorvenaCountry::Usa,
                                           eCorvenaCountry::Mem};
 
-std::string Text(const std::string& key) { return TableManager::Instance().GetString(key); }
 using UIRefs::SetShown;
 using UIRefs::SetText;
 

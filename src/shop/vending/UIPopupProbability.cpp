@@ -8,9 +8,11 @@
 #include "engine/platform/platform.h"
 #include "engine/widgets/panel.h"
 #include "tables/TableManager.h"
+#include "tables/TableText.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UICommonScrollView.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -18,10 +20,6 @@ constexpr const char* kTag = "UIPopupProbability";
 constexpr int kPityType = 3;
 constexpr int kLimitedType = 1;
 constexpr int kGroupPadding = 5;
-
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
 
 std::string GroupName(int groupId) {
     const auto& groups = TableManager::Instance().vendingProbGroupDic;
@@ -34,11 +32,7 @@ std::string GroupName(int groupId) {
     return Text(found->second.name);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 using Node = UIProbNodeCell::Data;
 using NodePtr = std::shared_ptr<Node>;
@@ -239,8 +233,8 @@ void UIProbNodeCell::SetView(const Data& data) {
         };
     }
     const bool item = data.cellType == CellType::ItemProb;
-    Show(objGroup, !item);
-    Show(objItemProb, item);
+    SetShown(objGroup, !item);
+    SetShown(objItemProb, item);
     if (lbGroup1) {
         lbGroup1->Owner()->SetActive(data.cellType == CellType::Group1);
         lbGroup1->SetText(data.textGroup1);
@@ -262,10 +256,10 @@ void UIProbNodeCell::SetView(const Data& data) {
         lbItemProb_prob->SetPivot(sum ? engine::Vec2{1.0f, 0.5f} : engine::Vec2{1.0f, 1.0f});
     }
     const bool group2 = data.cellType == CellType::Group2;
-    Show(objGroup2Icon_opened, group2);
-    Show(objGroup2Icon_closed, group2);
-    Show(objOpened, data.opened);
-    Show(objClosed, !data.opened);
+    SetShown(objGroup2Icon_opened, group2);
+    SetShown(objGroup2Icon_closed, group2);
+    SetShown(objOpened, data.opened);
+    SetShown(objClosed, !data.opened);
 }
 
 void UIProbNodeCell::ComputeSize(Data& data) {
@@ -315,11 +309,11 @@ void UIProbNodeCell::OnClickFoldBtn() {
         return;
     }
     const bool open = !data->opened;
-    Show(objOpened, open);
-    Show(objClosed, !open);
+    SetShown(objOpened, open);
+    SetShown(objClosed, !open);
     if (data->cellType == CellType::Group2) {
-        Show(objGroup2Icon_opened, open);
-        Show(objGroup2Icon_closed, !open);
+        SetShown(objGroup2Icon_opened, open);
+        SetShown(objGroup2Icon_closed, !open);
     }
     data->opened = open;
     if (grid) {

@@ -22,6 +22,7 @@
 #include "net/NetworkManager.h"
 #include "player/DataManager.h"
 #include "shop/gacha/UIGachaShop.h"
+#include "tables/TableText.h"
 #include "tables/eUIPopup.h"
 #include "tables/eUserItemType.h"
 #include "ui/GachaPageIndicator.h"
@@ -31,6 +32,7 @@
 #include "ui/LoadingManager.h"
 #include "ui/UIManager.h"
 #include "ui/UIParam.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -42,21 +44,9 @@ constexpr int kTutorialRows[] = {100, 200};
 constexpr int kGoldTicketType = 7;
 constexpr int kLimitedWear = 1;
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 bool InTutorialMode() {
     return !TutorialGate::Get().IsCompleted(kJourneyTutorial);
@@ -144,7 +134,6 @@ std::vector<std::string> BannerImages(const GachaShopData2& tab) {
 
 }  // namespace
 
-
 // ---------------------------------------------------------------------------------------------
 // A tab
 
@@ -178,12 +167,12 @@ void UIVendingTabBtn::OnClick() {
 }
 
 void UIVendingTabBtn::SetState(TabBtnState state) {
-    Show(objNormal, state == TabBtnState::Normal);
-    Show(objSelected, state == TabBtnState::Selected);
+    SetShown(objNormal, state == TabBtnState::Normal);
+    SetShown(objSelected, state == TabBtnState::Selected);
 }
 
 void UIVendingTabBtn::SetNewMark(bool shown) {
-    Show(objNewMark, shown);
+    SetShown(objNewMark, shown);
 }
 
 void UIVendingTabBtn::SetColor(int tabIdx) {
@@ -224,7 +213,7 @@ void VendingShopBuyBtn::InitData(const std::optional<GachaShopData2>& data, int 
     nowBtnState = GachaCtrl::ePurchaseButtonState::None;
     SetText(gachalabel, Text("luckyshop_cnt_01"));
     if (data->isVendingShop && data->vendingShopData) {
-        Show(pickBonus, pickCount >= 10 && data->vendingShopData->tenth_bonus == 1);
+        SetShown(pickBonus, pickCount >= 10 && data->vendingShopData->tenth_bonus == 1);
         if (pickCount == 1 && data->vendingShopData->id == 1) {
             isNewCheck = true;
         }
@@ -242,9 +231,9 @@ void VendingShopBuyBtn::InitData(const std::optional<GachaShopData2>& data, int 
     SetText(discountLabel, TextFormat::Format("{0}%", {row.dc_rate}));
     if (pickCount >= 10) {
         const TableManager::LuckyShopData* ten = LuckyRow(row.id + 1);
-        Show(pickBonus, ten != nullptr && Utils::ConvertYN(ten->hold_pick_yn));
+        SetShown(pickBonus, ten != nullptr && Utils::ConvertYN(ten->hold_pick_yn));
     } else {
-        Show(pickBonus, false);
+        SetShown(pickBonus, false);
     }
     if (row.type == 1 && row.cnt == 1) {
         isNewCheck = true;
@@ -394,7 +383,7 @@ void VendingShopBuyBtn::SetButtonState(GachaCtrl::ePurchaseButtonState state) {
     };
     const auto mark = [this](bool shown) {
         if (isNewCheck) {
-            Show(newMark, shown);
+            SetShown(newMark, shown);
         }
     };
     switch (state) {
@@ -481,7 +470,7 @@ void VendingShopBuyBtn::TimeTick(GachaCtrl::ePurchaseButtonState state) {
 
 void UIVendingShop::SetData(const ParameterArray& param) {
     UIPage::SetData(param);
-    Show(touchBlock, false);
+    SetShown(touchBlock, false);
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetHUDState(eHUDState::BACK_BUTTON_WITH_WEALTH);
     }
@@ -710,10 +699,10 @@ void UIVendingShop::RefreshPage() {
     const bool vending = tab->isVendingShop && tab->vendingShopData;
     const TableManager::VendingUI* look =
         vending ? VendingLogic::FindVendingUI(tab->vendingShopData->id) : nullptr;
-    Show(objPity, vending && tab->vendingShopData->pity_cnt > 0);
-    Show(objPityProbBtn, vending && tab->vendingShopData->pity_cnt > 0);
-    Show(objTitle, !tab->isVendingShop);
-    Show(objBannerSetDetail, look != nullptr && look->set_id_1 != 0);
+    SetShown(objPity, vending && tab->vendingShopData->pity_cnt > 0);
+    SetShown(objPityProbBtn, vending && tab->vendingShopData->pity_cnt > 0);
+    SetShown(objTitle, !tab->isVendingShop);
+    SetShown(objBannerSetDetail, look != nullptr && look->set_id_1 != 0);
     if (pickBtn_x1) {
         pickBtn_x1->InitData(*tab, 1);
     }
@@ -764,11 +753,11 @@ void UIVendingShop::RefreshVending(const TableManager::Vending& vending) {
     const TableManager& tables = TableManager::Instance();
     DataManager& data = DataManager::Instance();
     ResourceManager& resources = ResourceManager::Instance();
-    Show(objMileageShopBtn, vending.mileage_id != 0);
+    SetShown(objMileageShopBtn, vending.mileage_id != 0);
     if (vending.mileage_id != 0 && texMileageShopBtn) {
         texMileageShopBtn->SetImage(resources.GetItemIcon(vending.mileage_id, eIconSize::small));
     }
-    Show(objRealPrize, false);
+    SetShown(objRealPrize, false);
     if (ITopBar* hud = UIManager::Instance().TopBar()) {
         hud->SetWealthBox(1, eWealthType::heart);
         hud->SetWealthBox(2, eWealthType::inapp_sapphire);
@@ -812,7 +801,7 @@ void UIVendingShop::RefreshVending(const TableManager::Vending& vending) {
         engine::Log::Info(kTag, "no limited rewards for vending id " + std::to_string(vending.id));
     }
     SetText(lbLimitedCnt, TextFormat::Format("{0}/{1}", {owned, listed}));
-    Show(objTicket, true);
+    SetShown(objTicket, true);
     PlaceButtons(true);
     if (texTicketIcon) {
         const std::string icon = ItemLargeImage(vending.ticket_item_id);
@@ -846,12 +835,12 @@ void UIVendingShop::RefreshLuckyShop(const GachaShopData2& tab) {
         GachaCtrl::selectedTenGachaData = *ten;
     }
     const auto& one = GachaCtrl::selectedOneGachaData;
-    Show(objMileageShopBtn, one && one->mileage_id != 0);
+    SetShown(objMileageShopBtn, one && one->mileage_id != 0);
     if (one && one->mileage_id != 0 && texMileageShopBtn) {
         texMileageShopBtn->SetImage(resources.GetItemIcon(one->mileage_id, eIconSize::small));
     }
     const bool prize = one && one->type == kGoldTicketType;
-    Show(objRealPrize, prize);
+    SetShown(objRealPrize, prize);
     if (prize) {
         SetText(lbRealPrizeName, tables.GetStringName(eUserItemType::item, GachaCtrl::GOLD_TICKET_ID));
         SetText(lbRealPrizeCount, std::to_string(data.leftGoldTicketCount));
@@ -872,7 +861,7 @@ void UIVendingShop::RefreshLuckyShop(const GachaShopData2& tab) {
     BuildBanner(BannerImages(tab));
     ShowLimitedWearCount();
     const bool ticket = one && one->free_pick_item_id != 0;
-    Show(objTicket, ticket);
+    SetShown(objTicket, ticket);
     PlaceButtons(ticket);
     if (ticket) {
         if (texTicketIcon) {
@@ -957,8 +946,8 @@ void UIVendingShop::RefreshSlide() {
             indicators[i]->SetState(static_cast<int>(i) == curSlideIdx);
         }
     }
-    Show(objLeftArrow, curSlideIdx > 0);
-    Show(objRightArrow, curSlideIdx < static_cast<int>(indicators.size()) - 1);
+    SetShown(objLeftArrow, curSlideIdx > 0);
+    SetShown(objRightArrow, curSlideIdx < static_cast<int>(indicators.size()) - 1);
 }
 
 engine::Routine UIVendingShop::CoAutoSlide() {
@@ -1102,7 +1091,7 @@ void UIVendingShop::PickVending(int pickCnt) {
 void UIVendingShop::BeginVendingPick(int vendingId, int pickCnt, const VendingPayData& pay) {
     UIManager& ui = UIManager::Instance();
     if (UIVendingShop* page = ui.GetCurrentPageInstance<UIVendingShop>()) {
-        Show(page->touchBlock, true);
+        SetShown(page->touchBlock, true);
     }
     LoadingManager::Instance().ShowTextLoading(
         VendingLogic::kPickLoading,
@@ -1121,7 +1110,7 @@ void UIVendingShop::BeginVendingPick(int vendingId, int pickCnt, const VendingPa
 void UIVendingShop::AfterPick(const VendingPayData& pay, int pickCnt,
                               const std::optional<ServerVendingResult>& result) {
     if (!result) {
-        Show(touchBlock, false);
+        SetShown(touchBlock, false);
         return;
     }
     const GachaShopData2* tab = SelectedTab();
@@ -1146,7 +1135,7 @@ void UIVendingShop::AfterPick(const VendingPayData& pay, int pickCnt,
         machine != nullptr ? machine->mileage_id : 0,
         machine != nullptr && machine->mileage_id != 0 ? pickCnt : 0, rewards);
     RefreshPage();
-    Show(touchBlock, false);
+    SetShown(touchBlock, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,31 +12,21 @@
 #include "player/DataManager.h"
 #include "shop/vending/UIVendingShop.h"
 #include "shop/vending/VendingLogic.h"
+#include "tables/TableText.h"
 #include "tables/eUIPopup.h"
 #include "ui/UICommonDragView.h"
 #include "ui/UICommonGrid2.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
 constexpr const char* kTag = "VendingReward";
 constexpr int kWearReward = 1;
 
-std::string Text(const std::string& key) {
-    return TableManager::Instance().GetString(key);
-}
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 const TableManager::WearData* Wear(int wearId) {
     const auto& rows = TableManager::Instance().wearDataDic;
@@ -67,10 +57,10 @@ void SetGradeMarks(int rank, const engine::Ref<engine::GameObject>& star5,
                    const engine::Ref<engine::GameObject>& star6,
                    const engine::Ref<engine::GameObject>& star7,
                    const engine::Ref<engine::GameObject>& deco) {
-    Show(star5, rank == 5);
-    Show(star6, rank == 6);
-    Show(star7, rank == 7);
-    Show(deco, rank == 8);
+    SetShown(star5, rank == 5);
+    SetShown(star6, rank == 6);
+    SetShown(star7, rank == 7);
+    SetShown(deco, rank == 8);
 }
 
 // "{0:#,###}": the empty text for 0.
@@ -82,7 +72,7 @@ std::string Grouped(int count) {
 
 void SetVendingWearStar(const std::array<engine::Ref<engine::GameObject>, 6>& objGradeList, int num) {
     for (const auto& star : objGradeList) {
-        Show(star, false);
+        SetShown(star, false);
     }
     if (num < 1) {
         return;
@@ -123,8 +113,8 @@ void VendingRewardItemSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         return;
     }
     const TableManager::VendingReward& row = data->reward;
-    Show(objWear, row.wear_id != 0);
-    Show(objPity, false);
+    SetShown(objWear, row.wear_id != 0);
+    SetShown(objPity, false);
     if (data->initialized) {
         return;
     }
@@ -156,9 +146,9 @@ void VendingRewardItemSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         const int rank = wear != nullptr ? wear->rank : 0;
         SetWearStar(rank);
         SetGradeMarks(rank, objStar5, objStar6, objStar7, objGradeDeco);
-        Show(objNewMark, data->setNewMark);
-        Show(objPity, VendingLogic::IsPityReward(data->vending_id, row.id));
-        Show(Fxpivot, true);
+        SetShown(objNewMark, data->setNewMark);
+        SetShown(objPity, VendingLogic::IsPityReward(data->vending_id, row.id));
+        SetShown(Fxpivot, true);
         MakeFx();
     } else if (row.item_id != 0) {
         const auto& ui = TableManager::Instance().itemUIDataDic;
@@ -182,7 +172,7 @@ void VendingRewardItemSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         SetText(lbCount, Grouped(row.prop_cnt));
     }
     if (row.wear_id == 0) {
-        Show(objNewMark, false);
+        SetShown(objNewMark, false);
     }
     data->initialized = true;
 }
@@ -204,16 +194,16 @@ void VendingRewardInfoSlot::UpdateCell(const UICommonGridCell2::Data& record) {
         return;
     }
     const TableManager::VendingLimitedItem& item = data->limitedItem;
-    Show(objWear, item.reward_type == kWearReward);
+    SetShown(objWear, item.reward_type == kWearReward);
     DataManager& owned = DataManager::Instance();
     if (item.reward_type == kWearReward) {
         SetText(lbName, Text("wear_name_" + std::to_string(item.reward_id)));
         const TableManager::WearData* wear = Wear(item.reward_id);
         const int rank = wear != nullptr ? wear->rank : 0;
         SetWearStar(rank);
-        Show(objGradeDeco, rank == 8);
+        SetShown(objGradeDeco, rank == 8);
         SetWearIcon(texIcon, item.reward_id);
-        Show(objUnowned, !owned.ServerWearDataDict.contains(item.reward_id));
+        SetShown(objUnowned, !owned.ServerWearDataDict.contains(item.reward_id));
     } else {
         SetText(lbName, Text("prop_name_" + std::to_string(item.reward_id)));
         if (texIcon) {
@@ -226,7 +216,7 @@ void VendingRewardInfoSlot::UpdateCell(const UICommonGridCell2::Data& record) {
                 held = held || prop.prop_id == item.reward_id;
             }
         }
-        Show(objUnowned, !held);
+        SetShown(objUnowned, !held);
     }
     data->initialized = true;
 }
@@ -335,7 +325,7 @@ void UIVendingTotalRewardComp::Set(const TableManager::Vending& machine, int pic
 
     const VendingLogic logic;
     const std::optional<VendingPayData> again = logic.GetFinalVendingPickData(machine, pickCnt);
-    Show(objPickAgain, again.has_value());
+    SetShown(objPickAgain, again.has_value());
     if (again) {
         SetText(lbPickAgainCost, Grouped(pickCnt * logic.GetCost(machine, again->costTypeIdx)));
         std::string icon;
@@ -363,7 +353,7 @@ void UIVendingTotalRewardComp::Set(const TableManager::Vending& machine, int pic
             gained += reward.item_cnt;
         }
     }
-    Show(objMiliege, gained > 0);
+    SetShown(objMiliege, gained > 0);
     if (gained > 0) {
         if (texMileage) {
             texMileage->SetImage(ResourceManager::Instance().GetItemIcon(mileage, eIconSize::middle));

@@ -20,6 +20,7 @@
 #include "tables/TableText.h"
 #include "ui/UIManager.h"
 #include "ui/UIMultiRoleCharacter.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
@@ -27,17 +28,9 @@ UIDiaryMain* Hub() {
     return UIManager::Instance().GetCurrentPageInstance<UIDiaryMain>();
 }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
-void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void ClearChildren(engine::GameObject* holder) {
     if (holder == nullptr) {
@@ -109,8 +102,8 @@ void DiaryThumbnailControllSlot::UpdateData(const std::shared_ptr<IReuseCellData
 }
 
 void DiaryThumbnailControllSlot::ShowStylePage() {
-    Show(styleThumbnailObj, true);
-    Show(pageThumbnailObj, false);
+    SetShown(styleThumbnailObj, true);
+    SetShown(pageThumbnailObj, false);
     const TableManager& tables = TableManager::Instance();
     if (magazineBgTexture) {
         const auto bg = tables.itemUIDataDic.find(slotData.bg);
@@ -137,8 +130,8 @@ void DiaryThumbnailControllSlot::ShowStylePage() {
 }
 
 void DiaryThumbnailControllSlot::ShowQuestionPage() {
-    Show(pageThumbnailObj, true);
-    Show(styleThumbnailObj, false);
+    SetShown(pageThumbnailObj, true);
+    SetShown(styleThumbnailObj, false);
     if (slotData.frameID == 0) {
         return;
     }
@@ -211,8 +204,8 @@ void DiaryUserSlot::UpdateData(const std::shared_ptr<IReuseCellData>& data) {
 }
 
 void DiaryUserSlot::SetButtons() {
-    Show(followBtnObj, !isFollowingUser);
-    Show(UnFollowBtnObj, isFollowingUser);
+    SetShown(followBtnObj, !isFollowingUser);
+    SetShown(UnFollowBtnObj, isFollowingUser);
 }
 
 void DiaryUserSlot::OnClickFollowBtn() {
@@ -337,9 +330,9 @@ void DiaryLikeRewardSlot::SetButtonState() {
         return;
     }
     const ServerDiaryRewardData& state = itemCellData->diaryRewardData;
-    Show(progressObj, !state.isAcceptedReward && !state.isReceivedReward);
-    Show(rewardObj, !state.isAcceptedReward && state.isReceivedReward);
-    Show(completObj, state.isAcceptedReward);
+    SetShown(progressObj, !state.isAcceptedReward && !state.isReceivedReward);
+    SetShown(rewardObj, !state.isAcceptedReward && state.isReceivedReward);
+    SetShown(completObj, state.isAcceptedReward);
     if (state.isAcceptedReward || state.isReceivedReward) {
         return;
     }

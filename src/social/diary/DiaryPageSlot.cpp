@@ -1,24 +1,21 @@
 #include "social/diary/DiaryPageSlot.h"
 
-#include "ui/ClubView.h"
-#include "engine/assets.h"
 #include "core/ResourceManager.h"
 #include "core/TextFormat.h"
-#include "ui/UIMultiRoleCharacter.h"
-#include "ui/DecoFigures.h"
+#include "engine/assets.h"
 #include "social/diary/DiaryRules.h"
 #include "social/diary/UIDiaryPageEdit.h"
 #include "tables/TableManager.h"
 #include "tables/TableText.h"
+#include "ui/ClubView.h"
+#include "ui/DecoFigures.h"
 #include "ui/UIManager.h"
+#include "ui/UIMultiRoleCharacter.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 // Question steps and wear steps of the step table.
 constexpr int kQuestionStep = 1;

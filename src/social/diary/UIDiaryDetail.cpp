@@ -28,31 +28,20 @@
 #include "ui/UIBaseInfo.h"
 #include "ui/UIDecoCard.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UIShareDetail.h"
 
 namespace {
 
 constexpr const char* kTag = "UIDiaryDetail";
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
-
 void Touch() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
 }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void ClearChildren(engine::GameObject* holder) {
     if (holder == nullptr) {
@@ -148,17 +137,19 @@ void UIDiaryDetail::SetData(const ParameterArray& param) {
     diaryPageDetail = dataList[static_cast<size_t>(found)];
     SetAuthorButtons();
     const bool style = diaryPageDetail.type == 1;
-    Show(magazineCreatePos, style);
-    Show(magazineBgTr, style);
-    Show(decoCard ? engine::Ref<engine::GameObject>(decoCard->Owner()) : engine::Ref<engine::GameObject>(), style);
-    Show(previewObj, false);
+    SetShown(magazineCreatePos, style);
+    SetShown(magazineBgTr, style);
+    SetShown(decoCard ? engine::Ref<engine::GameObject>(decoCard->Owner())
+                      : engine::Ref<engine::GameObject>(),
+             style);
+    SetShown(previewObj, false);
     if (style) {
         SetMagazineData();
         SetTagLabel(false);
     } else {
         SetQuestionPage();
     }
-    Show(magazineAttrObj, style);
+    SetShown(magazineAttrObj, style);
     isPreview = false;
     SetLabels();
 }
@@ -166,22 +157,22 @@ void UIDiaryDetail::SetData(const ParameterArray& param) {
 void UIDiaryDetail::SetAuthorButtons() {
     isMyPage = std::to_string(diaryPageDetail.userID) == MyUserId();
     if (isMyPage) {
-        Show(likeBtnCollider, false);
-        Show(deleteBtnObj, true);
-        Show(editBtnObj, true);
-        Show(followBtnObj, false);
-        Show(unFollowBtnObj, false);
-        Show(otherUserBtnObj, false);
-        Show(likedObj, false);
+        SetShown(likeBtnCollider, false);
+        SetShown(deleteBtnObj, true);
+        SetShown(editBtnObj, true);
+        SetShown(followBtnObj, false);
+        SetShown(unFollowBtnObj, false);
+        SetShown(otherUserBtnObj, false);
+        SetShown(likedObj, false);
         return;
     }
-    Show(likeBtnCollider, true);
-    Show(deleteBtnObj, false);
-    Show(editBtnObj, false);
-    Show(otherUserBtnObj, true);
+    SetShown(likeBtnCollider, true);
+    SetShown(deleteBtnObj, false);
+    SetShown(editBtnObj, false);
+    SetShown(otherUserBtnObj, true);
     const bool following = HasUser(DataManager::Instance().diaryMyFollowingUserList, diaryPageDetail.userID);
-    Show(followBtnObj, !following);
-    Show(unFollowBtnObj, following);
+    SetShown(followBtnObj, !following);
+    SetShown(unFollowBtnObj, following);
     SetLikeBtn();
 }
 
@@ -223,8 +214,8 @@ void UIDiaryDetail::SetLikeBtn() {
             burst->Play();
         }
     }
-    Show(likedObj, diaryPageDetail.isLiked);
-    Show(likeBtnCollider, !diaryPageDetail.isLiked && !isMyPage);
+    SetShown(likedObj, diaryPageDetail.isLiked);
+    SetShown(likeBtnCollider, !diaryPageDetail.isLiked && !isMyPage);
 }
 
 void UIDiaryDetail::SetMagazineData() {
@@ -405,8 +396,8 @@ void UIDiaryDetail::AfterFollowSet(bool followed) {
         }
         SocialAnalytics::OnDiaryUnfollow(author);
     }
-    Show(followBtnObj, !followed);
-    Show(unFollowBtnObj, followed);
+    SetShown(followBtnObj, !followed);
+    SetShown(unFollowBtnObj, followed);
 }
 
 // ---- the author's diary ----
@@ -485,9 +476,9 @@ void UIDiaryDetail::OnClickEditButton() {
         isEditting = true;
         if (UIDecoCard* card = decoCard.Get()) card->ChangeState(UIDecoCard::CardState::Edit);
         SetText(editBtnLabel, Text("txt_edit_complete"));
-        Show(prevBtnObj, false);
-        Show(nextBtnObj, false);
-        Show(themeBtnObj, true);
+        SetShown(prevBtnObj, false);
+        SetShown(nextBtnObj, false);
+        SetShown(themeBtnObj, true);
         return;
     }
     FinishStyleEdit();
@@ -497,9 +488,9 @@ void UIDiaryDetail::FinishStyleEdit() {
     isEditting = false;
     if (UIDecoCard* card = decoCard.Get()) card->ChangeState(UIDecoCard::CardState::None);
     SetText(editBtnLabel, Text("diary_edit"));
-    Show(prevBtnObj, true);
-    Show(nextBtnObj, true);
-    Show(themeBtnObj, false);
+    SetShown(prevBtnObj, true);
+    SetShown(nextBtnObj, true);
+    SetShown(themeBtnObj, false);
     engine::Ref<UIDiaryDetail> self(this);
     NetworkManager::Instance().RequestDiaryPageEditing([self] {
         DataManager& data = DataManager::Instance();
@@ -612,7 +603,7 @@ void UIDiaryDetail::MoveToLayer(bool decoUI) {
 }
 
 void UIDiaryDetail::SetPreview(bool active) {
-    Show(previewObj, active);
+    SetShown(previewObj, active);
     MoveToLayer(active);
     if (!active) {
         return;

@@ -18,21 +18,14 @@
 #include "ui/ITopBar.h"
 #include "ui/StyleCreateTime.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 #include "ui/UIReuseScrollView.h"
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
-    if (part) {
-        part->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
 void Touch() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
@@ -127,9 +120,9 @@ void UIDiaryMain::SetData(const ParameterArray& param) {
     if (currDiaryState.selectedSubCat != eUISubCategory::OtherLogTab) {
         selectedDiaryData = &data.serverUserDiaryData;
     }
-    Show(diaryTitleObj, currDiaryState.isPage);
-    Show(magazineTitleObj, !currDiaryState.isPage);
-    Show(provisioningBtnObj, !currDiaryState.isPage);
+    SetShown(diaryTitleObj, currDiaryState.isPage);
+    SetShown(magazineTitleObj, !currDiaryState.isPage);
+    SetShown(provisioningBtnObj, !currDiaryState.isPage);
     switch (currDiaryState.selectedSubCat) {
         case eUISubCategory::MyLogTab:
             SetMyDiary();
@@ -142,8 +135,8 @@ void UIDiaryMain::SetData(const ParameterArray& param) {
             MakeThumbnail(false);
             break;
     }
-    Show(menuNewMark, false);
-    Show(followTabNewMark, false);
+    SetShown(menuNewMark, false);
+    SetShown(followTabNewMark, false);
     if (currDiaryState.scrollPosition != 0.0f && reuseGrid && reuseGrid->m_ReuseScrollView) {
         reuseGrid->m_ReuseScrollView->MoveRelative({0.0f, currDiaryState.scrollPosition});
     }
@@ -188,17 +181,18 @@ void UIDiaryMain::SetDailyLikeReward() {
     const auto& states = DataManager::Instance().diaryRewardDataList;
     if (const ServerDiaryRewardData* state =
             DiaryRules::FirstState(states, DiaryRules::DailyRewardRow(currDiaryState.isPage))) {
-        Show(dailyLikeRewardObj, state->isReceivedReward && !state->isAcceptedReward);
+        SetShown(dailyLikeRewardObj, state->isReceivedReward && !state->isAcceptedReward);
     }
 }
 
 void UIDiaryMain::SetWeeklyLikeReward() {
-    Show(weeklyLikeRewardObj, DiaryRules::HasLikesRewardWaiting(
-                                  DataManager::Instance().diaryRewardDataList, currDiaryState.isPage));
+    SetShown(weeklyLikeRewardObj,
+             DiaryRules::HasLikesRewardWaiting(DataManager::Instance().diaryRewardDataList,
+                                               currDiaryState.isPage));
 }
 
 void UIDiaryMain::SetNewLayoutStyleNewMark() {
-    Show(newPageNewMarkObj, IDiaryNewMarks::Get().CheckDiaryNewPage(currDiaryState.isPage));
+    SetShown(newPageNewMarkObj, IDiaryNewMarks::Get().CheckDiaryNewPage(currDiaryState.isPage));
 }
 
 void UIDiaryMain::SetJangAdviceState() {
@@ -212,12 +206,13 @@ void UIDiaryMain::SetSelectedTab() {
         OnClickShowMenu();
     }
     const eUISubCategory tab = currDiaryState.selectedSubCat;
-    Show(popularityTabObj, tab == eUISubCategory::PopularityTab);
-    Show(followComponents, tab == eUISubCategory::FollowTab || tab == eUISubCategory::MyLogTab ||
-                               tab == eUISubCategory::OtherLogTab);
-    Show(otherLogTabObj, tab == eUISubCategory::OtherLogTab);
+    SetShown(popularityTabObj, tab == eUISubCategory::PopularityTab);
+    SetShown(followComponents, tab == eUISubCategory::FollowTab ||
+                                   tab == eUISubCategory::MyLogTab ||
+                                   tab == eUISubCategory::OtherLogTab);
+    SetShown(otherLogTabObj, tab == eUISubCategory::OtherLogTab);
     for (size_t index = 0; index < tabOnObjs.size(); ++index) {
-        Show(tabOnObjs[index], static_cast<size_t>(tab) == index);
+        SetShown(tabOnObjs[index], static_cast<size_t>(tab) == index);
     }
 }
 
@@ -361,20 +356,20 @@ void UIDiaryMain::SetCountButtonsActive(bool active) {
         }
     }
     for (const auto& hidden : otherUserHideObjs) {
-        Show(hidden, active);
+        SetShown(hidden, active);
     }
 }
 
 void UIDiaryMain::SetCoolDownWidgets(bool shown) {
-    Show(createCoolTimeObj, shown);
-    Show(createPageCountObj, shown);
+    SetShown(createCoolTimeObj, shown);
+    SetShown(createPageCountObj, shown);
 }
 
 void UIDiaryMain::OnClickShowMenu() {
     Touch();
     isMenuOpen = !isMenuOpen;
-    Show(MenuMaskObj, isMenuOpen);
-    Show(rightTabAnim, isMenuOpen);
+    SetShown(MenuMaskObj, isMenuOpen);
+    SetShown(rightTabAnim, isMenuOpen);
 }
 
 // ---- the grid ----
@@ -506,7 +501,7 @@ void UIDiaryMain::TimeTick() {
         return;
     }
     const std::int64_t remain = CoolDownRemain();
-    Show(createCoolTimeObj, remain >= 1);
+    SetShown(createCoolTimeObj, remain >= 1);
     if (remain >= 1) {
         SetText(createCoolTimeLable, DiaryRules::CoolDownText(remain));
     }

@@ -24,10 +24,6 @@
 
 namespace {
 
-std::string Text(const char* key) {
-    return TableText::GetString(key);
-}
-
 void Toast(const char* key) {
     UIManager::Instance().SetToastPopup(Text(key));
 }

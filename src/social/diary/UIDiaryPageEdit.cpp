@@ -24,28 +24,17 @@
 #include "ui/StyleCreateTime.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
 
 void Touch() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
 }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // The first page with the id in `pages` takes the edited page's place.
 void ReplaceFirst(std::vector<DiaryPageDetailData>& pages, const DiaryPageDetailData& edited) {
@@ -77,13 +66,13 @@ void DiaryLayoutSelectSlot::UpdateData(const std::shared_ptr<IReuseCellData>& da
         backGroundSprite->SetSpriteName(layout->second.layout_image);
     }
     SetSelected();
-    Show(hasPageObj, row->hasPage);
+    SetShown(hasPageObj, row->hasPage);
 }
 
 void DiaryLayoutSelectSlot::SetSelected() {
     const bool selected = slotData && slotData->isSelected;
-    Show(enableObj, selected);
-    Show(disableObj, !selected);
+    SetShown(enableObj, selected);
+    SetShown(disableObj, !selected);
 }
 
 void DiaryLayoutSelectSlot::OnClickSlot() {

@@ -16,24 +16,13 @@
 #include "tables/TableText.h"
 #include "ui/IDiaryNewMarks.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
 
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
+using UIRefs::SetText;
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 void Touch() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
@@ -187,8 +176,8 @@ void UIPopupDiaryContentsSelect::SetData(const ParameterArray& /*param*/) {
         if (count) count->Owner()->SetActive(false);
     }
     const IDiaryNewMarks& marks = IDiaryNewMarks::Get();
-    Show(pageNewMarkObj, marks.CheckDiaryNewLayout());
-    Show(styleNewMarkObj, marks.CheckDiaryNewStyle());
+    SetShown(pageNewMarkObj, marks.CheckDiaryNewLayout());
+    SetShown(styleNewMarkObj, marks.CheckDiaryNewStyle());
 }
 
 void UIPopupDiaryContentsSelect::OnClickSelectPageBtn() {

@@ -10,12 +10,9 @@
 #include "tables/TableText.h"
 #include "ui/UIBaseInfo.h"
 #include "ui/UIManager.h"
+#include "ui/UIRefs.h"
 
 namespace {
-
-std::string Text(const std::string& key) {
-    return TableText::GetString(key);
-}
 
 void Toast(const std::string& text) {
     UIManager::Instance().SetToastPopup(text);
@@ -25,17 +22,9 @@ void Touch() {
     SoundManager::Instance().PlaySFX(eSoundID::sfx_button_touch_01);
 }
 
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
+using UIRefs::SetText;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
+using UIRefs::SetShown;
 
 // Hands the page over to the dress room, which takes this page's place on the stack.
 void OpenDressRoom(ParameterArray param) {
@@ -58,13 +47,13 @@ void DiaryAnswerSlot::UpdateData(const std::shared_ptr<IReuseCellData>& data) {
         imageTexture->SetImage(ResourceManager::Instance().GetOtherIconTexture(row->dataStr + "_icon", true));
     }
     SetText(answerLabel, Text(row->dataStr));
-    Show(hasPageObj, row->hasPage);
+    SetShown(hasPageObj, row->hasPage);
     SetText(choiceNumLabel, std::to_string(row->idx + 1));
     RefreshCheck();
 }
 
 void DiaryAnswerSlot::RefreshCheck() {
-    Show(checkIcon, answerData && answerData->isSelected);
+    SetShown(checkIcon, answerData && answerData->isSelected);
 }
 
 void DiaryAnswerSlot::OnClickSlot() {
@@ -107,8 +96,8 @@ void UIDiaryQnA::OnStart() {
 }
 
 void UIDiaryQnA::SetButtons() {
-    Show(nextButton, !isEditing);
-    Show(editButton, isEditing);
+    SetShown(nextButton, !isEditing);
+    SetShown(editButton, isEditing);
 }
 
 void UIDiaryQnA::SetDiaryPageData() {

@@ -20,6 +20,7 @@
 #include "story/StoryMapWidgets.h"
 #include "story/StoryUI.h"
 #include "story/contest/UIPopupTagMatch.h"
+#include "tables/TableManager.h"
 #include "tables/eUIPopup.h"
 #include "ui/ITopBar.h"
 #include "ui/NationalFlagTexture.h"
@@ -33,7 +34,6 @@ constexpr float kNpcScale = 0.645f;
 
 using storyui::SetText;
 using storyui::Show;
-using storyui::Text;
 
 ITopBar* Hud() { return UIManager::Instance().TopBar(); }
 TableManager& Tables() { return TableManager::Instance(); }

@@ -15,6 +15,7 @@
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
+#include "tables/TableManager.h"
 #include "tables/eUIPopup.h"
 #include "ui/ContentUnlockNotice.h"
 #include "ui/INewMarks.h"
@@ -29,7 +30,6 @@ constexpr int kReviewStage = 21213;
 
 using storyui::SetText;
 using storyui::Show;
-using storyui::Text;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }

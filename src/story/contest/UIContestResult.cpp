@@ -31,6 +31,7 @@
 #include "story/contest/ContestRules.h"
 #include "story/contest/UIContest.h"
 #include "story/contest/UIPopupStageAutoPlay.h"
+#include "tables/TableManager.h"
 #include "tables/eUIPopup.h"
 #include "ui/ITopBar.h"
 #include "ui/PageMoveSelectData.h"
@@ -44,7 +45,6 @@ constexpr const char* kTag = "[UIContest]";
 using storyui::Number;
 using storyui::SetText;
 using storyui::Show;
-using storyui::Text;
 
 ITopBar* Hud() { return UIManager::Instance().TopBar(); }
 TableManager& Tables() { return TableManager::Instance(); }
@@ -67,7 +67,8 @@ const boost::json::object* Member(const boost::json::object& from, std::string_v
     return value != nullptr && value->is_object() ? &value->as_object() : nullptr;
 }
 
-std::string Text(const boost::json::object& from, std::string_view key, const std::string& fallback) {
+std::string StringFieldOr(const boost::json::object& from, std::string_view key,
+                          const std::string& fallback) {
     const boost::json::value* value = from.if_contains(key);
     return value != nullptr && value->is_string() ? std::string(value->as_string()) : fallback;
 }
@@ -87,8 +88,8 @@ float EaseInOutExpo(float t) {
 // The stage fields of a stage-result record.
 void TakeStage(const boost::json::object& from, ServerStageData& stage) {
     stage.best_clear_star = Number(from, "best_clear_star");
-    stage.is_open = Text(from, "is_open", stage.is_open);
-    stage.played_yn = Text(from, "played_yn", stage.played_yn);
+    stage.is_open = StringFieldOr(from, "is_open", stage.is_open);
+    stage.played_yn = StringFieldOr(from, "played_yn", stage.played_yn);
     stage.play_cnt = Number(from, "play_cnt");
     stage.recharge_cnt = Number(from, "recharge_cnt");
     stage.bonus_soul_cnt = Number(from, "bonus_soul_cnt");
@@ -426,7 +427,7 @@ void UIContest::RequestStageResultCallBack(const ParameterArray& reply) {
             const bool wasCleared = data.cleared_yn == "Y";
             data.badges = Number(*current, "badges");
             data.chapter_id = Number(*current, "chapter_id");
-            data.cleared_yn = Text(*current, "cleared_yn", data.cleared_yn);
+            data.cleared_yn = StringFieldOr(*current, "cleared_yn", data.cleared_yn);
             // Only the win that clears the chapter counts: a replay of a cleared chapter's
             // stage leaves the flag as it was.
             if (!wasCleared && data.cleared_yn == "Y") {
@@ -434,7 +435,7 @@ void UIContest::RequestStageResultCallBack(const ParameterArray& reply) {
             }
             data.current_stage_num = Number(*current, "current_stage_num");
             data.current_sub_stage_num = Number(*current, "current_sub_stage_num");
-            data.is_open = Text(*current, "is_open", data.is_open);
+            data.is_open = StringFieldOr(*current, "is_open", data.is_open);
             data.last_stage_id = _stageId;
         }
         if (const boost::json::object* current = Member(*msg, "current_stage");

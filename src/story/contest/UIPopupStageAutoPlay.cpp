@@ -13,6 +13,7 @@
 #include "story/JourneyRules.h"
 #include "story/StoryUI.h"
 #include "story/UIChapter.h"
+#include "tables/TableManager.h"
 #include "tables/eUIPopup.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "ui/ContentUnlockNotice.h"
@@ -24,7 +25,6 @@ namespace {
 using storyui::Number;
 using storyui::SetText;
 using storyui::Show;
-using storyui::Text;
 
 TableManager& Tables() { return TableManager::Instance(); }
 DataManager& Data() { return DataManager::Instance(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tables/TableManager.h"
 #include "ui/CommonWearCompactCellData.h"
 #include "engine/engine.h"
 #include "engine/widgets/panel.h"
@@ -17,7 +18,6 @@
 namespace {
 
 using storyui::SetText;
-using storyui::Text;
 
 std::string N0(int value) { return Utils::CreateStringBuilderStrFormat("{0:N0}", {value}); }
 
