@@ -38,6 +38,21 @@ using engine::RenderStats;
 using engine::Rgba8;
 using engine::Vec2;
 
+// What two drawings of one screen counted, the same but for how many bands each was drawn in.
+void ExpectSameCounts(const RenderStats& got, const RenderStats& want) {
+    EXPECT_EQ(got.widgets, want.widgets);
+    EXPECT_EQ(got.labels, want.labels);
+    EXPECT_EQ(got.missingGlyphs, want.missingGlyphs);
+    EXPECT_EQ(got.turnedPictures, want.turnedPictures);
+    EXPECT_EQ(got.missingPictureNames, want.missingPictureNames);
+    EXPECT_EQ(got.missingPicturePaths, want.missingPicturePaths);
+    ASSERT_EQ(got.brokenWords.size(), want.brokenWords.size());
+    for (size_t i = 0; i < want.brokenWords.size(); ++i) {
+        EXPECT_EQ(got.brokenWords[i].path, want.brokenWords[i].path);
+        EXPECT_EQ(got.brokenWords[i].where, want.brokenWords[i].where);
+    }
+}
+
 constexpr Rgba8 kBlack{0, 0, 0, 255};
 constexpr Rgba8 kClear{0, 0, 0, 0};
 constexpr Rgba8 kRed{255, 0, 0, 255};
@@ -753,17 +768,7 @@ TEST_F(RenderTest, ARecordedScreenDrawsLaterElsewhereAsTheScreenWasWhenRecorded)
     elsewhere.join();
     EXPECT_NE(now, expected.Hash()) << "the screen did change";
     EXPECT_EQ(drawn.Hash(), expected.Hash());
-    EXPECT_EQ(later.widgets, direct.widgets);
-    EXPECT_EQ(later.labels, direct.labels);
-    EXPECT_EQ(later.missingGlyphs, direct.missingGlyphs);
-    EXPECT_EQ(later.turnedPictures, direct.turnedPictures);
-    EXPECT_EQ(later.missingPictureNames, direct.missingPictureNames);
-    EXPECT_EQ(later.missingPicturePaths, direct.missingPicturePaths);
-    ASSERT_EQ(later.brokenWords.size(), direct.brokenWords.size());
-    for (size_t i = 0; i < direct.brokenWords.size(); ++i) {
-        EXPECT_EQ(later.brokenWords[i].path, direct.brokenWords[i].path);
-        EXPECT_EQ(later.brokenWords[i].where, direct.brokenWords[i].where);
-    }
+    ExpectSameCounts(later, direct);
 }
 
 // A recorded screen is drawn in bands of rows on the workers: every pixel and every stat is the
@@ -827,16 +832,7 @@ TEST_F(RenderTest, AScreenDrawnInBandsOfRowsIsThePictureDrawnWhole) {
         std::thread([&] { drawn = Renderer::RecordScreen().Draw(&banded); }).join();
         EXPECT_GE(banded.bands, cutAtEveryJoin ? 7 : 3);
         EXPECT_EQ(drawn.Hash(), expected.Hash());
-        EXPECT_EQ(banded.widgets, whole.widgets);
-        EXPECT_EQ(banded.labels, whole.labels);
-        EXPECT_EQ(banded.missingGlyphs, whole.missingGlyphs);
-        EXPECT_EQ(banded.turnedPictures, whole.turnedPictures);
-        EXPECT_EQ(banded.missingPictureNames, whole.missingPictureNames);
-        ASSERT_EQ(banded.brokenWords.size(), whole.brokenWords.size());
-        for (size_t i = 0; i < whole.brokenWords.size(); ++i) {
-            EXPECT_EQ(banded.brokenWords[i].path, whole.brokenWords[i].path);
-            EXPECT_EQ(banded.brokenWords[i].where, whole.brokenWords[i].where);
-        }
+        ExpectSameCounts(banded, whole);
     };
     drawnInBands("a page", false);
     picture("backdrop", {0, 0}, {730, 1300}, -10);  // drawn first, under everything

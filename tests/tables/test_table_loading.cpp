@@ -40,6 +40,44 @@ constexpr std::string_view kRecipes = R"([
     {"id": 2, "design_id": 9002, "material_wear_id_1": 502, "design_wear_id": 602}
 ])";
 
+// Every worker held on a gate from its making until Open (or its end): the test decides when the
+// pass's files may be read. The gate is shared, as a worker leaves it after it has opened, maybe
+// after the test has ended.
+class HeldWorkers {
+public:
+    HeldWorkers() : gate_(std::make_shared<Gate>()) {
+        const std::size_t workers = engine::Workers::ThreadCount();
+        for (std::size_t i = 0; i < workers; ++i) {
+            engine::Workers::Run([gate = gate_] {
+                std::unique_lock lock(gate->lock);
+                ++gate->held;
+                gate->moved.notify_all();
+                gate->moved.wait(lock, [&gate] { return gate->open; });
+            });
+        }
+        std::unique_lock lock(gate_->lock);
+        gate_->moved.wait(lock, [&] { return gate_->held == workers; });
+    }
+    ~HeldWorkers() { Open(); }
+    HeldWorkers(const HeldWorkers&) = delete;
+    HeldWorkers& operator=(const HeldWorkers&) = delete;
+
+    void Open() {
+        const std::lock_guard lock(gate_->lock);
+        gate_->open = true;
+        gate_->moved.notify_all();
+    }
+
+private:
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable moved;
+        std::size_t held = 0;
+        bool open = false;
+    };
+    std::shared_ptr<Gate> gate_;
+};
+
 TEST_F(Loading, LoadersRunInRegistrationOrderOneFramePerFile) {
     const std::vector<std::string> files = AllFiles();
     for (const std::string& file : files) {
@@ -121,32 +159,7 @@ TEST_F(Loading, APassWaitingForAWorkersFileLetsTheFrameLoopSleepUntilItsPost) {
     Tables().AddUsedClientTable();
     // Every worker is held until the loop has seen the pass waiting: tiny files are otherwise
     // read before the loop looks, most of all on a loaded machine, and the wait is never seen.
-    struct Gate {
-        std::mutex lock;
-        std::condition_variable moved;
-        std::size_t held = 0;
-        bool open = false;
-    };
-    // Shared, as a worker leaves the gate after it has opened, maybe after the test has ended.
-    const auto gate = std::make_shared<Gate>();
-    const auto openGate = [&gate] {
-        const std::lock_guard lock(gate->lock);
-        gate->open = true;
-        gate->moved.notify_all();
-    };
-    const std::size_t workers = engine::Workers::ThreadCount();
-    for (std::size_t i = 0; i < workers; ++i) {
-        engine::Workers::Run([gate] {
-            std::unique_lock lock(gate->lock);
-            ++gate->held;
-            gate->moved.notify_all();
-            gate->moved.wait(lock, [&gate] { return gate->open; });
-        });
-    }
-    {
-        std::unique_lock lock(gate->lock);
-        gate->moved.wait(lock, [&] { return gate->held == workers; });
-    }
+    HeldWorkers held;
     engine::RoutineHandle pass = Tables().StartRoutine(Tables().LoadTables());
     constexpr std::chrono::seconds kLongest{5};
     int sleeps = 0;
@@ -154,14 +167,14 @@ TEST_F(Loading, APassWaitingForAWorkersFileLetsTheFrameLoopSleepUntilItsPost) {
     for (int frames = 0; pass.IsRunning() && frames < 20000; ++frames) {
         if (engine::Dispatcher::Pending() == 0 && engine::Workers::Awaited()) {
             ++sleeps;
-            openGate();
+            held.Open();
             const auto start = std::chrono::steady_clock::now();
             engine::IoLoop::Get().Wait(std::chrono::duration<double>(kLongest).count());
             ranOut += std::chrono::steady_clock::now() - start >= kLongest;
         }
         engine.RunFrames(1);
     }
-    openGate();
+    held.Open();
     EXPECT_FALSE(pass.IsRunning());
     EXPECT_GT(sleeps, 0);
     EXPECT_EQ(ranOut, 0);
@@ -190,32 +203,7 @@ TEST_F(Loading, FramesThePassWaitsInReadTheSmallFilesQueuedLast) {
     WriteTable("stage_wear_require.json", rows(3));
     Tables().AddUsedClientTable();
 
-    struct Gate {
-        std::mutex lock;
-        std::condition_variable moved;
-        std::size_t held = 0;
-        bool open = false;
-    };
-    // Shared, as a worker leaves the gate after it has opened, maybe after the test has ended.
-    const auto gate = std::make_shared<Gate>();
-    const auto openGate = [&gate] {
-        const std::lock_guard lock(gate->lock);
-        gate->open = true;
-        gate->moved.notify_all();
-    };
-    const std::size_t workers = engine::Workers::ThreadCount();
-    for (std::size_t i = 0; i < workers; ++i) {
-        engine::Workers::Run([gate] {
-            std::unique_lock lock(gate->lock);
-            ++gate->held;
-            gate->moved.notify_all();
-            gate->moved.wait(lock, [&gate] { return gate->open; });
-        });
-    }
-    {
-        std::unique_lock lock(gate->lock);
-        gate->moved.wait(lock, [&] { return gate->held == workers; });
-    }
+    HeldWorkers held;
     engine::RoutineHandle pass = Tables().StartRoutine(Tables().LoadTables());
     int frames = 0;
     while (pass.IsRunning() && !engine::Workers::Awaited() && frames < 10000) {
@@ -227,7 +215,7 @@ TEST_F(Loading, FramesThePassWaitsInReadTheSmallFilesQueuedLast) {
     WriteTable("notice.json", R"([{"id": 8, "show_sequence": 1}])");
     WriteTable("stage_wear_require.json", rows(4));
     WriteTable("stage_play_recharge.json", rows(kLargeRows + 1));
-    openGate();
+    held.Open();
     const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (pass.IsRunning() && std::chrono::steady_clock::now() < patience) {
         engine.RunFrames(1);
