@@ -24,24 +24,27 @@ std::string SceneBase::SceneName(eSceneType type) {
 }
 
 void SceneBase::SetNextScene(eSceneType type) {
-    Switch(this, type);
+    if (const std::string name = NamedScene(type); !name.empty()) {
+        SceneLoad(name);
+    }
 }
 
 void SceneBase::SetNextSceneWithoutScene(eSceneType type) {
-    Switch(nullptr, type);
+    if (const std::string name = NamedScene(type); !name.empty()) {
+        Load(nullptr, name);
+    }
 }
 
 void SceneBase::SceneLoad(const std::string& sceneName) {
     Load(this, sceneName);
 }
 
-void SceneBase::Switch(SceneBase* leaving, eSceneType type) {
-    const std::string name = SceneName(type);
+std::string SceneBase::NamedScene(eSceneType type) {
+    std::string name = SceneName(type);
     if (name.empty()) {
         engine::Log::Error(kTag, "Scene Name is Empty..");
-        return;
     }
-    Load(leaving, name);
+    return name;
 }
 
 engine::Signal<>& SceneBase::Leaving() {

@@ -57,8 +57,9 @@ protected:
     eSceneType m_eCurScene = eSceneType::End;
 
 private:
+    // The engine scene's name of `type`; empty, with the error logged, for End.
+    static std::string NamedScene(eSceneType type);
     // Checks the name, runs `leaving`'s Clear when there is one, announces Leaving and asks the
     // engine for the scene.
-    static void Switch(SceneBase* leaving, eSceneType type);
     static void Load(SceneBase* leaving, const std::string& sceneName);
 };

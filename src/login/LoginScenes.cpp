@@ -7,6 +7,7 @@
 #include "engine/templates.h"
 #include "engine/widgets/slider.h"
 #include "login/SceneIntro.h"
+#include "login/SceneIntroVideo.h"
 #include "login/SceneLogin.h"
 #include "login/UIPopupCardMinigame.h"
 #include "login/UIPopupNationSelect.h"
@@ -39,6 +40,12 @@ void BuildIntro() {
     logo->GetComponent<engine::Label>()->SetText("Runway");
     logo->SetActive(false);
     scene->aniLogo = logo;
+}
+
+// The intro video's scene shows nothing of its own: the video is the whole of it.
+void BuildIntroVideo() {
+    UIRootLayers::Create();
+    engine::GameObject::Create("SceneIntroVideo")->AddComponent<SceneIntroVideo>();
 }
 
 UIPageBeginTitle* BuildTitle(engine::GameObject* parent) {
@@ -159,6 +166,7 @@ namespace LoginScenes {
 void Register() {
     engine::Engine& engine = engine::Engine::Get();
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Intro), BuildIntro);
+    engine.RegisterScene(SceneBase::SceneName(eSceneType::IntroVideo), BuildIntroVideo);
     engine.RegisterScene(SceneBase::SceneName(eSceneType::Login), BuildLogin);
 }
 

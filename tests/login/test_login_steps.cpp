@@ -515,5 +515,20 @@ TEST_F(LoginSteps, TheLoadAsksTheShopFriendsAndRouletteInTheirPlacesAndFillsTheU
     EXPECT_EQ(data.serverRouletteData->current_season_id, 1);
 }
 
+
+// The intro video's scene takes the live scene's place and, its video over, goes on to the login
+// scene, whose title is shown again.
+TEST_F(LoginSteps, TheIntroVideoSceneGoesOnToTheLoginScene) {
+    ASSERT_TRUE(player.WaitFor([] { return Shown(kStart); }));
+    GameManager::Instance().GetCurScene()->SetNextScene(eSceneType::IntroVideo);
+    bool sawVideo = false;
+    ASSERT_TRUE(player.WaitFor([&] {
+        sawVideo = sawVideo || (engine.ActiveSceneName() == "IntroVideo" &&
+                                InScene(eSceneType::IntroVideo));
+        return sawVideo && engine.ActiveSceneName() == "Login";
+    }));
+    EXPECT_TRUE(player.WaitFor([] { return InScene(eSceneType::Login) && Shown(kStart); }));
+}
+
 }  // namespace
 }  // namespace logintest
