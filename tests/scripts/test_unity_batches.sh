@@ -85,6 +85,11 @@ void SetText(Label* label, int id) { label->Set(id); }
 expect "a using-declaration and a helper of its name are apart" apart a.cpp b.cpp
 
 tree
+file game a.cpp 'using engine::Log;'
+file game b.cpp 'using Log = FirebaseLogManager;'
+expect "a using-declaration and a file-scope alias of its name are apart" apart a.cpp b.cpp
+
+tree
 printf '%s\n' 'namespace Kit {
 void Show(Widget* widget);
 struct Row { int id; };
